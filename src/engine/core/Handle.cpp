@@ -1,0 +1,63 @@
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Entry {
+    Handle* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Table {
+    std::vector<Entry> entries{1};  // slot 0 stands for "never set"
+    std::vector<uint32_t> free;
+    size_t live = 0;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+}  // namespace
+
+Handle::Handle() {
+    Table& t = table();
+    if (!t.free.empty()) {
+        _slot = t.free.back();
+        t.free.pop_back();
+    } else {
+        _slot = uint32_t(t.entries.size());
+        t.entries.push_back({});
+    }
+    Entry& e = t.entries[_slot];
+    e.object = this;
+    _generation = e.generation;
+    ++t.live;
+}
+
+Handle::~Handle() {
+    Table& t = table();
+    Entry& e = t.entries[_slot];
+    e.object = nullptr;
+    ++e.generation;
+    t.free.push_back(_slot);
+    --t.live;
+}
+
+namespace detail {
+Handle* ResolveHandle(uint32_t slot, uint32_t generation) {
+    Table& t = table();
+    if (slot >= t.entries.size()) return nullptr;
+    const Entry& e = t.entries[slot];
+    return e.generation == generation ? e.object : nullptr;
+}
+size_t LiveHandleCount() { return table().live; }
+}  // namespace detail
+
+DeadReference::DeadReference(const char* type)
+    : std::runtime_error(std::string("reference to a destroyed object of type ") + type) {}
+
+}  // namespace engine

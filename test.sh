@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs all tests.
+# VELLMARK_PRESET picks another build (asan for the sanitizer build).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+vellmark_install "${VELLMARK_PACKAGES[@]}" "${VELLMARK_TEST_PACKAGES[@]}"
+preset=${VELLMARK_PRESET:-default}
+echo "vellmark: building ($preset)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+echo "vellmark: testing ($preset)"
+ctest --preset "$preset" "$@"
