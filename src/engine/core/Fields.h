@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Asset;
 template <class T>
 const TypeInfo* TypeOf();
 
@@ -286,6 +287,7 @@ void BuildType(TypeInfo& info) {
         FillValueOps<T>(info);
     } else if constexpr (std::is_class_v<T>) {
         info.kind = std::is_base_of_v<Handle, T> ? Kind::Class : Kind::Struct;
+        info.isAsset = std::is_base_of_v<Asset, T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.create = []() -> void* { return new T(); };
         }
