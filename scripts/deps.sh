@@ -4,7 +4,7 @@
 set -euo pipefail
 
 VELLMARK_PACKAGES=(
-  cmake ninja-build ccache mold pkg-config g++ clang-format
+  cmake ninja-build ccache mold pkg-config g++ clang-format python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libfreetype-dev libfribidi-dev fonts-noto-core fonts-dejavu-core
   libyaml-cpp-dev nlohmann-json3-dev librsvg2-bin
