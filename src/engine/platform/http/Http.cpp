@@ -61,7 +61,7 @@ struct Http::Request {
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
     float received = 0;   // share downloaded, written by curl's callback
-    float reported = -1;  // share last handed to `progress`
+    float reported = 0;   // share last handed to `progress`
     bool tooLarge = false;
     bool ended = false;
 
