@@ -60,8 +60,6 @@ public:
     /// Whether there are changes not yet on disk.
     bool Unsaved() const { return _dirty || _copyStale; }
 
-    const std::filesystem::path& File() const { return _file; }
-
 private:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;

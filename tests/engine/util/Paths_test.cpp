@@ -14,6 +14,22 @@ using testing_support::TempDir;
 using testing_support::WriteText;
 namespace fs = std::filesystem;
 
+// Restores an environment variable when the test ends.
+class EnvGuard {
+public:
+    explicit EnvGuard(const char* name) : _name(name) {
+        if (const char* v = std::getenv(name)) _old = v;
+    }
+    ~EnvGuard() {
+        if (_old) ::setenv(_name, _old->c_str(), 1);
+        else ::unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
 TEST(Paths, SafeJoinKeepsNamesUnderTheRoot) {
     const fs::path root = "/games/vellmark/data";
     struct Case {
@@ -69,23 +85,12 @@ TEST(Paths, ContentIsTheFirstCandidateWithAMarker) {
     mark(prefix / "elsewhere");
     EXPECT_EQ(Paths::FindContent(exeDir, (prefix / "elsewhere").string()), prefix / "elsewhere");
     EXPECT_EQ(Paths::FindContent(exeDir, (prefix / "nothing").string()), exeDir / "content");
+
+    // Without arguments the search reads the real variable.
+    EnvGuard env("VELLMARK_CONTENT");
+    ::setenv("VELLMARK_CONTENT", (prefix / "elsewhere").c_str(), 1);
+    EXPECT_EQ(Paths::FindContent(), prefix / "elsewhere");
 }
-
-// Restores an environment variable when the test ends.
-class EnvGuard {
-public:
-    explicit EnvGuard(const char* name) : _name(name) {
-        if (const char* v = std::getenv(name)) _old = v;
-    }
-    ~EnvGuard() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(Paths, DataFolderFollowsTheEnvironmentAndIsPrivate) {
     TempDir tmp;

@@ -122,7 +122,9 @@ TEST(RandomSource, ReseedingRestartsExistingStreams) {
     Random& gameplay = source.Gameplay();
     uint32_t first = gameplay.Next();
     gameplay.Next();
+    source.Seed(99);
     source.Seed(10);
+    EXPECT_EQ(source.GetSeed(), 10u);    // what a run logs to be replayed
     EXPECT_EQ(gameplay.Next(), first);  // the reference stays valid too
 }
 
