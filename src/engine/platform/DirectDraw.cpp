@@ -9,7 +9,6 @@ void DrawQuadsDirect(Renderer& renderer, TextureId texture, std::span<const Quad
     Renderer::Impl& impl = renderer.Internal();
     SDL_Texture* t = impl.Resolve(texture);
     if (!t) return;
-    SDL_RenderSetClipRect(impl.sdl, nullptr);
     SDL_BlendMode current;
     SDL_GetTextureBlendMode(t, &current);
     if (current != SDL_BLENDMODE_BLEND) {

@@ -109,8 +109,6 @@ Image Display::ReadPixels() {
     image.width = size.width;
     image.height = size.height;
     image.rgba.resize(static_cast<size_t>(size.width) * size.height * 4);
-    // The clip would limit the read to its rectangle.
-    SDL_RenderSetClipRect(_state->sdl, nullptr);
     if (SDL_RenderReadPixels(_state->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                              size.width * 4) != 0) {
         log::Error("display", "cannot read the frame back: {}", SDL_GetError());

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -145,7 +147,6 @@ void Renderer::SetBlend(BlendMode mode) { _impl->blend = mode; }
 
 void Renderer::Clear(Rgba color) {
     Flush();
-    SDL_RenderSetClipRect(_impl->sdl, nullptr);
     SDL_SetRenderDrawColor(_impl->sdl, color.r, color.g, color.b, color.a);
     SDL_RenderClear(_impl->sdl);
 }
@@ -155,29 +156,90 @@ void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices
     Impl& s = *_impl;
     if (indices.size() < 3 || vertices.empty()) return;
     if (texture && !s.Resolve(texture)) return;
-    if (!s.indices.empty() &&
-        (s.batchTexture != texture || s.batchBlend != s.blend || s.batchClip != s.clip))
-        Flush();
+    // An index past the vertices would make the back end read beyond them;
+    // drop the draw rather than trust it.
+    const size_t whole = indices.size() - indices.size() % 3;
+    for (size_t i = 0; i < whole; ++i) {
+        if (indices[i] >= vertices.size()) {
+            log::Error("render", "triangle index {} is past {} vertices", indices[i], vertices.size());
+            return;
+        }
+    }
+    if (!s.indices.empty() && (s.batchTexture != texture || s.batchBlend != s.blend)) Flush();
     if (s.indices.empty()) {
         s.batchTexture = texture;
         s.batchBlend = s.blend;
-        s.batchClip = s.clip;
     }
+
     const auto base = static_cast<uint32_t>(s.vertices.size());
     s.vertices.insert(s.vertices.end(), vertices.begin(), vertices.end());
-    const size_t whole = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < whole; ++i) {
-        const uint32_t index = indices[i];
-        // An index past the vertices would make the back end read beyond
-        // them; drop the draw rather than trust it.
-        if (index >= vertices.size()) {
-            log::Error("render", "triangle index {} is past {} vertices", index, vertices.size());
-            s.vertices.resize(base);
-            s.indices.resize(s.indices.size() - i);
-            return;
+    if (!texture) {
+        // Plain colour is drawn from a white texel (see Flush); keep the
+        // coordinates on it.
+        for (size_t i = base; i < s.vertices.size(); ++i) {
+            Vertex& v = s.vertices[i];
+            v.u = std::clamp(v.u, 0.0f, 1.0f);
+            v.v = std::clamp(v.v, 0.0f, 1.0f);
         }
-        s.indices.push_back(base + index);
     }
+    if (!s.clip) {
+        for (size_t i = 0; i < whole; ++i) s.indices.push_back(base + indices[i]);
+        return;
+    }
+    for (size_t i = 0; i < whole; i += 3)
+        s.ClipTriangle(base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+}
+
+// Clipping happens here rather than in the back end: the software
+// rasteriser drops a triangle that crosses the clip edge instead of cutting
+// it, and clipped triangles can then share a batch with unclipped ones.
+void Renderer::Impl::ClipTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    const float x0 = static_cast<float>(clip->x), y0 = static_cast<float>(clip->y);
+    const float x1 = x0 + static_cast<float>(clip->width), y1 = y0 + static_cast<float>(clip->height);
+    const Vertex& va = vertices[a];
+    const Vertex& vb = vertices[b];
+    const Vertex& vc = vertices[c];
+    auto inside = [&](const Vertex& v) { return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1; };
+    if (inside(va) && inside(vb) && inside(vc)) {
+        indices.insert(indices.end(), {a, b, c});
+        return;
+    }
+    const float minX = std::min({va.x, vb.x, vc.x}), maxX = std::max({va.x, vb.x, vc.x});
+    const float minY = std::min({va.y, vb.y, vc.y}), maxY = std::max({va.y, vb.y, vc.y});
+    if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1) return;
+
+    // Cut the polygon by each edge of the rectangle in turn.
+    clipIn.assign({va, vb, vc});
+    auto cut = [&](auto distance) {
+        clipOut.clear();
+        for (size_t i = 0; i < clipIn.size(); ++i) {
+            const Vertex& p = clipIn[i];
+            const Vertex& q = clipIn[(i + 1) % clipIn.size()];
+            const float dp = distance(p), dq = distance(q);
+            if (dp >= 0) clipOut.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) clipOut.push_back(Lerp(p, q, dp / (dp - dq)));
+        }
+        clipIn.swap(clipOut);
+    };
+    cut([&](const Vertex& v) { return v.x - x0; });
+    cut([&](const Vertex& v) { return x1 - v.x; });
+    cut([&](const Vertex& v) { return v.y - y0; });
+    cut([&](const Vertex& v) { return y1 - v.y; });
+    if (clipIn.size() < 3) return;
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), clipIn.begin(), clipIn.end());
+    for (uint32_t i = 1; i + 1 < clipIn.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+}
+
+Vertex Renderer::Impl::Lerp(const Vertex& p, const Vertex& q, float t) {
+    auto mix = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
+    };
+    return Vertex{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t,
+                  p.v + (q.v - p.v) * t,
+                  Rgba{mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
+                       mix(p.color.a, q.color.a)}};
 }
 
 void Renderer::Flush() {
@@ -186,28 +248,16 @@ void Renderer::Flush() {
         s.vertices.clear();
         return;
     }
-    if (s.batchClip) {
-        const SDL_Rect r{s.batchClip->x, s.batchClip->y, s.batchClip->width, s.batchClip->height};
-        SDL_RenderSetClipRect(s.sdl, &r);
-    } else {
-        SDL_RenderSetClipRect(s.sdl, nullptr);
-    }
     const Vertex* v = s.vertices.data();
     const int stride = static_cast<int>(sizeof(Vertex));
     SDL_Texture* texture = s.Resolve(s.batchTexture);
-    const float* uv = &v->u;
-    int uvStride = stride;
     if (!texture) {
         if (!s.white) {
             s.white = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
             const uint8_t texel[] = {255, 255, 255, 255};
             if (s.white) SDL_UpdateTexture(s.white, nullptr, texel, 4);
         }
-        // Every corner samples the middle of the texel.
-        static const float kMiddle[2] = {0.5f, 0.5f};
         texture = s.white;
-        uv = kMiddle;
-        uvStride = 0;
     }
     if (texture) {
         // The back end may read a texture's blend mode only when it runs its
@@ -222,7 +272,7 @@ void Renderer::Flush() {
 
     const int result = SDL_RenderGeometryRaw(
         s.sdl, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->color), stride,
-        uv, uvStride, static_cast<int>(s.vertices.size()), s.indices.data(),
+        &v->u, stride, static_cast<int>(s.vertices.size()), s.indices.data(),
         static_cast<int>(s.indices.size()), sizeof(uint32_t));
     if (result != 0 && !s.reportedFailure) {
         s.reportedFailure = true;

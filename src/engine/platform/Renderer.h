@@ -1,8 +1,9 @@
 #pragma once
 // The drawing interface the engine's draw list feeds. It owns the textures
 // it creates and turns runs of triangles into as few back-end calls as it
-// can: consecutive draws that share a texture, clip and blend mode become
-// one batch, sent when the state changes or at Flush. A Renderer belongs to
+// can: consecutive draws that share a texture and blend mode become one
+// batch, sent when either changes or at Flush. Clipping cuts triangles as
+// they are queued, so it never splits a batch. A Renderer belongs to
 // its Display and lives exactly as long as it; nothing else constructs one.
 
 #include <cstdint>

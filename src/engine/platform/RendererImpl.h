@@ -24,6 +24,9 @@ struct Renderer::Impl {
     /// The live texture behind an id, or null.
     SDL_Texture* Resolve(TextureId id) const;
     TextureId Adopt(SDL_Texture* texture, PixelSize size);
+    /// Adds the part of a batched triangle inside the clip to the batch.
+    void ClipTriangle(uint32_t a, uint32_t b, uint32_t c);
+    static Vertex Lerp(const Vertex& p, const Vertex& q, float t);
 
     SDL_Renderer* sdl;
     std::vector<Slot> slots;
@@ -38,12 +41,13 @@ struct Renderer::Impl {
     BlendMode blend = BlendMode::Normal;
     std::optional<PixelRect> clip;
 
-    // The batch being gathered, and the state it was gathered under.
+    // The batch being gathered, and the state it was gathered under. Clipping
+    // is done as triangles join it.
     TextureId batchTexture;
     BlendMode batchBlend = BlendMode::Normal;
-    std::optional<PixelRect> batchClip;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<Vertex> clipIn, clipOut;  // scratch, kept to avoid allocating
     bool reportedFailure = false;
 };
 

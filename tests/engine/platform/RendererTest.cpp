@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DirectDraw.h"
 #include "engine/platform/Display.h"
@@ -34,10 +35,16 @@ protected:
         renderer->DrawTriangles(texture, v, kQuad);
     }
 
-    // Four texels: red, green / blue, white.
+    // Four quadrants of 8x8 texels: red, green / blue, white.
     TextureId Checker() {
-        const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-        return renderer->CreateTexture(2, 2, px, false);
+        const Rgba quadrant[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+        std::vector<uint8_t> px;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const Rgba c = quadrant[(y / 8) * 2 + x / 8];
+                px.insert(px.end(), {c.r, c.g, c.b, c.a});
+            }
+        return renderer->CreateTexture(16, 16, px.data(), false);
     }
 
     std::unique_ptr<Display> display;
@@ -105,10 +112,29 @@ TEST_F(HeadlessDrawing, ConsecutiveDrawsOfOneStateShareABatch) {
     Quad(b, 8, 0, 8, 8);                 // new texture
     renderer->SetBlend(BlendMode::Additive);
     Quad(b, 16, 0, 8, 8);                // new blend
-    renderer->SetClip(PixelRect{0, 0, 4, 4});
-    Quad(b, 16, 0, 8, 8);                // new clip
+    renderer->SetClip(PixelRect{0, 0, 20, 4});
+    Quad(b, 16, 0, 8, 8);                // a clip alone does not split it
     renderer->Flush();
-    EXPECT_EQ(renderer->GetStats().batches, 4);
+    EXPECT_EQ(renderer->GetStats().batches, 3);
+}
+
+TEST_F(HeadlessDrawing, ClipCutsTrianglesAndKeepsTheirTexels) {
+    // The checker quad spans the whole frame; the clip keeps its middle band.
+    renderer->SetClip(PixelRect{16, 20, 32, 24});
+    Quad(Checker(), 0, 0, 64, 64);
+    renderer->SetClip(std::nullopt);
+    Image frame = display->ReadPixels();
+    EXPECT_EQ(frame.At(20, 24), (Rgba{255, 0, 0, 255}));    // red texel, kept
+    EXPECT_EQ(frame.At(44, 40), (Rgba{255, 255, 255, 255})); // white texel, kept
+    EXPECT_EQ(frame.At(8, 24), (Rgba{0, 0, 0, 255}));        // left of the clip
+    EXPECT_EQ(frame.At(20, 10), (Rgba{0, 0, 0, 255}));       // above it
+    EXPECT_EQ(frame.At(50, 50), (Rgba{0, 0, 0, 255}));       // below and right
+    // A quad wholly outside adds nothing to draw.
+    renderer->ResetStats();
+    renderer->SetClip(PixelRect{0, 0, 4, 4});
+    Quad({}, 30, 30, 8, 8);
+    renderer->Flush();
+    EXPECT_EQ(renderer->GetStats().triangles, 0);
 }
 
 TEST_F(HeadlessDrawing, SecondQuadInABatchUsesItsOwnVertices) {
