@@ -69,6 +69,17 @@ protected:
         return events;
     }
 
+    // Polls for a while, keeping what arrives.
+    std::vector<InputEvent> Pump(double seconds) {
+        std::vector<InputEvent> events;
+        const double until = MonotonicSeconds() + seconds;
+        while (MonotonicSeconds() < until) {
+            input->Poll(events);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return events;
+    }
+
     std::string title = "Vellmark window test";
     std::unique_ptr<Display> display;
     std::unique_ptr<Input> input;
@@ -102,25 +113,51 @@ TEST_F(RealWindow, QuitRequestArrivesAsAnEvent) {
 // Real key presses through the X server, if the tool to send them is here.
 TEST_F(RealWindow, KeysArriveAsTheGamesOwnCodesWithoutRepeat) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    PollFor(InputEventType::Quit);  // let the window map
+    Pump(0.2);  // let the window map
     const std::string send = "xdotool search --sync --name '" + title +
-                             "' windowfocus --sync keydown Return keyup Return key KP_Enter Escape a 7 Up";
+                             "' windowfocus --sync keydown Return keyup Return key KP_Enter Escape a 7 "
+                             "keydown Up sleep 1 keyup Up";  // held past the auto-repeat delay
     ASSERT_EQ(std::system(send.c_str()), 0);
-    std::vector<InputEvent> events;
-    const double until = MonotonicSeconds() + 2;
     std::vector<Key> down, up;
-    while (MonotonicSeconds() < until && up.size() < 6) {
-        events.clear();
-        input->Poll(events);
-        for (const InputEvent& e : events) {
-            if (e.type == InputEventType::KeyDown) down.push_back(e.key);
-            if (e.type == InputEventType::KeyUp) up.push_back(e.key);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const InputEvent& e : Pump(0.3)) {
+        if (e.type == InputEventType::KeyDown) down.push_back(e.key);
+        if (e.type == InputEventType::KeyUp) up.push_back(e.key);
     }
     const std::vector<Key> expected{Key::Enter, Key::Enter, Key::Escape, Key::A, Key::Digit7, Key::Up};
     EXPECT_EQ(down, expected);
     EXPECT_EQ(up, expected);
+}
+
+TEST_F(RealWindow, PointerAndWheelArriveInWindowPixels) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    Pump(0.2);  // let the window map
+    const std::string send = "xdotool search --sync --name '" + title +
+                             "' mousemove --window %1 40 30 click 1 click 4";
+    ASSERT_EQ(std::system(send.c_str()), 0);
+    std::vector<InputEvent> events;
+    const double until = MonotonicSeconds() + 2;
+    while (MonotonicSeconds() < until) {
+        input->Poll(events);
+        if (std::any_of(events.begin(), events.end(),
+                        [](const InputEvent& e) { return e.type == InputEventType::Wheel; }))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::vector<InputEventType> seen;
+    for (const InputEvent& e : events) {
+        if (e.type == InputEventType::PointerDown || e.type == InputEventType::PointerUp) {
+            EXPECT_EQ(e.x, 40);
+            EXPECT_EQ(e.y, 30);
+            EXPECT_EQ(e.button, 1);
+        }
+        if (e.type == InputEventType::Wheel) {
+            EXPECT_GT(e.wheelY, 0);  // away from the player
+        }
+        if (e.type != InputEventType::PointerMove) seen.push_back(e.type);
+    }
+    const std::vector<InputEventType> expected{InputEventType::PointerDown, InputEventType::PointerUp,
+                                               InputEventType::Wheel};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
