@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Audio.h"
-#include "engine/platform/MixerSession.h"
+#include "engine/platform/MixerLifetime.h"
 #include "engine/platform/Sound.h"
 
 namespace engine::platform {
