@@ -102,6 +102,7 @@ TEST(Synth, FaultyScoresNameTheirLine) {
       {"loop 6\nvoice v sine\nplay v C4:1\n", 3, "whole number of bars"},
       {"loop 4\nvoice v sine\nplay v C4:5\n", 3, "past the end"},
       {"voice v sine\n", 1, "no notes"},
+      {"tempo 60\nvoice v sine\nplay v x200 C4:4\n", 3, "ten minutes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -28,6 +28,8 @@
 namespace vm::synth {
 namespace {
 
+constexpr double kLongestSeconds = 600;
+
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -381,8 +383,12 @@ Score parse(std::string_view text) {
     }
   }
   if (score.notes.empty()) throw ParseError(lastLine, "the score plays no notes");
+  // A typo in a repeat count or a length should fail here, not fill memory.
+  double lastBeat = *std::max_element(cursor.begin(), cursor.end());
+  if (std::max(lastBeat, score.length) * score.secondsPerBeat() > kLongestSeconds)
+    throw ParseError(lastLine, "the score runs longer than ten minutes");
   if (score.loop) {
-    double longest = *std::max_element(cursor.begin(), cursor.end());
+    const double longest = lastBeat;
     if (!lengthGiven) score.length = std::ceil(longest / score.meter - 1e-9) * score.meter;
     if (!onBar(score.length, score.meter))
       throw ParseError(lastLine, "loop length of " + std::to_string(score.length) + " beats is not a whole number of bars");
