@@ -11,7 +11,7 @@ VELLMARK_PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev libmd-dev libfmt-dev libglm-dev libcli11-dev
 )
 VELLMARK_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool
 )
 
 vellmark_install() {

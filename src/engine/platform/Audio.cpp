@@ -44,8 +44,7 @@ int ToMixerVolume(float volume) {
 
 }  // namespace
 
-Audio::Audio(std::shared_ptr<MixerLifetime> mixer, bool silent)
-    : _mixer(std::move(mixer)), _silent(silent) {}
+Audio::Audio(std::shared_ptr<MixerLifetime> mixer, bool silent) : _mixer(std::move(mixer)), _silent(silent) {}
 
 std::unique_ptr<Audio> Audio::Open(const AudioOptions& options, std::string& error) {
     if (MixerLifetime::open) {
@@ -110,9 +109,8 @@ void Audio::PlayMusic(std::shared_ptr<MusicTrack> track, float fadeInSeconds) {
     if (!track) return;
     auto* music = static_cast<Mix_Music*>(track->_music);
     Mix_VolumeMusic(ToMixerVolume(_musicVolume));
-    const int started = fadeInSeconds > 0
-                            ? Mix_FadeInMusic(music, -1, static_cast<int>(fadeInSeconds * 1000))
-                            : Mix_PlayMusic(music, -1);
+    const int started = fadeInSeconds > 0 ? Mix_FadeInMusic(music, -1, static_cast<int>(fadeInSeconds * 1000))
+                                          : Mix_PlayMusic(music, -1);
     if (started != 0) log::Warn("audio", "cannot play music: {}", Mix_GetError());
     _music = std::move(track);
     _musicPlaying = true;
@@ -161,8 +159,7 @@ int Audio::StartChannel(SoundSource& source, bool loop) {
     if (channel < 0 || static_cast<size_t>(channel) >= _channelOwner.size()) return -1;
     // The channel's sound had ended in the mixer; its old source, still
     // counting by the game's clock, plays on unheard.
-    if (SoundSource* previous = _channelOwner[channel]; previous && previous != &source)
-        previous->_channel = -1;
+    if (SoundSource* previous = _channelOwner[channel]; previous && previous != &source) previous->_channel = -1;
     _channelOwner[channel] = &source;
     Mix_Volume(channel, ToMixerVolume(source._volume));
     return channel;

@@ -63,7 +63,7 @@ private:
 
     std::shared_ptr<MixerLifetime> _mixer;
     bool _silent;
-    std::vector<SoundSource*> _sources;      // every source made with this Audio
+    std::vector<SoundSource*> _sources;       // every source made with this Audio
     std::vector<SoundSource*> _channelOwner;  // which source each channel sounds for
     std::shared_ptr<MusicTrack> _music;
     float _musicVolume = 1;

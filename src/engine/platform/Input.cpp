@@ -11,44 +11,60 @@ namespace {
 // By key code rather than scan code, so that letters follow the layout.
 Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
-    if (code >= SDLK_0 && code <= SDLK_9)
-        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
     switch (code) {
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_KP_0: return Key::Digit0;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_KP_0:
+            return Key::Digit0;
+        default:
+            return Key::None;
     }
 }
 
 Key KeyOfButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-        case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Enter;
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
-        default: return Key::None;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::Escape;
+        default:
+            return Key::None;
     }
 }
 
 }  // namespace
 
 Input::Input(Display* display) : _display(display) {
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
-        log::Error("input", "cannot start events: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log::Error("input", "cannot start events: {}", SDL_GetError());
     // Controllers announce themselves, those present at start included,
     // with a device-added event on the first polls.
     _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -153,9 +169,9 @@ void Input::Poll(std::vector<InputEvent>& out) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                ev.type = e.type == SDL_FINGERDOWN   ? InputEventType::TouchDown
-                          : e.type == SDL_FINGERUP   ? InputEventType::TouchUp
-                                                     : InputEventType::TouchMove;
+                ev.type = e.type == SDL_FINGERDOWN ? InputEventType::TouchDown
+                          : e.type == SDL_FINGERUP ? InputEventType::TouchUp
+                                                   : InputEventType::TouchMove;
                 // Touches come in 0..1 of the window.
                 const PixelSize window = _display ? _display->WindowSize() : PixelSize{1, 1};
                 ev.x = e.tfinger.x * static_cast<float>(window.width);

@@ -30,12 +30,12 @@ enum class InputEventType : uint8_t {
 struct InputEvent {
     InputEventType type = InputEventType::Quit;
     Key key = Key::None;
-    bool fromController = false;  // a key from a game pad
-    float x = 0, y = 0;           // pointer and touch position
-    int button = 0;               // pointer: 1 left, 2 middle, 3 right
-    int64_t finger = 0;           // touch: which finger, stable while it is down
-    float wheelX = 0, wheelY = 0; // wheel: positive is right and away from the player
-    PixelSize size;               // resized: the new drawable size
+    bool fromController = false;   // a key from a game pad
+    float x = 0, y = 0;            // pointer and touch position
+    int button = 0;                // pointer: 1 left, 2 middle, 3 right
+    int64_t finger = 0;            // touch: which finger, stable while it is down
+    float wheelX = 0, wheelY = 0;  // wheel: positive is right and away from the player
+    PixelSize size;                // resized: the new drawable size
     std::string text;
 };
 

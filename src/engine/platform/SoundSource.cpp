@@ -9,8 +9,7 @@
 
 namespace engine::platform {
 
-SoundSource::SoundSource(Audio& audio, std::shared_ptr<Sound> sound)
-    : _audio(&audio), _sound(std::move(sound)) {
+SoundSource::SoundSource(Audio& audio, std::shared_ptr<Sound> sound) : _audio(&audio), _sound(std::move(sound)) {
     _audio->_sources.push_back(this);
 }
 

@@ -106,8 +106,8 @@ TEST_F(RealWindow, DrawsReadsBackAndReportsItsSize) {
 TEST_F(RealWindow, QuitRequestArrivesAsAnEvent) {
     input->RequestQuit();
     const auto events = PollFor(InputEventType::Quit);
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
-                            [](const InputEvent& e) { return e.type == InputEventType::Quit; }));
+    EXPECT_TRUE(
+        std::any_of(events.begin(), events.end(), [](const InputEvent& e) { return e.type == InputEventType::Quit; }));
 }
 
 // Real key presses through the X server, if the tool to send them is here.
@@ -131,8 +131,7 @@ TEST_F(RealWindow, KeysArriveAsTheGamesOwnCodesWithoutRepeat) {
 TEST_F(RealWindow, PointerAndWheelArriveInWindowPixels) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     Pump(0.2);  // let the window map
-    const std::string send = "xdotool search --sync --name '" + title +
-                             "' mousemove --window %1 40 30 click 1 click 4";
+    const std::string send = "xdotool search --sync --name '" + title + "' mousemove --window %1 40 30 click 1 click 4";
     ASSERT_EQ(std::system(send.c_str()), 0);
     std::vector<InputEvent> events;
     const double until = MonotonicSeconds() + 2;
