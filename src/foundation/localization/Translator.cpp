@@ -66,10 +66,13 @@ std::optional<std::string> Translator::LoadText(std::string_view name) {
     return loaders().text ? loaders().text(name) : DefaultLoadText(name);
 }
 
+TranslatorAsset* Translator::LoadAssetNamed(std::string_view name) {
+    return loaders().asset ? loaders().asset(name) : DefaultLoadAsset(name);
+}
+
 TranslatorAsset* Translator::LoadAsset(const std::string& language) {
     const std::string* path = LanguagePaths().find(language);
-    if (!path) return nullptr;
-    return loaders().asset ? loaders().asset(*path) : DefaultLoadAsset(*path);
+    return path ? LoadAssetNamed(*path) : nullptr;
 }
 
 std::string Translator::CurrentLanguage() {

@@ -42,6 +42,8 @@ public:
     /// Drops the instance, so the next Default() starts afresh (tests).
     static void ResetDefault();
     static std::optional<std::string> LoadText(std::string_view name);
+    /// The language asset of that resource name, or null.
+    static TranslatorAsset* LoadAssetNamed(std::string_view name);
 
     std::string CurrentLanguage();
     /// Ignores "", a name not in the language list, and the current language.
