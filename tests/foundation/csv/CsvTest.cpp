@@ -162,6 +162,7 @@ TEST_F(Files, MissingFilesAndHeaderOnlyTables) {
     EXPECT_EQ(typed[1]->Name, "B");
     EXPECT_EQ(typed[0]->secret, 0) << "public fields only";
     EXPECT_EQ(log.count("Finish load file: tables/cards_test, size: 2"), 1);
+    engine::Resources::Reset();  // assets must not outlive the handle table at exit
 }
 
 TEST(CsvLoader, TextLoadKeysByIdAndKeepsTheLastRow) {

@@ -208,6 +208,7 @@ TEST(JsonWriter, WritesNonPrivateFieldsUnderTheirOwnNames) {
 }
 
 TEST(JsonWriter, MapsListsRulesAndErrors) {
+    engine::Register<Stage>();  // a shared record is written as its registered dynamic type
     engine::OrderedMap<std::string, std::shared_ptr<BaseRecord>> save;
     auto stage = std::make_shared<Stage>();
     stage->Id = "S";
