@@ -16,6 +16,3 @@ public:
     }
 };
 
-/// No formulas of its own yet: the game's rules live with the game data.
-class FormularUtils {};
-

@@ -12,6 +12,8 @@
 #include "foundation/file/MathUtils.h"
 #include "foundation/file/SpriteInfo.h"
 #include "foundation/file/TransformCustom.h"
+#include "foundation/file/ResourceUtils.h"
+#include "engine/content/TextAsset.h"
 
 namespace {
 
@@ -138,4 +140,15 @@ TEST(SpriteInfo, BoxesAroundThePivotAndPlacesPixels) {
     EXPECT_EQ(bigger[0], (engine::Color{0, 0, 0, 0})) << "the border is transparent";
     EXPECT_EQ(bigger[1 + 1 * 4], crop[0]);
     EXPECT_EQ(bigger[2 + 2 * 4], crop[3]);
+}
+
+TEST(ResourceUtils, LoadsByPathOrGivesNothing) {
+    auto asset = std::make_unique<engine::TextAsset>();
+    asset->SetText("shop");
+    engine::Resources::Add(std::move(asset), "Shop/Items");
+    engine::Ref<engine::TextAsset> found = ResourceUtils::Load<engine::TextAsset>("Shop/Items");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Text(), "shop");
+    EXPECT_FALSE(ResourceUtils::Load<engine::TextAsset>("Shop/Missing"));
+    engine::Resources::Reset();
 }
