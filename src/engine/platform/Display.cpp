@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/RendererImpl.h"
@@ -58,6 +60,15 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
             return nullptr;
         }
         state->videoStarted = true;
+        // With no display at all SDL falls back to drawing nowhere. A window
+        // no one can see is a failure, unless that driver was asked for.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+            !(asked && *asked)) {
+            error = "cannot open a window: no display is available (DISPLAY and WAYLAND_DISPLAY are unset)";
+            return nullptr;
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
