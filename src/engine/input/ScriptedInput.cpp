@@ -70,7 +70,8 @@ std::vector<InputEvent> ScriptedInput::NextFrame(double realTime) {
     if (_steps.empty()) return {};
     if (_waitingFrame) {
         // Every step gets at least the frame it arrived in to itself.
-        if (realTime < _resumeAt) return {};
+        // A little slack, so that a hold of three frames' time is three frames.
+        if (realTime + 1e-6 < _resumeAt) return {};
         _steps.pop_front();
         _waitingFrame = false;
         if (_steps.empty()) return {};

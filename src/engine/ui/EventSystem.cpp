@@ -159,7 +159,6 @@ void EventSystem::Process() {
             it->data.pointerId = p.id;
         }
         it->seen = true;
-        // Copied: handlers may start routines or make objects, but not touch this list.
         Tracked& t = *it;
         ProcessPointer(t, p);
     }

@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
