@@ -1,7 +1,6 @@
 #include "engine/ui/GraphicFields.h"
 
 #include "engine/render/Graphic.h"
-#include "engine/render/Sprite.h"
 
 namespace engine::GraphicFields {
 
@@ -21,27 +20,12 @@ Found FindField(const Graphic* graphic, const char* name, Kind kind) {
     Found found;
     type->ForEachField(self, [&](const FieldInfo& f, void* value) {
         if (found.at || f.name != name || !f.type || f.type->kind != kind) return;
-        if (kind == Kind::Ref && !(f.type->ref && f.type->element && TypeOf<Sprite>()->IsA(f.type->element))) return;
         found = {value, f.type};
     });
     return found;
 }
 
 }  // namespace
-
-Sprite* GetSprite(const Graphic* graphic) {
-    Found f = FindField(graphic, "sprite", Kind::Ref);
-    return f.at ? dynamic_cast<Sprite*>(f.type->ref->get(f.at)) : nullptr;
-}
-
-bool SetSprite(Graphic* graphic, Sprite* sprite) {
-    Found f = FindField(graphic, "sprite", Kind::Ref);
-    if (!f.at) return false;
-    if (f.type->ref->get(f.at) == static_cast<Handle*>(sprite)) return true;
-    if (!f.type->ref->set(f.at, sprite)) return false;
-    graphic->SetVerticesDirty();
-    return true;
-}
 
 std::string GetText(const Graphic* graphic) {
     Found f = FindField(graphic, "text", Kind::String);

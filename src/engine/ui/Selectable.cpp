@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicFields.h"
 
 namespace engine {
 
@@ -13,6 +13,14 @@ namespace {
 Ref<Selectable> g_focused;
 
 Color Tint(Color base, Color tint) { return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a}; }
+
+Sprite* SpriteOf(Graphic* g) {
+    auto* image = dynamic_cast<Image*>(g);
+    return image ? image->GetSprite() : nullptr;
+}
+void SetSpriteOf(Graphic* g, Sprite* s) {
+    if (auto* image = dynamic_cast<Image*>(g)) image->SetSprite(s);
+}
 }  // namespace
 
 void DescribeEnum(EnumFields<Transition>& e) {
@@ -81,7 +89,7 @@ void Selectable::SetTargetGraphic(Graphic* g) {
     if (_baseKnown && _baseOf && _baseOf.Get() != g) {
         // Give the old graphic its own look back before letting go of it.
         _baseOf->SetColor(_baseColor);
-        GraphicFields::SetSprite(_baseOf.Get(), _baseSprite.Get());
+        SetSpriteOf(_baseOf.Get(), _baseSprite.Get());
     }
     _targetGraphic = g;
     _baseKnown = false;
@@ -112,7 +120,7 @@ void Selectable::RememberBase() {
     _baseKnown = g != nullptr;
     if (g) {
         _baseColor = g->GetColor();
-        _baseSprite = GraphicFields::GetSprite(g);
+        _baseSprite = SpriteOf(g);
     }
 }
 
@@ -151,7 +159,7 @@ void Selectable::ApplyState(State state) {
                 case State::Disabled: s = sprites.disabled.Get(); break;
                 case State::Focused: s = sprites.focused.Get(); break;
             }
-            GraphicFields::SetSprite(g, s ? s : _baseSprite.Get());
+            SetSpriteOf(g, s ? s : _baseSprite.Get());
             break;
         }
     }
