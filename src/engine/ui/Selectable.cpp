@@ -115,13 +115,18 @@ void Selectable::Update() {
 
 void Selectable::RememberBase() {
     Graphic* g = _targetGraphic.Get();
-    if (_baseKnown && _baseOf.Get() == g) return;
-    _baseOf = g;
-    _baseKnown = g != nullptr;
-    if (g) {
-        _baseColor = g->GetColor();
-        _baseSprite = SpriteOf(g);
+    if (!g) return;
+    if (!_baseKnown || _baseOf.Get() != g) {
+        _baseOf = g;
+        _baseKnown = true;
+        _appliedColor = _baseColor = g->GetColor();
+        _appliedSprite = _baseSprite = SpriteOf(g);
+        return;
     }
+    // Game code that changed the look itself (a new icon, another colour)
+    // has changed the base the states are shown from.
+    if (g->GetColor() != _appliedColor) _baseColor = g->GetColor();
+    if (SpriteOf(g) != _appliedSprite.Get()) _baseSprite = SpriteOf(g);
 }
 
 void Selectable::RefreshState() {
@@ -148,6 +153,7 @@ void Selectable::ApplyState(State state) {
                 case State::Focused: tint = &colors.focused; break;
             }
             g->SetColor(Tint(_baseColor, *tint));
+            _appliedColor = g->GetColor();
             break;
         }
         case Transition::SpriteSwap: {
@@ -160,6 +166,7 @@ void Selectable::ApplyState(State state) {
                 case State::Focused: s = sprites.focused.Get(); break;
             }
             SetSpriteOf(g, s ? s : _baseSprite.Get());
+            _appliedSprite = SpriteOf(g);
             break;
         }
     }

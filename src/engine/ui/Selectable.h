@@ -100,6 +100,8 @@ private:
     bool _baseKnown = false;
     Color _baseColor;
     Ref<Sprite> _baseSprite;
+    Color _appliedColor;
+    Ref<Sprite> _appliedSprite;
     Ref<Graphic> _baseOf;
     State _shown = State::Normal;
     bool _shownOnce = false;
