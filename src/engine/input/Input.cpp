@@ -22,6 +22,7 @@ struct State {
     std::string text;
     std::vector<platform::InputEvent> queue;
     std::vector<glm::vec2> frameStart;  // each pointer's position as the frame began
+    bool wantsText = false;
     GestureRecognizer gestures;
     ScriptedInput scripted;
 };
@@ -113,6 +114,8 @@ const Pointer& Input::GetTouch(int index) {
 const std::vector<Pointer>& Input::Pointers() { return S().pointers; }
 glm::vec2 Input::WheelDelta() { return S().wheel; }
 const std::string& Input::TextTyped() { return S().text; }
+bool Input::WantsText() { return S().wantsText; }
+void Input::SetWantsText(bool on) { S().wantsText = on; }
 GestureRecognizer& Input::Gestures() { return S().gestures; }
 ScriptedInput& Input::Scripted() { return S().scripted; }
 
@@ -211,6 +214,7 @@ void Input::Reset() {
     s.wheel = {0, 0};
     s.text.clear();
     s.queue.clear();
+    s.wantsText = false;
     s.scripted.Clear();
     s.gestures.Reset();
 }

@@ -64,6 +64,12 @@ public:
     /// Text typed this frame, UTF-8.
     static const std::string& TextTyped();
 
+    /// Whether a text field is taking typing; the driver turns the
+    /// platform's text events on and off to match (and so the on-screen
+    /// keyboard, where there is one).
+    static bool WantsText();
+    static void SetWantsText(bool on);
+
     /// Press, release, pan and pinch, recognised from the pointers.
     static GestureRecognizer& Gestures();
     /// Taps, drags and keys injected at exact positions (tests, the developer tool).

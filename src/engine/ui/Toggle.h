@@ -6,10 +6,9 @@
 
 #include "engine/ui/ActionList.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
