@@ -1,0 +1,23 @@
+#pragma once
+// How PNG files become Texture and Sprite assets. A sprite is the whole
+// image, pivot in the middle, 100 pixels a world unit, with its nine-slice
+// borders from the slices file when it has an entry. Registration hands
+// the loaders to the resource registry; the driver calls it at start-up,
+// after setting the render device.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/SliceTable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine::SpriteAssets {
+/// Loads `path` (shipped as `relativePath`) into a texture and its sprite.
+/// The sprite refers to the texture, which the caller keeps alive.
+std::unique_ptr<Texture> LoadTexture(const std::string& path);
+std::unique_ptr<Sprite> MakeSprite(Texture* texture, const std::string& relativePath, const SliceTable& slices);
+
+/// Registers ".png" loaders for Texture and Sprite with Resources, reading
+/// borders from `slicesFile` (a shipped path; skipped when not shipped).
+void Register(const std::string& slicesFile = "art/ui/slices.yaml");
+}  // namespace engine::SpriteAssets
