@@ -1,9 +1,8 @@
 #pragma once
 // How PNG files become Texture and Sprite assets. A sprite is the whole
 // image, pivot in the middle, 100 pixels a world unit, with its nine-slice
-// borders from the slices file when it has an entry. Registration hands
-// the loaders to the resource registry; the driver calls it at start-up,
-// after setting the render device.
+// borders from the slices file when it has an entry. SpriteLoaders hands
+// these to the resource registry.
 
 #include <memory>
 #include <string>
@@ -16,8 +15,4 @@ namespace engine::SpriteAssets {
 /// The sprite refers to the texture, which the caller keeps alive.
 std::unique_ptr<Texture> LoadTexture(const std::string& path);
 std::unique_ptr<Sprite> MakeSprite(Texture* texture, const std::string& relativePath, const SliceTable& slices);
-
-/// Registers ".png" loaders for Texture and Sprite with Resources, reading
-/// borders from `slicesFile` (a shipped path; skipped when not shipped).
-void Register(const std::string& slicesFile = "art/ui/slices.yaml");
 }  // namespace engine::SpriteAssets
