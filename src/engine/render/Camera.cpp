@@ -38,6 +38,12 @@ void Camera::SetOrthographicSize(float s) {
     if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
 }
 
+void Camera::SetBackground(Color c) {
+    if (c == _background) return;
+    _background = c;
+    if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
+}
+
 void Camera::SetGreyScale(bool on) {
     if (on == _greyScale) return;
     _greyScale = on;

@@ -25,6 +25,7 @@ public:
     float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float s);
     Color Background() const { return _background; }
+    void SetBackground(Color c);
     bool GreyScale() const { return _greyScale; }
     void SetGreyScale(bool on);
 

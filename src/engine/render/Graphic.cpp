@@ -28,7 +28,11 @@ void MeshBuilder::Quad(const glm::vec2 pos[4], const glm::vec2 uv[4], Color colo
     EnsureRun();
     const auto base = uint32_t(vertices.size());
     const platform::Rgba c = ToRgba(color);
-    for (int i = 0; i < 4; ++i) vertices.push_back({pos[i].x, pos[i].y, uv[i].x, 1 - uv[i].y, c});
+    // Stored from the upper left round clockwise (see RenderSystem::DrawSprite).
+    for (int k = 1; k <= 4; ++k) {
+        const int i = k & 3;
+        vertices.push_back({pos[i].x, pos[i].y, uv[i].x, 1 - uv[i].y, c});
+    }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     runs.back().indexCount += 6;
     runs.back().vertexCount += 4;

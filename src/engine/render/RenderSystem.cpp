@@ -131,7 +131,10 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
     }
     for (int q = 0; q < n; ++q) {
         auto base = uint32_t(_vertices.size());
-        for (int i = 0; i < 4; ++i) {
+        // Upper-left first and round clockwise: the order in which the
+        // software back end recognises an upright quad and copies it whole.
+        for (int k = 1; k <= 4; ++k) {
+            const int i = k & 3;
             float x = pos[q][i].x, y = pos[q][i].y;
             _vertices.push_back({m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
         }
