@@ -119,3 +119,27 @@ TEST_F(AudioSourceTest, LoopingWrapsAndPauseHoldsTheTime) {
 }
 
 }  // namespace
+
+#include "engine/content/Resources.h"
+
+namespace {
+
+TEST_F(AudioSourceTest, ShippedSoundsLoadByNameAsClips) {
+    auto dir = std::filesystem::temp_directory_path() / ("vm_sounds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sound");
+    std::filesystem::copy_file(file, dir / "sound" / "click.wav", std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "content.index") << "sound/click.wav\n";
+    Resources::Reset();
+    AudioSystem::RegisterLoaders();
+    ASSERT_TRUE(Resources::Mount(dir.string()));
+    Ref<AudioClip> click = Resources::Load<AudioClip>("sound/click");
+    ASSERT_TRUE(click);
+    EXPECT_NEAR(click->Length(), 0.5, 0.01);
+    EXPECT_EQ(Resources::Load<AudioClip>("sound/click"), click) << "loaded once";
+    EXPECT_FALSE(Resources::Load<AudioClip>("sound/missing"));
+    EXPECT_EQ(FindType("AudioSource"), TypeOf<AudioSource>());
+    Resources::Reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

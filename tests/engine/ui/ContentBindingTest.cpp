@@ -6,7 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCompiler.h"
 #include "engine/content/YamlReader.h"
-#include "engine/ui/ActionListContent.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
@@ -35,9 +35,10 @@ struct ContentBindingTest : UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         g_calls = &calls;
-        RegisterActionListContent();
-        for (const TypeInfo* t : {Register<Counter>(), Register<Button>(), Register<Slider>(), Register<Image>()})
-            ContentHooks::AddRectComponent(t);
+        RegisterUiTypes();
+        Register<Counter>();
+        static bool imageIsRect = (ContentHooks::AddRectComponent(Register<Image>()), true);
+        (void)imageIsRect;
     }
     void TearDown() override {
         UiFixture::TearDown();
