@@ -5,19 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
 #include "foundation/localization/TranslatorAsset.h"
 
 namespace Qirv::Localization {
 
 std::optional<std::string> DefaultLoadText(std::string_view name) {
-    engine::log::Error("localization", "no content loader for {}", name);
-    return std::nullopt;
+    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(name);
+    if (!text) return std::nullopt;
+    return text->Text();
 }
 
 TranslatorAsset* DefaultLoadAsset(std::string_view name) {
-    engine::log::Error("localization", "no content loader for {}", name);
-    return nullptr;
+    return engine::Resources::Load<TranslatorAsset>(name).Get();
 }
 
 }  // namespace Qirv::Localization

@@ -75,6 +75,8 @@ TranslatorAsset* Translator::LoadAsset(const std::string& language) {
     return path ? LoadAssetNamed(*path) : nullptr;
 }
 
+TranslatorAsset* Translator::Asset() const { return _asset.Get(); }
+
 std::string Translator::CurrentLanguage() {
     std::string stored = engine::Application::Preferences().GetString(kLanguageKey);
     // A stored name the list does not hold (an older build's language, a

@@ -59,7 +59,7 @@ public:
     /// Up to min(max, 50) keys that contain one of the first three words.
     std::vector<std::string> Search(std::string_view searchString, int max);
 
-    TranslatorAsset* Asset() const { return _asset.Get(); }
+    TranslatorAsset* Asset() const;
 
     engine::Event<> OnLocalizationChanged;
 

@@ -8,6 +8,8 @@ namespace Qirv::Localization {
 void TranslatorAsset::Describe(engine::Fields<TranslatorAsset>& f) {
     f.Base<engine::Asset>().Name("TranslatorAsset");
     f.Add("DataPath", &TranslatorAsset::DataPath).Required();
+    f.Add("Text_FontDict", &TranslatorAsset::Text_FontDict);
+    f.Add("OutlineMaterial", &TranslatorAsset::OutlineMaterial);
 }
 
 const PhraseMap& TranslatorAsset::Dict() {

@@ -7,15 +7,31 @@
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/text/Font.h"
 #include "foundation/localization/PhraseTable.h"
 
 namespace Qirv::Localization {
+
+/// The outline drawn around texts in the language's "Default" fonts.
+struct OutlineStyle {
+    static void Describe(engine::Fields<OutlineStyle>& f) {
+        f.Name("OutlineStyle");
+        f.Add("color", &OutlineStyle::color);
+        f.Add("width", &OutlineStyle::width);
+    }
+    engine::Color color{0, 0, 0, 1};
+    float width = 0;
+};
 
 class TranslatorAsset : public engine::Asset {
 public:
     static void Describe(engine::Fields<TranslatorAsset>& f);
 
     std::string DataPath;
+    /// Fonts by alias ("Default", "Title"...).
+    engine::OrderedMap<std::string, engine::Ref<engine::Font>> Text_FontDict;
+    OutlineStyle OutlineMaterial;
 
     /// The phrase map, read from DataPath on first use.
     const PhraseMap& Dict();
