@@ -1,3 +1,4 @@
+#include "engine/core/Object.h"
 #include "foundation/localization/LocalTextRich.h"
 
 #include "foundation/localization/Translator.h"
