@@ -74,6 +74,28 @@ glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
     return {world.x * ppu + Screen::Width() * 0.5f, Screen::Height() * 0.5f - world.y * ppu};
 }
 
+namespace {
+void Touch() {
+    if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
+}
+}  // namespace
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    Touch();
+}
+void Canvas::SetSortingLayer(int layer) {
+    if (layer == _sortingLayer) return;
+    _sortingLayer = layer;
+    Touch();
+}
+void Canvas::SetOverrideSorting(bool on) {
+    if (on == _overrideSorting) return;
+    _overrideSorting = on;
+    Touch();
+}
+
 void Canvas::OnEnable() {
     Place();
     if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
