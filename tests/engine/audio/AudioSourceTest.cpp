@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/platform/Audio.h"
+
+using namespace engine;
+
+namespace {
+
+// A silent mono 16-bit WAV of the given length.
+std::string WriteSilence(double seconds, int rate = 22050) {
+    auto path = (std::filesystem::temp_directory_path() / ("vm_source_" + std::to_string(::getpid()) + ".wav")).string();
+    auto frames = uint32_t(seconds * rate);
+    std::vector<int16_t> samples(frames, 0);
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t bytes = frames * 2;
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVE", 4);
+    out.write("fmt ", 4);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(uint32_t(rate));
+    u32(uint32_t(rate * 2));
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    return path;
+}
+
+struct AudioSourceTest : ::testing::Test {
+    std::unique_ptr<platform::Audio> device;
+    std::unique_ptr<AudioClip> clip;
+    std::string file;
+    World world;
+
+    void SetUp() override {
+        std::string error;
+        device = platform::Audio::Open({.silent = true, .channels = 4}, error);
+        ASSERT_TRUE(device) << error;
+        AudioSystem::SetDevice(device.get());
+        file = WriteSilence(0.5);
+        auto sound = device->LoadSound(file, error);
+        ASSERT_TRUE(sound) << error;
+        clip = std::make_unique<AudioClip>(file, sound);
+    }
+    void TearDown() override {
+        for (Object* r : world.Roots()) Object::Destroy(r);
+        world.Step(0);
+        AudioSystem::SetDevice(nullptr);
+        std::filesystem::remove(file);
+    }
+
+    AudioSource* MakeSource(bool loop, bool playOnAwake) {
+        Object* o = world.CreateUnbuilt("Speaker");
+        auto* s = o->AddComponent<AudioSource>();
+        s->clip = clip.get();
+        s->loop = loop;
+        s->playOnAwake = playOnAwake;
+        world.FinishBuilding(o);
+        return s;
+    }
+
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            world.Step(0.1);
+            AudioSystem::Update(0.1);
+        }
+    }
+};
+
+TEST_F(AudioSourceTest, TimeAdvancesSilentlyAndStopsAtTheEnd) {
+    EXPECT_NEAR(clip->Length(), 0.5, 0.01);
+    AudioSource* s = MakeSource(false, true);
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Length(), 0.5, 0.01);
+    world.SetTimeScale(0);  // sounds keep real time in a paused game
+    Run(0.3);
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.3, 1e-6);
+    Run(0.3);
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_EQ(s->Time(), 0);
+}
+
+TEST_F(AudioSourceTest, LoopingWrapsAndPauseHoldsTheTime) {
+    AudioSource* s = MakeSource(true, false);
+    EXPECT_FALSE(s->IsPlaying());
+    s->Play();
+    Run(0.7);
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.2, 1e-6);
+
+    s->Pause();
+    Run(0.3);
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.2, 1e-6);
+    s->UnPause();
+    Run(0.1);
+    EXPECT_NEAR(s->Time(), 0.3, 1e-6);
+
+    s->GetObject()->SetActive(false);  // a disabled source falls quiet
+    EXPECT_FALSE(s->IsPlaying());
+}
+
+}  // namespace
