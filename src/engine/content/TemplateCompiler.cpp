@@ -105,8 +105,11 @@ public:
         for (size_t i = 0; i < d.keys.size(); ++i) {
             const std::string& key = d.keys[i];
             const ContentNode& v = d.items[i];
-            if (key == "from" || key == "name" || key == "components" || key == "children") continue;
-            if (key == "active") {
+            if (key == "from" || key == "components" || key == "children") continue;
+            if (key == "name") {
+                if (v.IsScalar() && !v.text.empty()) into.name = v.text;
+                else ContentErrors::Report(v, "'name' is the object's name");
+            } else if (key == "active") {
                 if (v.IsScalar() && (v.text == "true" || v.text == "false")) into.active = v.text == "true";
                 else ContentErrors::Report(v, fmt::format("'{}' is not true or false", v.text));
             } else if (key == "tag") {

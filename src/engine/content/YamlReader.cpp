@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <sstream>
 
 #include <yaml-cpp/yaml.h>
 
@@ -64,11 +63,6 @@ bool YamlReader::ReadFile(const std::string& path, const std::string& displayNam
         return false;
     }
     ++g_filesRead;
-    return Parse(in, displayName, out, error);
-}
-
-bool YamlReader::ReadText(const std::string& text, const std::string& displayName, ContentNode& out, YamlError& error) {
-    std::istringstream in(text);
     return Parse(in, displayName, out, error);
 }
 
