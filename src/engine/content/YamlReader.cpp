@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <sstream>
 
 #include <yaml-cpp/yaml.h>
 
@@ -67,5 +68,10 @@ bool YamlReader::ReadFile(const std::string& path, const std::string& displayNam
 }
 
 size_t YamlReader::FilesRead() { return g_filesRead; }
+
+bool YamlReader::ReadText(const std::string& text, const std::string& displayName, ContentNode& out, YamlError& error) {
+    std::istringstream in(text);
+    return Parse(in, displayName, out, error);
+}
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 using namespace engine;
 using namespace kindstest;
 
-using CloneTest = ContentTest;
+using ContentCloneTest = ContentTest;
 
-TEST_F(CloneTest, CopiesFieldsRemappingInnerReferencesAndKeepingOuterOnes) {
+TEST_F(ContentCloneTest, CopiesFieldsRemappingInnerReferencesAndKeepingOuterOnes) {
     Object* outside = world.CreateObject("Outside");
     auto* outerLabel = outside->AddComponent<Label>();
     Object* card = world.CreateObject("Card");
@@ -24,7 +24,7 @@ TEST_F(CloneTest, CopiesFieldsRemappingInnerReferencesAndKeepingOuterOnes) {
     k->counts["gold"] = 3;
     k->record = std::make_shared<Veteran>();
     auto* button = title->AddComponent<TestButton>();
-    button->press.calls = {{Ref<Object>(card), "Banner", "Dismiss"}, {Ref<Object>(outside), "Label", "X"}};
+    button->press.calls = {{Ref<Object>(card), "TestBanner", "Dismiss"}, {Ref<Object>(outside), "TestLabel", "X"}};
     title->SetActive(false);
 
     Object* copy = Instantiate(card);

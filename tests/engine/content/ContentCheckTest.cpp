@@ -14,24 +14,24 @@ struct Case {
 
 }  // namespace
 
-TEST(ContentCheck, NamesFileLineAndTheOffendingName) {
+TEST(ContentCheckTest, NamesFileLineAndTheOffendingName) {
     RegisterTestTypes();
     const Case cases[] = {
-        {"type", "components:\n  Lable: {text: Hi}\n", "t.yaml:2: unknown type 'Lable'"},
-        {"field", "components:\n  Label:\n    txet: Hi\n", "t.yaml:3: Label has no field 'txet'"},
-        {"shorthand field", "components: {Label: {}}\ncolour: \"#fff\"\n",
+        {"type", "components:\n  TestLable: {text: Hi}\n", "t.yaml:2: unknown type 'TestLable'"},
+        {"field", "components:\n  TestLabel:\n    txet: Hi\n", "t.yaml:3: TestLabel has no field 'txet'"},
+        {"shorthand field", "components: {TestLabel: {}}\ncolour: \"#fff\"\n",
          "t.yaml:2: unknown field 'colour': no component of 't' has it"},
-        {"ambiguous shorthand", "components: {Label: {}, Banner: {}}\nenabled: false\n",
-         "t.yaml:2: field 'enabled' of 't' is ambiguous: Transform, Label, Banner all have it; write it under components"},
-        {"action", "components:\n  Banner: {}\n  TestButton:\n    press: Banner.Dismis\n", "t.yaml:4: unknown action 'Dismis'"},
-        {"reference", "components:\n  Banner: {label: Body/Txt}\nchildren:\n  Body: {children: {Text: {components: {Label: {}}}}}\n",
+        {"ambiguous shorthand", "components: {TestLabel: {}, TestBanner: {}}\nenabled: false\n",
+         "t.yaml:2: field 'enabled' of 't' is ambiguous: Transform, TestLabel, TestBanner all have it; write it under components"},
+        {"action", "components:\n  TestBanner: {}\n  TestButton:\n    press: TestBanner.Dismis\n", "t.yaml:4: unknown action 'Dismis'"},
+        {"reference", "components:\n  TestBanner: {label: Body/Txt}\nchildren:\n  Body: {children: {Text: {components: {TestLabel: {}}}}}\n",
          "t.yaml:2: no object 'Body/Txt'"},
-        {"component behind a reference", "components:\n  Banner: {label: Body}\nchildren:\n  Body: {}\n",
-         "t.yaml:2: object 'Body' has no Label"},
-        {"asset", "components:\n  Kinds:\n    art: art/panl\n", "t.yaml:3: no TestPicture called 'art/panl'"},
+        {"component behind a reference", "components:\n  TestBanner: {label: Body}\nchildren:\n  Body: {}\n",
+         "t.yaml:2: object 'Body' has no TestLabel"},
+        {"asset", "components:\n  TestKinds:\n    art: art/panl\n", "t.yaml:3: no TestPicture called 'art/panl'"},
         {"template", "children:\n  ok: {from: Widgets/Buton}\n", "t.yaml:2: no template 'Widgets/Buton'"},
-        {"enum value", "components:\n  Kinds: {team: Enemies}\n", "t.yaml:2: kindstest.Team has no value 'Enemies'"},
-        {"colour", "components:\n  Label: {color: \"#12345\"}\n",
+        {"enum value", "components:\n  TestKinds: {team: Enemies}\n", "t.yaml:2: kindstest.Team has no value 'Enemies'"},
+        {"colour", "components:\n  TestLabel: {color: \"#12345\"}\n",
          "t.yaml:2: '#12345' is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])"},
         {"data asset type", "type: HeroDat\npower: 3\n", "t.yaml:1: unknown type 'HeroDat'"},
         {"object in data", "type: kindstest.HeroData\nportrait: {a: 1}\n",
@@ -50,7 +50,7 @@ TEST(ContentCheck, NamesFileLineAndTheOffendingName) {
     Resources::Reset();
 }
 
-TEST(ContentCheck, ShippedFixturesAreCleanAndPhraseChecksPlugIn) {
+TEST(ContentCheckTest, ShippedFixturesAreCleanAndPhraseChecksPlugIn) {
     RegisterTestTypes();
     Resources::Reset();
     ASSERT_TRUE(Resources::Mount(FixtureDir()));
@@ -66,7 +66,7 @@ TEST(ContentCheck, ShippedFixturesAreCleanAndPhraseChecksPlugIn) {
     ContentHooks::AddStringCheck([](const TypeInfo& owner, const FieldInfo& field, std::string_view value) {
         if (!checking) return std::string();
         bool known = value == "OK" || value == "Body" || value == "child" || value == "0";
-        return owner.name == "Label" && field.name == "text" && !known
+        return owner.name == "TestLabel" && field.name == "text" && !known
                    ? "no phrase '" + std::string(value) + "'"
                    : std::string();
     });

@@ -73,7 +73,7 @@ public:
     std::string text;
     Color color;
     static void Describe(Fields<Label>& f) {
-        f.Base<Component>().Name("Label");
+        f.Base<Component>().Name("TestLabel");
         f.Add("text", &Label::text);
         f.Add("color", &Label::color);
     }
@@ -87,7 +87,7 @@ public:
     int dismissed = 0;
     void Dismiss() { ++dismissed; }
     static void Describe(Fields<Banner>& f) {
-        f.Base<Component>().Name("Banner");
+        f.Base<Component>().Name("TestBanner");
         f.Add("label", &Banner::label);
         f.Add("seconds", &Banner::seconds);
         f.Action("Dismiss", &Banner::Dismiss);
@@ -152,7 +152,7 @@ public:
     Ref<Object> self;
     Ref<TestPicture> art;
     static void Describe(Fields<Kinds>& f) {
-        f.Base<Component>().Name("Kinds");
+        f.Base<Component>().Name("TestKinds");
         f.Add("flag", &Kinds::flag);
         f.Add("count", &Kinds::count);
         f.Add("amount", &Kinds::amount);

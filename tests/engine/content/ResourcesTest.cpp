@@ -4,9 +4,9 @@
 using namespace engine;
 using namespace kindstest;
 
-using ResourcesTest = ContentTest;
+using ContentResourcesTest = ContentTest;
 
-TEST_F(ResourcesTest, LoadsShippedNamesOnceAndCachesThem) {
+TEST_F(ContentResourcesTest, LoadsShippedNamesOnceAndCachesThem) {
     Ref<TestPicture> a = Resources::Load<TestPicture>("art/panel");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->AssetName(), "art/panel");
@@ -20,7 +20,7 @@ TEST_F(ResourcesTest, LoadsShippedNamesOnceAndCachesThem) {
     EXPECT_EQ(Resources::List("bundles/").size(), 3u);
 }
 
-TEST_F(ResourcesTest, NamesThatCannotBeShippedAreRefused) {
+TEST_F(ContentResourcesTest, NamesThatCannotBeShippedAreRefused) {
     // Real files sit behind these names (the index itself, the fixture), yet none may be reached.
     for (const char* name : {"../data/art/panel", "art/../art/panel", "/art/panel", "art\\panel", ""}) {
         EXPECT_FALSE(Resources::IsSafeName(name)) << name;
@@ -31,7 +31,7 @@ TEST_F(ResourcesTest, NamesThatCannotBeShippedAreRefused) {
     EXPECT_EQ(Resources::PathOf("../content.index"), "");
 }
 
-TEST_F(ResourcesTest, CodeMadeAssetsAndResetForgetEverything) {
+TEST_F(ContentResourcesTest, CodeMadeAssetsAndResetForgetEverything) {
     auto made = std::make_unique<TestPicture>();
     Asset* raw = Resources::Add(std::move(made), "generated/white");
     EXPECT_EQ(Resources::Load<TestPicture>("generated/white").Get(), raw);

@@ -6,9 +6,9 @@
 using namespace engine;
 using namespace kindstest;
 
-using SceneAndAssetsTest = ContentTest;
+using ContentScenesAndAssetsTest = ContentTest;
 
-TEST_F(SceneAndAssetsTest, SceneBuildsItsRootsByName) {
+TEST_F(ContentScenesAndAssetsTest, SceneBuildsItsRootsByName) {
     world.SetSceneBuilder(SceneLoader::Builder());
     world.LoadScene("Main");
     world.Step(1.0 / 30);
@@ -22,7 +22,7 @@ TEST_F(SceneAndAssetsTest, SceneBuildsItsRootsByName) {
     EXPECT_FALSE(SceneLoader::Build(world, "../scenes/Main"));
 }
 
-TEST_F(SceneAndAssetsTest, DataAssetsTakeTheirDescribedClass) {
+TEST_F(ContentScenesAndAssetsTest, DataAssetsTakeTheirDescribedClass) {
     Ref<HeroData> hero = Resources::Load<HeroData>("data/hero");
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->displayName, "Warden");
@@ -35,7 +35,7 @@ TEST_F(SceneAndAssetsTest, DataAssetsTakeTheirDescribedClass) {
     EXPECT_EQ(Resources::Load<Asset>("data/hero").Get(), hero.Get());
 }
 
-TEST_F(SceneAndAssetsTest, BundleLoadsByTheNextFrameAndIsCached) {
+TEST_F(ContentScenesAndAssetsTest, BundleLoadsByTheNextFrameAndIsCached) {
     AssetBundleRequest* req = AssetBundle::LoadAsync("bundles/chapter1");
     ASSERT_TRUE(req);
     EXPECT_FALSE(req->IsDone());

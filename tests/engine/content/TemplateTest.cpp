@@ -1,13 +1,14 @@
 #include "ContentFixtures.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/TemplateCompiler.h"
 #include "engine/content/YamlReader.h"
 
 using namespace engine;
 using namespace kindstest;
 
-using TemplateTest = ContentTest;
+using ContentTemplateTest = ContentTest;
 
-TEST_F(TemplateTest, EveryValueKindIsWritten) {
+TEST_F(ContentTemplateTest, EveryValueKindIsWritten) {
     Object* o = Instantiate("kinds");
     ASSERT_TRUE(o);
     EXPECT_EQ(NewFaults(), 0);
@@ -48,7 +49,7 @@ TEST_F(TemplateTest, EveryValueKindIsWritten) {
     EXPECT_EQ(o->Layer(), 4);
 }
 
-TEST_F(TemplateTest, ExtendingAndNestingMergeWithOverrides) {
+TEST_F(ContentTemplateTest, ExtendingAndNestingMergeWithOverrides) {
     Object* popup = Instantiate("Popup/Confirm");
     ASSERT_TRUE(popup);
     EXPECT_EQ(NewFaults(), 0);
@@ -84,7 +85,7 @@ TEST_F(TemplateTest, ExtendingAndNestingMergeWithOverrides) {
     EXPECT_EQ(popup->Find("Frame/btnClose")->GetTransform()->AnchoredPosition(), glm::vec2(400, 260));
 }
 
-TEST_F(TemplateTest, AwakeRunsInsideInstantiationAfterEveryField) {
+TEST_F(ContentTemplateTest, AwakeRunsInsideInstantiationAfterEveryField) {
     Object* popup = Instantiate("Popup/Confirm");
     auto* banner = popup->GetComponent<Banner>();
     EXPECT_TRUE(banner->IsAwoken()) << "woken before Instantiate returns";
@@ -93,7 +94,7 @@ TEST_F(TemplateTest, AwakeRunsInsideInstantiationAfterEveryField) {
     EXPECT_FALSE(hidden->GetComponent<TestButton>()->IsAwoken()) << "inactive objects do not wake";
 }
 
-TEST_F(TemplateTest, ParsedOnceHoweverOftenInstantiated) {
+TEST_F(ContentTemplateTest, ParsedOnceHoweverOftenInstantiated) {
     Instantiate("Popup/Confirm");
     size_t reads = YamlReader::FilesRead();
     Object* a = Instantiate("Popup/Confirm");
@@ -103,7 +104,7 @@ TEST_F(TemplateTest, ParsedOnceHoweverOftenInstantiated) {
     EXPECT_NE(a->GetComponent<Banner>()->label, b->GetComponent<Banner>()->label) << "each copy refers to its own objects";
 }
 
-TEST_F(TemplateTest, ParentAndWorldPlacement) {
+TEST_F(ContentTemplateTest, ParentAndWorldPlacement) {
     Object* holder = world.CreateObject("Holder");
     holder->GetTransform()->SetLocalPosition({100, 0, 0});
     Object* local = Instantiate("kinds", holder);
@@ -113,7 +114,7 @@ TEST_F(TemplateTest, ParentAndWorldPlacement) {
     EXPECT_EQ(kept->GetTransform()->Position(), glm::vec3(12, -7, 3));
 }
 
-TEST(TemplateCycles, ExtendingItselfIsReportedNotFollowed) {
+TEST(ContentTemplateCycles, ExtendingItselfIsReportedNotFollowed) {
     RegisterTestTypes();
     Resources::Reset();
     ASSERT_TRUE(Resources::Mount(WriteContent("cycle", {{"A.yaml", "from: B\n"}, {"B.yaml", "layer: 2\nfrom: A\n"}})));
@@ -124,4 +125,22 @@ TEST(TemplateCycles, ExtendingItselfIsReportedNotFollowed) {
     EXPECT_EQ(errors.Messages()[0], "B.yaml:2: template 'A' extends itself (A -> B -> A)");
     EXPECT_EQ(a->Plan().layer, 2);
     Resources::Reset();
+}
+
+TEST(ContentTemplateText, DescriptionsFromTextKeepNamesOrderAndLines) {
+    size_t reads = YamlReader::FilesRead();
+    ContentNode root;
+    YamlError error;
+    ASSERT_TRUE(YamlReader::ReadText("name: Board\nlayer: 3\nchildren: {b: {}, a: {active: false}}\n", "gen/Panel.yaml",
+                                     root, error));
+    std::unique_ptr<Template> t = TemplateCompiler::CompileTemplate(root, "gen/Panel");
+    EXPECT_EQ(t->Plan().name, "Board");
+    EXPECT_EQ(*t->Plan().file, "gen/Panel.yaml");
+    ASSERT_EQ(t->Plan().children.size(), 2u);
+    EXPECT_EQ(t->Plan().children[0].name, "b");
+    EXPECT_FALSE(t->Plan().children[1].active);
+    EXPECT_EQ(t->Plan().children[1].line, 3);
+    EXPECT_FALSE(YamlReader::ReadText("a: 1\nb: [1,\n", "gen/Bad.yaml", root, error));
+    EXPECT_EQ(error.line, 3);
+    EXPECT_EQ(YamlReader::FilesRead(), reads);
 }
