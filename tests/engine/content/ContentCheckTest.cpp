@@ -33,6 +33,7 @@ TEST(ContentCheckTest, NamesFileLineAndTheOffendingName) {
         {"enum value", "components:\n  TestKinds: {team: Enemies}\n", "t.yaml:2: kindstest.Team has no value 'Enemies'"},
         {"colour", "components:\n  TestLabel: {color: \"#12345\"}\n",
          "t.yaml:2: '#12345' is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])"},
+        {"number range", "components:\n  TestKinds: {amount: 70000}\n", "t.yaml:2: 70000 does not fit (0 to 65535)"},
         {"data asset type", "type: HeroDat\npower: 3\n", "t.yaml:1: unknown type 'HeroDat'"},
         {"object in data", "type: kindstest.HeroData\nportrait: {a: 1}\n",
          "t.yaml:2: a reference is written as a name, not a mapping"},
@@ -54,6 +55,10 @@ TEST(ContentCheckTest, ShippedFixturesAreCleanAndPhraseChecksPlugIn) {
     RegisterTestTypes();
     Resources::Reset();
     ASSERT_TRUE(Resources::Mount(FixtureDir()));
+    ContentReport foreign = ContentCheck::Run();
+    EXPECT_EQ(foreign.messages, (std::vector<std::string>{"art/slices.yaml:2: unknown field 'art/panel.pic': no component of 'slices' has it"}));
+    // The slice table has its own reader; the check leaves it to that.
+    ContentHooks::AddOwnFormat("art/");
     ContentReport clean = ContentCheck::Run();
     EXPECT_TRUE(clean.Ok()) << ::testing::PrintToString(clean.messages);
     EXPECT_EQ(clean.filesChecked, 7);
