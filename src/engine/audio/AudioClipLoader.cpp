@@ -3,6 +3,7 @@
 // need the resource registry.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 void AudioSystem::RegisterLoaders() {
+    Register<AudioSource>();
     AssetLoader load = [](const std::string& path, const std::string& name) -> std::unique_ptr<Asset> {
         platform::Audio* device = AudioSystem::Device();
         if (!device) {

@@ -26,7 +26,8 @@ public:
     /// Moves the device's voices and music on by `realSeconds`.
     static void Update(double realSeconds);
 
-    /// Lets Resources load .wav and .ogg files as AudioClips.
+    /// Lets Resources load .wav and .ogg files as AudioClips, and content
+    /// name AudioSource.
     static void RegisterLoaders();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
@@ -10,9 +11,6 @@
 #include "engine/ui/Toggle.h"
 
 namespace engine {
-
-// Copies a live object through the field tables (the content loader's).
-Object* Instantiate(const Object* original, Object* parent, bool worldPositionStays);
 
 namespace {
 

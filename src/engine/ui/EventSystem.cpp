@@ -10,6 +10,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -117,6 +118,8 @@ Object* EventSystem::ObjectAt(glm::vec2 screen) const {
 
 bool EventSystem::IsReachable(const Object* object, glm::vec2 screen) const {
     if (!object || !object->ActiveInHierarchy()) return false;
+    if (screen.x < 0 || screen.y < 0 || screen.x >= float(Screen::Width()) || screen.y >= float(Screen::Height()))
+        return false;
     Object* top = ObjectAt(screen);
     return top && (top == object || top->IsChildOf(object));
 }

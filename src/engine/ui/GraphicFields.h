@@ -1,8 +1,8 @@
 #pragma once
-// Reading and writing a graphic's text through its field table. A text
-// field or a dropdown's caption changes what a label shows without
-// depending on which kind of text graphic it is: any graphic with a "text"
-// field will do, and it is asked to rebuild its mesh afterwards.
+// Reading and writing a label's text. A text field or a dropdown's caption
+// changes what a label shows without depending on which kind of text
+// graphic it is: a Text, or any graphic with a "text" field (written
+// through its field table and then asked to rebuild its mesh).
 
 #include <string>
 

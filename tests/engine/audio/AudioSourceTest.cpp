@@ -10,6 +10,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Music.h"
+#include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/Audio.h"
 
@@ -116,6 +118,53 @@ TEST_F(AudioSourceTest, LoopingWrapsAndPauseHoldsTheTime) {
 
     s->GetObject()->SetActive(false);  // a disabled source falls quiet
     EXPECT_FALSE(s->IsPlaying());
+}
+
+
+
+TEST_F(AudioSourceTest, ShippedSoundsLoadByNameAsClips) {
+    auto dir = std::filesystem::temp_directory_path() / ("vm_sounds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sound");
+    std::filesystem::copy_file(file, dir / "sound" / "click.wav", std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "content.index") << "sound/click.wav\n";
+    Resources::Reset();
+    AudioSystem::RegisterLoaders();
+    ASSERT_TRUE(Resources::Mount(dir.string()));
+    Ref<AudioClip> click = Resources::Load<AudioClip>("sound/click");
+    ASSERT_TRUE(click);
+    EXPECT_NEAR(click->Length(), 0.5, 0.01);
+    EXPECT_EQ(Resources::Load<AudioClip>("sound/click"), click) << "loaded once";
+    EXPECT_FALSE(Resources::Load<AudioClip>("sound/missing"));
+    EXPECT_EQ(FindType("AudioSource"), TypeOf<AudioSource>());
+    Resources::Reset();
+    std::filesystem::remove_all(dir);
+}
+
+
+
+TEST_F(AudioSourceTest, MusicLoopsOnTheDeviceAtTheMasterVolume) {
+    Music::SetVolume(0.5f);
+    AudioSystem::SetMasterVolume(0.5f);
+    Music::Play(clip.get());
+    EXPECT_TRUE(Music::IsPlaying());
+    EXPECT_EQ(Music::Current(), clip.get());
+    EXPECT_FLOAT_EQ(device->MusicVolume(), 0.25f);
+    AudioSystem::Update(0.7);
+    EXPECT_NEAR(Music::Position(), 0.2, 0.02) << "it wraps around as it loops";
+
+    AudioSource* s = MakeSource(false, false);
+    s->volume = 0.8f;
+    s->mute = true;
+    s->Play();
+    Run(0.1);
+    EXPECT_TRUE(s->IsPlaying()) << "a muted source still keeps time";
+    EXPECT_NEAR(s->Time(), 0.1, 1e-6);
+
+    Music::Stop();
+    EXPECT_FALSE(Music::IsPlaying());
+    EXPECT_EQ(Music::Current(), nullptr);
+    AudioSystem::SetMasterVolume(1);
+    Music::SetVolume(1);
 }
 
 }  // namespace

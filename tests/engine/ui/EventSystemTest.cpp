@@ -121,6 +121,14 @@ TEST_F(EventSystemTest, CoveringPanelsAndBlockingGroupsDecideWhoIsHit) {
     Tap({0, 0});
     EXPECT_EQ(Clicks().size(), 2u);
 
+    // Off the window it cannot be reached, even where nothing covers it.
+    glm::vec2 centre;
+    button->GetTransform()->SetAnchoredPosition({1200, 0});
+    ASSERT_TRUE(EventSystem::ScreenCenter(button, centre));
+    EXPECT_GT(centre.x, 1920);
+    EXPECT_FALSE(es->IsReachable(button, centre));
+    button->GetTransform()->SetAnchoredPosition({0, 0});
+
     // A button blocked by its own group is not hit either.
     log.clear();
     button->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
