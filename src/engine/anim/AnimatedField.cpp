@@ -41,6 +41,7 @@ int Channel(Kind kind, std::string_view name) {
 
 Component* FindComponentByTypeName(const Object* object, std::string_view typeName) {
     if (!object) return nullptr;
+    (void)TypeOf<Transform>();  // every object has one, so it is known before anything asks
     const TypeInfo* wanted = FindType(typeName);
     if (!wanted) return nullptr;
     for (auto& c : object->Components()) {
@@ -56,6 +57,7 @@ AnimatedField::AnimatedField(Component* component, std::string_view path) {
         _error = "no component";
         return;
     }
+    (void)TypeOf<Transform>();
     const TypeInfo* type = component->Type();
     if (!type || !type->fromHandle) {
         _error = "the component's type is not described";

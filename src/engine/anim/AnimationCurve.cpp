@@ -51,7 +51,8 @@ void AnimationCurve::SortKeys() {
 size_t AnimationCurve::AddKey(Keyframe key) {
     auto it = std::upper_bound(keys.begin(), keys.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
-    return size_t(keys.insert(it, key) - keys.begin());
+    auto at = keys.insert(it, key);  // before begin(): the insert may move the keys
+    return size_t(at - keys.begin());
 }
 
 namespace {

@@ -157,6 +157,7 @@ int SendAction(Object* object, std::string_view action, std::string_view argumen
         for (const TypeInfo* t = type; t; t = t->base) {
             auto it = std::find_if(t->actions.begin(), t->actions.end(), [&](const ActionInfo& a) { return a.name == action; });
             if (it == t->actions.end()) continue;
+            ++received;
             ActionArg arg;
             if (!ParseArg(it->argKind, argument, arg)) {
                 log::Error("anim", "event {} on '{}': '{}' is not a {}", action, object->Name(), argument,
@@ -164,7 +165,6 @@ int SendAction(Object* object, std::string_view action, std::string_view argumen
                 break;
             }
             void* self = type->ToDeclaring(type->fromHandle(c), t);
-            ++received;
             Guarded(action, [&] { it->call(self, arg); });
             break;
         }

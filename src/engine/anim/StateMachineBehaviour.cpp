@@ -10,7 +10,7 @@ namespace engine {
 std::shared_ptr<StateMachineBehaviour> CloneBehaviour(const StateMachineBehaviour& pattern) {
     const TypeInfo* type = FindType(std::type_index(typeid(pattern)));
     if (!type || !type->create || !type->fromHandle) {
-        log::Error("anim", "state behaviour {} is not a described type", DottedTypeName(typeid(pattern)));
+        log::Error("anim", "state behaviour {} is not a registered described type", DottedTypeName(typeid(pattern)));
         return nullptr;
     }
     void* raw = type->create();
