@@ -88,7 +88,10 @@ void ParticleSystem::StopEmitting() { Stop(false); }
 
 void ParticleSystem::Stop(bool clear) {
     _emitting = false;
-    if (clear) Clear();
+    if (clear) {
+        Clear();
+        _playing = false;  // nothing left: the next Play starts afresh from the seed
+    }
 }
 
 void ParticleSystem::Clear() { _particles.clear(); }

@@ -58,7 +58,7 @@ void TrailRenderer::BuildStrip(std::vector<TrailVertex>& out) const {
         glm::vec2 here(_points[i].position);
         glm::vec2 prev(_points[i > 0 ? i - 1 : i].position);
         glm::vec2 next(_points[i + 1 < _points.size() ? i + 1 : i].position);
-        glm::vec2 dir = next - prev;
+        glm::vec2 dir = prev - next;  // the way the object went: left is to its left
         float len = glm::length(dir);
         glm::vec2 normal = len > 1e-6f ? glm::vec2(-dir.y, dir.x) / len : glm::vec2(0, 1);
         TrailVertex v;
