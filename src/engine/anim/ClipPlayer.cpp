@@ -56,6 +56,11 @@ void ClipPlayer::Restart(double time) {
     _fresh = true;
 }
 
+void ClipPlayer::SetLoop(bool on) {
+    if (loop && !on && _length > 0) _time = std::fmod(_time, _length);
+    loop = on;
+}
+
 double ClipPlayer::LocalTime() const {
     if (_length <= 0) return 0;
     if (!loop) return std::min(_time, _length);

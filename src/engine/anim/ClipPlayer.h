@@ -30,6 +30,8 @@ public:
     Object* Root() const { return _root.Get(); }
 
     bool loop = false;  // taken from the clip at Bind; owners may override
+    /// Changes looping during play: turning it off makes the current pass the last.
+    void SetLoop(bool on);
 
     /// Jumps to `time`; the next Advance reports events at exactly that time too.
     void Restart(double time = 0);

@@ -1,0 +1,43 @@
+#pragma once
+// VideoPlayer: plays the game's "videos", which are short animations (a
+// banner waving behind the title, a looping shop display) rather than film:
+// a clip on the object's tree, its events calling the object's components.
+// It raises loopPointReached each time play reaches the clip's end, as a
+// film player does at the end of the film.
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class VideoPlayer : public Component {
+public:
+    static void Describe(Fields<VideoPlayer>& f);
+
+    Ref<AnimationClip> clip;
+    bool isLooping = true;
+    bool playOnAwake = true;
+    float playbackSpeed = 1;
+
+    void Play();
+    void Pause();
+    /// Ends play and rewinds.
+    void Stop();
+    bool isPlaying() const { return _playing; }
+    double time() const { return _player.LocalTime(); }
+    double length() const { return clip ? clip->Length() : 0; }
+
+    Event<VideoPlayer*> loopPointReached;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    ClipPlayer _player;
+    const AnimationClip* _bound = nullptr;
+    bool _playing = false;
+};
+
+}  // namespace engine
