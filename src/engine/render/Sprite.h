@@ -25,10 +25,10 @@ class Sprite : public Asset {
 public:
     static void Describe(Fields<Sprite>& f) { f.Base<Asset>(); }
     Ref<Texture> texture;
-    Rect rect;                        // in texture pixels, origin lower-left
-    glm::vec2 pivot{0.5f, 0.5f};      // 0..1 inside rect
+    Rect rect;                    // in texture pixels, origin lower-left
+    glm::vec2 pivot{0.5f, 0.5f};  // 0..1 inside rect
     float pixelsPerUnit = 100;
-    glm::vec4 border{0};              // left, bottom, right, top in pixels
+    glm::vec4 border{0};  // left, bottom, right, top in pixels
     bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 };
 
