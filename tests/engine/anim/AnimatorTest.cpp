@@ -110,6 +110,20 @@ TEST_F(AnimatorFixture, TriggerSetBeforeTheFirstFrameLatchesUntilATransitionUses
     EXPECT_EQ(State(), "Idle");
 }
 
+TEST_F(AnimatorFixture, TriggerSetOnAHiddenAnimatorWaitsForItToWake) {
+    // A pop-up built hidden: its animator has not woken when game code sets the trigger.
+    Object* popup = world.CreateObject("Popup");
+    popup->SetActive(false);
+    animator = popup->AddComponent<Animator>();
+    animator->SetController(&controller);
+    animator->SetTrigger("Attack");
+    world.Step(0.1);
+    EXPECT_FALSE(animator->IsAwoken());
+    popup->SetActive(true);
+    world.Step(0.1);
+    EXPECT_EQ(State(), "Strike");
+}
+
 TEST_F(AnimatorFixture, UnknownParametersAndStatesAreIgnored) {
     Spawn();
     animator->SetTrigger("Jump");
