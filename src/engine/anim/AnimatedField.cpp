@@ -114,21 +114,24 @@ float AnimatedField::Get() const {
     }
 }
 
-void AnimatedField::Set(float value) const {
-    if (!Bound()) return;
+bool AnimatedField::Set(float value) const {
+    if (!Bound()) return false;
     // A component's own flag goes through its setter so that its enable hooks run.
     if (_enabledFlag) {
+        bool was = _component->Enabled();
         _component->SetEnabled(value > 0.5f);
-        return;
+        return was != _component->Enabled();
     }
+    float before = Get();
     switch (_kind) {
         case Kind::Float: _type->SetFloat(_value, value); break;
         case Kind::Int:
         case Kind::Enum: _type->SetInt(_value, int64_t(std::lround(value))); break;
         case Kind::Bool: *static_cast<bool*>(_value) = value > 0.5f; break;
         case Kind::Color: static_cast<Color*>(_value)->a = value; break;
-        default: break;
+        default: return false;
     }
+    return Get() != before;
 }
 
 Color AnimatedField::GetColor() const {

@@ -28,8 +28,8 @@ public:
     /// The value as a float (flags read 0 or 1).
     float Get() const;
     /// Writes the value (flags are set above one half; integers round).
-    /// Does nothing once the component is gone.
-    void Set(float value) const;
+    /// Does nothing once the component is gone. True when the value changed.
+    bool Set(float value) const;
 
     /// A number that blends smoothly (not a flag, an integer or an enumeration).
     bool Continuous() const { return _kind == Kind::Float || _kind == Kind::Color; }

@@ -14,7 +14,6 @@ void ClipPlayer::Bind(Object* root, const AnimationClip* clip) {
     _clip = clip;
     _root = root;
     _bindings.clear();
-    _touched.clear();
     _events.clear();
     _length = clip ? clip->Length() : 0;
     loop = clip && clip->loop;
@@ -43,8 +42,6 @@ void ClipPlayer::Bind(Object* root, const AnimationClip* clip) {
             log::Warn("anim", "{}: {}", clip->AssetName(), b.field.Error());
             continue;
         }
-        if (std::find(_touched.begin(), _touched.end(), Ref<Component>(comp)) == _touched.end())
-            _touched.emplace_back(comp);
         _bindings.push_back(std::move(b));
     }
     for (const ClipEvent& e : clip->events) _events.push_back(&e);
@@ -103,23 +100,27 @@ int ClipPlayer::Advance(double seconds, const EventSink& onEvent) {
 void ClipPlayer::Apply(float weight) const {
     if (weight <= 0) return;
     float local = float(LocalTime());
+    // Only components whose values moved are told, so a still pose costs no redraw.
+    std::vector<Component*> changed;
     for (const Binding& b : _bindings) {
         float v = b.curve->Evaluate(local);
         if (b.object.IsUnset()) {
             if (!b.field.Bound()) continue;
+            bool moved = false;
             if (weight >= 1 || !b.field.Continuous()) {
-                if (weight >= 0.5f) b.field.Set(v);
+                if (weight >= 0.5f) moved = b.field.Set(v);
             } else {
                 float now = b.field.Get();
-                b.field.Set(now + (v - now) * weight);
+                moved = b.field.Set(now + (v - now) * weight);
             }
+            Component* c = b.field.Target();
+            if (moved && std::find(changed.begin(), changed.end(), c) == changed.end()) changed.push_back(c);
         } else if (Object* o = b.object.Get()) {
             if (weight >= 0.5f) o->SetActive(v > 0.5f);
         }
     }
-    for (auto& c : _touched)
-        if (Component* comp = c.Get()) comp->OnFieldsWritten();
-    if (!_touched.empty())
+    for (Component* c : changed) c->OnFieldsWritten();
+    if (!changed.empty())
         if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
 }
 

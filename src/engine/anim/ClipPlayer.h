@@ -60,7 +60,6 @@ private:
     const AnimationClip* _clip = nullptr;
     Ref<Object> _root;
     std::vector<Binding> _bindings;
-    std::vector<Ref<Component>> _touched;  // told once per Apply
     std::vector<const ClipEvent*> _events;  // by time
     double _length = 0;
     double _time = 0;

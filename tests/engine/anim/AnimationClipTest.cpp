@@ -134,3 +134,17 @@ TEST_F(ClipFixture, EventArgumentsAreConvertedAndBadOnesReported) {
     world.Step(1);
     EXPECT_EQ(receiver->log, (std::vector<std::string>{"hit7"}));
 }
+
+TEST_F(ClipFixture, AStillPoseAsksForNoRedraw) {
+    clip.length = 1;
+    clip.loop = true;
+    clip.AddCurve("", "AnimTestReceiver", "power", {{0, 2}, {0.5f, 2}, {1, 2}});
+    Build();
+    world.Step(0.1);
+    uint64_t epoch = world.VisualEpoch();
+    int writes = receiver->writes;
+    for (int i = 0; i < 20; ++i) world.Step(0.1);
+    EXPECT_EQ(world.VisualEpoch(), epoch);
+    EXPECT_EQ(receiver->writes, writes);
+    EXPECT_EQ(receiver->power, 2);
+}
