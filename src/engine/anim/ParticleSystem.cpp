@@ -61,9 +61,40 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f.Add("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     f.Add("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
     f.Add("sprite", &ParticleSystem::sprite);
+    f.Add("sortingLayer", &ParticleSystem::sortingLayer);
+    f.Add("sortingOrder", &ParticleSystem::sortingOrder);
     f.Action("Play", &ParticleSystem::Play);
     f.Action("Stop", &ParticleSystem::StopEmitting);
     f.Action("Clear", &ParticleSystem::Clear);
+}
+
+namespace {
+std::vector<ParticleSystem*>& EnabledSystems() {
+    static std::vector<ParticleSystem*> list;
+    return list;
+}
+}  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    if (_slot != size_t(-1)) OnDisable();
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::Enabled() { return EnabledSystems(); }
+
+void ParticleSystem::OnEnable() {
+    if (_slot != size_t(-1)) return;
+    _slot = EnabledSystems().size();
+    EnabledSystems().push_back(this);
+}
+
+void ParticleSystem::OnDisable() {
+    if (_slot == size_t(-1)) return;
+    // Swap-remove: the draw system sorts anyway.
+    auto& list = EnabledSystems();
+    list[_slot] = list.back();
+    list[_slot]->_slot = _slot;
+    list.pop_back();
+    _slot = size_t(-1);
 }
 
 void ParticleSystem::Awake() {

@@ -77,6 +77,9 @@ struct Particle {
 class ParticleSystem : public Component {
 public:
     static void Describe(Fields<ParticleSystem>& f);
+    ~ParticleSystem() override;
+    /// Every enabled system on an active object (the draw system's list).
+    static const std::vector<ParticleSystem*>& Enabled();
 
     // Emitter
     float duration = 5;  // seconds of one cycle
@@ -107,7 +110,10 @@ public:
     Gradient colorOverLifetime;     // multiplies the start colour
     AnimationCurve sizeOverLifetime;  // multiplies the start size
 
+    // Drawing: sorted with sprites by layer, then order in layer.
     Ref<Sprite> sprite;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
 
     // Control
     void Play();
@@ -131,6 +137,8 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void StopEmitting();  // the content action, which takes no argument
@@ -143,7 +151,8 @@ private:
     double _emitCarry = 0;
     bool _playing = false;
     bool _emitting = false;
-    bool _burstsPrimed = false;  // a burst at a cycle's very start has had its chance
+    bool _burstsPrimed = false;
+    size_t _slot = size_t(-1);  // index in the enabled list  // a burst at a cycle's very start has had its chance
 };
 
 }  // namespace engine

@@ -17,7 +17,38 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& f) {
     f.Add("colorGradient", &TrailRenderer::colorGradient);
     f.Add("emitting", &TrailRenderer::emitting);
     f.Add("sprite", &TrailRenderer::sprite);
+    f.Add("sortingLayer", &TrailRenderer::sortingLayer);
+    f.Add("sortingOrder", &TrailRenderer::sortingOrder);
     f.Action("Clear", &TrailRenderer::Clear);
+}
+
+namespace {
+std::vector<TrailRenderer*>& EnabledTrails() {
+    static std::vector<TrailRenderer*> list;
+    return list;
+}
+}  // namespace
+
+TrailRenderer::~TrailRenderer() {
+    if (_slot != size_t(-1)) OnDisable();
+}
+
+const std::vector<TrailRenderer*>& TrailRenderer::Enabled() { return EnabledTrails(); }
+
+void TrailRenderer::OnEnable() {
+    Clear();  // a trail shown again starts where its object is, not where it was
+    if (_slot != size_t(-1)) return;
+    _slot = EnabledTrails().size();
+    EnabledTrails().push_back(this);
+}
+
+void TrailRenderer::OnDisable() {
+    if (_slot == size_t(-1)) return;
+    auto& list = EnabledTrails();
+    list[_slot] = list.back();
+    list[_slot]->_slot = _slot;
+    list.pop_back();
+    _slot = size_t(-1);
 }
 
 void TrailRenderer::LateUpdate() {

@@ -32,6 +32,9 @@ struct TrailVertex {
 class TrailRenderer : public Component {
 public:
     static void Describe(Fields<TrailRenderer>& f);
+    ~TrailRenderer() override;
+    /// Every enabled trail on an active object (the draw system's list).
+    static const std::vector<TrailRenderer*>& Enabled();
 
     float time = 1;                // seconds a point lasts
     float minVertexDistance = 0.1f;  // how far the object moves before a new point
@@ -40,6 +43,8 @@ public:
     Gradient colorGradient;        // over head (0) to tail (1); unset is white
     bool emitting = true;
     Ref<Sprite> sprite;
+    int sortingLayer = 0;  // sorted with sprites by layer, then order in layer
+    int sortingOrder = 0;
 
     /// Points from the newest to the oldest; the first follows the object.
     const std::vector<TrailPoint>& Points() const { return _points; }
@@ -51,10 +56,12 @@ public:
 
 protected:
     void LateUpdate() override;
-    void OnEnable() override { Clear(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::vector<TrailPoint> _points;
+    size_t _slot = size_t(-1);  // index in the enabled list
 };
 
 }  // namespace engine

@@ -98,6 +98,23 @@ TEST_F(ParticleFixture, LocalParticlesFollowTheSystemAndWorldOnesStay) {
     EXPECT_NEAR(inWorld->WorldPosition(inWorld->Particles()[0]).x, 0, 1e-4);
 }
 
+TEST_F(ParticleFixture, TheDrawListHoldsEnabledSystemsOnActiveObjects) {
+    ParticleSystem* a = Make("A", 1);
+    ParticleSystem* b = Make("B", 1);
+    auto listed = [](ParticleSystem* ps) {
+        auto& l = ParticleSystem::Enabled();
+        return std::count(l.begin(), l.end(), ps);
+    };
+    EXPECT_EQ(listed(a) + listed(b), 2);
+    a->GetObject()->SetActive(false);
+    b->SetEnabled(false);
+    EXPECT_EQ(listed(a) + listed(b), 0);
+    a->GetObject()->SetActive(true);
+    Object::Destroy(a->GetObject());
+    world.Step(0);
+    EXPECT_EQ(ParticleSystem::Enabled().size(), 0u);
+}
+
 TEST_F(ParticleFixture, ColourAndSizeOverLifetime) {
     ParticleSystem* ps = Make("Fade", 5);
     ps->rateOverTime = 0;
