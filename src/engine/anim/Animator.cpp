@@ -168,17 +168,23 @@ void Animator::Begin(Playing& p, int state, float normalizedTime) {
     p.player.Restart(p.time);
 }
 
+std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehavioursOf(int state) const {
+    // A copy: a behaviour may redirect play, and a controller edited in code
+    // after this animator took it may have states this animator has no copies for.
+    if (state < 0 || size_t(state) >= _behaviours.size()) return {};
+    return _behaviours[size_t(state)];
+}
+
 void Animator::Enter(Playing& p) {
-    if (p.state < 0 || size_t(p.state) >= _behaviours.size()) return;
     AnimatorStateInfo info = Info(p);
-    auto list = _behaviours[size_t(p.state)];  // a behaviour may redirect play
+    auto list = BehavioursOf(p.state);
     for (auto& b : list) Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, 0); });
 }
 
 void Animator::Exit(Playing& p) {
-    if (p.state < 0 || size_t(p.state) >= _behaviours.size()) return;
+    if (p.state < 0) return;
     AnimatorStateInfo info = Info(p);
-    auto list = _behaviours[size_t(p.state)];
+    auto list = BehavioursOf(p.state);
     for (auto& b : list) Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, 0); });
 }
 
@@ -355,14 +361,14 @@ void Animator::Update(float deltaTime) {
     WritePose();
 
     AnimatorStateInfo info = Info(_current);
-    auto list = _behaviours[size_t(_current.state)];
+    auto list = BehavioursOf(_current.state);
     for (auto& b : list) {
         Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, 0); });
         if (epoch != _playEpoch) return;
     }
     if (_inTransition) {
         AnimatorStateInfo next = Info(_next);
-        auto nextList = _behaviours[size_t(_next.state)];
+        auto nextList = BehavioursOf(_next.state);
         for (auto& b : nextList) {
             Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, next, 0); });
             if (epoch != _playEpoch) return;

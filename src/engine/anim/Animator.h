@@ -104,6 +104,7 @@ private:
     float StateSpeed(int state) const;
     AnimatorStateInfo Info(const Playing& p) const;
     void Begin(Playing& p, int state, float normalizedTime);
+    std::vector<std::shared_ptr<StateMachineBehaviour>> BehavioursOf(int state) const;
     void Enter(Playing& p);
     void Exit(Playing& p);
     void Advance(Playing& p, double seconds);

@@ -24,7 +24,9 @@ class ClipPlayer {
 public:
     using EventSink = std::function<void(const ClipEvent&)>;
 
-    /// Plays `clip` (may be null: nothing moves) on `root` from time 0.
+    /// Plays `clip` (may be null: nothing moves) on `root` from time 0. The
+    /// clip is an asset and must not change while bound; objects added under
+    /// `root` afterwards are found at the next Bind.
     void Bind(Object* root, const AnimationClip* clip);
     const AnimationClip* Clip() const { return _clip; }
     Object* Root() const { return _root.Get(); }
