@@ -1,7 +1,10 @@
 #include "engine/anim/VideoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -21,7 +24,15 @@ void VideoPlayer::Awake() {
     if (playOnAwake) Play();
 }
 
+Animator* VideoPlayer::DrivenAnimator() const { return clip ? nullptr : GetComponent<Animator>(); }
+
 void VideoPlayer::Play() {
+    if (Animator* a = DrivenAnimator()) {
+        a->speed = std::max(0.f, playbackSpeed);
+        _animatorTime = a->GetCurrentStateInfo().normalizedTime;
+        _playing = true;
+        return;
+    }
     if (_bound != clip.Get() || _player.Root() != GetObject()) {
         _bound = clip.Get();
         _player.Bind(GetObject(), _bound);
@@ -32,16 +43,34 @@ void VideoPlayer::Play() {
     if (_playing) _player.Apply();
 }
 
-void VideoPlayer::Pause() { _playing = false; }
+void VideoPlayer::Pause() {
+    _playing = false;
+    if (Animator* a = DrivenAnimator()) a->speed = 0;
+}
 
 void VideoPlayer::Stop() {
     _playing = false;
+    if (Animator* a = DrivenAnimator()) {
+        a->speed = 0;
+        AnimatorStateInfo s = a->GetCurrentStateInfo();
+        if (s.valid) a->Play(s.name, 0, 0);
+        _animatorTime = 0;
+        return;
+    }
     _player.Restart(0);
     _player.Apply();
 }
 
 void VideoPlayer::Update() {
     if (!_playing) return;
+    if (Animator* a = DrivenAnimator()) {
+        // The animator steps later in the frame: this sees where it got to last frame.
+        float now = a->GetCurrentStateInfo().normalizedTime;
+        if (now < _animatorTime) _animatorTime = 0;  // a new state began
+        for (int i = int(std::floor(_animatorTime)); i < int(std::floor(now)); ++i) loopPointReached.Invoke(this);
+        _animatorTime = now;
+        return;
+    }
     _player.SetLoop(isLooping);
     World* w = World::CurrentOrNull();
     double dt = (w ? w->DeltaTime() : 0) * std::max(0.f, playbackSpeed);

@@ -1,9 +1,10 @@
 #pragma once
 // VideoPlayer: plays the game's "videos", which are short animations (a
 // banner waving behind the title, a looping shop display) rather than film:
-// a clip on the object's tree, its events calling the object's components.
-// It raises loopPointReached each time play reaches the clip's end, as a
-// film player does at the end of the film.
+// a clip on the object's tree, its events calling the object's components,
+// or, with no clip, the Animator on the same object (paused by its speed).
+// It raises loopPointReached each time play reaches the end of the clip (or
+// of a pass of the animator's state), as a film player does at the film's end.
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Component.h"
@@ -35,7 +36,9 @@ protected:
     void Update() override;
 
 private:
+    class Animator* DrivenAnimator() const;
     ClipPlayer _player;
+    float _animatorTime = 0;  // the driven animator's normalised time last frame
     const AnimationClip* _bound = nullptr;
     bool _playing = false;
 };

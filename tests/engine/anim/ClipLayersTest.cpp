@@ -1,6 +1,7 @@
 // The director, the rig player and the video player: thin layers over clip play.
 #include "AnimTestKit.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/VideoPlayer.h"
@@ -107,4 +108,26 @@ TEST_F(LayerFixture, VideoLoopsAndReportsEachLoopPoint) {
     EXPECT_NEAR(X(), 2.5f, 1e-4);
     video->Stop();
     EXPECT_NEAR(X(), 0, 1e-4);
+}
+
+TEST_F(LayerFixture, VideoWithoutAClipPlaysTheAnimatorBeside) {
+    slide.loop = true;
+    AnimatorController controller;
+    controller.AddState("Wave", &slide);
+    auto* animator = actor->AddComponent<Animator>();
+    animator->SetController(&controller);
+    auto* video = actor->AddComponent<VideoPlayer>();
+    world.FinishBuilding(actor);
+    int loops = 0;
+    video->loopPointReached.Add([&](VideoPlayer*) { ++loops; });
+    for (int i = 0; i < 10; ++i) world.Step(0.25);
+    EXPECT_EQ(loops, 2);  // seen a frame late: the animator steps after the player
+    video->Pause();
+    world.Step(1);
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, 2.5f, 1e-5);
+    video->Play();
+    world.Step(0.5);
+    world.Step(0.1);
+    EXPECT_EQ(loops, 3);
 }
