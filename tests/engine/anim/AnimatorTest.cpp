@@ -126,7 +126,13 @@ TEST_F(AnimatorFixture, TriggerSetOnAHiddenAnimatorWaitsForItToWake) {
 
 TEST_F(AnimatorFixture, UnknownParametersAndStatesAreIgnored) {
     Spawn();
-    animator->SetTrigger("Jump");
+    int warnings = 0;
+    int sink = log::AddSink([&](LogLevel level, std::string_view, std::string_view text) {
+        if (level == LogLevel::Warning && text.find("Jump") != std::string_view::npos) ++warnings;
+    });
+    for (int i = 0; i < 3; ++i) animator->SetTrigger("Jump");
+    log::RemoveSink(sink);
+    EXPECT_EQ(warnings, 1);  // once, not every frame a screen calls it
     animator->SetBool("Speed", true);  // of another type
     animator->SetInteger("Nope", 3);
     animator->Play("Fly");
