@@ -79,8 +79,18 @@ TEST_F(ParticleFixture, OneShotFinishesStopsAndCanDestroyItself) {
     world.Step(0.1);
     EXPECT_NEAR(ps->Particles()[0].velocity.y, -1, 1e-4);  // falling
     EXPECT_TRUE(ps->isPlaying());
-    world.Step(0.2);
+    ps->autoDestroy = false;
+    ps->Simulate(0.2f);  // by hand: the last particles die and play ends
     EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_TRUE(holder);
+
+    ps->autoDestroy = true;
+    ps->bursts = {{0, 2}};
+    ps->Play();
+    world.Step(0.25);  // the burst, then the end of emission
+    EXPECT_TRUE(holder);
+    world.Step(0.5);
     EXPECT_FALSE(holder);  // gone at the end of the frame it finished in
 }
 
