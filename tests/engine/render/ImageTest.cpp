@@ -51,6 +51,33 @@ TEST_F(ImageDrawing, SlicedFramesKeepTheirCornersUnstretched) {
     // Too small for its borders: the corners shrink and meet.
     image->GetTransform()->SetSizeDelta({100, 100});
     EXPECT_TRUE(Near(DrawAndRead(460, 250), kRed));
+
+    // A sliced world sprite keeps its corners in world units (a texel is a
+    // tenth of a unit, five pixels): six by four units from (330, 170).
+    image->SetEnabled(false);
+    Object* o = world->CreateObject("Sliced");
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->SetSprite(frame);
+    sr->SetDrawMode(SpriteDrawMode::Sliced);
+    sr->SetSize({6, 4});
+    EXPECT_TRUE(Near(DrawAndRead(355, 195), kRed));
+    EXPECT_TRUE(Near(PixelAt(405, 195), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(480, 270), {0, 255, 0, 255}));
+}
+
+TEST_F(ImageDrawing, TiledImagesRepeatTheSpriteAtItsOwnSize) {
+    // 4 x 1 pixels: red, red, blue, blue; 40 canvas units (20 pixels) a tile.
+    std::vector<uint8_t> px;
+    for (int x = 0; x < 4; ++x) px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), 0, uint8_t(x < 2 ? 0 : 255), 255});
+    Image* image = Box(canvas, {160, 40});  // four tiles over pixels 440..520
+    image->SetSprite(PixelSprite(4, 1, std::move(px), 10));
+    image->SetType(ImageType::Tiled);
+    system->Render(*world, {kWidth, kHeight}, true);
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(Near(PixelAt(440 + tile * 20 + 4, 270), kRed, 40));
+        EXPECT_TRUE(Near(PixelAt(440 + tile * 20 + 15, 270), {0, 0, 255, 255}, 40));
+    }
 }
 
 TEST_F(ImageDrawing, FillAmountShowsPartOfTheImage) {
