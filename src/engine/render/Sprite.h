@@ -28,7 +28,8 @@ public:
 
     /// A texture from RGBA pixels, top row first, on the current device
     /// (without a device it has a size but no id).
-    static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, bool keepPixels = true);
+    static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                               bool keepPixels = true);
     /// A texture from a PNG file; null (and a logged reason) when unreadable.
     static std::unique_ptr<Texture> FromFile(const std::string& path);
 
@@ -55,10 +56,10 @@ public:
     static std::unique_ptr<Sprite> Whole(Texture* texture, float pixelsPerUnit = 100);
 
     Ref<Texture> texture;
-    Rect rect;                        // in texture pixels, origin lower-left
-    glm::vec2 pivot{0.5f, 0.5f};      // 0..1 inside rect
+    Rect rect;                    // in texture pixels, origin lower-left
+    glm::vec2 pivot{0.5f, 0.5f};  // 0..1 inside rect
     float pixelsPerUnit = 100;
-    glm::vec4 border{0};              // left, bottom, right, top in pixels
+    glm::vec4 border{0};  // left, bottom, right, top in pixels
     bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 
     platform::TextureId TextureId() const;

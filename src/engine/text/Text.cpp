@@ -19,8 +19,12 @@ std::vector<Ref<Sprite>>& DefaultSprites() {
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == 0x3000; }
 }  // namespace
 
-void DescribeEnum(EnumFields<HorizontalOverflow>& e) { e("Wrap", HorizontalOverflow::Wrap)("Overflow", HorizontalOverflow::Overflow); }
-void DescribeEnum(EnumFields<VerticalOverflow>& e) { e("Truncate", VerticalOverflow::Truncate)("Overflow", VerticalOverflow::Overflow); }
+void DescribeEnum(EnumFields<HorizontalOverflow>& e) {
+    e("Wrap", HorizontalOverflow::Wrap)("Overflow", HorizontalOverflow::Overflow);
+}
+void DescribeEnum(EnumFields<VerticalOverflow>& e) {
+    e("Truncate", VerticalOverflow::Truncate)("Overflow", VerticalOverflow::Overflow);
+}
 
 void Text::Describe(Fields<Text>& f) {
     f.Base<Graphic>().Name("Text");
@@ -101,7 +105,8 @@ Sprite* Text::SpriteFor(const RichChar& c) const {
         if (!s) continue;
         const std::string& full = s->AssetName();
         size_t slash = full.rfind('/');
-        if (full == name || (slash != std::string::npos && full.compare(slash + 1, std::string::npos, name) == 0)) return s;
+        if (full == name || (slash != std::string::npos && full.compare(slash + 1, std::string::npos, name) == 0))
+            return s;
     }
     return nullptr;
 }
@@ -282,7 +287,8 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         float x0 = left + float(img.offsetX) / s, y1 = baseline - float(img.offsetY) / s;
         float x1 = x0 + float(img.width) / s, y0 = y1 - float(img.height) / s;
         const glm::vec2 pos[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-        const glm::vec2 uv[4] = {{img.u0, 1 - img.v1}, {img.u0, 1 - img.v0}, {img.u1, 1 - img.v0}, {img.u1, 1 - img.v1}};
+        const glm::vec2 uv[4] = {
+            {img.u0, 1 - img.v1}, {img.u0, 1 - img.v0}, {img.u1, 1 - img.v0}, {img.u1, 1 - img.v1}};
         mesh.Quad(pos, uv, col);
     };
     auto displaySize = [&](size_t i) { return std::max(1, int(std::lround(float(sizes[i]) * s))); };
@@ -315,7 +321,8 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         if (c.bold) {
             // Bold thickens the letter by drawing its grown shape beneath it.
             float extra = TextLayout::BoldExtra(float(sizes[p.index]));
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + extra * 0.5f, p.baseline, col);
+            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + extra * 0.5f, p.baseline,
+                      col);
             glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left + extra * 0.5f, p.baseline, col);
         } else {
             glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left, p.baseline, col);

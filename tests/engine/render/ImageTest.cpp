@@ -34,7 +34,9 @@ TEST_F(ImageDrawing, SlicedFramesKeepTheirCornersUnstretched) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
             bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
-            platform::Rgba c = edgeX && edgeY ? kRed : (edgeX || edgeY) ? platform::Rgba{0, 0, 255, 255} : platform::Rgba{0, 255, 0, 255};
+            platform::Rgba c = edgeX && edgeY     ? kRed
+                               : (edgeX || edgeY) ? platform::Rgba{0, 0, 255, 255}
+                                                  : platform::Rgba{0, 255, 0, 255};
             px.insert(px.end(), {c.r, c.g, c.b, c.a});
         }
     Sprite* frame = PixelSprite(30, 30, std::move(px), 10);  // a texel is 10 canvas units
@@ -93,8 +95,18 @@ TEST_F(ImageDrawing, FillAmountShowsPartOfTheImage) {
         {"a quarter from the left", FillMethod::Horizontal, 0, 0.25f, {{400, 270}}, {{460, 270}, {560, 270}}},
         {"a quarter from the right", FillMethod::Horizontal, 1, 0.25f, {{560, 270}}, {{400, 270}, {500, 270}}},
         {"half from the bottom", FillMethod::Vertical, 0, 0.5f, {{480, 300}}, {{480, 240}}},
-        {"a quarter clockwise from the top", FillMethod::Radial360, 2, 0.25f, {{530, 245}}, {{430, 245}, {530, 295}, {430, 295}}},
-        {"three quarters clockwise from the top", FillMethod::Radial360, 2, 0.75f, {{530, 245}, {530, 295}, {430, 295}}, {{430, 245}}},
+        {"a quarter clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.25f,
+         {{530, 245}},
+         {{430, 245}, {530, 295}, {430, 295}}},
+        {"three quarters clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.75f,
+         {{530, 245}, {530, 295}, {430, 295}},
+         {{430, 245}}},
         {"nothing", FillMethod::Horizontal, 0, 0, {}, {{400, 270}, {560, 270}}},
     };
     Image* image = Box(canvas, {400, 200});

@@ -31,8 +31,10 @@ TEST_F(SpriteFiles, PngFilesDecodeToTheirPixelsAndBecomeSlicedSprites) {
     // A picture written by the renderer itself is read back exactly.
     auto& r = display->GetRenderer();
     r.Clear({10, 20, 30, 255});
-    platform::Vertex v[4] = {{0, 0, 0, 0, {200, 100, 50, 255}}, {300, 0, 0, 0, {200, 100, 50, 255}},
-                             {300, 200, 0, 0, {200, 100, 50, 255}}, {0, 200, 0, 0, {200, 100, 50, 255}}};
+    platform::Vertex v[4] = {{0, 0, 0, 0, {200, 100, 50, 255}},
+                             {300, 0, 0, 0, {200, 100, 50, 255}},
+                             {300, 200, 0, 0, {200, 100, 50, 255}},
+                             {0, 200, 0, 0, {200, 100, 50, 255}}};
     uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     r.DrawTriangles({}, v, idx);
     r.Flush();
