@@ -56,11 +56,16 @@ namespace detail {
 template <class A>
 Kind ArgKind() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return Kind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return Kind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return Kind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return Kind::String;
-    else return Kind::Ref;
+    if constexpr (std::is_same_v<D, bool>)
+        return Kind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return Kind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return Kind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return Kind::String;
+    else
+        return Kind::Ref;
 }
 
 template <class A>
@@ -174,7 +179,9 @@ void FillValueOps(TypeInfo& info) {
         info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     }
     if constexpr (requires(const T& a, const T& b) { a == b; }) {
-        info.equal = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
+        info.equal = [](const void* a, const void* b) {
+            return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        };
     }
 }
 
@@ -271,7 +278,9 @@ void BuildType(TypeInfo& info) {
         info.kind = Kind::Ref;
         info.element = TypeOf<std::remove_cv_t<E>>();
         static const RefOps ops{
-            [](const void* r) -> Handle* { return const_cast<Handle*>(static_cast<const Handle*>(static_cast<const T*>(r)->Get())); },
+            [](const void* r) -> Handle* {
+                return const_cast<Handle*>(static_cast<const Handle*>(static_cast<const T*>(r)->Get()));
+            },
             [](void* r, Handle* h) {
                 if (!h) {
                     *static_cast<T*>(r) = nullptr;

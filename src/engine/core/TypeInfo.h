@@ -56,8 +56,8 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     bool operator==(const Color&) const = default;
     static Color Hex(uint32_t rgba) {
-        return {float((rgba >> 24) & 255) / 255.f, float((rgba >> 16) & 255) / 255.f,
-                float((rgba >> 8) & 255) / 255.f, float(rgba & 255) / 255.f};
+        return {float((rgba >> 24) & 255) / 255.f, float((rgba >> 16) & 255) / 255.f, float((rgba >> 8) & 255) / 255.f,
+                float(rgba & 255) / 255.f};
     }
 };
 
@@ -90,8 +90,8 @@ struct ListOps {
 struct MapOps {
     std::function<size_t(const void*)> size;
     std::function<void(void*)> clear;
-    std::function<void*(void*, size_t)> keyAt;    // pointer to the i-th key
-    std::function<void*(void*, size_t)> valueAt;  // pointer to the i-th value
+    std::function<void*(void*, size_t)> keyAt;            // pointer to the i-th key
+    std::function<void*(void*, size_t)> valueAt;          // pointer to the i-th value
     std::function<void*(void*, const void* key)> insert;  // value slot for key (existing or new)
 };
 
@@ -120,15 +120,15 @@ struct TypeInfo {
 
     // Struct and Class
     const TypeInfo* base = nullptr;
-    std::function<void*(void*)> toBase;  // this type's pointer to its base's
-    std::vector<FieldInfo> fields;       // own fields only
-    std::vector<ActionInfo> actions;     // own actions only
-    std::function<void*()> create;       // new T (null when abstract)
-    std::function<void(void*)> destroy;  // delete T
+    std::function<void*(void*)> toBase;        // this type's pointer to its base's
+    std::vector<FieldInfo> fields;             // own fields only
+    std::vector<ActionInfo> actions;           // own actions only
+    std::function<void*()> create;             // new T (null when abstract)
+    std::function<void(void*)> destroy;        // delete T
     std::function<void*(Handle*)> fromHandle;  // dynamic_cast for Handle types
     std::function<void*(void*)> mostDerived;   // dynamic_cast<void*> for polymorphic types
-    int executionOrder = 0;  // lower runs earlier in each frame pass
-    bool isAsset = false;    // a Ref to it names a resource, not a scene object
+    int executionOrder = 0;                    // lower runs earlier in each frame pass
+    bool isAsset = false;                      // a Ref to it names a resource, not a scene object
 
     // Enum
     std::vector<std::pair<std::string, int64_t>> enumValues;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/platform/MixerSession.h"
+#include "engine/platform/MixerLifetime.h"
 #include "engine/platform/MusicTrack.h"
 #include "engine/platform/Sound.h"
 #include "engine/platform/SoundSource.h"
@@ -44,11 +44,10 @@ int ToMixerVolume(float volume) {
 
 }  // namespace
 
-Audio::Audio(std::shared_ptr<MixerSession> session, bool silent)
-    : _session(std::move(session)), _silent(silent) {}
+Audio::Audio(std::shared_ptr<MixerLifetime> mixer, bool silent) : _mixer(std::move(mixer)), _silent(silent) {}
 
 std::unique_ptr<Audio> Audio::Open(const AudioOptions& options, std::string& error) {
-    if (MixerSession::open) {
+    if (MixerLifetime::open) {
         error = "the sound device is open already";
         return nullptr;
     }
@@ -62,13 +61,13 @@ std::unique_ptr<Audio> Audio::Open(const AudioOptions& options, std::string& err
         error = fmt::format("cannot start sound, even silent: {}", reason);
         return nullptr;
     }
-    MixerSession::open = true;
-    auto session = std::make_shared<MixerSession>();
+    MixerLifetime::open = true;
+    auto mixer = std::make_shared<MixerLifetime>();
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(std::max(options.channels, 1));
     const char* driver = SDL_GetCurrentAudioDriver();
     const bool silent = driver && std::strcmp(driver, "dummy") == 0;
-    auto audio = std::unique_ptr<Audio>(new Audio(std::move(session), silent));
+    auto audio = std::unique_ptr<Audio>(new Audio(std::move(mixer), silent));
     audio->_channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), nullptr);
     return audio;
 }
@@ -93,7 +92,7 @@ std::shared_ptr<Sound> Audio::LoadSound(const std::string& path, std::string& er
     Mix_QuerySpec(&rate, &format, &channels);
     const double bytesPerSecond = static_cast<double>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     const double length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
-    return std::shared_ptr<Sound>(new Sound(_session, chunk, length));
+    return std::shared_ptr<Sound>(new Sound(_mixer, chunk, length));
 }
 
 std::shared_ptr<MusicTrack> Audio::LoadMusic(const std::string& path, std::string& error) {
@@ -103,16 +102,15 @@ std::shared_ptr<MusicTrack> Audio::LoadMusic(const std::string& path, std::strin
         return nullptr;
     }
     const double length = std::max(Mix_MusicDuration(music), 0.0);
-    return std::shared_ptr<MusicTrack>(new MusicTrack(_session, music, length));
+    return std::shared_ptr<MusicTrack>(new MusicTrack(_mixer, music, length));
 }
 
 void Audio::PlayMusic(std::shared_ptr<MusicTrack> track, float fadeInSeconds) {
     if (!track) return;
     auto* music = static_cast<Mix_Music*>(track->_music);
     Mix_VolumeMusic(ToMixerVolume(_musicVolume));
-    const int started = fadeInSeconds > 0
-                            ? Mix_FadeInMusic(music, -1, static_cast<int>(fadeInSeconds * 1000))
-                            : Mix_PlayMusic(music, -1);
+    const int started = fadeInSeconds > 0 ? Mix_FadeInMusic(music, -1, static_cast<int>(fadeInSeconds * 1000))
+                                          : Mix_PlayMusic(music, -1);
     if (started != 0) log::Warn("audio", "cannot play music: {}", Mix_GetError());
     _music = std::move(track);
     _musicPlaying = true;
@@ -161,8 +159,7 @@ int Audio::StartChannel(SoundSource& source, bool loop) {
     if (channel < 0 || static_cast<size_t>(channel) >= _channelOwner.size()) return -1;
     // The channel's sound had ended in the mixer; its old source, still
     // counting by the game's clock, plays on unheard.
-    if (SoundSource* previous = _channelOwner[channel]; previous && previous != &source)
-        previous->_channel = -1;
+    if (SoundSource* previous = _channelOwner[channel]; previous && previous != &source) previous->_channel = -1;
     _channelOwner[channel] = &source;
     Mix_Volume(channel, ToMixerVolume(source._volume));
     return channel;

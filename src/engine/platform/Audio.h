@@ -15,7 +15,7 @@ namespace engine::platform {
 class MusicTrack;
 class Sound;
 class SoundSource;
-struct MixerSession;
+struct MixerLifetime;
 
 struct AudioOptions {
     bool silent = false;  // skip the device even if there is one
@@ -54,16 +54,16 @@ public:
 
 private:
     friend class SoundSource;
-    Audio(std::shared_ptr<MixerSession> session, bool silent);
+    Audio(std::shared_ptr<MixerLifetime> mixer, bool silent);
 
     // A source starts sounding; returns its mixer channel or -1 if none is free.
     int StartChannel(SoundSource& source, bool loop);
     // A source lets go of its channel, silencing it if it still has it.
     void ReleaseChannel(SoundSource& source);
 
-    std::shared_ptr<MixerSession> _session;
+    std::shared_ptr<MixerLifetime> _mixer;
     bool _silent;
-    std::vector<SoundSource*> _sources;      // every source made with this Audio
+    std::vector<SoundSource*> _sources;       // every source made with this Audio
     std::vector<SoundSource*> _channelOwner;  // which source each channel sounds for
     std::shared_ptr<MusicTrack> _music;
     float _musicVolume = 1;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/RendererImpl.h"
@@ -41,8 +43,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     if (options.headless) {
         // An opaque target: the software rasteriser blends every mode
         // correctly only into a surface without alpha, as a screen is.
-        state->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                        SDL_PIXELFORMAT_RGB888);
+        state->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGB888);
         if (!state->surface) {
             error = fmt::format("cannot create an offscreen picture: {}", SDL_GetError());
             return nullptr;
@@ -58,10 +59,19 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
             return nullptr;
         }
         state->videoStarted = true;
+        // With no display at all SDL falls back to drawing nowhere. A window
+        // no one can see is a failure, unless that driver was asked for.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+            !(asked && *asked)) {
+            error = "cannot open a window: no display is available (DISPLAY and WAYLAND_DISPLAY are unset)";
+            return nullptr;
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height, flags);
         if (!state->window) {
             error = fmt::format("cannot open a window: {}", SDL_GetError());
             return nullptr;
@@ -109,8 +119,7 @@ Image Display::ReadPixels() {
     image.width = size.width;
     image.height = size.height;
     image.rgba.resize(static_cast<size_t>(size.width) * size.height * 4);
-    if (SDL_RenderReadPixels(_state->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             size.width * 4) != 0) {
+    if (SDL_RenderReadPixels(_state->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4) != 0) {
         log::Error("display", "cannot read the frame back: {}", SDL_GetError());
         image.rgba.assign(image.rgba.size(), 0);
     }
@@ -119,8 +128,8 @@ Image Display::ReadPixels() {
 
 bool Display::SavePng(const std::string& path, std::string& error) {
     Image image = ReadPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = fmt::format("cannot wrap the frame: {}", SDL_GetError());
         return false;

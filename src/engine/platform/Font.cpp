@@ -11,14 +11,13 @@ namespace {
 // Code points need 21 bits, sizes 16, and outlines in 64ths of a pixel the rest.
 uint64_t Key(char32_t codepoint, int pixelSize, float outlinePx = 0) {
     const auto outline = static_cast<uint64_t>(std::lround(std::max(outlinePx, 0.0f) * 64.0f));
-    return static_cast<uint64_t>(codepoint & 0x1FFFFF) |
-           (static_cast<uint64_t>(pixelSize & 0xFFFF) << 21) | ((outline & 0x7FFFFFF) << 37);
+    return static_cast<uint64_t>(codepoint & 0x1FFFFF) | (static_cast<uint64_t>(pixelSize & 0xFFFF) << 21) |
+           ((outline & 0x7FFFFFF) << 37);
 }
 
 }  // namespace
 
-Font::Font(GlyphAtlas& atlas, std::vector<std::shared_ptr<FontFace>> faces)
-    : _atlas(atlas), _faces(std::move(faces)) {
+Font::Font(GlyphAtlas& atlas, std::vector<std::shared_ptr<FontFace>> faces) : _atlas(atlas), _faces(std::move(faces)) {
     std::erase(_faces, nullptr);
 }
 

@@ -57,8 +57,7 @@ struct FontFace::State {
     }
 };
 
-FontFace::FontFace(std::string path, std::unique_ptr<State> state)
-    : _path(std::move(path)), _state(std::move(state)) {}
+FontFace::FontFace(std::string path, std::unique_ptr<State> state) : _path(std::move(path)), _state(std::move(state)) {}
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error) {
@@ -84,9 +83,7 @@ bool FontFace::SetSize(int pixelSize) {
     return true;
 }
 
-bool FontFace::HasGlyph(char32_t codepoint) const {
-    return FT_Get_Char_Index(_state->face, codepoint) != 0;
-}
+bool FontFace::HasGlyph(char32_t codepoint) const { return FT_Get_Char_Index(_state->face, codepoint) != 0; }
 
 GlyphMetrics FontFace::Metrics(char32_t codepoint, int pixelSize) {
     GlyphMetrics m;
@@ -115,8 +112,8 @@ LineMetrics FontFace::Line(int pixelSize) {
 float FontFace::Kerning(char32_t left, char32_t right, int pixelSize) {
     if (!FT_HAS_KERNING(_state->face) || !SetSize(pixelSize)) return 0;
     FT_Vector delta{};
-    FT_Get_Kerning(_state->face, FT_Get_Char_Index(_state->face, left),
-                   FT_Get_Char_Index(_state->face, right), FT_KERNING_DEFAULT, &delta);
+    FT_Get_Kerning(_state->face, FT_Get_Char_Index(_state->face, left), FT_Get_Char_Index(_state->face, right),
+                   FT_KERNING_DEFAULT, &delta);
     return FromFixed(delta.x);
 }
 

@@ -7,9 +7,7 @@
 namespace engine::platform {
 namespace fs = std::filesystem;
 
-std::vector<std::string> FontIndex::DefaultFolders() {
-    return {"/usr/share/fonts", "/usr/local/share/fonts"};
-}
+std::vector<std::string> FontIndex::DefaultFolders() { return {"/usr/share/fonts", "/usr/local/share/fonts"}; }
 
 FontIndex::FontIndex(const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {

@@ -1,11 +1,11 @@
 #include "engine/platform/MusicTrack.h"
 
-#include "engine/platform/MixerSession.h"
+#include "engine/platform/MixerLifetime.h"
 
 namespace engine::platform {
 
-MusicTrack::MusicTrack(std::shared_ptr<MixerSession> session, void* music, double length)
-    : _session(std::move(session)), _music(music), _length(length) {}
+MusicTrack::MusicTrack(std::shared_ptr<MixerLifetime> mixer, void* music, double length)
+    : _mixer(std::move(mixer)), _music(music), _length(length) {}
 
 MusicTrack::~MusicTrack() { Mix_FreeMusic(static_cast<Mix_Music*>(_music)); }
 

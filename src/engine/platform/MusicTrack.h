@@ -6,7 +6,7 @@
 
 namespace engine::platform {
 
-struct MixerSession;
+struct MixerLifetime;
 
 class MusicTrack {
 public:
@@ -19,9 +19,9 @@ public:
 
 private:
     friend class Audio;
-    MusicTrack(std::shared_ptr<MixerSession> session, void* music, double length);
+    MusicTrack(std::shared_ptr<MixerLifetime> mixer, void* music, double length);
 
-    std::shared_ptr<MixerSession> _session;
+    std::shared_ptr<MixerLifetime> _mixer;
     void* _music;
     double _length;
 };

@@ -21,9 +21,7 @@ static_assert(offsetof(Vertex, color) % alignof(SDL_Color) == 0);
 constexpr uint32_t kIndexBits = 16;
 constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
 
-SDL_BlendMode ToSdl(BlendMode mode) {
-    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
+SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 }  // namespace
 
@@ -69,8 +67,8 @@ TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, bo
         log::Error("render", "texture size {}x{} is empty", width, height);
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTexture(_impl->sdl, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(_impl->sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         log::Error("render", "cannot create a {}x{} texture: {}", width, height, SDL_GetError());
         return {};
@@ -151,8 +149,7 @@ void Renderer::Clear(Rgba color) {
     SDL_RenderClear(_impl->sdl);
 }
 
-void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
-                             std::span<const uint32_t> indices) {
+void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
     Impl& s = *_impl;
     if (indices.size() < 3 || vertices.empty()) return;
     if (texture && !s.Resolve(texture)) return;
@@ -236,8 +233,7 @@ Vertex Renderer::Impl::Lerp(const Vertex& p, const Vertex& q, float t) {
     auto mix = [t](uint8_t a, uint8_t b) {
         return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
     };
-    return Vertex{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t,
-                  p.v + (q.v - p.v) * t,
+    return Vertex{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t,
                   Rgba{mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
                        mix(p.color.a, q.color.a)}};
 }
@@ -271,9 +267,8 @@ void Renderer::Flush() {
     }
 
     const int result = SDL_RenderGeometryRaw(
-        s.sdl, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->color), stride,
-        &v->u, stride, static_cast<int>(s.vertices.size()), s.indices.data(),
-        static_cast<int>(s.indices.size()), sizeof(uint32_t));
+        s.sdl, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->u, stride,
+        static_cast<int>(s.vertices.size()), s.indices.data(), static_cast<int>(s.indices.size()), sizeof(uint32_t));
     if (result != 0 && !s.reportedFailure) {
         s.reportedFailure = true;
         log::Error("render", "drawing triangles failed: {}", SDL_GetError());

@@ -49,8 +49,7 @@ public:
     void Clear(Rgba color);
     /// Queues triangles; `indices` count in threes into `vertices`. A zero
     /// texture draws vertex colours alone; a dead one draws nothing.
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
-                       std::span<const uint32_t> indices);
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     /// Sends the pending batch to the back end.
     void Flush();
 

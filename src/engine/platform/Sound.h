@@ -7,7 +7,7 @@
 
 namespace engine::platform {
 
-struct MixerSession;
+struct MixerLifetime;
 
 class Sound {
 public:
@@ -21,9 +21,9 @@ public:
 private:
     friend class Audio;
     friend class SoundSource;
-    Sound(std::shared_ptr<MixerSession> session, void* chunk, double length);
+    Sound(std::shared_ptr<MixerLifetime> mixer, void* chunk, double length);
 
-    std::shared_ptr<MixerSession> _session;
+    std::shared_ptr<MixerLifetime> _mixer;
     void* _chunk;  // the mixer's sample buffer
     double _length;
 };

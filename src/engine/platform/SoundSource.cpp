@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "engine/platform/Audio.h"
-#include "engine/platform/MixerSession.h"
+#include "engine/platform/MixerLifetime.h"
 #include "engine/platform/Sound.h"
 
 namespace engine::platform {
 
-SoundSource::SoundSource(Audio& audio, std::shared_ptr<Sound> sound)
-    : _audio(&audio), _sound(std::move(sound)) {
+SoundSource::SoundSource(Audio& audio, std::shared_ptr<Sound> sound) : _audio(&audio), _sound(std::move(sound)) {
     _audio->_sources.push_back(this);
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 // Writes a mono 16-bit tone of the given length as a WAV file.
 std::string WriteTone(const std::string& name, double seconds, int rate = 22050) {
-    const auto path = (std::filesystem::temp_directory_path() /
-                       (name + "_" + std::to_string(::getpid()) + ".wav")).string();
+    const auto path =
+        (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".wav")).string();
     const auto frames = static_cast<uint32_t>(seconds * rate);
     std::vector<int16_t> samples(frames);
     for (uint32_t i = 0; i < frames; ++i)
@@ -29,9 +29,19 @@ std::string WriteTone(const std::string& name, double seconds, int rate = 22050)
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     const uint32_t bytes = frames * 2;
-    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVE", 4);
-    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    out.write("data", 4); u32(bytes);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVE", 4);
+    out.write("fmt ", 4);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
     out.write(reinterpret_cast<const char*>(samples.data()), bytes);
     return path;
 }

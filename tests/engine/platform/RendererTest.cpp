@@ -16,8 +16,8 @@ namespace {
 constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
 
 std::array<Vertex, 4> QuadVertices(float x, float y, float w, float h, Rgba color) {
-    return {Vertex{x, y, 0, 0, color}, Vertex{x + w, y, 1, 0, color},
-            Vertex{x + w, y + h, 1, 1, color}, Vertex{x, y + h, 0, 1, color}};
+    return {Vertex{x, y, 0, 0, color}, Vertex{x + w, y, 1, 0, color}, Vertex{x + w, y + h, 1, 1, color},
+            Vertex{x, y + h, 0, 1, color}};
 }
 
 class HeadlessDrawing : public ::testing::Test {
@@ -58,11 +58,11 @@ TEST_F(HeadlessDrawing, ColouredAndTexturedTrianglesLandWhereTheyAreDrawn) {
     Image frame = display->ReadPixels();
 
     EXPECT_EQ(frame.At(10, 40), (Rgba{200, 10, 20, 255}));
-    EXPECT_EQ(frame.At(40, 8), (Rgba{255, 0, 0, 255}));     // texel 0,0
-    EXPECT_EQ(frame.At(56, 8), (Rgba{0, 255, 0, 255}));     // texel 1,0
-    EXPECT_EQ(frame.At(40, 24), (Rgba{0, 0, 255, 255}));    // texel 0,1
+    EXPECT_EQ(frame.At(40, 8), (Rgba{255, 0, 0, 255}));   // texel 0,0
+    EXPECT_EQ(frame.At(56, 8), (Rgba{0, 255, 0, 255}));   // texel 1,0
+    EXPECT_EQ(frame.At(40, 24), (Rgba{0, 0, 255, 255}));  // texel 0,1
     EXPECT_EQ(frame.At(56, 24), (Rgba{255, 255, 255, 255}));
-    EXPECT_EQ(frame.At(48, 48), (Rgba{0, 0, 0, 255}));      // untouched
+    EXPECT_EQ(frame.At(48, 48), (Rgba{0, 0, 0, 255}));  // untouched
 }
 
 TEST_F(HeadlessDrawing, VertexColourTintsTheTexture) {
@@ -109,11 +109,11 @@ TEST_F(HeadlessDrawing, ConsecutiveDrawsOfOneStateShareABatch) {
 
     renderer->ResetStats();
     Quad(a, 0, 0, 8, 8);
-    Quad(b, 8, 0, 8, 8);                 // new texture
+    Quad(b, 8, 0, 8, 8);  // new texture
     renderer->SetBlend(BlendMode::Additive);
-    Quad(b, 16, 0, 8, 8);                // new blend
+    Quad(b, 16, 0, 8, 8);  // new blend
     renderer->SetClip(PixelRect{0, 0, 20, 4});
-    Quad(b, 16, 0, 8, 8);                // a clip alone does not split it
+    Quad(b, 16, 0, 8, 8);  // a clip alone does not split it
     renderer->Flush();
     EXPECT_EQ(renderer->GetStats().batches, 3);
 }
@@ -124,11 +124,11 @@ TEST_F(HeadlessDrawing, ClipCutsTrianglesAndKeepsTheirTexels) {
     Quad(Checker(), 0, 0, 64, 64);
     renderer->SetClip(std::nullopt);
     Image frame = display->ReadPixels();
-    EXPECT_EQ(frame.At(20, 24), (Rgba{255, 0, 0, 255}));    // red texel, kept
-    EXPECT_EQ(frame.At(44, 40), (Rgba{255, 255, 255, 255})); // white texel, kept
-    EXPECT_EQ(frame.At(8, 24), (Rgba{0, 0, 0, 255}));        // left of the clip
-    EXPECT_EQ(frame.At(20, 10), (Rgba{0, 0, 0, 255}));       // above it
-    EXPECT_EQ(frame.At(50, 50), (Rgba{0, 0, 0, 255}));       // below and right
+    EXPECT_EQ(frame.At(20, 24), (Rgba{255, 0, 0, 255}));      // red texel, kept
+    EXPECT_EQ(frame.At(44, 40), (Rgba{255, 255, 255, 255}));  // white texel, kept
+    EXPECT_EQ(frame.At(8, 24), (Rgba{0, 0, 0, 255}));         // left of the clip
+    EXPECT_EQ(frame.At(20, 10), (Rgba{0, 0, 0, 255}));        // above it
+    EXPECT_EQ(frame.At(50, 50), (Rgba{0, 0, 0, 255}));        // below and right
     // A quad wholly outside adds nothing to draw.
     renderer->ResetStats();
     renderer->SetClip(PixelRect{0, 0, 4, 4});
@@ -170,8 +170,7 @@ TEST(HeadlessDisplay, SameDrawingGivesIdenticalBytes) {
         r.Clear({10, 20, 30, 255});
         const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 0, 60};
         const TextureId t = r.CreateTexture(2, 2, px, true);
-        std::array<Vertex, 3> tri{Vertex{3, 2, 0, 0, {255, 255, 255, 255}},
-                                  Vertex{45, 9, 1, 0, {255, 200, 100, 200}},
+        std::array<Vertex, 3> tri{Vertex{3, 2, 0, 0, {255, 255, 255, 255}}, Vertex{45, 9, 1, 0, {255, 200, 100, 200}},
                                   Vertex{11, 30, 0.5f, 1, {90, 255, 255, 255}}};
         const uint32_t idx[] = {0, 1, 2};
         r.DrawTriangles(t, tri, idx);
@@ -190,8 +189,8 @@ TEST(HeadlessDisplay, PngRoundTrip) {
     r.Clear({0, 0, 0, 255});
     std::array<Vertex, 4> v = QuadVertices(0, 0, 8, 8, {250, 120, 30, 255});
     r.DrawTriangles({}, v, kQuad);
-    const auto path = (std::filesystem::temp_directory_path() /
-                       ("vm_frame_" + std::to_string(::getpid()) + ".png")).string();
+    const auto path =
+        (std::filesystem::temp_directory_path() / ("vm_frame_" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(display->SavePng(path, error)) << error;
 
     const TextureId loaded = r.LoadTexture(path, error, false);

@@ -7,8 +7,8 @@
 
 namespace engine::platform {
 
-struct MixerSession {
-    ~MixerSession() {
+struct MixerLifetime {
+    ~MixerLifetime() {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
