@@ -80,5 +80,30 @@ TEST_F(SpriteFiles, DamagedFilesAreRefusedWithAReason) {
     EXPECT_FALSE(table.Load(bad, error));
 }
 
+TEST_F(SpriteFiles, EveryShippedImageDecodesAndEveryFrameHasItsBorders) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !std::filesystem::exists(std::filesystem::path(content) / "art"))
+        GTEST_SKIP() << "no built content";
+    SliceTable slices;
+    std::string error;
+    ASSERT_TRUE(slices.Load(std::string(content) + "/art/ui/slices.yaml", error)) << error;
+    EXPECT_GT(slices.Size(), 0u);
+    int images = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(content) / "art")) {
+        if (entry.path().extension() != ".png") continue;
+        SCOPED_TRACE(entry.path().string());
+        platform::Image image;
+        ASSERT_TRUE(ReadPng(entry.path().string(), image, error)) << error;
+        EXPECT_GT(image.width, 0);
+        std::string relative = std::filesystem::relative(entry.path(), content).string();
+        glm::vec4 b = slices.BorderOf(relative);
+        EXPECT_LE(b.x + b.z, float(image.width)) << "borders wider than the image";
+        EXPECT_LE(b.y + b.w, float(image.height));
+        ++images;
+    }
+    EXPECT_GT(images, 0);
+    EXPECT_GT(slices.BorderOf("art/ui/panel.png").x, 0) << "the panel is a nine-slice frame";
+}
+
 }  // namespace
 }  // namespace engine::testing
