@@ -45,21 +45,56 @@ void Text::Describe(Fields<Text>& f) {
     f.Add("sprites", &Text::_sprites);
 }
 
-#define VM_TEXT_SETTER(field, value) \
-    if (field == value) return;      \
-    field = value;                   \
-    _layoutDirty = true;             \
-    SetVerticesDirty();
+namespace {
+// Sets a field that shapes the layout; false when it already held the value.
+template <class T>
+bool Change(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
+}
+}  // namespace
 
-void Text::SetText(std::string text) { VM_TEXT_SETTER(_text, text) }
-void Text::SetFontSize(float size) { VM_TEXT_SETTER(_fontSize, size) }
-void Text::SetAlignment(Alignment a) { VM_TEXT_SETTER(_alignment, a) }
-void Text::SetLineSpacing(float spacing) { VM_TEXT_SETTER(_lineSpacing, spacing) }
-void Text::SetRichText(bool on) { VM_TEXT_SETTER(_richText, on) }
-void Text::SetHorizontalOverflow(HorizontalOverflow o) { VM_TEXT_SETTER(_horizontalOverflow, o) }
-void Text::SetVerticalOverflow(VerticalOverflow o) { VM_TEXT_SETTER(_verticalOverflow, o) }
-void Text::SetRightToLeft(bool on) { VM_TEXT_SETTER(_rightToLeft, on) }
-#undef VM_TEXT_SETTER
+void Text::SetText(std::string text) {
+    if (!Change(_text, std::move(text))) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetFontSize(float size) {
+    if (!Change(_fontSize, size)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetAlignment(Alignment a) {
+    if (!Change(_alignment, a)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetLineSpacing(float spacing) {
+    if (!Change(_lineSpacing, spacing)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetRichText(bool on) {
+    if (!Change(_richText, on)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetHorizontalOverflow(HorizontalOverflow o) {
+    if (!Change(_horizontalOverflow, o)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetVerticalOverflow(VerticalOverflow o) {
+    if (!Change(_verticalOverflow, o)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetRightToLeft(bool on) {
+    if (!Change(_rightToLeft, on)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
 
 void Text::SetFont(Font* font) {
     if (_font == font) return;
