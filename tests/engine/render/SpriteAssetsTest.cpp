@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "DrawFixture.h"
+#include "engine/content/Resources.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/SliceTable.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/render/SpriteLoaders.h"
 
 namespace engine::testing {
 namespace {
@@ -22,6 +24,7 @@ protected:
     }
     void TearDown() override {
         for (auto& d : made) std::filesystem::remove_all(d);
+        Resources::Reset();  // its textures belong to this test's display
         DrawFixture::TearDown();
     }
     std::vector<std::filesystem::path> made;
@@ -103,6 +106,23 @@ TEST_F(SpriteFiles, EveryShippedImageDecodesAndEveryFrameHasItsBorders) {
     }
     EXPECT_GT(images, 0);
     EXPECT_GT(slices.BorderOf("art/ui/panel.png").x, 0) << "the panel is a nine-slice frame";
+}
+
+TEST_F(SpriteFiles, ShippedImagesLoadByNameAsSpritesOverTheirTextures) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !Resources::Mount(content)) GTEST_SKIP() << "no built content";
+    SpriteLoaders::Register();
+    Ref<Sprite> panel = Resources::Load<Sprite>("art/ui/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->border, glm::vec4(28, 28, 28, 28));
+    ASSERT_TRUE(panel->texture);
+    EXPECT_TRUE(bool(panel->TextureId()));
+    EXPECT_EQ(panel->texture, Resources::Load<Texture>("art/ui/panel")) << "one texture under the name";
+    EXPECT_EQ(panel->rect.width, float(panel->texture->width));
+    Ref<Sprite> coin = Resources::Load<Sprite>("art/ui/coin");
+    ASSERT_TRUE(coin);
+    EXPECT_FALSE(coin->HasBorder());
+    EXPECT_FALSE(Resources::Load<Sprite>("art/ui/no_such_image"));
 }
 
 }  // namespace
