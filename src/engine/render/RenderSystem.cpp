@@ -74,11 +74,13 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     _items.clear();
     for (SpriteRenderer* s : SpriteRenderer::Enabled()) {
         if (!s->GetSprite()) continue;
-        _items.push_back({s->SortingLayer(), s->SortingOrder(), s->GetTransform()->LocalToWorld()[3][2], s->Sequence(), s, nullptr});
+        _items.push_back(
+            {s->SortingLayer(), s->SortingOrder(), s->GetTransform()->LocalToWorld()[3][2], s->Sequence(), s, nullptr});
     }
     for (Canvas* c : Canvas::All()) {
         if (!c->IsActiveAndEnabled() || !(c->IsRoot() || c->OverrideSorting())) continue;
-        _items.push_back({c->SortingLayer(), c->SortingOrder(), c->GetTransform()->LocalToWorld()[3][2], c->Sequence(), nullptr, c});
+        _items.push_back(
+            {c->SortingLayer(), c->SortingOrder(), c->GetTransform()->LocalToWorld()[3][2], c->Sequence(), nullptr, c});
     }
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -91,8 +93,10 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     _batchTexture = {};
     _batchClip.reset();
     for (const Item& item : _items) {
-        if (item.sprite) DrawSprite(*item.sprite);
-        else Guarded("draw canvas", [&] { DrawCanvas(*item.canvas); });
+        if (item.sprite)
+            DrawSprite(*item.sprite);
+        else
+            Guarded("draw canvas", [&] { DrawCanvas(*item.canvas); });
     }
     FlushBatch();
     _renderer.SetClip(std::nullopt);
@@ -110,7 +114,11 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
 RenderSystem::Affine RenderSystem::ToPixels(const float* m) const {
     // Column-major: m[0..3] is the first column. Only x and y matter to an
     // orthographic view; the pixel y axis runs downward.
-    return {m[0] * _ppu, -m[1] * _ppu, m[4] * _ppu, -m[5] * _ppu, (m[12] - _cx) * _ppu + _halfW,
+    return {m[0] * _ppu,
+            -m[1] * _ppu,
+            m[4] * _ppu,
+            -m[5] * _ppu,
+            (m[12] - _cx) * _ppu + _halfW,
             _halfH - (m[13] - _cy) * _ppu};
 }
 
@@ -136,7 +144,8 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
         for (int k = 1; k <= 4; ++k) {
             const int i = k & 3;
             float x = pos[q][i].x, y = pos[q][i].y;
-            _vertices.push_back({m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
+            _vertices.push_back(
+                {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
         }
         _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
@@ -181,7 +190,8 @@ RenderSystem::Clip RenderSystem::MaskClip(Object& maskObject, const Clip& outer)
 void RenderSystem::DrawNode(Object& o, Canvas& root, float alpha, const Clip& clip) {
     if (!o.ActiveInHierarchy()) return;
     if (&o != root.GetObject())
-        if (Canvas* nested = o.GetComponent<Canvas>(); nested && nested->OverrideSorting() && nested->IsActiveAndEnabled())
+        if (Canvas* nested = o.GetComponent<Canvas>();
+            nested && nested->OverrideSorting() && nested->IsActiveAndEnabled())
             return;  // drawn in its own place in the sort
     RectMask* mask = nullptr;
     for (auto& c : o.Components()) {
@@ -216,7 +226,8 @@ void RenderSystem::DrawGraphic(Graphic& g, float alpha, const Clip& clip) {
 }
 
 void RenderSystem::Emit(platform::TextureId texture, const Clip& clip, const platform::Vertex* v, size_t vertexCount,
-                        uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha, bool grey) {
+                        uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha,
+                        bool grey) {
     if (!(texture == _batchTexture) || clip != _batchClip) {
         FlushBatch();
         _batchTexture = texture;

@@ -66,7 +66,8 @@ private:
     void DrawGraphic(Graphic& g, float alpha, const Clip& clip);
     Clip MaskClip(Object& maskObject, const Clip& outer) const;
     void Emit(platform::TextureId texture, const Clip& clip, const platform::Vertex* v, size_t vertexCount,
-              uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha, bool grey);
+              uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha,
+              bool grey);
     void FlushBatch();
 
     platform::Renderer& _renderer;

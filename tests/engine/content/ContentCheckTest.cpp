@@ -35,7 +35,9 @@ TEST(ContentCheckTest, NamesFileLineAndTheOffendingName) {
          "t.yaml:2: '#12345' is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])"},
         {"number range", "components:\n  TestKinds: {amount: 70000}\n", "t.yaml:2: 70000 does not fit (0 to 65535)"},
         {"data asset type", "type: HeroDat\npower: 3\n", "t.yaml:1: unknown type 'HeroDat'"},
-        {"object in data", "type: kindstest.HeroData\nportrait: {a: 1}\n",
+        {"object in data", "type: kindstest.HeroData\nhome: Body\n",
+         "t.yaml:2: 'Body': only assets can be referred to here, not objects"},
+        {"reference shape", "type: kindstest.HeroData\nportrait: {a: 1}\n",
          "t.yaml:2: a reference is written as a name, not a mapping"},
         {"broken yaml", "children: {a: [1, 2}\n", "t.yaml:1: illegal flow end"},
     };

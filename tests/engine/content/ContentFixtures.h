@@ -59,12 +59,14 @@ public:
     int power = 0;
     Ref<TestPicture> portrait;
     std::vector<std::shared_ptr<Record>> perks;
+    Ref<Object> home;  // data holds no objects: content may not set it
     static void Describe(Fields<HeroData>& f) {
         f.Base<Asset>();
         f.Add("displayName", &HeroData::displayName);
         f.Add("power", &HeroData::power);
         f.Add("portrait", &HeroData::portrait);
         f.Add("perks", &HeroData::perks);
+        f.Add("home", &HeroData::home);
     }
 };
 
