@@ -7,7 +7,7 @@ namespace Qirv::Sound {
 void AudioAsset::Describe(engine::Fields<AudioAsset>& f) {
     f.Base<engine::Asset>().Name("AudioAsset");
     f.Add("key", &AudioAsset::_key).Required();
-    f.Add("type", &AudioAsset::_type);
+    f.Add("audioType", &AudioAsset::_type);
     f.Add("clipDatas", &AudioAsset::_clipDatas);
 }
 
