@@ -1,5 +1,5 @@
-#include "engine/core/Object.h"
 #include "foundation/localization/LocalTextRich.h"
+#include "engine/core/Object.h"
 
 #include "foundation/localization/Translator.h"
 #include "foundation/localization/TranslatorAsset.h"

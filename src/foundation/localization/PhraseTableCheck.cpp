@@ -61,8 +61,8 @@ std::vector<std::string> PhraseTableCheck::Compare(std::string_view baseName, co
         auto want = FormatItems(text);
         auto got = FormatItems(*translated);
         if (want != got) {
-            problems.push_back(fmt::format("phrase \"{}\": {} has {}, {} has {}", key, baseName, Join(want),
-                                           otherName, Join(got)));
+            problems.push_back(
+                fmt::format("phrase \"{}\": {} has {}, {} has {}", key, baseName, Join(want), otherName, Join(got)));
         }
     }
     for (const auto& [key, text] : other) {

@@ -102,8 +102,10 @@ void SoundManager::BGM_Play(engine::AudioClip* clip, bool fade, float fadeDurati
 void SoundManager::BGM_Stop(bool fade, float fadeDuration) {
     engine::AudioSource* music = _source_BGM.Get();
     if (!music || !music->IsPlaying()) return;
-    if (fade) BGM_FadeOut(fadeDuration);
-    else music->Stop();
+    if (fade)
+        BGM_FadeOut(fadeDuration);
+    else
+        music->Stop();
 }
 
 void SoundManager::BGM_FadeOut(float duration) {
@@ -167,9 +169,7 @@ bool SoundManager::SFX_CanPlay(const std::string& name) {
     return true;
 }
 
-std::vector<AudioSourceData>& SoundManager::SFX_GetSources(const std::string& name) {
-    return _sfxSourcesByName[name];
-}
+std::vector<AudioSourceData>& SoundManager::SFX_GetSources(const std::string& name) { return _sfxSourcesByName[name]; }
 
 engine::AudioSource* SoundManager::SFX_GetPlayableSource(const std::string& name) {
     if (!SFX_CanPlay(name)) return nullptr;

@@ -14,8 +14,10 @@ std::u32string ToCodePoints(std::string_view s) {
         char32_t c = ok ? (extra == 0 ? b : b & (0x3F >> extra)) : 0;
         for (int k = 1; ok && k <= extra; ++k) {
             auto n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            else c = (c << 6) | (n & 0x3F);
+            if ((n & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (n & 0x3F);
         }
         if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             out.push_back(U'\uFFFD');

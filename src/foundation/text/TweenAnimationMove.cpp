@@ -56,8 +56,10 @@ void TweenAnimationMove::CreateTween() {
 
 void TweenAnimationMove::SetTarget(engine::Transform* tg) {
     if (!tg) return;
-    if (engine::Transform* marker = target.Get()) marker->SetPosition(tg->Position());
-    else target = tg;
+    if (engine::Transform* marker = target.Get())
+        marker->SetPosition(tg->Position());
+    else
+        target = tg;
 }
 
 void TweenAnimationMove::SetRange(float distance) {
@@ -107,10 +109,17 @@ void TweenAnimationMove::Apply() {
 void TweenAnimationMove::OnMoveComplete() {
     if (hasOnComplete) onComplete.Invoke();
     switch (completeAction) {
-        case CompleteAction::SelfDisable: SetEnabled(false); break;
-        case CompleteAction::ParentDeactive: GetObject()->SetActive(false); break;
-        case CompleteAction::Destroy: engine::Object::Destroy(GetObject()); break;
-        case CompleteAction::None: break;
+        case CompleteAction::SelfDisable:
+            SetEnabled(false);
+            break;
+        case CompleteAction::ParentDeactive:
+            GetObject()->SetActive(false);
+            break;
+        case CompleteAction::Destroy:
+            engine::Object::Destroy(GetObject());
+            break;
+        case CompleteAction::None:
+            break;
     }
 }
 
@@ -140,8 +149,10 @@ void TweenAnimationMove::Pause() {
 
 void TweenAnimationMove::TogglePause() {
     if (!_tween.exists) return;
-    if (_tween.playing) Pause();
-    else Play();
+    if (_tween.playing)
+        Pause();
+    else
+        Play();
 }
 
 void TweenAnimationMove::RewindOwn() {
@@ -201,11 +212,21 @@ void TweenAnimationMove::ForId(const std::string& wanted, F f) {
         if (m->id == wanted) f(*m);
 }
 
-void TweenAnimationMove::PlayById(const std::string& i) { ForId(i, [](TweenAnimationMove& m) { m.Play(); }); }
-void TweenAnimationMove::PauseById(const std::string& i) { ForId(i, [](TweenAnimationMove& m) { m.Pause(); }); }
-void TweenAnimationMove::RewindById(const std::string& i) { ForId(i, [](TweenAnimationMove& m) { m.RewindOwn(); }); }
-void TweenAnimationMove::RestartById(const std::string& i) { ForId(i, [](TweenAnimationMove& m) { m.Restart(); }); }
+void TweenAnimationMove::PlayById(const std::string& i) {
+    ForId(i, [](TweenAnimationMove& m) { m.Play(); });
+}
+void TweenAnimationMove::PauseById(const std::string& i) {
+    ForId(i, [](TweenAnimationMove& m) { m.Pause(); });
+}
+void TweenAnimationMove::RewindById(const std::string& i) {
+    ForId(i, [](TweenAnimationMove& m) { m.RewindOwn(); });
+}
+void TweenAnimationMove::RestartById(const std::string& i) {
+    ForId(i, [](TweenAnimationMove& m) { m.Restart(); });
+}
 void TweenAnimationMove::CompleteById(const std::string& i) {
     ForId(i, [](TweenAnimationMove& m) { m.Complete(); });
 }
-void TweenAnimationMove::KillById(const std::string& i) { ForId(i, [](TweenAnimationMove& m) { m.Kill(); }); }
+void TweenAnimationMove::KillById(const std::string& i) {
+    ForId(i, [](TweenAnimationMove& m) { m.Kill(); });
+}

@@ -24,7 +24,9 @@ namespace {
 // cavalry) and is ready for the great battle of the northern mountains."
 const char* kPlain = "ارتش شما {0} سرباز (پیاده و سواره) دارد و برای نبرد بزرگ کوهستان شمالی آماده است.";
 // "The <red>enemy</red> has 250 horsemen [at the river]; the war begins at dawn."
-const char* kRich = "<color=red>دشمن</color> {0} سوار [کنار رود] دارد؛ جنگ در سپیده‌دم آغاز می‌شود.";
+const char* kRich =
+    "<color=red>دشمن</color> {0} سوار [کنار رود] دارد؛ جنگ در سپیده‌دم آغاز "
+    "می‌شود.";
 
 class PersianPicture : public DrawFixture {
 protected:

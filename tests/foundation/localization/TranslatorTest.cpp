@@ -30,7 +30,7 @@ TEST_F(TranslatorFixture, ChangingLanguageStoresItAndTellsListeners) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(prefs->GetString("Settings.CurrentLanguage"), "Iran");
     EXPECT_EQ(T().GetTranslation("a.hello"), "\uFEE1\uFEFC\uFEB3");  // shaped for drawing
-    EXPECT_EQ(T().GetTranslation("a.count"), "");                     // Persian table lacks it
+    EXPECT_EQ(T().GetTranslation("a.count"), "");                    // Persian table lacks it
 
     T().SetCurrentLanguage("English");
     EXPECT_EQ(changes, 2);
@@ -77,8 +77,8 @@ TEST_F(TranslatorFixture, ReloadReadsTheListAgain) {
 TEST_F(TranslatorFixture, PersianChainsTurnDigitsOrNot) {
     prefs->SetString("Settings.CurrentLanguage", "Iran");
     std::string shaped = T().GetTranslation("fa.only");
-    EXPECT_NE(shaped.find('3'), std::string::npos);         // Arabic-Indic three became "3"
-    EXPECT_NE(shaped.find("\u06F3"), std::string::npos);    // the Persian three stays
+    EXPECT_NE(shaped.find('3'), std::string::npos);       // Arabic-Indic three became "3"
+    EXPECT_NE(shaped.find("\u06F3"), std::string::npos);  // the Persian three stays
     EXPECT_EQ(shaped.find("\u0663"), std::string::npos);
     std::string kept = Translator::ConvertoIranLanguageSkipNumber("عدد ٣");
     EXPECT_NE(kept.find("\u0663"), std::string::npos);

@@ -110,9 +110,7 @@ protected:
         }
     }
 
-    size_t EffectSources(SoundManager* s) {
-        return s->_sources_SFX->GetComponents<engine::AudioSource>().size();
-    }
+    size_t EffectSources(SoundManager* s) { return s->_sources_SFX->GetComponents<engine::AudioSource>().size(); }
 
     testing_support::TempDir dir;
     std::unique_ptr<engine::Prefs> prefs;

@@ -5,7 +5,7 @@
 using namespace std::chrono;
 
 TEST(MonoExPersian, DirectionTestsDifferAtExactlyOneThousand) {
-    EXPECT_TRUE(MonoEx::HasRtl("a\u03E8"));   // U+03E8 is 1000
+    EXPECT_TRUE(MonoEx::HasRtl("a\u03E8"));  // U+03E8 is 1000
     EXPECT_FALSE(MonoEx::IsRtl("\u03E8a"));
     EXPECT_TRUE(MonoEx::IsRtl("\u03E9a"));
     EXPECT_TRUE(MonoEx::IsRtl("سلام"));

@@ -17,9 +17,7 @@ std::u32string Shape(const char* utf8) { return PersianShaper::Shape(ToCodePoint
 // "salam": seen, lam, alef, meem. Drawn left to right it is meem (alone,
 // since alef does not join forward), the lam-alef ligature (joined to the
 // seen) and the seen in its initial form.
-TEST(PersianShaper, JoinsLettersAndReversesTheLine) {
-    EXPECT_EQ(Shape("سلام"), U"\uFEE1\uFEFC\uFEB3");
-}
+TEST(PersianShaper, JoinsLettersAndReversesTheLine) { EXPECT_EQ(Shape("سلام"), U"\uFEE1\uFEFC\uFEB3"); }
 
 TEST(PersianShaper, KeepsDigitsInReadingOrderAndMirrorsBrackets) {
     std::u32string s = Shape("سلام 123 (دنیا)");

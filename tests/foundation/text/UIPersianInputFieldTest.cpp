@@ -66,9 +66,8 @@ TEST_F(PersianInput, CheckUpComponentsShapeTheGreetingAndThePrice) {
     auto* caption = o->AddComponent<engine::Text>();
     o->AddComponent<Test_Persian_Text>()->caption = caption;
     std::string logged;
-    int sink = engine::log::AddSink([&](engine::LogLevel, std::string_view, std::string_view text) {
-        logged = std::string(text);
-    });
+    int sink = engine::log::AddSink(
+        [&](engine::LogLevel, std::string_view, std::string_view text) { logged = std::string(text); });
     world.CreateObject("Price")->AddComponent<TestPersianConvert>();
     world.Step(1.0 / 30);
     engine::log::RemoveSink(sink);
