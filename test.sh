@@ -10,4 +10,9 @@ echo "vellmark: building ($preset)"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 echo "vellmark: testing ($preset)"
-ctest --preset "$preset" "$@"
+# Window tests need a display: lend them a virtual one when there is none.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset" "$@"
+else
+  ctest --preset "$preset" "$@"
+fi

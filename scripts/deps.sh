@@ -4,14 +4,14 @@
 set -euo pipefail
 
 VELLMARK_PACKAGES=(
-  cmake ninja-build ccache mold pkg-config g++ clang-format
+  cmake ninja-build ccache mold pkg-config g++ clang-format python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libfreetype-dev libfribidi-dev fonts-noto-core fonts-dejavu-core
   libyaml-cpp-dev nlohmann-json3-dev librsvg2-bin
   libcurl4-openssl-dev zlib1g-dev libmd-dev libfmt-dev libglm-dev libcli11-dev
 )
 VELLMARK_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool
 )
 
 vellmark_install() {

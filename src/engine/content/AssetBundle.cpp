@@ -23,8 +23,10 @@ std::string_view Extension(std::string_view path) {
 }  // namespace
 
 void AssetBundleRequest::OnCompleted(std::function<void(AssetBundleRequest&)> fn) {
-    if (_done) fn(*this);
-    else _completed.Add(std::move(fn));
+    if (_done)
+        fn(*this);
+    else
+        _completed.Add(std::move(fn));
 }
 
 void AssetBundleRequest::Complete() {

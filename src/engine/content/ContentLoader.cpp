@@ -64,9 +64,8 @@ std::unique_ptr<Asset> ContentLoader::LoadYaml(const std::string& path, const st
 namespace detail {
 
 void RegisterContentLoaders() {
-    Resources::RegisterLoader<Asset>(".yaml", [](const std::string& path, const std::string& name) {
-        return ContentLoader::LoadYaml(path, name);
-    });
+    Resources::RegisterLoader<Asset>(
+        ".yaml", [](const std::string& path, const std::string& name) { return ContentLoader::LoadYaml(path, name); });
     auto text = [](const std::string& path, const std::string& name) -> std::unique_ptr<Asset> {
         std::ifstream in(path, std::ios::binary);
         if (!in) {

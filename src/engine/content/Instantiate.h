@@ -26,8 +26,8 @@ Object* Instantiate(const Object* original, Object* parent = nullptr, bool world
 
 /// Copies the component's object and returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Object* parent = nullptr, bool worldPositionStays = false) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Object* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     if (!original || !original->GetObject()) return nullptr;
     const Object* from = original->GetObject();
     Object* copy = Instantiate(from, parent, worldPositionStays);

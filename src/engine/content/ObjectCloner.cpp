@@ -36,7 +36,8 @@ void ObjectCloner::CopyValue(const TypeInfo* type, void* dst, const void* src) {
                 CopyValue(f.type, d, f.at(type->ToDeclaring(const_cast<void*>(src), declaring)));
             });
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -53,13 +54,15 @@ void ObjectCloner::Remap(const TypeInfo* type, void* value, const std::unordered
             for (size_t i = 0; i < type->list->size(value); ++i) Remap(type->element, type->list->at(value, i), copies);
             break;
         case Kind::Map:
-            for (size_t i = 0; i < type->map->size(value); ++i) Remap(type->element, type->map->valueAt(value, i), copies);
+            for (size_t i = 0; i < type->map->size(value); ++i)
+                Remap(type->element, type->map->valueAt(value, i), copies);
             break;
         case Kind::Struct:
         case Kind::Class:
             type->ForEachField(value, [&](const FieldInfo& f, void* v) { Remap(f.type, v, copies); });
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -75,8 +78,8 @@ Object* ObjectCloner::CreateTree(World& world, const Object& original, Object* p
         const TypeInfo* type = c->Type();
         Component* made = type ? o->AddComponent(type) : nullptr;
         if (!made) {
-            log::Fault("clone", fmt::format("a component of '{}' cannot be copied: its type is not described",
-                                            original.Path()));
+            log::Fault("clone",
+                       fmt::format("a component of '{}' cannot be copied: its type is not described", original.Path()));
             continue;
         }
         copies[c.get()] = made;

@@ -24,7 +24,8 @@ private:
         Object* object;
         std::vector<Component*> components;  // beside plan->components
     };
-    static Object* Create(World& world, const PlanObject& plan, Object* parent, bool parentIsRect, std::vector<Made>& made);
+    static Object* Create(World& world, const PlanObject& plan, Object* parent, bool parentIsRect,
+                          std::vector<Made>& made);
     static void ApplyWrites(World& world, const std::vector<Made>& made);
 };
 

@@ -47,15 +47,19 @@ void EnsureBuiltIns() {
     detail::RegisterContentLoaders();
 }
 
-bool Fits(const TypeInfo* type, Asset* asset) { return asset && (!type || (type->fromHandle && type->fromHandle(asset))); }
+bool Fits(const TypeInfo* type, Asset* asset) {
+    return asset && (!type || (type->fromHandle && type->fromHandle(asset)));
+}
 
 // Loaders that make `type` (or a subtype) come first, then the general ones
 // that may make it (a data-asset loader registered for Asset).
 std::vector<const LoaderEntry*> Candidates(const TypeInfo* type) {
     std::vector<const LoaderEntry*> exact, general;
     for (const LoaderEntry& l : state().loaders) {
-        if (l.type->IsA(type)) exact.push_back(&l);
-        else if (type->IsA(l.type)) general.push_back(&l);
+        if (l.type->IsA(type))
+            exact.push_back(&l);
+        else if (type->IsA(l.type))
+            general.push_back(&l);
     }
     exact.insert(exact.end(), general.begin(), general.end());
     return exact;
@@ -179,8 +183,10 @@ Asset* Resources::Add(std::unique_ptr<Asset> asset, std::string name) {
     asset->SetAssetName(name);
     auto& list = state().cache[name];
     for (auto it = list.begin(); it != list.end();)
-        if (typeid(*it->asset) == typeid(*asset)) it = list.erase(it);
-        else ++it;
+        if (typeid(*it->asset) == typeid(*asset))
+            it = list.erase(it);
+        else
+            ++it;
     Asset* raw = asset.get();
     list.insert(list.begin(), Cached{std::move(asset), {}});
     return raw;

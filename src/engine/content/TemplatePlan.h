@@ -39,7 +39,7 @@ using ValueSetter = std::function<void(void* slot, const ApplyContext& ctx)>;
 /// What a deferred check sees once a plan is complete: the objects around
 /// the write that made it.
 struct PlanLookup {
-    const PlanObject* root = nullptr;  // the root of the write's template
+    const PlanObject* root = nullptr;                     // the root of the write's template
     const std::vector<PlanObject>* sceneRoots = nullptr;  // set while a scene is checked
     /// The planned object a reference path names, or null. `checkable` is
     /// false when the path cannot be known here (absolute outside a scene).
@@ -70,7 +70,7 @@ struct PlanObject {
     bool active = true;
     std::optional<std::string> tag;
     std::optional<int> layer;
-    bool rect = false;  // placed by a rectangle (interface objects)
+    bool rect = false;                      // placed by a rectangle (interface objects)
     std::vector<PlanComponent> components;  // the Transform's writes first
     std::vector<PlanObject> children;
     std::shared_ptr<const std::string> file;

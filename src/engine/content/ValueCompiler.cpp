@@ -14,10 +14,14 @@ namespace {
 
 const char* Shape(const ContentNode& n) {
     switch (n.type) {
-        case ContentNode::Type::Null: return "nothing";
-        case ContentNode::Type::Scalar: return "a single value";
-        case ContentNode::Type::Sequence: return "a list";
-        case ContentNode::Type::Mapping: return "a mapping";
+        case ContentNode::Type::Null:
+            return "nothing";
+        case ContentNode::Type::Scalar:
+            return "a single value";
+        case ContentNode::Type::Sequence:
+            return "a list";
+        case ContentNode::Type::Mapping:
+            return "a mapping";
     }
     return "?";
 }
@@ -81,9 +85,8 @@ ValueSetter CompileRef(const ContentNode& n, const TypeInfo* type, CompileScope&
         if (!Resources::IsSafeName(name)) return Fail(n, fmt::format("'{}' is not a resource name", name));
         if (Resources::FindFile(element, name).empty())
             return Fail(n, fmt::format("no {} called '{}'", element->name, name));
-        return [ops, element, name](void* slot, const ApplyContext&) {
-            ops->set(slot, Resources::Load(element, name));
-        };
+        return
+            [ops, element, name](void* slot, const ApplyContext&) { ops->set(slot, Resources::Load(element, name)); };
     }
     if (!scope.objectReferences)
         return Fail(n, fmt::format("'{}': only assets can be referred to here, not objects", name));
@@ -118,7 +121,8 @@ ValueSetter CompileRef(const ContentNode& n, const TypeInfo* type, CompileScope&
 ValueSetter CompileShared(const ContentNode& n, const TypeInfo* type, CompileScope& scope) {
     const SharedOps* ops = type->shared;
     if (n.IsNull()) return [ops](void* slot, const ApplyContext&) { ops->reset(slot); };
-    if (!n.IsMapping()) return Fail(n, fmt::format("a {} record is written as a mapping, not {}", type->element->name, Shape(n)));
+    if (!n.IsMapping())
+        return Fail(n, fmt::format("a {} record is written as a mapping, not {}", type->element->name, Shape(n)));
     const TypeInfo* dynamic = type->element;
     if (const ContentNode* t = n.Get("type")) {
         dynamic = t->IsScalar() ? FindType(t->text) : nullptr;
@@ -216,7 +220,8 @@ ValueSetter ValueCompiler::CompileField(const ContentNode& written, const TypeIn
 ValueSetter ValueCompiler::CompileFields(const ContentNode& written, const TypeInfo* type, CompileScope& scope,
                                          const std::vector<std::string_view>& skip) {
     if (!written.IsMapping() && !written.IsNull())
-        return Fail(written, fmt::format("{} is written as a mapping of its fields, not {}", type->name, Shape(written)));
+        return Fail(written,
+                    fmt::format("{} is written as a mapping of its fields, not {}", type->name, Shape(written)));
     struct Write {
         const TypeInfo* declaring;
         const FieldInfo* field;
@@ -295,7 +300,9 @@ ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, C
         }
         case Kind::Color: {
             Color v;
-            if (!ReadColor(n, v)) return Fail(n, fmt::format("'{}' is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])", n.text));
+            if (!ReadColor(n, v))
+                return Fail(n,
+                            fmt::format("'{}' is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])", n.text));
             return [v](void* slot, const ApplyContext&) { *static_cast<Color*>(slot) = v; };
         }
         case Kind::Struct: {
@@ -309,7 +316,8 @@ ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, C
             }
             ValueSetter fields = CompileFields(n, type, scope);
             if (fields && scope.checks && ContentHooks::HasValueChecks(type))
-                scope.checks->push_back([n, type](const PlanLookup& plan) { ContentHooks::RunValueChecks(type, n, plan); });
+                scope.checks->push_back(
+                    [n, type](const PlanLookup& plan) { ContentHooks::RunValueChecks(type, n, plan); });
             return fields;
         }
         case Kind::List: {
@@ -329,11 +337,15 @@ ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, C
                 for (size_t i = 0; i < items.size(); ++i) items[i](type->list->at(slot, i), ctx);
             };
         }
-        case Kind::Map: return CompileMap(n, type, scope);
-        case Kind::Shared: return CompileShared(n, type, scope);
-        case Kind::Ref: return CompileRef(n, type, scope);
+        case Kind::Map:
+            return CompileMap(n, type, scope);
+        case Kind::Shared:
+            return CompileShared(n, type, scope);
+        case Kind::Ref:
+            return CompileRef(n, type, scope);
         case Kind::Class:
-        case Kind::None: break;
+        case Kind::None:
+            break;
     }
     return Fail(n, fmt::format("a {} cannot be written in content", type->name));
 }

@@ -55,8 +55,8 @@ public:
     /// Adds `owner->method` as a listener; Remove(owner, method) takes it off.
     template <class C, class R, class... P>
     ListenerId Add(C* owner, R (C::*method)(P...)) {
-        return Push(owner, [owner, method](Args... a) { (owner->*method)(a...); },
-                    detail::MakeMethodKey(owner, method));
+        return Push(
+            owner, [owner, method](Args... a) { (owner->*method)(a...); }, detail::MakeMethodKey(owner, method));
     }
 
     void Remove(ListenerId id) {

@@ -45,6 +45,17 @@ public:
         _info.fields[_index].isPrivate = true;
         return *this;
     }
+    /// Hidden from writers of public fields only; other readers and writers see it.
+    FieldBuilder& Protected() {
+        _info.fields[_index].isProtected = true;
+        return *this;
+    }
+    /// Attaches a mark of kind M made from `args`.
+    template <class M, class... A>
+    FieldBuilder& Mark(A&&... args) {
+        _info.fields[_index].marks.push_back(std::make_shared<const M>(std::forward<A>(args)...));
+        return *this;
+    }
 
 private:
     TypeInfo& _info;
@@ -56,11 +67,16 @@ namespace detail {
 template <class A>
 Kind ArgKind() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return Kind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return Kind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return Kind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return Kind::String;
-    else return Kind::Ref;
+    if constexpr (std::is_same_v<D, bool>)
+        return Kind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return Kind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return Kind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return Kind::String;
+    else
+        return Kind::Ref;
 }
 
 template <class A>
@@ -79,6 +95,13 @@ public:
         static_assert(std::is_base_of_v<B, T>);
         _info.base = TypeOf<B>();
         _info.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+        return *this;
+    }
+
+    /// Attaches a mark of kind M, made from `args`, to the type itself.
+    template <class M, class... A>
+    Fields& Mark(A&&... args) {
+        _info.marks.push_back(std::make_shared<const M>(std::forward<A>(args)...));
         return *this;
     }
 
@@ -174,7 +197,9 @@ void FillValueOps(TypeInfo& info) {
         info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     }
     if constexpr (requires(const T& a, const T& b) { a == b; }) {
-        info.equal = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
+        info.equal = [](const void* a, const void* b) {
+            return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        };
     }
 }
 
@@ -271,7 +296,9 @@ void BuildType(TypeInfo& info) {
         info.kind = Kind::Ref;
         info.element = TypeOf<std::remove_cv_t<E>>();
         static const RefOps ops{
-            [](const void* r) -> Handle* { return const_cast<Handle*>(static_cast<const Handle*>(static_cast<const T*>(r)->Get())); },
+            [](const void* r) -> Handle* {
+                return const_cast<Handle*>(static_cast<const Handle*>(static_cast<const T*>(r)->Get()));
+            },
             [](void* r, Handle* h) {
                 if (!h) {
                     *static_cast<T*>(r) = nullptr;

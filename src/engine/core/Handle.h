@@ -51,8 +51,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {
         if (!other.Get()) {
             _slot = other.Slot();
             _generation = other.Generation();
@@ -100,7 +99,5 @@ Ref<U> RefCast(const Ref<T>& ref) {
 
 template <class T>
 struct std::hash<engine::Ref<T>> {
-    size_t operator()(const engine::Ref<T>& r) const noexcept {
-        return (size_t(r.Slot()) << 32) ^ r.Generation();
-    }
+    size_t operator()(const engine::Ref<T>& r) const noexcept { return (size_t(r.Slot()) << 32) ^ r.Generation(); }
 };

@@ -21,10 +21,14 @@ State& state() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Fault: return "FAULT";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Fault:
+            return "FAULT";
     }
     return "?";
 }
@@ -34,8 +38,8 @@ const char* levelName(LogLevel level) {
 void Write(LogLevel level, std::string_view tag, std::string_view text) {
     State& s = state();
     if (level >= s.echo) {
-        std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), int(tag.size()), tag.data(),
-                     int(text.size()), text.data());
+        std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), int(tag.size()), tag.data(), int(text.size()),
+                     text.data());
     }
     if (s.writing) return;  // a sink that logs must not recurse
     s.writing = true;
@@ -43,8 +47,7 @@ void Write(LogLevel level, std::string_view tag, std::string_view text) {
     for (auto& [id, sink] : sinks) {
         try {
             sink(level, tag, text);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     s.writing = false;
 }

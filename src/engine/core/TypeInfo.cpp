@@ -61,20 +61,32 @@ void* TypeInfo::ToDeclaring(void* self, const TypeInfo* declaring) const {
 
 int64_t TypeInfo::GetInt(const void* p) const {
     switch (size) {
-        case 1: return isSigned ? int64_t(*static_cast<const int8_t*>(p)) : int64_t(*static_cast<const uint8_t*>(p));
-        case 2: return isSigned ? int64_t(*static_cast<const int16_t*>(p)) : int64_t(*static_cast<const uint16_t*>(p));
-        case 4: return isSigned ? int64_t(*static_cast<const int32_t*>(p)) : int64_t(*static_cast<const uint32_t*>(p));
-        case 8: return *static_cast<const int64_t*>(p);
+        case 1:
+            return isSigned ? int64_t(*static_cast<const int8_t*>(p)) : int64_t(*static_cast<const uint8_t*>(p));
+        case 2:
+            return isSigned ? int64_t(*static_cast<const int16_t*>(p)) : int64_t(*static_cast<const uint16_t*>(p));
+        case 4:
+            return isSigned ? int64_t(*static_cast<const int32_t*>(p)) : int64_t(*static_cast<const uint32_t*>(p));
+        case 8:
+            return *static_cast<const int64_t*>(p);
     }
     return 0;
 }
 
 void TypeInfo::SetInt(void* p, int64_t v) const {
     switch (size) {
-        case 1: *static_cast<int8_t*>(p) = int8_t(v); break;
-        case 2: *static_cast<int16_t*>(p) = int16_t(v); break;
-        case 4: *static_cast<int32_t*>(p) = int32_t(v); break;
-        case 8: *static_cast<int64_t*>(p) = v; break;
+        case 1:
+            *static_cast<int8_t*>(p) = int8_t(v);
+            break;
+        case 2:
+            *static_cast<int16_t*>(p) = int16_t(v);
+            break;
+        case 4:
+            *static_cast<int32_t*>(p) = int32_t(v);
+            break;
+        case 8:
+            *static_cast<int64_t*>(p) = v;
+            break;
     }
 }
 

@@ -373,23 +373,32 @@ void World::Resume(RoutineRecord& r) {
 bool World::WaitDone(const RoutineRecord& r, WaitKind phase) const {
     const WaitRequest& w = r.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame && r.frameStarted <= _frame;
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep;
-        default: break;
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame && r.frameStarted <= _frame;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep;
+        default:
+            break;
     }
     if (phase != WaitKind::Frame || r.frameStarted >= _frame) return false;
     switch (w.kind) {
-        case WaitKind::Frame: return true;
-        case WaitKind::Frames: return _frame - r.frameStarted >= std::max(1, w.count);
-        case WaitKind::Seconds: return _time >= r.waitUntil;
-        case WaitKind::RealSeconds: return _realTime >= r.waitUntil;
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Frames:
+            return _frame - r.frameStarted >= std::max(1, w.count);
+        case WaitKind::Seconds:
+            return _time >= r.waitUntil;
+        case WaitKind::RealSeconds:
+            return _realTime >= r.waitUntil;
         case WaitKind::Until: {
             bool ok = false;
             Guarded("routine condition", [&] { ok = w.until && w.until(); });
             return ok;
         }
-        case WaitKind::Routine: return !IsRunning(RoutineId{w.routine});
-        default: return false;
+        case WaitKind::Routine:
+            return !IsRunning(RoutineId{w.routine});
+        default:
+            return false;
     }
 }
 

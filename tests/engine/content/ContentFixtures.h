@@ -23,7 +23,9 @@ using namespace engine;
 enum class Team { Player, Enemy };
 inline void DescribeEnum(EnumFields<Team>& e) { e("Player", Team::Player)("Enemy", Team::Enemy); }
 enum class Access : uint8_t { Read = 1, Write = 2, Run = 4 };
-inline void DescribeEnum(EnumFields<Access>& e) { e("Read", Access::Read)("Write", Access::Write)("Run", Access::Run).Flags(); }
+inline void DescribeEnum(EnumFields<Access>& e) {
+    e("Read", Access::Read)("Write", Access::Write)("Run", Access::Run).Flags();
+}
 
 struct Inner {
     int a = 0;
@@ -191,9 +193,8 @@ inline void RegisterTestTypes() {
     Register<Veteran>();
     Register<HeroData>();
     Register<TestPicture>();
-    Resources::RegisterLoader<TestPicture>(".pic", [](const std::string&, const std::string&) {
-        return std::make_unique<TestPicture>();
-    });
+    Resources::RegisterLoader<TestPicture>(
+        ".pic", [](const std::string&, const std::string&) { return std::make_unique<TestPicture>(); });
     // The call list's text form, as an action list plugs its own in.
     const TypeInfo* callList = TypeOf<CallList>();
     auto one = [](const ContentNode& text, ContentNode& call, std::string& error) {
@@ -231,21 +232,22 @@ inline void RegisterTestTypes() {
                                   mapping.Add("calls", std::move(calls));
                                   return true;
                               });
-    ContentHooks::AddValueCheck([callList](const TypeInfo* t) { return t == callList; },
-                                [](const ContentNode& written, const PlanLookup& plan) {
-                                    const ContentNode* calls = written.Get("calls");
-                                    if (!calls) return;
-                                    for (const ContentNode& call : calls->items) {
-                                        bool checkable = true;
-                                        const PlanObject* o = plan.Find(call.Get("target")->text, checkable);
-                                        const TypeInfo* type = FindType(call.Get("component")->text);
-                                        const PlanComponent* pc = o && type ? o->FindComponentOfKind(type) : nullptr;
-                                        if (!pc)
-                                            ContentErrors::Report(call, "no component '" + call.Get("component")->text + "' there");
-                                        else if (!type->FindAction(call.Get("action")->text))
-                                            ContentErrors::Report(call, "unknown action '" + call.Get("action")->text + "'");
-                                    }
-                                });
+    ContentHooks::AddValueCheck(
+        [callList](const TypeInfo* t) { return t == callList; },
+        [](const ContentNode& written, const PlanLookup& plan) {
+            const ContentNode* calls = written.Get("calls");
+            if (!calls) return;
+            for (const ContentNode& call : calls->items) {
+                bool checkable = true;
+                const PlanObject* o = plan.Find(call.Get("target")->text, checkable);
+                const TypeInfo* type = FindType(call.Get("component")->text);
+                const PlanComponent* pc = o && type ? o->FindComponentOfKind(type) : nullptr;
+                if (!pc)
+                    ContentErrors::Report(call, "no component '" + call.Get("component")->text + "' there");
+                else if (!type->FindAction(call.Get("action")->text))
+                    ContentErrors::Report(call, "unknown action '" + call.Get("action")->text + "'");
+            }
+        });
 }
 
 inline std::string FixtureDir() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }

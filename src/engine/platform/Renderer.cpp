@@ -1,0 +1,282 @@
+#include "engine/platform/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/RendererImpl.h"
+
+namespace engine::platform {
+namespace {
+
+// Batches hand our vertices to the back end as they are, so the layout of a
+// colour must match the back end's.
+static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+static_assert(offsetof(Vertex, color) % alignof(SDL_Color) == 0);
+
+constexpr uint32_t kIndexBits = 16;
+constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
+
+SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+}  // namespace
+
+Renderer::Impl::~Impl() {
+    if (white) SDL_DestroyTexture(white);
+    for (Slot& slot : slots)
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+}
+
+SDL_Texture* Renderer::Impl::Resolve(TextureId id) const {
+    const uint32_t index = (id.value & kIndexMask);
+    if (index == 0 || index > slots.size()) return nullptr;
+    const Slot& slot = slots[index - 1];
+    if (slot.generation != (id.value >> kIndexBits)) return nullptr;
+    return slot.texture;
+}
+
+TextureId Renderer::Impl::Adopt(SDL_Texture* texture, PixelSize size) {
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        if (slots.size() >= kIndexMask) {
+            log::Error("render", "too many textures");
+            SDL_DestroyTexture(texture);
+            return {};
+        }
+        slots.emplace_back();
+        index = static_cast<uint32_t>(slots.size());
+    }
+    Slot& slot = slots[index - 1];
+    slot.texture = texture;
+    slot.size = size;
+    return TextureId{(static_cast<uint32_t>(slot.generation) << kIndexBits) | index};
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, bool linear) {
+    if (width <= 0 || height <= 0) {
+        log::Error("render", "texture size {}x{} is empty", width, height);
+        return {};
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_impl->sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        log::Error("render", "cannot create a {}x{} texture: {}", width, height, SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (rgba) {
+        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    } else {
+        std::vector<uint8_t> clear(static_cast<size_t>(width) * height * 4, 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+    }
+    return _impl->Adopt(texture, {width, height});
+}
+
+TextureId Renderer::LoadTexture(const std::string& path, std::string& error, bool linear) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = fmt::format("cannot read image {}: {}", path, IMG_GetError());
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = fmt::format("cannot convert image {}: {}", path, SDL_GetError());
+        return {};
+    }
+    // Rows of the converted surface may be padded; copy them tight.
+    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        SDL_memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+                   static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                   static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    const int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    TextureId id = CreateTexture(w, h, pixels.data(), linear);
+    if (!id) error = fmt::format("cannot create a texture for {}", path);
+    return id;
+}
+
+void Renderer::UpdateTexture(TextureId texture, PixelRect rect, const uint8_t* rgba) {
+    SDL_Texture* t = _impl->Resolve(texture);
+    if (!t || !rgba || rect.width <= 0 || rect.height <= 0) return;
+    // Pixels already queued from this texture must be drawn as they were.
+    if (_impl->batchTexture == texture) Flush();
+    const SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+    if (SDL_UpdateTexture(t, &r, rgba, rect.width * 4) != 0)
+        log::Error("render", "cannot update a texture: {}", SDL_GetError());
+}
+
+void Renderer::DestroyTexture(TextureId texture) {
+    if (!_impl->Resolve(texture)) return;
+    if (_impl->batchTexture == texture) Flush();
+    const uint32_t index = texture.value & kIndexMask;
+    Impl::Slot& slot = _impl->slots[index - 1];
+    SDL_DestroyTexture(slot.texture);
+    slot.texture = nullptr;
+    slot.size = {};
+    if (++slot.generation == 0) slot.generation = 1;
+    _impl->freeSlots.push_back(index);
+}
+
+bool Renderer::IsAlive(TextureId texture) const { return _impl->Resolve(texture) != nullptr; }
+
+PixelSize Renderer::TextureSize(TextureId texture) const {
+    if (!_impl->Resolve(texture)) return {};
+    return _impl->slots[(texture.value & kIndexMask) - 1].size;
+}
+
+void Renderer::SetClip(std::optional<PixelRect> clip) { _impl->clip = clip; }
+void Renderer::SetBlend(BlendMode mode) { _impl->blend = mode; }
+
+void Renderer::Clear(Rgba color) {
+    Flush();
+    SDL_SetRenderDrawColor(_impl->sdl, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_impl->sdl);
+}
+
+void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+    Impl& s = *_impl;
+    if (indices.size() < 3 || vertices.empty()) return;
+    if (texture && !s.Resolve(texture)) return;
+    // An index past the vertices would make the back end read beyond them;
+    // drop the draw rather than trust it.
+    const size_t whole = indices.size() - indices.size() % 3;
+    for (size_t i = 0; i < whole; ++i) {
+        if (indices[i] >= vertices.size()) {
+            log::Error("render", "triangle index {} is past {} vertices", indices[i], vertices.size());
+            return;
+        }
+    }
+    if (!s.indices.empty() && (s.batchTexture != texture || s.batchBlend != s.blend)) Flush();
+    if (s.indices.empty()) {
+        s.batchTexture = texture;
+        s.batchBlend = s.blend;
+    }
+
+    const auto base = static_cast<uint32_t>(s.vertices.size());
+    s.vertices.insert(s.vertices.end(), vertices.begin(), vertices.end());
+    if (!texture) {
+        // Plain colour is drawn from a white texel (see Flush); keep the
+        // coordinates on it.
+        for (size_t i = base; i < s.vertices.size(); ++i) {
+            Vertex& v = s.vertices[i];
+            v.u = std::clamp(v.u, 0.0f, 1.0f);
+            v.v = std::clamp(v.v, 0.0f, 1.0f);
+        }
+    }
+    if (!s.clip) {
+        for (size_t i = 0; i < whole; ++i) s.indices.push_back(base + indices[i]);
+        return;
+    }
+    for (size_t i = 0; i < whole; i += 3)
+        s.ClipTriangle(base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+}
+
+// Clipping happens here rather than in the back end: the software
+// rasteriser drops a triangle that crosses the clip edge instead of cutting
+// it, and clipped triangles can then share a batch with unclipped ones.
+void Renderer::Impl::ClipTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    const float x0 = static_cast<float>(clip->x), y0 = static_cast<float>(clip->y);
+    const float x1 = x0 + static_cast<float>(clip->width), y1 = y0 + static_cast<float>(clip->height);
+    const Vertex& va = vertices[a];
+    const Vertex& vb = vertices[b];
+    const Vertex& vc = vertices[c];
+    auto inside = [&](const Vertex& v) { return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1; };
+    if (inside(va) && inside(vb) && inside(vc)) {
+        indices.insert(indices.end(), {a, b, c});
+        return;
+    }
+    const float minX = std::min({va.x, vb.x, vc.x}), maxX = std::max({va.x, vb.x, vc.x});
+    const float minY = std::min({va.y, vb.y, vc.y}), maxY = std::max({va.y, vb.y, vc.y});
+    if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1) return;
+
+    // Cut the polygon by each edge of the rectangle in turn.
+    clipIn.assign({va, vb, vc});
+    auto cut = [&](auto distance) {
+        clipOut.clear();
+        for (size_t i = 0; i < clipIn.size(); ++i) {
+            const Vertex& p = clipIn[i];
+            const Vertex& q = clipIn[(i + 1) % clipIn.size()];
+            const float dp = distance(p), dq = distance(q);
+            if (dp >= 0) clipOut.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) clipOut.push_back(Lerp(p, q, dp / (dp - dq)));
+        }
+        clipIn.swap(clipOut);
+    };
+    cut([&](const Vertex& v) { return v.x - x0; });
+    cut([&](const Vertex& v) { return x1 - v.x; });
+    cut([&](const Vertex& v) { return v.y - y0; });
+    cut([&](const Vertex& v) { return y1 - v.y; });
+    if (clipIn.size() < 3) return;
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), clipIn.begin(), clipIn.end());
+    for (uint32_t i = 1; i + 1 < clipIn.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+}
+
+Vertex Renderer::Impl::Lerp(const Vertex& p, const Vertex& q, float t) {
+    auto mix = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
+    };
+    return Vertex{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t,
+                  Rgba{mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
+                       mix(p.color.a, q.color.a)}};
+}
+
+void Renderer::Flush() {
+    Impl& s = *_impl;
+    if (s.indices.empty()) {
+        s.vertices.clear();
+        return;
+    }
+    const Vertex* v = s.vertices.data();
+    const int stride = static_cast<int>(sizeof(Vertex));
+    SDL_Texture* texture = s.Resolve(s.batchTexture);
+    if (!texture) {
+        if (!s.white) {
+            s.white = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            const uint8_t texel[] = {255, 255, 255, 255};
+            if (s.white) SDL_UpdateTexture(s.white, nullptr, texel, 4);
+        }
+        texture = s.white;
+    }
+    if (texture) {
+        // The back end may read a texture's blend mode only when it runs its
+        // queued commands, so commands queued under the old mode go first.
+        SDL_BlendMode current;
+        SDL_GetTextureBlendMode(texture, &current);
+        if (current != ToSdl(s.batchBlend)) {
+            SDL_RenderFlush(s.sdl);
+            SDL_SetTextureBlendMode(texture, ToSdl(s.batchBlend));
+        }
+    }
+
+    const int result = SDL_RenderGeometryRaw(
+        s.sdl, texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->u, stride,
+        static_cast<int>(s.vertices.size()), s.indices.data(), static_cast<int>(s.indices.size()), sizeof(uint32_t));
+    if (result != 0 && !s.reportedFailure) {
+        s.reportedFailure = true;
+        log::Error("render", "drawing triangles failed: {}", SDL_GetError());
+    }
+    ++_stats.batches;
+    _stats.triangles += static_cast<int>(s.indices.size() / 3);
+    s.vertices.clear();
+    s.indices.clear();
+}
+
+}  // namespace engine::platform
