@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentHooks.h"
 #include "engine/content/Resources.h"
@@ -274,7 +276,8 @@ private:
 inline std::string WriteContent(const std::string& folder,
                                 const std::vector<std::pair<std::string, std::string>>& files) {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(::testing::TempDir()) / folder;
+    // One folder a process: test programs may run side by side.
+    fs::path root = fs::path(::testing::TempDir()) / (folder + "-" + std::to_string(::getpid()));
     fs::remove_all(root);
     std::ofstream index((fs::create_directories(root), root / "content.index"));
     for (auto& [path, text] : files) {
