@@ -42,7 +42,7 @@ struct Inner {
 struct Record {
     virtual ~Record() = default;
     std::string id;
-    static void Describe(Fields<Record>& f) { f.Add("id", &Record::id); }
+    static void Describe(Fields<Record>& f) { f.Add("id", &Record::id).Required(); }
 };
 struct Veteran : Record {
     int medals = 0;
@@ -112,7 +112,7 @@ struct Call {
     static void Describe(Fields<Call>& f) {
         f.Add("target", &Call::target);
         f.Add("component", &Call::component);
-        f.Add("action", &Call::action);
+        f.Add("action", &Call::action).Required();
     }
     bool operator==(const Call&) const = default;
 };
