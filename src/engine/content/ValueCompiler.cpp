@@ -1,7 +1,8 @@
 #include "engine/content/ValueCompiler.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentHooks.h"
