@@ -5,8 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -53,7 +53,8 @@ void Canvas::Place() {
     float unit = 2 * camSize / size.y;  // world units per canvas unit
     // Setters only when something moved, so that a still screen stays still.
     if (!t->IsRect()) t->SetIsRect(true);
-    if (t->AnchorMin() != glm::vec2(0.5f) || t->AnchorMax() != glm::vec2(0.5f)) t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (t->AnchorMin() != glm::vec2(0.5f) || t->AnchorMax() != glm::vec2(0.5f))
+        t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     if (t->Pivot() != glm::vec2(0.5f)) t->SetPivot({0.5f, 0.5f});
     if (t->AnchoredPosition() != centre) t->SetAnchoredPosition(centre);
     if (t->SizeDelta() != size) t->SetSizeDelta(size);
@@ -72,6 +73,28 @@ glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
     if (Camera* cam = Camera::Main()) return cam->WorldToScreen(world);
     float ppu = float(Screen::Height()) / (2 * kDefaultCameraSize);
     return {world.x * ppu + Screen::Width() * 0.5f, Screen::Height() * 0.5f - world.y * ppu};
+}
+
+namespace {
+void Touch() {
+    if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
+}
+}  // namespace
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    Touch();
+}
+void Canvas::SetSortingLayer(int layer) {
+    if (layer == _sortingLayer) return;
+    _sortingLayer = layer;
+    Touch();
+}
+void Canvas::SetOverrideSorting(bool on) {
+    if (on == _overrideSorting) return;
+    _overrideSorting = on;
+    Touch();
 }
 
 void Canvas::OnEnable() {

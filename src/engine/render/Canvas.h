@@ -24,7 +24,8 @@ public:
 
     int SortingLayer() const { return _sortingLayer; }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
+    void SetSortingLayer(int layer);
     /// Canvas units per window pixel is 1 / ScaleFactor().
     float ScaleFactor() const;
     /// The canvas rectangle in canvas units (at least 1920 x 1080).
@@ -33,6 +34,7 @@ public:
     bool IsRoot() const;
     /// A nested canvas that sorts on its own instead of drawing with its parent.
     bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool on);
     /// Creation order, which breaks sorting ties.
     uint64_t Sequence() const { return _sequence; }
     /// Fits a root canvas to the window and the main camera now (the draw

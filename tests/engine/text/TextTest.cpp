@@ -152,5 +152,43 @@ TEST_F(TextLabels, ColourTagsOutlinesAndBoldReachThePixels) {
     EXPECT_GT(CountPixels(white), plainWhite * 11 / 10) << "bold letters are thicker";
 }
 
+class CountingText : public Text {
+public:
+    int builds = 0;
+    void BuildMesh(MeshBuilder& mesh) override {
+        ++builds;
+        Text::BuildMesh(mesh);
+    }
+};
+
+TEST_F(TextLabels, InlineSpritesDrawAndTheMeshIsBuiltOnlyOnChange) {
+    Sprite* ruby = SolidSprite({255, 0, 0, 255});
+    Sprite* gold = SolidSprite({0, 0, 255, 255});
+    gold->SetAssetName("art/ui/gold");
+    Text::SetDefaultSprites({ruby, gold});
+    auto* t = UiChild(canvas, "Label", {0, 0}, {800, 200})->AddComponent<CountingText>();
+    t->SetFontSize(80);
+    t->SetText("<sprite=0> x <sprite name=gold>");
+    auto red = [](platform::Rgba c) { return c.r > 200 && c.g < 50 && c.b < 50; };
+    auto blue = [](platform::Rgba c) { return c.b > 200 && c.r < 50 && c.g < 50; };
+    EXPECT_GT(CountPixels(red), 1000);
+    EXPECT_GT(CountPixels(blue), 1000);
+    t->SetSprites({gold});
+    EXPECT_EQ(CountPixels(red), 0) << "a text's own list comes before the default one";
+    Text::SetDefaultSprites({});
+
+    int builds = t->builds;
+    CountPixels(red);
+    CountPixels(red);
+    t->SetText("<sprite=0> x <sprite name=gold>");
+    CountPixels(red);
+    EXPECT_EQ(t->builds, builds) << "nothing changed";
+    t->SetText("other");
+    CountPixels(red);
+    EXPECT_EQ(t->builds, builds + 1);
+    system->Render(*world, {kWidth * 2, kHeight * 2});
+    EXPECT_EQ(t->builds, builds + 2) << "a new window scale needs glyphs of a new size";
+}
+
 }  // namespace
 }  // namespace engine::testing
