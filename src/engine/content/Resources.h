@@ -34,6 +34,9 @@ public:
     static std::string PathOf(std::string_view relativePath);
     /// Every shipped file whose path starts with `prefix`, in index order.
     static std::vector<std::string> List(std::string_view prefix = {});
+    /// False for a name that can never be shipped: empty, holding "..",
+    /// starting with "/" or holding a backslash.
+    static bool IsSafeName(std::string_view name);
 
     /// Registers how files ending in `extension` (".png") become assets of `type`.
     static void RegisterLoader(const TypeInfo* type, std::string extension, AssetLoader loader);
@@ -49,6 +52,11 @@ public:
     static Ref<T> Load(std::string_view name) {
         return Ref<T>(dynamic_cast<T*>(Load(TypeOf<T>(), name)));
     }
+    /// The shipped file (relative path) that loading `name` as `type` would
+    /// read, or "" when there is none. Loads nothing.
+    static std::string FindFile(const TypeInfo* type, std::string_view name);
+    /// The asset types registered for files ending in `extension`.
+    static std::vector<const TypeInfo*> LoaderTypes(std::string_view extension);
     /// Adds an asset made in code (tests, generated textures) under `name`.
     static Asset* Add(std::unique_ptr<Asset> asset, std::string name);
     /// Forgets every loaded asset and the index (tests).

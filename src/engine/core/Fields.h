@@ -45,6 +45,17 @@ public:
         _info.fields[_index].isPrivate = true;
         return *this;
     }
+    /// Hidden from writers of public fields only; other readers and writers see it.
+    FieldBuilder& Protected() {
+        _info.fields[_index].isProtected = true;
+        return *this;
+    }
+    /// Attaches a mark of kind M made from `args`.
+    template <class M, class... A>
+    FieldBuilder& Mark(A&&... args) {
+        _info.fields[_index].marks.push_back(std::make_shared<const M>(std::forward<A>(args)...));
+        return *this;
+    }
 
 private:
     TypeInfo& _info;
@@ -84,6 +95,13 @@ public:
         static_assert(std::is_base_of_v<B, T>);
         _info.base = TypeOf<B>();
         _info.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+        return *this;
+    }
+
+    /// Attaches a mark of kind M, made from `args`, to the type itself.
+    template <class M, class... A>
+    Fields& Mark(A&&... args) {
+        _info.marks.push_back(std::make_shared<const M>(std::forward<A>(args)...));
         return *this;
     }
 

@@ -16,9 +16,11 @@ struct Table {
     size_t live = 0;
 };
 
+// Never destroyed: objects held in other static storage (cached assets)
+// may be freed after this file's statics, and still need their slots.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 }  // namespace

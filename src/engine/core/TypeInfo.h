@@ -64,12 +64,30 @@ struct Color {
 /// The argument an action may take from content ("onClick: Shop.Open(3)").
 using ActionArg = std::variant<std::monostate, bool, int64_t, double, std::string, Handle*>;
 
+/// A note attached to a field or a whole type in its table, read only by the
+/// module it concerns (a JSON key, a CSV column, a type's own write rule).
+/// Modules derive their own marks and find them with dynamic_cast.
+struct FieldMark {
+    virtual ~FieldMark() = default;
+};
+
 struct FieldInfo {
     std::string name;
     const TypeInfo* type = nullptr;
     std::function<void*(void* self)> at;  // self is the declaring type
     bool required = false;
-    bool isPrivate = false;  // not written by the record writer
+    bool isPrivate = false;    // not written by the record writer
+    bool isProtected = false;  // neither public nor private: writers that want public fields skip it
+    std::vector<std::shared_ptr<const FieldMark>> marks;
+
+    bool IsPublic() const { return !isPrivate && !isProtected; }
+    /// The first mark of kind M, or null.
+    template <class M>
+    const M* FindMark() const {
+        for (auto& m : marks)
+            if (auto* found = dynamic_cast<const M*>(m.get())) return found;
+        return nullptr;
+    }
 };
 
 struct ActionInfo {
@@ -120,15 +138,16 @@ struct TypeInfo {
 
     // Struct and Class
     const TypeInfo* base = nullptr;
-    std::function<void*(void*)> toBase;        // this type's pointer to its base's
-    std::vector<FieldInfo> fields;             // own fields only
-    std::vector<ActionInfo> actions;           // own actions only
-    std::function<void*()> create;             // new T (null when abstract)
-    std::function<void(void*)> destroy;        // delete T
-    std::function<void*(Handle*)> fromHandle;  // dynamic_cast for Handle types
-    std::function<void*(void*)> mostDerived;   // dynamic_cast<void*> for polymorphic types
-    int executionOrder = 0;                    // lower runs earlier in each frame pass
-    bool isAsset = false;                      // a Ref to it names a resource, not a scene object
+    std::function<void*(void*)> toBase;                   // this type's pointer to its base's
+    std::vector<FieldInfo> fields;                        // own fields only
+    std::vector<ActionInfo> actions;                      // own actions only
+    std::function<void*()> create;                        // new T (null when abstract)
+    std::function<void(void*)> destroy;                   // delete T
+    std::function<void*(Handle*)> fromHandle;             // dynamic_cast for Handle types
+    std::function<void*(void*)> mostDerived;              // dynamic_cast<void*> for polymorphic types
+    int executionOrder = 0;                               // lower runs earlier in each frame pass
+    std::vector<std::shared_ptr<const FieldMark>> marks;  // marks of the type itself
+    bool isAsset = false;                                 // a Ref to it names a resource, not a scene object
 
     // Enum
     std::vector<std::pair<std::string, int64_t>> enumValues;
@@ -147,6 +166,13 @@ struct TypeInfo {
     std::function<bool(const void* a, const void* b)> equal;
 
     bool IsA(const TypeInfo* other) const;
+    /// The first mark of kind M on this type itself (bases are not asked), or null.
+    template <class M>
+    const M* FindMark() const {
+        for (auto& m : marks)
+            if (auto* found = dynamic_cast<const M*>(m.get())) return found;
+        return nullptr;
+    }
     /// Every field with the pointer to reach it from `self` (of this type):
     /// own fields first, then the base's, and so on.
     void ForEachField(void* self, const std::function<void(const FieldInfo&, void* value)>& fn) const;

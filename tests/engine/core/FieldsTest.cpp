@@ -87,3 +87,39 @@ TEST(Fields, SharedFieldsAreNullableAndKeepTheirDynamicType) {
     EXPECT_EQ(type2, TypeOf<Profile>());
     EXPECT_EQ(obj2, static_cast<void*>(static_cast<Profile*>(p.child.get())));
 }
+
+namespace fieldstest {
+
+struct KeyMark : FieldMark {
+    explicit KeyMark(std::string k) : key(std::move(k)) {}
+    std::string key;
+};
+struct OtherMark : FieldMark {};
+
+struct Marked {
+    int32_t open = 0;
+    int32_t guarded = 0;
+    int32_t hidden = 0;
+    static void Describe(Fields<Marked>& f) {
+        f.Mark<OtherMark>();
+        f.Add("open", &Marked::open).Mark<OtherMark>().Mark<KeyMark>("Open");
+        f.Add("guarded", &Marked::guarded).Protected();
+        f.Add("hidden", &Marked::hidden).Private();
+    }
+};
+
+}  // namespace fieldstest
+
+TEST(Fields, MarksAndAccessLevelsAreKeptPerFieldAndType) {
+    const TypeInfo* t = TypeOf<Marked>();
+    EXPECT_NE(t->FindMark<OtherMark>(), nullptr);
+    EXPECT_EQ(t->FindMark<KeyMark>(), nullptr);
+    const FieldInfo* open = t->FindField("open");
+    ASSERT_NE(open->FindMark<KeyMark>(), nullptr) << "found past a mark of another kind";
+    EXPECT_EQ(open->FindMark<KeyMark>()->key, "Open");
+    EXPECT_EQ(t->FindField("guarded")->FindMark<KeyMark>(), nullptr);
+    EXPECT_TRUE(open->IsPublic());
+    EXPECT_FALSE(t->FindField("guarded")->IsPublic());
+    EXPECT_FALSE(t->FindField("guarded")->isPrivate);
+    EXPECT_FALSE(t->FindField("hidden")->IsPublic());
+}

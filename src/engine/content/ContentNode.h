@@ -1,0 +1,71 @@
+#pragma once
+// ContentNode: one value of a parsed content file, independent of the YAML
+// library that read it. A file is read once into a tree of these; loaders
+// compile the tree into build plans and values and then drop it, so no
+// instantiation ever walks text. Every node knows its file and line, which
+// is how a mistake found later is still reported where it was written.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ContentNode {
+    enum class Type : unsigned char { Null, Scalar, Sequence, Mapping };
+
+    Type type = Type::Null;
+    int line = 0;
+    std::shared_ptr<const std::string> file;
+    std::string text;                // a scalar's text
+    bool quoted = false;             // the scalar was written in quotes
+    std::vector<ContentNode> items;  // sequence items, or mapping values
+    std::vector<std::string> keys;   // mapping keys, beside their values in `items`
+    std::vector<int> keyLines;
+
+    bool IsNull() const { return type == Type::Null; }
+    bool IsScalar() const { return type == Type::Scalar; }
+    bool IsSequence() const { return type == Type::Sequence; }
+    bool IsMapping() const { return type == Type::Mapping; }
+    size_t size() const { return items.size(); }
+
+    /// The value under `key` in a mapping, or null when absent.
+    const ContentNode* Get(std::string_view key) const {
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key) return &items[i];
+        return nullptr;
+    }
+    /// "file:line", for messages.
+    std::string Where() const { return (file ? *file : std::string("?")) + ":" + std::to_string(line); }
+
+    static ContentNode Scalar(std::string text, const ContentNode& at) {
+        ContentNode n;
+        n.type = Type::Scalar;
+        n.text = std::move(text);
+        n.line = at.line;
+        n.file = at.file;
+        return n;
+    }
+    static ContentNode Mapping(const ContentNode& at) {
+        ContentNode n;
+        n.type = Type::Mapping;
+        n.line = at.line;
+        n.file = at.file;
+        return n;
+    }
+    static ContentNode Sequence(const ContentNode& at) {
+        ContentNode n;
+        n.type = Type::Sequence;
+        n.line = at.line;
+        n.file = at.file;
+        return n;
+    }
+    void Add(std::string key, ContentNode value) {
+        keys.push_back(std::move(key));
+        keyLines.push_back(value.line);
+        items.push_back(std::move(value));
+    }
+};
+
+}  // namespace engine
