@@ -234,11 +234,11 @@ TEST_F(NotificationTest, StartingConditionsAreMadeOneAFrameByTheOneRegistry) {
     auto* a = Template("s/A", "components: {TestCondition: {}}");
     auto* b = Template("s/B", "components: {TestCondition: {}}");
     auto* c = Template("s/C", "components: {TestCondition: {}}");
-    Notification* copy = MakeRegistry("Copy", {const_cast<engine::Template*>(a)});
+    engine::Ref<Notification> copy = MakeRegistry("Copy", {const_cast<engine::Template*>(a)});
     EXPECT_EQ(Notification::Instance(), registry);
     world.Step(0.001);
     EXPECT_EQ(world.Find("Copy"), nullptr) << "a second registry removes itself";
-    EXPECT_FALSE(engine::Ref<Notification>(copy));
+    EXPECT_FALSE(copy);
     EXPECT_TRUE(registry->GetObject()->IsPersistent());
 
     Object::Destroy(registry->GetObject());
