@@ -12,6 +12,7 @@
 
 namespace engine {
 
+/// What one check found: every message once, and how many files it read.
 struct ContentReport {
     std::vector<std::string> messages;  // in file order, each once
     int filesChecked = 0;

@@ -7,11 +7,22 @@
 
 namespace engine {
 
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 inline void DescribeEnum(EnumFields<Alignment>& e) {
     e("UpperLeft", Alignment::UpperLeft)("UpperCenter", Alignment::UpperCenter)("UpperRight", Alignment::UpperRight);
-    e("MiddleLeft", Alignment::MiddleLeft)("MiddleCenter", Alignment::MiddleCenter)("MiddleRight", Alignment::MiddleRight);
+    e("MiddleLeft", Alignment::MiddleLeft)("MiddleCenter", Alignment::MiddleCenter)("MiddleRight",
+                                                                                    Alignment::MiddleRight);
     e("LowerLeft", Alignment::LowerLeft)("LowerCenter", Alignment::LowerCenter)("LowerRight", Alignment::LowerRight);
 }
 

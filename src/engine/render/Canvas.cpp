@@ -5,8 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -53,7 +53,8 @@ void Canvas::Place() {
     float unit = 2 * camSize / size.y;  // world units per canvas unit
     // Setters only when something moved, so that a still screen stays still.
     if (!t->IsRect()) t->SetIsRect(true);
-    if (t->AnchorMin() != glm::vec2(0.5f) || t->AnchorMax() != glm::vec2(0.5f)) t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (t->AnchorMin() != glm::vec2(0.5f) || t->AnchorMax() != glm::vec2(0.5f))
+        t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     if (t->Pivot() != glm::vec2(0.5f)) t->SetPivot({0.5f, 0.5f});
     if (t->AnchoredPosition() != centre) t->SetAnchoredPosition(centre);
     if (t->SizeDelta() != size) t->SetSizeDelta(size);

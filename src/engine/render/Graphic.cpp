@@ -21,7 +21,8 @@ void Touch() {
 void MeshBuilder::SetTexture(platform::TextureId texture) { _texture = texture; }
 
 void MeshBuilder::EnsureRun() {
-    if (runs.empty() || !(runs.back().texture == _texture)) runs.push_back({_texture, indices.size(), 0, vertices.size(), 0});
+    if (runs.empty() || !(runs.back().texture == _texture))
+        runs.push_back({_texture, indices.size(), 0, vertices.size(), 0});
 }
 
 void MeshBuilder::Quad(const glm::vec2 pos[4], const glm::vec2 uv[4], Color color) {
@@ -40,7 +41,8 @@ void MeshBuilder::Quad(const glm::vec2 pos[4], const glm::vec2 uv[4], Color colo
 
 void MeshBuilder::Quad(Rect r, Rect uv, Color color) {
     const glm::vec2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const glm::vec2 tex[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+    const glm::vec2 tex[4] = {
+        {uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
     Quad(pos, tex, color);
 }
 

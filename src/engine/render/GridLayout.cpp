@@ -44,9 +44,12 @@ int GridLayout::Columns(size_t n, float width) const {
     if (n == 0) return 1;
     const int count = std::max(1, _constraintCount);
     switch (_constraint) {
-        case GridConstraint::FixedColumnCount: return count;
-        case GridConstraint::FixedRowCount: return int((n + size_t(count) - 1) / size_t(count));
-        case GridConstraint::Flexible: break;
+        case GridConstraint::FixedColumnCount:
+            return count;
+        case GridConstraint::FixedRowCount:
+            return int((n + size_t(count) - 1) / size_t(count));
+        case GridConstraint::Flexible:
+            break;
     }
     float inner = width - _padding.left - _padding.right;
     int fit = int(std::floor((inner + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x)));

@@ -145,7 +145,8 @@ void Image::BuildFilled(MeshBuilder& mesh, Rect r, Rect uv) {
         return c + d * std::min(tx, ty);
     };
     std::vector<float> steps{0};
-    const glm::vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const glm::vec2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     for (auto& k : corners) {
         float ang = std::atan2(k.y - c.y, k.x - c.x);
         float off = std::fmod((ang - start) * dir + 4 * kPi, 2 * kPi);

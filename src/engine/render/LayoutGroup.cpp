@@ -149,7 +149,8 @@ void LinearLayout::Arrange() {
         }
         float c = current[cross];
         if (control[cross])
-            c = s.flexible[cross] > 0 ? avail[cross] : std::min(std::max(s.preferred[cross], s.min[cross]), avail[cross]);
+            c = s.flexible[cross] > 0 ? avail[cross]
+                                      : std::min(std::max(s.preferred[cross], s.min[cross]), avail[cross]);
         dims[i][main] = m;
         dims[i][cross] = c;
         used += m;

@@ -1,7 +1,7 @@
 #include "engine/render/LayoutSystem.h"
 
-#include "engine/core/Object.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/render/ContentSizeFitter.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/LayoutElement.h"

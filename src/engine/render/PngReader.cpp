@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-uint32_t Be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t Be32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 
 int Paeth(int a, int b, int c) {
     int p = a + b - c;
@@ -68,12 +70,24 @@ bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::stri
     }
     int channels = 0;
     switch (colorType) {
-        case 0: channels = 1; break;
-        case 2: channels = 3; break;
-        case 3: channels = 1; break;
-        case 4: channels = 2; break;
-        case 6: channels = 4; break;
-        default: error = "unknown PNG colour type"; return false;
+        case 0:
+            channels = 1;
+            break;
+        case 2:
+            channels = 3;
+            break;
+        case 3:
+            channels = 1;
+            break;
+        case 4:
+            channels = 2;
+            break;
+        case 6:
+            channels = 4;
+            break;
+        default:
+            error = "unknown PNG colour type";
+            return false;
     }
     const size_t stride = size_t(width) * channels;
     std::vector<uint8_t> raw((stride + 1) * height);
@@ -94,12 +108,23 @@ bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::stri
             int c = i >= size_t(channels) ? prev[i - channels] : 0;
             int add = 0;
             switch (filter) {
-                case 0: break;
-                case 1: add = a; break;
-                case 2: add = b; break;
-                case 3: add = (a + b) / 2; break;
-                case 4: add = Paeth(a, b, c); break;
-                default: error = "damaged PNG row filter"; return false;
+                case 0:
+                    break;
+                case 1:
+                    add = a;
+                    break;
+                case 2:
+                    add = b;
+                    break;
+                case 3:
+                    add = (a + b) / 2;
+                    break;
+                case 4:
+                    add = Paeth(a, b, c);
+                    break;
+                default:
+                    error = "damaged PNG row filter";
+                    return false;
             }
             px[i] = uint8_t(px[i] + add);
         }
@@ -122,7 +147,8 @@ bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::stri
                     break;
                 case 3: {
                     size_t i = px[0];
-                    if (i * 3 + 2 < palette.size()) dst[0] = palette[i * 3], dst[1] = palette[i * 3 + 1], dst[2] = palette[i * 3 + 2];
+                    if (i * 3 + 2 < palette.size())
+                        dst[0] = palette[i * 3], dst[1] = palette[i * 3 + 1], dst[2] = palette[i * 3 + 2];
                     dst[3] = i < trns.size() ? trns[i] : 255;
                     break;
                 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,6 +45,7 @@ RenderSystem::Clip Intersect(const RenderSystem::Clip& a, platform::PixelRect b)
 }  // namespace
 
 RenderSystem::RenderSystem(platform::Renderer& renderer) : _renderer(renderer) {}
+RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     if (size.width <= 0 || size.height <= 0) return false;
@@ -74,11 +77,26 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     _items.clear();
     for (SpriteRenderer* s : SpriteRenderer::Enabled()) {
         if (!s->GetSprite()) continue;
-        _items.push_back({s->SortingLayer(), s->SortingOrder(), s->GetTransform()->LocalToWorld()[3][2], s->Sequence(), s, nullptr});
+        _items.push_back(
+            {s->SortingLayer(), s->SortingOrder(), s->GetTransform()->LocalToWorld()[3][2], s->Sequence(), s, nullptr});
+    }
+    for (ParticleSystem* p : ParticleSystem::Enabled()) {
+        if (p->particleCount() == 0) continue;
+        Item item{p->sortingLayer, p->sortingOrder, p->GetTransform()->LocalToWorld()[3][2], p->GetSequence(), nullptr,
+                  nullptr};
+        item.particles = p;
+        _items.push_back(item);
+    }
+    for (TrailRenderer* t : TrailRenderer::Enabled()) {
+        Item item{t->sortingLayer, t->sortingOrder, t->GetTransform()->LocalToWorld()[3][2], t->GetSequence(), nullptr,
+                  nullptr};
+        item.trail = t;
+        _items.push_back(item);
     }
     for (Canvas* c : Canvas::All()) {
         if (!c->IsActiveAndEnabled() || !(c->IsRoot() || c->OverrideSorting())) continue;
-        _items.push_back({c->SortingLayer(), c->SortingOrder(), c->GetTransform()->LocalToWorld()[3][2], c->Sequence(), nullptr, c});
+        _items.push_back(
+            {c->SortingLayer(), c->SortingOrder(), c->GetTransform()->LocalToWorld()[3][2], c->Sequence(), nullptr, c});
     }
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -91,8 +109,14 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     _batchTexture = {};
     _batchClip.reset();
     for (const Item& item : _items) {
-        if (item.sprite) DrawSprite(*item.sprite);
-        else Guarded("draw canvas", [&] { DrawCanvas(*item.canvas); });
+        if (item.sprite)
+            DrawSprite(*item.sprite);
+        else if (item.particles)
+            DrawParticles(*item.particles);
+        else if (item.trail)
+            DrawTrail(*item.trail);
+        else
+            Guarded("draw canvas", [&] { DrawCanvas(*item.canvas); });
     }
     FlushBatch();
     _renderer.SetClip(std::nullopt);
@@ -110,7 +134,11 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
 RenderSystem::Affine RenderSystem::ToPixels(const float* m) const {
     // Column-major: m[0..3] is the first column. Only x and y matter to an
     // orthographic view; the pixel y axis runs downward.
-    return {m[0] * _ppu, -m[1] * _ppu, m[4] * _ppu, -m[5] * _ppu, (m[12] - _cx) * _ppu + _halfW,
+    return {m[0] * _ppu,
+            -m[1] * _ppu,
+            m[4] * _ppu,
+            -m[5] * _ppu,
+            (m[12] - _cx) * _ppu + _halfW,
             _halfH - (m[13] - _cy) * _ppu};
 }
 
@@ -136,9 +164,65 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
         for (int k = 1; k <= 4; ++k) {
             const int i = k & 3;
             float x = pos[q][i].x, y = pos[q][i].y;
-            _vertices.push_back({m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
+            _vertices.push_back(
+                {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
         }
         _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+}
+
+void RenderSystem::UseTexture(platform::TextureId tex) {
+    if (_greyCamera) tex = Texture::GreyOf(tex);
+    if (!(tex == _batchTexture) || _batchClip) {
+        FlushBatch();
+        _batchTexture = tex;
+        _batchClip.reset();
+    }
+}
+
+void RenderSystem::DrawParticles(ParticleSystem& system) {
+    Sprite* sprite = system.sprite.Get();
+    UseTexture(sprite ? sprite->TextureId() : platform::TextureId{});
+    Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    const glm::vec2 corners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y},
+                              {uv.x, uv.y}};
+    for (const Particle& p : system.Particles()) {
+        glm::vec3 w = system.WorldPosition(p);
+        float rad = glm::radians(p.rotation);
+        float cs = std::cos(rad) * p.size, sn = std::sin(rad) * p.size;
+        platform::Rgba color = ToRgba(p.color);
+        if (_greyCamera) color.r = color.g = color.b = Grey(color);
+        auto base = uint32_t(_vertices.size());
+        for (int i = 0; i < 4; ++i) {
+            float x = w.x + corners[i].x * cs - corners[i].y * sn;
+            float y = w.y + corners[i].x * sn + corners[i].y * cs;
+            _vertices.push_back({(x - _cx) * _ppu + _halfW, _halfH - (y - _cy) * _ppu, uvs[i].x, 1 - uvs[i].y, color});
+        }
+        _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+}
+
+void RenderSystem::DrawTrail(TrailRenderer& trail) {
+    _strip.clear();
+    trail.BuildStrip(_strip);
+    if (_strip.size() < 2) return;
+    Sprite* sprite = trail.sprite.Get();
+    UseTexture(sprite ? sprite->TextureId() : platform::TextureId{});
+    Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    auto toPixel = [&](glm::vec2 p) { return glm::vec2((p.x - _cx) * _ppu + _halfW, _halfH - (p.y - _cy) * _ppu); };
+    for (size_t i = 0; i < _strip.size(); ++i) {
+        const TrailVertex& v = _strip[i];
+        platform::Rgba color = ToRgba(v.color);
+        if (_greyCamera) color.r = color.g = color.b = Grey(color);
+        float u = uv.x + uv.width * v.along;
+        glm::vec2 l = toPixel(v.left), r = toPixel(v.right);
+        _vertices.push_back({l.x, l.y, u, 1 - (uv.y + uv.height), color});
+        _vertices.push_back({r.x, r.y, u, 1 - uv.y, color});
+        if (i > 0) {
+            auto b = uint32_t(_vertices.size() - 4);
+            _indices.insert(_indices.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+        }
     }
 }
 
@@ -181,7 +265,8 @@ RenderSystem::Clip RenderSystem::MaskClip(Object& maskObject, const Clip& outer)
 void RenderSystem::DrawNode(Object& o, Canvas& root, float alpha, const Clip& clip) {
     if (!o.ActiveInHierarchy()) return;
     if (&o != root.GetObject())
-        if (Canvas* nested = o.GetComponent<Canvas>(); nested && nested->OverrideSorting() && nested->IsActiveAndEnabled())
+        if (Canvas* nested = o.GetComponent<Canvas>();
+            nested && nested->OverrideSorting() && nested->IsActiveAndEnabled())
             return;  // drawn in its own place in the sort
     RectMask* mask = nullptr;
     for (auto& c : o.Components()) {
@@ -216,7 +301,8 @@ void RenderSystem::DrawGraphic(Graphic& g, float alpha, const Clip& clip) {
 }
 
 void RenderSystem::Emit(platform::TextureId texture, const Clip& clip, const platform::Vertex* v, size_t vertexCount,
-                        uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha, bool grey) {
+                        uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha,
+                        bool grey) {
     if (!(texture == _batchTexture) || clip != _batchClip) {
         FlushBatch();
         _batchTexture = texture;

@@ -1,8 +1,5 @@
 #include "engine/render/SliceTable.h"
 
-// GCC 12 reports a dangling pointer inside yaml-cpp's node assignment that
-// is not one (the temporary outlives its use); the warning is off here only.
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
 #include <yaml-cpp/yaml.h>
 
 namespace engine {
@@ -15,11 +12,13 @@ bool SliceTable::Load(const std::string& path, std::string& error) {
             error = path + ": expected a map of image paths to borders";
             return false;
         }
-        for (auto it = root.begin(); it != root.end(); ++it) {
-            const YAML::Node& v = it->second;
+        for (const auto& entry : root) {
+            // Copies: the iterator's pair is a temporary that the nodes outlive.
+            const YAML::Node key = entry.first;
+            const YAML::Node v = entry.second;
             if (!v.IsSequence() || v.size() != 4) {
                 error = fmt::format("{}:{}: {} needs four borders [left, top, right, bottom]", path, v.Mark().line + 1,
-                                    it->first.as<std::string>());
+                                    key.as<std::string>());
                 return false;
             }
             float b[4];
@@ -27,10 +26,10 @@ bool SliceTable::Load(const std::string& path, std::string& error) {
             for (const YAML::Node& e : v) b[i++] = e.as<float>();
             float left = b[0], top = b[1], right = b[2], bottom = b[3];
             if (left < 0 || top < 0 || right < 0 || bottom < 0) {
-                error = fmt::format("{}:{}: negative border for {}", path, v.Mark().line + 1, it->first.as<std::string>());
+                error = fmt::format("{}:{}: negative border for {}", path, v.Mark().line + 1, key.as<std::string>());
                 return false;
             }
-            parsed[it->first.as<std::string>()] = {left, bottom, right, top};
+            parsed[key.as<std::string>()] = {left, bottom, right, top};
         }
     } catch (const YAML::Exception& e) {
         error = path + ": " + e.what();

@@ -28,7 +28,8 @@ public:
 
     /// A texture from RGBA pixels, top row first, on the current device
     /// (without a device it has a size but no id).
-    static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, bool keepPixels = true);
+    static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                               bool keepPixels = true);
     /// A texture from a PNG file; null (and a logged reason) when unreadable.
     static std::unique_ptr<Texture> FromFile(const std::string& path);
 

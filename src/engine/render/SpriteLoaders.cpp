@@ -26,15 +26,16 @@ void Register(const std::string& slicesFile) {
         std::string error;
         if (!slices->Load(Resources::PathOf(slicesFile), error)) log::Error("render", "{}", error);
     }
-    Resources::RegisterLoader<Texture>(".png", [](const std::string& path, const std::string&) -> std::unique_ptr<Asset> {
-        return LoadTexture(path);
-    });
-    Resources::RegisterLoader<Sprite>(".png", [slices](const std::string& path, const std::string& name) -> std::unique_ptr<Asset> {
-        // The sprite's texture is an asset of its own under the same name.
-        Ref<Texture> texture = Resources::Load<Texture>(name);
-        if (!texture) return nullptr;
-        return MakeSprite(texture.Get(), Relative(path), *slices);
-    });
+    Resources::RegisterLoader<Texture>(
+        ".png",
+        [](const std::string& path, const std::string&) -> std::unique_ptr<Asset> { return LoadTexture(path); });
+    Resources::RegisterLoader<Sprite>(
+        ".png", [slices](const std::string& path, const std::string& name) -> std::unique_ptr<Asset> {
+            // The sprite's texture is an asset of its own under the same name.
+            Ref<Texture> texture = Resources::Load<Texture>(name);
+            if (!texture) return nullptr;
+            return MakeSprite(texture.Get(), Relative(path), *slices);
+        });
 }
 
 }  // namespace engine::SpriteLoaders

@@ -16,7 +16,9 @@ void Touch() {
 }
 }  // namespace
 
-void DescribeEnum(EnumFields<SpriteDrawMode>& e) { e("Simple", SpriteDrawMode::Simple)("Sliced", SpriteDrawMode::Sliced); }
+void DescribeEnum(EnumFields<SpriteDrawMode>& e) {
+    e("Simple", SpriteDrawMode::Simple)("Sliced", SpriteDrawMode::Sliced);
+}
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
     f.Base<Component>().Name("SpriteRenderer");
@@ -129,7 +131,8 @@ int SpriteRenderer::Quads(glm::vec2 pos[9][4], glm::vec2 uv[9][4]) const {
         Rect r{-s->pivot.x * _size.x, -s->pivot.y * _size.y, _size.x, _size.y};
         Texture* t = s->texture.Get();
         glm::vec2 texSize = t && t->width > 0 ? glm::vec2(t->width, t->height) : s->PixelSize();
-        glm::vec4 ub{s->border.x / texSize.x, s->border.y / texSize.y, s->border.z / texSize.x, s->border.w / texSize.y};
+        glm::vec4 ub{s->border.x / texSize.x, s->border.y / texSize.y, s->border.z / texSize.x,
+                     s->border.w / texSize.y};
         n = NineSlice(r, s->border / ppu, uvRect, ub, rects, uvs);
     } else {
         glm::vec2 size = s->PixelSize() / ppu;

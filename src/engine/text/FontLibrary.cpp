@@ -89,8 +89,10 @@ platform::Font* Chain(const std::vector<std::string>& files) {
 
     std::vector<std::string> paths;
     for (auto& f : files) {
-        if (auto p = Index().Find(f)) paths.push_back(*p);
-        else log::Warn("text", "font {} is not installed", f);
+        if (auto p = Index().Find(f))
+            paths.push_back(*p);
+        else
+            log::Warn("text", "font {} is not installed", f);
     }
     if (paths.empty()) paths = Index().DefaultChain();
     std::vector<std::shared_ptr<platform::FontFace>> faces;

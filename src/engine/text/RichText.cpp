@@ -12,16 +12,17 @@ struct NamedColor {
     uint32_t rgba;
 };
 constexpr NamedColor kColors[] = {
-    {U"aqua", 0x00FFFFFF},   {U"black", 0x000000FF},  {U"blue", 0x0000FFFF},      {U"brown", 0xA52A2AFF},
-    {U"cyan", 0x00FFFFFF},   {U"darkblue", 0x0000A0FF}, {U"fuchsia", 0xFF00FFFF}, {U"green", 0x008000FF},
-    {U"grey", 0x808080FF},   {U"gray", 0x808080FF},   {U"lightblue", 0xADD8E6FF}, {U"lime", 0x00FF00FF},
-    {U"magenta", 0xFF00FFFF}, {U"maroon", 0x800000FF}, {U"navy", 0x000080FF},     {U"olive", 0x808000FF},
-    {U"orange", 0xFFA500FF}, {U"purple", 0x800080FF}, {U"red", 0xFF0000FF},       {U"silver", 0xC0C0C0FF},
-    {U"teal", 0x008080FF},   {U"white", 0xFFFFFFFF},  {U"yellow", 0xFFFF00FF},
+    {U"aqua", 0x00FFFFFF},    {U"black", 0x000000FF},    {U"blue", 0x0000FFFF},      {U"brown", 0xA52A2AFF},
+    {U"cyan", 0x00FFFFFF},    {U"darkblue", 0x0000A0FF}, {U"fuchsia", 0xFF00FFFF},   {U"green", 0x008000FF},
+    {U"grey", 0x808080FF},    {U"gray", 0x808080FF},     {U"lightblue", 0xADD8E6FF}, {U"lime", 0x00FF00FF},
+    {U"magenta", 0xFF00FFFF}, {U"maroon", 0x800000FF},   {U"navy", 0x000080FF},      {U"olive", 0x808000FF},
+    {U"orange", 0xFFA500FF},  {U"purple", 0x800080FF},   {U"red", 0xFF0000FF},       {U"silver", 0xC0C0C0FF},
+    {U"teal", 0x008080FF},    {U"white", 0xFFFFFFFF},    {U"yellow", 0xFFFF00FF},
 };
 
 std::u32string_view Unquote(std::u32string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -32,7 +33,10 @@ std::optional<Color> ColorOf(std::u32string_view v) {
         uint32_t value = 0;
         for (size_t i = 1; i < v.size(); ++i) {
             char32_t c = v[i];
-            int d = c >= '0' && c <= '9' ? int(c - '0') : c >= 'a' && c <= 'f' ? int(c - 'a' + 10) : c >= 'A' && c <= 'F' ? int(c - 'A' + 10) : -1;
+            int d = c >= '0' && c <= '9'   ? int(c - '0')
+                    : c >= 'a' && c <= 'f' ? int(c - 'a' + 10)
+                    : c >= 'A' && c <= 'F' ? int(c - 'A' + 10)
+                                           : -1;
             if (d < 0) return std::nullopt;
             value = value * 16 + uint32_t(d);
         }
@@ -86,8 +90,10 @@ RichText RichText::Parse(std::string_view text, bool tags) {
         std::u32string_view tag(s.data() + i + 1, close - i - 1);
         bool known = true;
         if (StartsWith(tag, U"color=")) {
-            if (auto c = ColorOf(tag.substr(6))) colors.push_back(*c);
-            else known = false;
+            if (auto c = ColorOf(tag.substr(6)))
+                colors.push_back(*c);
+            else
+                known = false;
         } else if (tag == U"/color") {
             if (!colors.empty()) colors.pop_back();
         } else if (tag == U"b") {
@@ -96,8 +102,10 @@ RichText RichText::Parse(std::string_view text, bool tags) {
             if (bold > 0) --bold;
         } else if (StartsWith(tag, U"size=")) {
             auto n = NumberOf(tag.substr(5));
-            if (n && *n > 0) sizes.push_back(*n);
-            else known = false;
+            if (n && *n > 0)
+                sizes.push_back(*n);
+            else
+                known = false;
         } else if (tag == U"/size") {
             if (!sizes.empty()) sizes.pop_back();
         } else if (StartsWith(tag, U"sprite=")) {
@@ -120,8 +128,10 @@ RichText RichText::Parse(std::string_view text, bool tags) {
         } else {
             known = false;
         }
-        if (known) i = close;
-        else plain(s[i]);  // the rest of the would-be tag follows as text
+        if (known)
+            i = close;
+        else
+            plain(s[i]);  // the rest of the would-be tag follows as text
     }
     return out;
 }

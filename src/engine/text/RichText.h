@@ -22,9 +22,9 @@ struct RichChar {
     char32_t code = 0;           // zero for an inline sprite
     std::optional<Color> color;  // the component's colour when unset
     bool bold = false;
-    float size = 0;              // the component's size when zero
-    int sprite = -1;             // index into the sprite list
-    int spriteName = -1;         // index into RichText::spriteNames
+    float size = 0;       // the component's size when zero
+    int sprite = -1;      // index into the sprite list
+    int spriteName = -1;  // index into RichText::spriteNames
     bool IsSprite() const { return sprite >= 0 || spriteName >= 0; }
 };
 

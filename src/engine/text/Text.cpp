@@ -19,8 +19,12 @@ std::vector<Ref<Sprite>>& DefaultSprites() {
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == 0x3000; }
 }  // namespace
 
-void DescribeEnum(EnumFields<HorizontalOverflow>& e) { e("Wrap", HorizontalOverflow::Wrap)("Overflow", HorizontalOverflow::Overflow); }
-void DescribeEnum(EnumFields<VerticalOverflow>& e) { e("Truncate", VerticalOverflow::Truncate)("Overflow", VerticalOverflow::Overflow); }
+void DescribeEnum(EnumFields<HorizontalOverflow>& e) {
+    e("Wrap", HorizontalOverflow::Wrap)("Overflow", HorizontalOverflow::Overflow);
+}
+void DescribeEnum(EnumFields<VerticalOverflow>& e) {
+    e("Truncate", VerticalOverflow::Truncate)("Overflow", VerticalOverflow::Overflow);
+}
 
 void Text::Describe(Fields<Text>& f) {
     f.Base<Graphic>().Name("Text");
@@ -41,21 +45,56 @@ void Text::Describe(Fields<Text>& f) {
     f.Add("sprites", &Text::_sprites);
 }
 
-#define VM_TEXT_SETTER(field, value) \
-    if (field == value) return;      \
-    field = value;                   \
-    _layoutDirty = true;             \
-    SetVerticesDirty();
+namespace {
+// Sets a field that shapes the layout; false when it already held the value.
+template <class T>
+bool Change(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
+}
+}  // namespace
 
-void Text::SetText(std::string text) { VM_TEXT_SETTER(_text, text) }
-void Text::SetFontSize(float size) { VM_TEXT_SETTER(_fontSize, size) }
-void Text::SetAlignment(Alignment a) { VM_TEXT_SETTER(_alignment, a) }
-void Text::SetLineSpacing(float spacing) { VM_TEXT_SETTER(_lineSpacing, spacing) }
-void Text::SetRichText(bool on) { VM_TEXT_SETTER(_richText, on) }
-void Text::SetHorizontalOverflow(HorizontalOverflow o) { VM_TEXT_SETTER(_horizontalOverflow, o) }
-void Text::SetVerticalOverflow(VerticalOverflow o) { VM_TEXT_SETTER(_verticalOverflow, o) }
-void Text::SetRightToLeft(bool on) { VM_TEXT_SETTER(_rightToLeft, on) }
-#undef VM_TEXT_SETTER
+void Text::SetText(std::string text) {
+    if (!Change(_text, std::move(text))) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetFontSize(float size) {
+    if (!Change(_fontSize, size)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetAlignment(Alignment a) {
+    if (!Change(_alignment, a)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetLineSpacing(float spacing) {
+    if (!Change(_lineSpacing, spacing)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetRichText(bool on) {
+    if (!Change(_richText, on)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetHorizontalOverflow(HorizontalOverflow o) {
+    if (!Change(_horizontalOverflow, o)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetVerticalOverflow(VerticalOverflow o) {
+    if (!Change(_verticalOverflow, o)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetRightToLeft(bool on) {
+    if (!Change(_rightToLeft, on)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
 
 void Text::SetFont(Font* font) {
     if (_font == font) return;
@@ -101,7 +140,8 @@ Sprite* Text::SpriteFor(const RichChar& c) const {
         if (!s) continue;
         const std::string& full = s->AssetName();
         size_t slash = full.rfind('/');
-        if (full == name || (slash != std::string::npos && full.compare(slash + 1, std::string::npos, name) == 0)) return s;
+        if (full == name || (slash != std::string::npos && full.compare(slash + 1, std::string::npos, name) == 0))
+            return s;
     }
     return nullptr;
 }
@@ -282,7 +322,8 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         float x0 = left + float(img.offsetX) / s, y1 = baseline - float(img.offsetY) / s;
         float x1 = x0 + float(img.width) / s, y0 = y1 - float(img.height) / s;
         const glm::vec2 pos[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-        const glm::vec2 uv[4] = {{img.u0, 1 - img.v1}, {img.u0, 1 - img.v0}, {img.u1, 1 - img.v0}, {img.u1, 1 - img.v1}};
+        const glm::vec2 uv[4] = {
+            {img.u0, 1 - img.v1}, {img.u0, 1 - img.v0}, {img.u1, 1 - img.v0}, {img.u1, 1 - img.v1}};
         mesh.Quad(pos, uv, col);
     };
     auto displaySize = [&](size_t i) { return std::max(1, int(std::lround(float(sizes[i]) * s))); };
@@ -315,7 +356,8 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         if (c.bold) {
             // Bold thickens the letter by drawing its grown shape beneath it.
             float extra = TextLayout::BoldExtra(float(sizes[p.index]));
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + extra * 0.5f, p.baseline, col);
+            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + extra * 0.5f, p.baseline,
+                      col);
             glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left + extra * 0.5f, p.baseline, col);
         } else {
             glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left, p.baseline, col);

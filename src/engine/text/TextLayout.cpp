@@ -36,7 +36,8 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
         if (c.bold) adv += BoldExtra(float(px));
         _advances[i] = adv;
         // Kerning belongs to the left character of a pair of one size.
-        if (i + 1 < n && !chars[i + 1].IsSprite() && chars[i + 1].code != '\n' && SizeOf(chars[i + 1], o) == SizeOf(c, o))
+        if (i + 1 < n && !chars[i + 1].IsSprite() && chars[i + 1].code != '\n' &&
+            SizeOf(chars[i + 1], o) == SizeOf(c, o))
             _advances[i] += font.Kerning(c.code, chars[i + 1].code, px);
     }
 
@@ -45,7 +46,8 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
         line.first = first;
         line.count = end - first;
         size_t visibleEnd = end;
-        while (visibleEnd > first && (chars[visibleEnd - 1].code == '\n' || IsSpace(chars[visibleEnd - 1].code))) --visibleEnd;
+        while (visibleEnd > first && (chars[visibleEnd - 1].code == '\n' || IsSpace(chars[visibleEnd - 1].code)))
+            --visibleEnd;
         for (size_t i = first; i < visibleEnd; ++i) line.width += _advances[i];
         float lineHeight = 0;
         auto measure = [&](int px) {

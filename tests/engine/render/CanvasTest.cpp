@@ -23,7 +23,8 @@ TEST_F(CanvasPlacement, TheReferenceAreaAlwaysFitsAndTheSpareSideGrows) {
         int w, h;
         glm::vec2 size;
     };
-    const Case cases[] = {{1920, 1080, {1920, 1080}}, {960, 540, {1920, 1080}}, {800, 600, {1920, 1440}}, {2520, 1080, {2520, 1080}}};
+    const Case cases[] = {
+        {1920, 1080, {1920, 1080}}, {960, 540, {1920, 1080}}, {800, 600, {1920, 1440}}, {2520, 1080, {2520, 1080}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.w);
         Screen::SetSize(k.w, k.h);
@@ -90,10 +91,18 @@ TEST(RenderTypes, ContentNamesEveryDrawnTypeByItsShortName) {
     Register<ContentSizeFitter>();
     Register<LayoutElement>();
     const std::pair<const char*, const char*> fields[] = {
-        {"SpriteRenderer", "sortingOrder"}, {"Image", "fillAmount"},   {"RawImage", "texture"},
-        {"Text", "rightToLeft"},            {"RectMask", nullptr},     {"CanvasGroup", "alpha"},
-        {"Canvas", "sortingLayer"},         {"Camera", "greyScale"},   {"HorizontalLayout", "spacing"},
-        {"VerticalLayout", "padding"},      {"GridLayout", "cellSize"}, {"ContentSizeFitter", "verticalFit"},
+        {"SpriteRenderer", "sortingOrder"},
+        {"Image", "fillAmount"},
+        {"RawImage", "texture"},
+        {"Text", "rightToLeft"},
+        {"RectMask", nullptr},
+        {"CanvasGroup", "alpha"},
+        {"Canvas", "sortingLayer"},
+        {"Camera", "greyScale"},
+        {"HorizontalLayout", "spacing"},
+        {"VerticalLayout", "padding"},
+        {"GridLayout", "cellSize"},
+        {"ContentSizeFitter", "verticalFit"},
         {"LayoutElement", "ignoreLayout"},
     };
     for (auto [type, field] : fields) {

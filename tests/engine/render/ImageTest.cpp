@@ -34,7 +34,9 @@ TEST_F(ImageDrawing, SlicedFramesKeepTheirCornersUnstretched) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
             bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
-            platform::Rgba c = edgeX && edgeY ? kRed : (edgeX || edgeY) ? platform::Rgba{0, 0, 255, 255} : platform::Rgba{0, 255, 0, 255};
+            platform::Rgba c = edgeX && edgeY     ? kRed
+                               : (edgeX || edgeY) ? platform::Rgba{0, 0, 255, 255}
+                                                  : platform::Rgba{0, 255, 0, 255};
             px.insert(px.end(), {c.r, c.g, c.b, c.a});
         }
     Sprite* frame = PixelSprite(30, 30, std::move(px), 10);  // a texel is 10 canvas units
@@ -51,6 +53,33 @@ TEST_F(ImageDrawing, SlicedFramesKeepTheirCornersUnstretched) {
     // Too small for its borders: the corners shrink and meet.
     image->GetTransform()->SetSizeDelta({100, 100});
     EXPECT_TRUE(Near(DrawAndRead(460, 250), kRed));
+
+    // A sliced world sprite keeps its corners in world units (a texel is a
+    // tenth of a unit, five pixels): six by four units from (330, 170).
+    image->SetEnabled(false);
+    Object* o = world->CreateObject("Sliced");
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->SetSprite(frame);
+    sr->SetDrawMode(SpriteDrawMode::Sliced);
+    sr->SetSize({6, 4});
+    EXPECT_TRUE(Near(DrawAndRead(355, 195), kRed));
+    EXPECT_TRUE(Near(PixelAt(405, 195), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(480, 270), {0, 255, 0, 255}));
+}
+
+TEST_F(ImageDrawing, TiledImagesRepeatTheSpriteAtItsOwnSize) {
+    // 4 x 1 pixels: red, red, blue, blue; 40 canvas units (20 pixels) a tile.
+    std::vector<uint8_t> px;
+    for (int x = 0; x < 4; ++x) px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), 0, uint8_t(x < 2 ? 0 : 255), 255});
+    Image* image = Box(canvas, {160, 40});  // four tiles over pixels 440..520
+    image->SetSprite(PixelSprite(4, 1, std::move(px), 10));
+    image->SetType(ImageType::Tiled);
+    system->Render(*world, {kWidth, kHeight}, true);
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(Near(PixelAt(440 + tile * 20 + 4, 270), kRed, 40));
+        EXPECT_TRUE(Near(PixelAt(440 + tile * 20 + 15, 270), {0, 0, 255, 255}, 40));
+    }
 }
 
 TEST_F(ImageDrawing, FillAmountShowsPartOfTheImage) {
@@ -66,8 +95,18 @@ TEST_F(ImageDrawing, FillAmountShowsPartOfTheImage) {
         {"a quarter from the left", FillMethod::Horizontal, 0, 0.25f, {{400, 270}}, {{460, 270}, {560, 270}}},
         {"a quarter from the right", FillMethod::Horizontal, 1, 0.25f, {{560, 270}}, {{400, 270}, {500, 270}}},
         {"half from the bottom", FillMethod::Vertical, 0, 0.5f, {{480, 300}}, {{480, 240}}},
-        {"a quarter clockwise from the top", FillMethod::Radial360, 2, 0.25f, {{530, 245}}, {{430, 245}, {530, 295}, {430, 295}}},
-        {"three quarters clockwise from the top", FillMethod::Radial360, 2, 0.75f, {{530, 245}, {530, 295}, {430, 295}}, {{430, 245}}},
+        {"a quarter clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.25f,
+         {{530, 245}},
+         {{430, 245}, {530, 295}, {430, 295}}},
+        {"three quarters clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.75f,
+         {{530, 245}, {530, 295}, {430, 295}},
+         {{430, 245}}},
         {"nothing", FillMethod::Horizontal, 0, 0, {}, {{400, 270}, {560, 270}}},
     };
     Image* image = Box(canvas, {400, 200});

@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "DrawFixture.h"
+#include "engine/content/Resources.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/SliceTable.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/render/SpriteLoaders.h"
 
 namespace engine::testing {
 namespace {
@@ -22,6 +24,7 @@ protected:
     }
     void TearDown() override {
         for (auto& d : made) std::filesystem::remove_all(d);
+        Resources::Reset();  // its textures belong to this test's display
         DrawFixture::TearDown();
     }
     std::vector<std::filesystem::path> made;
@@ -31,8 +34,10 @@ TEST_F(SpriteFiles, PngFilesDecodeToTheirPixelsAndBecomeSlicedSprites) {
     // A picture written by the renderer itself is read back exactly.
     auto& r = display->GetRenderer();
     r.Clear({10, 20, 30, 255});
-    platform::Vertex v[4] = {{0, 0, 0, 0, {200, 100, 50, 255}}, {300, 0, 0, 0, {200, 100, 50, 255}},
-                             {300, 200, 0, 0, {200, 100, 50, 255}}, {0, 200, 0, 0, {200, 100, 50, 255}}};
+    platform::Vertex v[4] = {{0, 0, 0, 0, {200, 100, 50, 255}},
+                             {300, 0, 0, 0, {200, 100, 50, 255}},
+                             {300, 200, 0, 0, {200, 100, 50, 255}},
+                             {0, 200, 0, 0, {200, 100, 50, 255}}};
     uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     r.DrawTriangles({}, v, idx);
     r.Flush();
@@ -76,6 +81,48 @@ TEST_F(SpriteFiles, DamagedFilesAreRefusedWithAReason) {
     EXPECT_NE(error.find("art/ui/panel.png"), std::string::npos) << error;
     std::ofstream(bad) << "a: [1, 2, 3, 4]\nb: [\n";
     EXPECT_FALSE(table.Load(bad, error));
+}
+
+TEST_F(SpriteFiles, EveryShippedImageDecodesAndEveryFrameHasItsBorders) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !std::filesystem::exists(std::filesystem::path(content) / "art"))
+        GTEST_SKIP() << "no built content";
+    SliceTable slices;
+    std::string error;
+    ASSERT_TRUE(slices.Load(std::string(content) + "/art/ui/slices.yaml", error)) << error;
+    EXPECT_GT(slices.Size(), 0u);
+    int images = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(content) / "art")) {
+        if (entry.path().extension() != ".png") continue;
+        SCOPED_TRACE(entry.path().string());
+        platform::Image image;
+        ASSERT_TRUE(ReadPng(entry.path().string(), image, error)) << error;
+        EXPECT_GT(image.width, 0);
+        std::string relative = std::filesystem::relative(entry.path(), content).string();
+        glm::vec4 b = slices.BorderOf(relative);
+        EXPECT_LE(b.x + b.z, float(image.width)) << "borders wider than the image";
+        EXPECT_LE(b.y + b.w, float(image.height));
+        ++images;
+    }
+    EXPECT_GT(images, 0);
+    EXPECT_GT(slices.BorderOf("art/ui/panel.png").x, 0) << "the panel is a nine-slice frame";
+}
+
+TEST_F(SpriteFiles, ShippedImagesLoadByNameAsSpritesOverTheirTextures) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !Resources::Mount(content)) GTEST_SKIP() << "no built content";
+    SpriteLoaders::Register();
+    Ref<Sprite> panel = Resources::Load<Sprite>("art/ui/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->border, glm::vec4(28, 28, 28, 28));
+    ASSERT_TRUE(panel->texture);
+    EXPECT_TRUE(bool(panel->TextureId()));
+    EXPECT_EQ(panel->texture, Resources::Load<Texture>("art/ui/panel")) << "one texture under the name";
+    EXPECT_EQ(panel->rect.width, float(panel->texture->width));
+    Ref<Sprite> coin = Resources::Load<Sprite>("art/ui/coin");
+    ASSERT_TRUE(coin);
+    EXPECT_FALSE(coin->HasBorder());
+    EXPECT_FALSE(Resources::Load<Sprite>("art/ui/no_such_image"));
 }
 
 }  // namespace
