@@ -1,5 +1,6 @@
 #include "foundation/text/TextTypes.h"
 
+#include "foundation/text/ElapsedTime.h"
 #include "foundation/text/TestPersianText.h"
 #include "foundation/text/TextRichText.h"
 #include "foundation/text/TweenAnimationMove.h"
@@ -9,6 +10,7 @@ namespace Qirv::TextHelpers {
 
 void RegisterTextTypes() {
     engine::Register<UI::TextRichText>();
+    engine::Register<ElapsedTime>();
     engine::Register<TweenAnimationMove>();
     engine::Register<Localization::UIPersianInputField>();
     engine::Register<Localization::Test_Persian_Text>();
