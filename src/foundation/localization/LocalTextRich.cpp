@@ -15,10 +15,11 @@ void LocalTextRich::UpdateTranslation(const std::string& translation) {
     auto* element = GetComponent<engine::Text>();
     if (!element) return;
     Translator& t = Translator::Default();
-    if (TranslatorAsset* asset = t.Asset(); asset && !FontAlias.empty()) {
-        if (const auto* font = asset->Text_FontDict.find(FontAlias); font && font->Get()) {
+    TranslatorAsset* asset = t.Asset();
+    if (ReferenceValue::StringAsset* alias = FontAlias.Get(); asset && alias) {
+        if (const auto* font = asset->Text_FontDict.find(alias->Value); font && font->Get()) {
             element->SetFont(font->Get());
-            if (FontAlias.find("Default") != std::string::npos) {
+            if (alias->Value.find("Default") != std::string::npos) {
                 element->SetOutline(asset->OutlineMaterial.color, asset->OutlineMaterial.width);
             }
         }

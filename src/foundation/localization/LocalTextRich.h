@@ -8,6 +8,7 @@
 
 #include "engine/text/Text.h"
 #include "foundation/localization/LocalBehaviour.h"
+#include "foundation/utility/referencevalue/StringAsset.h"
 
 namespace Qirv::Localization {
 
@@ -15,8 +16,8 @@ class LocalTextRich : public LocalBehaviour {
 public:
     static void Describe(engine::Fields<LocalTextRich>& f);
 
-    /// The alias of the language font to use; empty keeps the element's font.
-    std::string FontAlias;
+    /// The alias of the language font to use; unset keeps the element's font.
+    engine::Ref<ReferenceValue::StringAsset> FontAlias;
 
 protected:
     void UpdateTranslation(const std::string& translation) override;

@@ -110,18 +110,22 @@ TEST_F(LocalTextFixture, RichTextTakesTheLanguageFontByAlias) {
     assets["Localizations/Iran"]->OutlineMaterial = {{0.2f, 0.1f, 0.0f, 1}, 3};
     prefs->SetString("Settings.CurrentLanguage", "Iran");
 
+    Qirv::ReferenceValue::StringAsset title, defaultFa, missing;
+    title.Value = "Title";
+    defaultFa.Value = "DefaultFa";
+    missing.Value = "DefaultMissing";
     auto* c = Label<LocalTextRich>("a.hello");
-    c->FontAlias = "Title";
+    c->FontAlias = &title;
     c->UpdateLocalization();
     EXPECT_EQ(text->GetFont(), &titleFont);
     EXPECT_EQ(text->OutlineWidth(), 0);  // only "Default" fonts take the outline
 
-    c->FontAlias = "DefaultFa";
+    c->FontAlias = &defaultFa;
     c->UpdateLocalization();
     EXPECT_EQ(text->GetFont(), &persianFont);
     EXPECT_EQ(text->OutlineWidth(), 3);
 
-    c->FontAlias = "DefaultMissing";  // not in the map: font and outline stay
+    c->FontAlias = &missing;  // not in the map: font and outline stay
     c->UpdateLocalization();
     EXPECT_EQ(text->GetFont(), &persianFont);
     EXPECT_EQ(text->OutlineWidth(), 3);
