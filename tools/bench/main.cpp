@@ -227,10 +227,10 @@ void PrintTable() {
     std::printf("%-52s %s\n", "the same quads straight to the renderer, per frame", ms(g_results.directMs).c_str());
     if (g_results.engineMs > 0 && g_results.directMs > 0)
         std::printf("%-52s %.2f x\n", "engine / direct", g_results.engineMs / g_results.directMs);
-    std::printf("%-52s %s\n", "360 animated six-part figures, nothing drawn, per frame",
+    std::printf("%-52s %s\n", "360 animated six-part figures, undrawn, per frame",
                 ms(g_results.figuresMs).c_str());
     if (g_results.stillCpu >= 0)
-        std::printf("%-52s %.1f %% of a core, %d picture(s) drawn in %.1f s\n", "a still screen in the window loop",
+        std::printf("%-52s %.1f %% of a core, %d picture(s) redrawn in %.1f s\n", "a still screen in the window loop",
                     g_results.stillCpu, g_results.stillFrames, g_results.stillSeconds);
     else
         std::printf("%-52s not run\n", "a still screen in the window loop");
