@@ -212,9 +212,12 @@ public:
             if (r.error_occurred || r.iterations == 0) continue;
             double ms = r.real_accumulated_time / double(r.iterations) * 1e3;
             std::string name = r.benchmark_name();
-            if (name.find("SpritesThroughEngine") != std::string::npos) g_results.engineMs = ms;
-            else if (name.find("SpritesDirect") != std::string::npos) g_results.directMs = ms;
-            else if (name.find("AnimatedFigures") != std::string::npos) g_results.figuresMs = ms;
+            if (name.find("SpritesThroughEngine") != std::string::npos)
+                g_results.engineMs = ms;
+            else if (name.find("SpritesDirect") != std::string::npos)
+                g_results.directMs = ms;
+            else if (name.find("AnimatedFigures") != std::string::npos)
+                g_results.figuresMs = ms;
         }
     }
 };
@@ -227,8 +230,7 @@ void PrintTable() {
     std::printf("%-52s %s\n", "the same quads straight to the renderer, per frame", ms(g_results.directMs).c_str());
     if (g_results.engineMs > 0 && g_results.directMs > 0)
         std::printf("%-52s %.2f x\n", "engine / direct", g_results.engineMs / g_results.directMs);
-    std::printf("%-52s %s\n", "360 animated six-part figures, undrawn, per frame",
-                ms(g_results.figuresMs).c_str());
+    std::printf("%-52s %s\n", "360 animated six-part figures, undrawn, per frame", ms(g_results.figuresMs).c_str());
     if (g_results.stillCpu >= 0)
         std::printf("%-52s %.1f %% of a core, %d picture(s) redrawn in %.1f s\n", "a still screen in the window loop",
                     g_results.stillCpu, g_results.stillFrames, g_results.stillSeconds);

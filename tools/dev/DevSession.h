@@ -26,7 +26,7 @@ struct SessionOptions {
     uint64_t seed = 1;
     int width = 1280;
     int height = 720;
-    std::string scene;  // empty: the game's first scene
+    std::string scene;      // empty: the game's first scene
     bool startGame = true;  // false: the types are known and content mounted, no scene loads
 };
 

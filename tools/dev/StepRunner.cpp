@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "DevSession.h"
 #include "Commands.h"
+#include "DevSession.h"
 #include "SceneQuery.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -94,8 +94,10 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             glm::vec2 at;
             Object* o = nullptr;
             if (!Reach(step.text, at, o, error)) return false;
-            if (step.kind == StepKind::Tap) input.Tap(at);
-            else input.Drag(at, {step.dx, step.dy});
+            if (step.kind == StepKind::Tap)
+                input.Tap(at);
+            else
+                input.Drag(at, {step.dx, step.dy});
             _session.FinishInput();
             return true;
         }
@@ -109,7 +111,9 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             _session.FinishInput();
             return true;
         }
-        case StepKind::Wait: _session.Advance(step.seconds); return true;
+        case StepKind::Wait:
+            _session.Advance(step.seconds);
+            return true;
         case StepKind::WaitFor:
         case StepKind::WaitScene: {
             std::string scene = Commands::All().sceneForType(step.text);
@@ -134,11 +138,15 @@ bool StepRunner::Run(const Step& step, std::string& error) {
                 if (t.find(step.text) != std::string::npos) return true;
             std::string shown;
             for (const std::string& t : texts) shown += (shown.empty() ? "\"" : ", \"") + t + "\"";
-            error = fmt::format("no visible label contains '{}' (shown: {})", step.text, shown.empty() ? "none" : shown);
+            error =
+                fmt::format("no visible label contains '{}' (shown: {})", step.text, shown.empty() ? "none" : shown);
             return false;
         }
-        case StepKind::Shot: return _session.Shot(step.text, error);
-        case StepKind::Tree: std::fputs(SceneQuery::Tree(world).c_str(), stdout); return true;
+        case StepKind::Shot:
+            return _session.Shot(step.text, error);
+        case StepKind::Tree:
+            std::fputs(SceneQuery::Tree(world).c_str(), stdout);
+            return true;
     }
     return true;
 }
