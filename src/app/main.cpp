@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
-#include "dev/showcase/ShowcaseBoard.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 
@@ -46,7 +45,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellmark: %s\n", error.c_str());
         return 1;
     }
-    vellmark::dev::RegisterShowcaseTypes();
     vellmark::StartGame(*runtime, scene);
     return runtime->Run();
 }

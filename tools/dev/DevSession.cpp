@@ -9,7 +9,6 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
-#include "showcase/ShowcaseBoard.h"
 
 namespace vellmark::dev {
 
@@ -39,7 +38,6 @@ std::unique_ptr<DevSession> DevSession::Start(const SessionOptions& options, std
     engine::Clock::SetSource([self] { return kEpochMs + self->_frames * 1000 / 30; });
     s->_runtime = engine::Runtime::Create(ro, error);
     if (!s->_runtime) return nullptr;
-    RegisterShowcaseTypes();
     if (!options.startGame) {
         RegisterTypes();
         return s;
