@@ -118,8 +118,15 @@ bool SceneQuery::ScreenRect(const Object* object, glm::vec4& out) {
 
 std::vector<std::string> SceneQuery::VisibleTexts(const engine::World& world) {
     std::vector<std::string> texts;
-    for (engine::Text* t : world.FindObjectsOfType<engine::Text>())
-        if (Shows(t)) texts.push_back(Plain(t->GetText(), t->RichTextEnabled()));
+    for (engine::Text* t : world.FindObjectsOfType<engine::Text>()) {
+        if (!Shows(t)) continue;
+        // What the label shows as laid out: wrapped lines joined, and
+        // nothing of what its rectangle cuts off.
+        std::string shown;
+        size_t lines = t->Lines().size();
+        for (size_t i = 0; i < lines; ++i) shown += (i ? " " : "") + t->LineText(i);
+        texts.push_back(lines ? shown : Plain(t->GetText(), t->RichTextEnabled()));
+    }
     return texts;
 }
 

@@ -36,14 +36,6 @@ bool KeyOf(const std::string& name, engine::Key& key) {
 
 }  // namespace
 
-StepRunner::StepRunner(DevSession& session) : _session(session) {
-    _sink = engine::log::AddSink([this](engine::LogLevel level, std::string_view tag, std::string_view text) {
-        if (level == engine::LogLevel::Fault) _lastFault = fmt::format("{}: {}", tag, text);
-    });
-}
-
-StepRunner::~StepRunner() { engine::log::RemoveSink(_sink); }
-
 bool StepRunner::Reach(const std::string& name, glm::vec2& at, Object*& object, std::string& error) {
     std::vector<Object*> found = SceneQuery::FindActive(_session.GetWorld(), name);
     if (found.empty()) {
@@ -81,8 +73,8 @@ std::string StepRunner::NewFault() {
     if (count <= _faultsSeen) return {};
     int fresh = count - _faultsSeen;
     _faultsSeen = count;
-    return fresh == 1 ? "a fault was logged: " + _lastFault
-                      : fmt::format("{} faults were logged, the last: {}", fresh, _lastFault);
+    return fresh == 1 ? "a fault was logged: " + _session.LastFault()
+                      : fmt::format("{} faults were logged, the last: {}", fresh, _session.LastFault());
 }
 
 bool StepRunner::Run(const Step& step, std::string& error) {
