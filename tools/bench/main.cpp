@@ -65,7 +65,12 @@ std::unique_ptr<Runtime> OpenWindow(std::string& error) {
     o.width = kWidth;
     o.height = kHeight;
     o.silent = true;
-    return Runtime::Create(o, error);
+    // A display server started just before may not take connections yet.
+    for (int attempt = 0;; ++attempt) {
+        auto runtime = Runtime::Create(o, error);
+        if (runtime || attempt == 4) return runtime;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
 }
 
 // Where sprite i is at frame f, in world units from the screen's centre:
