@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "Commands.h"
-#include "DevSession.h"
+#include "GameRun.h"
 #include "SceneQuery.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -37,13 +37,13 @@ bool KeyOf(const std::string& name, engine::Key& key) {
 }  // namespace
 
 bool StepRunner::Reach(const std::string& name, glm::vec2& at, Object*& object, std::string& error) {
-    std::vector<Object*> found = SceneQuery::FindActive(_session.GetWorld(), name);
+    std::vector<Object*> found = SceneQuery::FindActive(_game.GetWorld(), name);
     if (found.empty()) {
         error = fmt::format("no active object '{}'", name);
         return false;
     }
     engine::EventSystem* events = engine::EventSystem::Current();
-    glm::vec2 size = _session.ScreenSize();
+    glm::vec2 size = _game.ScreenSize();
     // Of several with that name, the first a press can reach; the reason
     // given is the first one's.
     std::string firstError;
@@ -73,12 +73,12 @@ std::string StepRunner::NewFault() {
     if (count <= _faultsSeen) return {};
     int fresh = count - _faultsSeen;
     _faultsSeen = count;
-    return fresh == 1 ? "a fault was logged: " + _session.LastFault()
-                      : fmt::format("{} faults were logged, the last: {}", fresh, _session.LastFault());
+    return fresh == 1 ? "a fault was logged: " + _game.LastFault()
+                      : fmt::format("{} faults were logged, the last: {}", fresh, _game.LastFault());
 }
 
 bool StepRunner::Run(const Step& step, std::string& error) {
-    engine::World& world = _session.GetWorld();
+    engine::World& world = _game.GetWorld();
     engine::ScriptedInput& input = engine::Input::Scripted();
     switch (step.kind) {
         case StepKind::Tap:
@@ -90,7 +90,7 @@ bool StepRunner::Run(const Step& step, std::string& error) {
                 input.Tap(at);
             else
                 input.Drag(at, {step.dx, step.dy});
-            _session.FinishInput();
+            _game.FinishInput();
             return true;
         }
         case StepKind::Key: {
@@ -100,11 +100,11 @@ bool StepRunner::Run(const Step& step, std::string& error) {
                 return false;
             }
             input.KeyPress(key, step.seconds);
-            _session.FinishInput();
+            _game.FinishInput();
             return true;
         }
         case StepKind::Wait:
-            _session.Advance(step.seconds);
+            _game.Advance(step.seconds);
             return true;
         case StepKind::WaitFor:
         case StepKind::WaitScene: {
@@ -115,7 +115,7 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             };
             for (int64_t i = 0; i < int64_t(kWaitLimit * 30); ++i) {
                 if (done()) return true;
-                _session.Frame();
+                _game.Frame();
             }
             if (done()) return true;
             error = step.kind == StepKind::WaitFor
@@ -135,7 +135,7 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             return false;
         }
         case StepKind::Shot:
-            return _session.Shot(step.text, error);
+            return _game.Shot(step.text, error);
         case StepKind::Tree:
             std::fputs(SceneQuery::Tree(world).c_str(), stdout);
             return true;

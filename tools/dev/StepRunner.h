@@ -1,5 +1,5 @@
 #pragma once
-// StepRunner: carries out play-script steps on a running session as a
+// StepRunner: carries out play-script steps on a running game as a
 // player would: taps and drags land through real hit testing at the centre
 // of the named object, keys are held for their time, waits run the
 // simulated clock. The play command and the monkey share it.
@@ -16,11 +16,11 @@ class Object;
 
 namespace vellmark::dev {
 
-class DevSession;
+class GameRun;
 
 class StepRunner {
 public:
-    explicit StepRunner(DevSession& session) : _session(session) {}
+    explicit StepRunner(GameRun& game) : _game(game) {}
 
     /// Runs one step; false with `error` set when it failed.
     bool Run(const Step& step, std::string& error);
@@ -36,7 +36,7 @@ public:
     static constexpr double kWaitLimit = 600;
 
 private:
-    DevSession& _session;
+    GameRun& _game;
     int _faultsSeen = 0;
 };
 

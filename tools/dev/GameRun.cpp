@@ -1,4 +1,4 @@
-#include "DevSession.h"
+#include "GameRun.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -15,8 +15,8 @@
 
 namespace vellmark::dev {
 
-std::unique_ptr<DevSession> DevSession::Start(const SessionOptions& options, std::string& error) {
-    std::unique_ptr<DevSession> s(new DevSession());
+std::unique_ptr<GameRun> GameRun::Start(const RunOptions& options, std::string& error) {
+    std::unique_ptr<GameRun> s(new GameRun());
     engine::RuntimeOptions ro;
     ro.title = "Vellmark (developer)";
     ro.headless = true;
@@ -36,7 +36,7 @@ std::unique_ptr<DevSession> DevSession::Start(const SessionOptions& options, std
         s->_tempDir = pattern;
         ro.dataDir = s->_tempDir;
     }
-    DevSession* self = s.get();
+    GameRun* self = s.get();
     s->_sink = engine::log::AddSink([self](engine::LogLevel level, std::string_view tag, std::string_view text) {
         if (level == engine::LogLevel::Fault) self->_lastFault = std::string(tag) + ": " + std::string(text);
     });
@@ -54,7 +54,7 @@ std::unique_ptr<DevSession> DevSession::Start(const SessionOptions& options, std
     return s;
 }
 
-DevSession::~DevSession() {
+GameRun::~GameRun() {
     _runtime.reset();
     engine::log::RemoveSink(_sink);
     engine::Clock::SetSource({});
@@ -64,9 +64,9 @@ DevSession::~DevSession() {
     }
 }
 
-engine::World& DevSession::GetWorld() { return _runtime->GetWorld(); }
+engine::World& GameRun::GetWorld() { return _runtime->GetWorld(); }
 
-void DevSession::Frame() {
+void GameRun::Frame() {
     ++_frames;
     _runtime->Frame(kFrameSeconds, false);
     // Drawing places the canvases and lays out their groups first; with no
@@ -79,23 +79,23 @@ void DevSession::Frame() {
         }
 }
 
-void DevSession::Advance(double seconds) {
+void GameRun::Advance(double seconds) {
     auto frames = int64_t(seconds * 30 + 0.5);
     for (int64_t i = 0; i < frames; ++i) Frame();
 }
 
-void DevSession::FinishInput() {
+void GameRun::FinishInput() {
     // A held key or a long drag is bounded by its own length; this bound
     // only stops a runaway script (10 simulated minutes).
     for (int i = 0; i < 30 * 600 && engine::Input::Scripted().Busy(); ++i) Frame();
     Frame();
 }
 
-bool DevSession::Shot(const std::filesystem::path& file, std::string& error) {
+bool GameRun::Shot(const std::filesystem::path& file, std::string& error) {
     _runtime->DrawNow();
     return _runtime->SavePng(file, error);
 }
 
-glm::vec2 DevSession::ScreenSize() const { return {float(engine::Screen::Width()), float(engine::Screen::Height())}; }
+glm::vec2 GameRun::ScreenSize() const { return {float(engine::Screen::Width()), float(engine::Screen::Height())}; }
 
 }  // namespace vellmark::dev
