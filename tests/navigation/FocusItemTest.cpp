@@ -150,8 +150,7 @@ TEST_F(DockTest, AnOpenDockWrapsThroughItsEntriesAndEnterPicksOne) {
     EXPECT_EQ(changed, (std::vector<std::string>{"Entry0", "Entry2", "Entry1"}));
     // The current entry is drawn on top, and the frame moves onto it.
     EXPECT_EQ(pile->Child(2)->Name(), "Entry1");
-    EXPECT_NEAR(indicator->GetTransform()->LocalPosition().y,
-                pile->Child(2)->GetTransform()->Position().y * 100, 1e-2);
+    EXPECT_NEAR(indicator->GetTransform()->LocalPosition().y, pile->Child(2)->GetTransform()->Position().y * 100, 1e-2);
     Press(Key::Enter);
     EXPECT_EQ(selected, std::vector<std::string>{"Entry1"});
     EXPECT_EQ(manager->Current(), root);
