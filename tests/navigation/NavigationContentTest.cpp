@@ -50,7 +50,7 @@ children:
     components:
       Image: {}
       Button: {}
-      DpadInput.DpadItem_Button: {size: [3, 1], onFocusChanged: "Quit:Button.SetFocused"}
+      DpadInput.DpadItem_Button: {onFocusChanged: "Quit:Button.SetFocused"}
 )yaml");
     ASSERT_TRUE(menu);
     EXPECT_EQ(engine::log::FaultCount(), 0);
