@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "dev/showcase/ShowcaseBoard.h"
+#include "app/showcase/ShowcaseBoard.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
