@@ -1,6 +1,7 @@
 #include "foundation/ui/GameCanvas.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/ui/TipTargets.h"
@@ -34,7 +35,12 @@ void GameCanvas::HideAllInfo() {
 
 template <class I>
 I* GameCanvas::MakeTip(const char* templateName) {
-    engine::Object* tip = engine::Instantiate(std::string_view(templateName), GetObject());
+    auto tmpl = engine::Resources::Load<engine::Template>(templateName);
+    if (!tmpl) {
+        engine::log::Error("ui", "there is no tip '{}'", templateName);
+        return nullptr;
+    }
+    engine::Object* tip = engine::Instantiate(tmpl, GetObject());
     if (!tip) return nullptr;
     for (auto& c : tip->Components())
         if (auto* target = dynamic_cast<I*>(c.get())) return target;
