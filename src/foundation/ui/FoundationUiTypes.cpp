@@ -14,6 +14,7 @@
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/ui/ToastSMB.h"
+#include "foundation/ui/WidgetShowcase.h"
 
 namespace Qirv::UI {
 
@@ -34,6 +35,7 @@ void RegisterFoundationUiTypes() {
     engine::Register<SlideView>();
     engine::Register<SlideViewChild>();
     engine::Register<Tutorial::TriggerButton>();
+    engine::Register<WidgetShowcase>();
     Logging::LogManager::Instance();  // engine lines reach the log from here on
 }
 
