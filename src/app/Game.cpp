@@ -3,7 +3,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
-#include "foundation/ui/FoundationUiTypes.h"
+#include "foundation/FoundationTypes.h"
 
 namespace vellmark {
 
@@ -11,7 +11,7 @@ const char* FirstScene() { return "Title"; }
 
 void RegisterTypes() {
     engine::RegisterEngineTypes();
-    Qirv::UI::RegisterFoundationUiTypes();
+    Qirv::RegisterFoundationTypes();
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

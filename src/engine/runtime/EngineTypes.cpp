@@ -65,6 +65,8 @@ void RegisterEngineTypes() {
         Register<ContentSizeFitter>(), Register<LayoutElement>(),
     };
     for (const TypeInfo* t : rects) ContentHooks::AddRectComponent(t);
+    // The art folder's tables (palette, nine-slice borders, rigs) have readers of their own.
+    ContentHooks::AddOwnFormat("art/");
     // Animation
     Register<AnimationClip>();
     Register<AnimatorController>();
