@@ -73,7 +73,14 @@ std::vector<LogFrame> Log::GetFrameInfo(int stackFrameStart) {
     std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(addresses, n), std::free);
     std::vector<LogFrame> frames;
     if (!symbols) return frames;
-    for (int i = stackFrameStart < 0 ? 0 : stackFrameStart; i < n; ++i) frames.push_back(FrameFromSymbol(symbols.get()[i]));
+    // Frames the program keeps no name for, and those of the system's own
+    // libraries, say nothing about the caller: they are left out.
+    for (int i = stackFrameStart < 0 ? 0 : stackFrameStart; i < n; ++i) {
+        std::string_view symbol = symbols.get()[i] ? symbols.get()[i] : "";
+        if (symbol.starts_with("/lib") || symbol.starts_with("/usr/lib")) continue;
+        LogFrame f = FrameFromSymbol(symbols.get()[i]);
+        if (!f._function.empty()) frames.push_back(std::move(f));
+    }
     return frames;
 }
 

@@ -41,6 +41,7 @@ void SlideView::Describe(engine::Fields<SlideView>& f) {
     f.Add("boundBox", &SlideView::boundBox);
     f.Add("smoothFactor", &SlideView::smoothFactor);
     f.Add("lockScroll", &SlideView::lockScroll);
+    f.Add("touchArea", &SlideView::touchArea);
     f.Action("Deselect", &SlideView::Deselect);
 }
 
@@ -105,7 +106,9 @@ void SlideView::ReadInput() {
 
     if (pressed) {
         auto* events = engine::EventSystem::Current();
-        if (!(events && events->IsPointerOverInterface())) {
+        engine::Object* hit = events ? events->ObjectAt(_pressAt) : nullptr;
+        engine::Object* area = touchArea.Get();
+        if (!hit || (area && (hit == area || hit->IsChildOf(area)))) {
             _touching = true;
             _moved = false;
             OnPress();

@@ -15,7 +15,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/logging/LogManager.h"
-#include "foundation/ui/FoundationUiTypes.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
@@ -31,7 +31,7 @@ struct Shipped : uikit::WorldTest {
         ASSERT_TRUE(engine::Resources::Mount(dir ? dir : "content"));
         engine::RegisterEngineTypes();
         engine::SpriteLoaders::Register();
-        Qirv::UI::RegisterFoundationUiTypes();
+        Qirv::RegisterFoundationTypes();
         Qirv::Logging::LogManager::SetConsole([](bool, const std::string&) {});
         Qirv::Logging::LogManager::Instance().Clear();
         world.SetSceneBuilder(engine::SceneLoader::Builder());
@@ -74,7 +74,7 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     ASSERT_TRUE(stack);
     ASSERT_EQ(stack->Children().size(), 1u);
     auto* label = stack->Children()[0]->GetComponentInChildren<engine::Text>();
-    EXPECT_EQ(label->GetText(), "Not enough gold");
+    EXPECT_EQ(label->GetText(), "Not enough diamonds");
     EXPECT_EQ(label->GetColor(), (engine::Color{1, 0, 0, 1}));
     Frames(90);
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
