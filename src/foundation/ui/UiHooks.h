@@ -20,7 +20,7 @@ struct UiHooks {
     /// Rewinds, rebuilds and plays the move tween carried by `object` or its
     /// children; false when it carries none.
     static std::function<bool(engine::Object* object)> replayTween;
-    /// Hides the chest information shown now, when there is one (nothing until connected).
+    /// Hides the chest information shown now; nothing until the layer that shows it connects.
     static std::function<void()> hideChestInfo;
 
     /// The default phrase setter.

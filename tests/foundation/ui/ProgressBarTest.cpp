@@ -162,3 +162,16 @@ TEST_F(Bar, FilledBarsFillTheirImagesFromTheRightEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bar, AResizedBarIsMeasuredAgainWhenValidated) {
+    Build();
+    bar->SetProgressWithoutAnim(0.5f);
+    bar->GetTransform()->SetSizeDelta({800, 40});
+    bar->Validate();
+    EXPECT_FLOAT_EQ(fg->Size().x, 400);  // half of the new width
+    EXPECT_FLOAT_EQ(fg->AnchoredPosition().x, -400);
+}
+
+}  // namespace
