@@ -4,12 +4,14 @@
 #include <system_error>
 
 #include "app/Game.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
-#include "showcase/ShowcaseBoard.h"
 
 namespace vellmark::dev {
 
@@ -34,12 +36,14 @@ std::unique_ptr<DevSession> DevSession::Start(const SessionOptions& options, std
         s->_tempDir = pattern;
         ro.dataDir = s->_tempDir;
     }
-    // Whatever reads the date sees the simulated clock from the first frame.
     DevSession* self = s.get();
+    s->_sink = engine::log::AddSink([self](engine::LogLevel level, std::string_view tag, std::string_view text) {
+        if (level == engine::LogLevel::Fault) self->_lastFault = std::string(tag) + ": " + std::string(text);
+    });
+    // Whatever reads the date sees the simulated clock from the first frame.
     engine::Clock::SetSource([self] { return kEpochMs + self->_frames * 1000 / 30; });
     s->_runtime = engine::Runtime::Create(ro, error);
     if (!s->_runtime) return nullptr;
-    RegisterShowcaseTypes();
     if (!options.startGame) {
         RegisterTypes();
         return s;
@@ -52,6 +56,7 @@ std::unique_ptr<DevSession> DevSession::Start(const SessionOptions& options, std
 
 DevSession::~DevSession() {
     _runtime.reset();
+    engine::log::RemoveSink(_sink);
     engine::Clock::SetSource({});
     if (!_tempDir.empty()) {
         std::error_code ec;
@@ -64,6 +69,14 @@ engine::World& DevSession::GetWorld() { return _runtime->GetWorld(); }
 void DevSession::Frame() {
     ++_frames;
     _runtime->Frame(kFrameSeconds, false);
+    // Drawing places the canvases and lays out their groups first; with no
+    // drawing, do that much, so that hit tests and rectangles are where a
+    // player would see them.
+    for (engine::Canvas* c : engine::Canvas::All())
+        if (c->IsActiveAndEnabled() && c->IsRoot()) {
+            c->Place();
+            engine::LayoutSystem::Run(*c->GetObject());
+        }
 }
 
 void DevSession::Advance(double seconds) {

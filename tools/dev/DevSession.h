@@ -26,7 +26,7 @@ struct SessionOptions {
     uint64_t seed = 1;
     int width = 1280;
     int height = 720;
-    std::string scene;  // empty: the game's first scene
+    std::string scene;      // empty: the game's first scene
     bool startGame = true;  // false: the types are known and content mounted, no scene loads
 };
 
@@ -56,12 +56,16 @@ public:
     bool Shot(const std::filesystem::path& file, std::string& error);
     /// The window size in pixels.
     glm::vec2 ScreenSize() const;
+    /// The words of the latest fault logged since the session started.
+    const std::string& LastFault() const { return _lastFault; }
 
 private:
     DevSession() = default;
     std::unique_ptr<engine::Runtime> _runtime;
     std::filesystem::path _tempDir;
     int64_t _frames = 0;
+    int _sink = 0;
+    std::string _lastFault;
 };
 
 }  // namespace vellmark::dev

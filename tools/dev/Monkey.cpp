@@ -36,8 +36,8 @@ std::vector<Object*> Targets(engine::World& world) {
     for (engine::Selectable* s : world.FindObjectsOfType<engine::Selectable>())
         if (s->IsActiveAndEnabled() && s->IsInteractable()) consider(s->GetObject());
     for (engine::Component* c : world.FindObjectsOfType<engine::Component>())
-        if (c->IsActiveAndEnabled() && (dynamic_cast<engine::IPointerClickHandler*>(c) ||
-                                        dynamic_cast<engine::IPointerDownHandler*>(c)))
+        if (c->IsActiveAndEnabled() &&
+            (dynamic_cast<engine::IPointerClickHandler*>(c) || dynamic_cast<engine::IPointerDownHandler*>(c)))
             consider(c->GetObject());
     return out;
 }
@@ -96,8 +96,7 @@ int Monkey::Run(int steps) {
         if (!ok || !fault.empty()) {
             std::fprintf(stderr, "monkey: seed %llu, step %d (%s): %s\n", (unsigned long long)_seed, i + 1,
                          line.c_str(), fault.empty() ? error.c_str() : fault.c_str());
-            std::fprintf(stderr, "monkey: the steps so far, to replay with --seed %llu:\n",
-                         (unsigned long long)_seed);
+            std::fprintf(stderr, "monkey: the steps so far, to replay with --seed %llu:\n", (unsigned long long)_seed);
             for (const std::string& l : _log) std::fprintf(stderr, "%s\n", l.c_str());
             return 1;
         }

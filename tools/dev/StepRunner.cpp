@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "DevSession.h"
 #include "Commands.h"
+#include "DevSession.h"
 #include "SceneQuery.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,14 +35,6 @@ bool KeyOf(const std::string& name, engine::Key& key) {
 }
 
 }  // namespace
-
-StepRunner::StepRunner(DevSession& session) : _session(session) {
-    _sink = engine::log::AddSink([this](engine::LogLevel level, std::string_view tag, std::string_view text) {
-        if (level == engine::LogLevel::Fault) _lastFault = fmt::format("{}: {}", tag, text);
-    });
-}
-
-StepRunner::~StepRunner() { engine::log::RemoveSink(_sink); }
 
 bool StepRunner::Reach(const std::string& name, glm::vec2& at, Object*& object, std::string& error) {
     std::vector<Object*> found = SceneQuery::FindActive(_session.GetWorld(), name);
@@ -81,8 +73,8 @@ std::string StepRunner::NewFault() {
     if (count <= _faultsSeen) return {};
     int fresh = count - _faultsSeen;
     _faultsSeen = count;
-    return fresh == 1 ? "a fault was logged: " + _lastFault
-                      : fmt::format("{} faults were logged, the last: {}", fresh, _lastFault);
+    return fresh == 1 ? "a fault was logged: " + _session.LastFault()
+                      : fmt::format("{} faults were logged, the last: {}", fresh, _session.LastFault());
 }
 
 bool StepRunner::Run(const Step& step, std::string& error) {
@@ -94,8 +86,10 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             glm::vec2 at;
             Object* o = nullptr;
             if (!Reach(step.text, at, o, error)) return false;
-            if (step.kind == StepKind::Tap) input.Tap(at);
-            else input.Drag(at, {step.dx, step.dy});
+            if (step.kind == StepKind::Tap)
+                input.Tap(at);
+            else
+                input.Drag(at, {step.dx, step.dy});
             _session.FinishInput();
             return true;
         }
@@ -109,7 +103,9 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             _session.FinishInput();
             return true;
         }
-        case StepKind::Wait: _session.Advance(step.seconds); return true;
+        case StepKind::Wait:
+            _session.Advance(step.seconds);
+            return true;
         case StepKind::WaitFor:
         case StepKind::WaitScene: {
             std::string scene = Commands::All().sceneForType(step.text);
@@ -134,11 +130,15 @@ bool StepRunner::Run(const Step& step, std::string& error) {
                 if (t.find(step.text) != std::string::npos) return true;
             std::string shown;
             for (const std::string& t : texts) shown += (shown.empty() ? "\"" : ", \"") + t + "\"";
-            error = fmt::format("no visible label contains '{}' (shown: {})", step.text, shown.empty() ? "none" : shown);
+            error =
+                fmt::format("no visible label contains '{}' (shown: {})", step.text, shown.empty() ? "none" : shown);
             return false;
         }
-        case StepKind::Shot: return _session.Shot(step.text, error);
-        case StepKind::Tree: std::fputs(SceneQuery::Tree(world).c_str(), stdout); return true;
+        case StepKind::Shot:
+            return _session.Shot(step.text, error);
+        case StepKind::Tree:
+            std::fputs(SceneQuery::Tree(world).c_str(), stdout);
+            return true;
     }
     return true;
 }

@@ -4,7 +4,6 @@
 // of the named object, keys are held for their time, waits run the
 // simulated clock. The play command and the monkey share it.
 
-#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -21,10 +20,7 @@ class DevSession;
 
 class StepRunner {
 public:
-    explicit StepRunner(DevSession& session);
-    ~StepRunner();
-    StepRunner(const StepRunner&) = delete;
-    StepRunner& operator=(const StepRunner&) = delete;
+    explicit StepRunner(DevSession& session) : _session(session) {}
 
     /// Runs one step; false with `error` set when it failed.
     bool Run(const Step& step, std::string& error);
@@ -42,8 +38,6 @@ public:
 private:
     DevSession& _session;
     int _faultsSeen = 0;
-    int _sink = 0;
-    std::string _lastFault;  // the latest fault's words, to name it
 };
 
 }  // namespace vellmark::dev

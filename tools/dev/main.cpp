@@ -17,13 +17,15 @@ int main(int argc, char** argv) {
     AddBuiltinCommands(commands);
 
     std::string help = "Commands:";
-    for (const Command& c : commands.List()) help += "\n  " + c.usage + std::string(c.usage.size() < 16 ? 16 - c.usage.size() : 1, ' ') + c.help;
+    for (const Command& c : commands.List())
+        help += "\n  " + c.usage + std::string(c.usage.size() < 16 ? 16 - c.usage.size() : 1, ' ') + c.help;
     CLI::App cli{"vellmark-dev: the game without a window, on a simulated clock of 30 frames a second."};
     cli.footer(help);
     SessionOptions options;
     std::string size = "1280x720", dataDir, contentDir, scene;
     std::vector<std::string> words;
-    cli.add_option("--data-dir", dataDir, "the save and settings folder (default: a temporary folder, removed at exit)");
+    cli.add_option("--data-dir", dataDir,
+                   "the save and settings folder (default: a temporary folder, removed at exit)");
     cli.add_option("--seed", options.seed, "seed of the random streams")->capture_default_str();
     cli.add_option("--size", size, "picture size in pixels, WxH")->capture_default_str();
     cli.add_option("--scene", scene, "the scene to start on (default: the game's first)");
