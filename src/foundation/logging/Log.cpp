@@ -43,7 +43,8 @@ LogFrame FrameFromSymbol(const char* symbol) {
     std::string s = symbol ? symbol : "";
     size_t open = s.find('('), plus = s.find('+', open == std::string::npos ? 0 : open);
     std::string mangled;
-    if (open != std::string::npos && plus != std::string::npos && plus > open) mangled = s.substr(open + 1, plus - open - 1);
+    if (open != std::string::npos && plus != std::string::npos && plus > open)
+        mangled = s.substr(open + 1, plus - open - 1);
     std::string name = mangled;
     if (!mangled.empty()) {
         int status = 0;
@@ -86,15 +87,24 @@ std::vector<LogFrame> Log::GetFrameInfo(int stackFrameStart) {
 
 std::string Log::_Color2String(LogColor color) {
     switch (color) {
-        case LogColor::Red: return "<color=#CA5555FF>";
-        case LogColor::DarkYellow: return "<color=#B2B200>";
-        case LogColor::DarkOrange: return "<color=#CD6600>";
-        case LogColor::DarkRed: return "<color=#C0392B>";
-        case LogColor::DarkCyan: return "<color=#007b7b>";
-        case LogColor::DarkGreen: return "<color=#006400>";
-        case LogColor::DarkBlue: return "<color=#000080>";
-        case LogColor::DarkMagenta: return "<color=#800080>";
-        default: return "";
+        case LogColor::Red:
+            return "<color=#CA5555FF>";
+        case LogColor::DarkYellow:
+            return "<color=#B2B200>";
+        case LogColor::DarkOrange:
+            return "<color=#CD6600>";
+        case LogColor::DarkRed:
+            return "<color=#C0392B>";
+        case LogColor::DarkCyan:
+            return "<color=#007b7b>";
+        case LogColor::DarkGreen:
+            return "<color=#006400>";
+        case LogColor::DarkBlue:
+            return "<color=#000080>";
+        case LogColor::DarkMagenta:
+            return "<color=#800080>";
+        default:
+            return "";
     }
 }
 
@@ -133,7 +143,9 @@ void Log::Print(int battleFrame, LogColor color, LogType type, std::string_view 
 }
 
 void Log::LogI(std::string_view log) { Emit(false, 0, LogType::Info, LogColor::Default, "", log); }
-void Log::LogI(std::string_view tag, std::string_view log) { Emit(false, 0, LogType::Info, LogColor::Default, tag, log); }
+void Log::LogI(std::string_view tag, std::string_view log) {
+    Emit(false, 0, LogType::Info, LogColor::Default, tag, log);
+}
 void Log::LogI(int frameBattle, std::string_view tag, std::string_view log) {
     Emit(false, frameBattle, LogType::Info, LogColor::Default, tag, log);
 }

@@ -154,8 +154,10 @@ void SlideView::ReadInput() {
         _touching = false;
         if (SlideViewChild* child = _pressedChild.Get()) child->OnRelease();
         _pressedChild = {};
-        if (_moved) OnGestureStateChanged(GestureState::Ended, GestureState::Changed);
-        else OnGestureStateChanged(GestureState::Failed, GestureState::Possible);
+        if (_moved)
+            OnGestureStateChanged(GestureState::Ended, GestureState::Changed);
+        else
+            OnGestureStateChanged(GestureState::Failed, GestureState::Possible);
         _moved = false;
     }
 }
@@ -195,7 +197,8 @@ void SlideView::OnGestureStateChanged(GestureState newState, GestureState previo
             HideTips();
             EnterManual();
             break;
-        case GestureState::Began: break;
+        case GestureState::Began:
+            break;
         case GestureState::Changed:
             HideTips();
             Deselect();
@@ -271,7 +274,8 @@ void SlideView::OnFrameFinished() {
         if (targetScale.x >= minScale && targetScale.x <= maxScale) {
             bouncingScale = 0;
         } else {
-            float t = std::clamp(1 - std::pow(smoothFactor, float(engine::World::Current().FixedDeltaTime())), 0.f, 1.f);
+            float t =
+                std::clamp(1 - std::pow(smoothFactor, float(engine::World::Current().FixedDeltaTime())), 0.f, 1.f);
             targetPosition = MoveToward(targetPosition, bouncingPoint, t);
             targetScale = MoveToward(targetScale, glm::vec3(bouncingScale), t);
             if (std::abs(targetScale.x - bouncingScale) <= kBounceArrived) {

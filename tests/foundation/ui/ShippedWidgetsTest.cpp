@@ -14,8 +14,8 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/logging/LogManager.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/logging/LogManager.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
@@ -42,8 +42,10 @@ struct Shipped : uikit::WorldTest {
     }
     Object* Named(std::string_view name) {
         for (Object* root : world.Roots())
-            if (root->Name() == name) return root;
-            else if (Object* o = root->FindDeep(name)) return o;
+            if (root->Name() == name)
+                return root;
+            else if (Object* o = root->FindDeep(name))
+                return o;
         return nullptr;
     }
     void Tap(const char* name) {

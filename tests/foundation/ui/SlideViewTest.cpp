@@ -121,9 +121,9 @@ TEST_F(Map, TheMarkerKeepsTheScreenCovered) {
     };
     float hw = 5.f * 1920 / 1080;
     for (Case c : {Case{{40, 20}, {-100, 0, 0}, {-(20 - hw), 0, 0}},  // dragged far left: right edge on the screen's
-                   {{40, 20}, {0, 50, 0}, {0, 10 - 5, 0}},  // dragged up: bottom edge on the screen's
-                   {{10, 20}, {3, 0, 0}, {-hw + 5, 0, 0}},     // narrower than the screen: on the left edge
-                   {{40, 6}, {0, 2, 0}, {0, -5 + 3, 0}}}) {  // lower than the screen: on the bottom edge
+                   {{40, 20}, {0, 50, 0}, {0, 10 - 5, 0}},            // dragged up: bottom edge on the screen's
+                   {{10, 20}, {3, 0, 0}, {-hw + 5, 0, 0}},            // narrower than the screen: on the left edge
+                   {{40, 6}, {0, 2, 0}, {0, -5 + 3, 0}}}) {           // lower than the screen: on the bottom edge
         world.~World();
         new (&world) engine::World();
         Build(c.marker);

@@ -27,9 +27,7 @@ public:
 };
 class ResourceTipProbe : public engine::Component, public IResourceTip {
 public:
-    static void Describe(engine::Fields<ResourceTipProbe>& f) {
-        f.Base<engine::Component>().Name("TipTestResource");
-    }
+    static void Describe(engine::Fields<ResourceTipProbe>& f) { f.Base<engine::Component>().Name("TipTestResource"); }
     void Show(glm::vec3, const std::string& phrase) override {
         g_shown = "resource " + phrase;
         GameCanvas::Default()->Show(GetObject());
