@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteLoaders.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/text/Text.h"
@@ -124,6 +125,26 @@ TEST_F(Shipped, TheMapIsDraggedPinchedAndBouncesBack) {
     for (int i = 0; i < 8; ++i) Tap("btnZoomOut");
     Frames(120);
     EXPECT_GE(map->GetTransform()->LocalScale().x, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shipped, ATappedStageBouncesAndIsChosen) {
+    Load("FoundationMap");
+    Object* node = Named("Stage 3");
+    ASSERT_TRUE(node);
+    glm::vec2 at = engine::Camera::Main()->WorldToScreen(node->GetTransform()->Position());
+    engine::Input::Scripted().Tap(at);
+    Frames(4);
+    auto* stack = Qirv::Toast::Toast::Instance();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->Children()[0]->GetComponentInChildren<engine::Text>()->GetText(), "Liberated!");
+    auto* child = node->GetComponent<Qirv::UI::SlideViewChild>();
+    EXPECT_TRUE(child->bouncedOut || child->curScale > 1);
+    Frames(60);
+    EXPECT_FLOAT_EQ(child->curScale, 1);
 }
 
 }  // namespace
