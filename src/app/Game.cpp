@@ -5,6 +5,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/localization/PhraseTableCheck.h"
 #include "navigation/NavigationTypes.h"
 
 namespace vellmark {
@@ -18,6 +19,8 @@ void RegisterTypes() {
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
+
+std::vector<std::string> CheckGameContent() { return Qirv::Localization::CheckPhraseTables(); }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
     RegisterTypes();
