@@ -37,6 +37,10 @@ inline void DescribeEnum(engine::EnumFields<CharClass>& e) {
 std::string CharTypeName(CharType t);
 std::string CharClassName(CharClass c);
 
+enum class CharTag { Inf = 0, Skr = 1, Cav = 2, Gen = 3, Adv = 4 };
+inline void DescribeEnum(engine::EnumFields<CharTag>& e) {
+    e("Inf", CharTag::Inf)("Skr", CharTag::Skr)("Cav", CharTag::Cav)("Gen", CharTag::Gen)("Adv", CharTag::Adv);
+}
 enum class Team { Player = 0, Enemy = 1 };
 inline void DescribeEnum(engine::EnumFields<Team>& e) { e("Player", Team::Player)("Enemy", Team::Enemy); }
 
