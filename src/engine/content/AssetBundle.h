@@ -65,7 +65,6 @@ public:
             if (T* t = dynamic_cast<T*>(a.Get())) out.emplace_back(t);
         return out;
     }
-    const std::vector<Ref<Asset>>& Assets() const { return _assets; }
 
 private:
     friend class AssetBundleRequest;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/content/ContentErrors.h"
+#include "engine/content/ContentHooks.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/content/YamlReader.h"
@@ -14,6 +15,7 @@ ContentReport ContentCheck::Run() {
     std::unordered_set<std::string> seen;
     for (const std::string& file : Resources::List()) {
         if (file.size() < 5 || file.compare(file.size() - 5, 5, ".yaml") != 0) continue;
+        if (ContentHooks::HasOwnFormat(file)) continue;
         ++report.filesChecked;
         std::string name = file.substr(0, file.size() - 5);
         ContentErrors::Collector collect;

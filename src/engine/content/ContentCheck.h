@@ -3,7 +3,8 @@
 // reports each mistake as "file:line: message" naming the offending name:
 // unknown types, fields, enum values, actions, object paths, and assets
 // (images, sounds, templates) that are not shipped. Other checks, such as
-// phrase keys, plug in through ContentHooks. The developer tool prints the
+// phrase keys, plug in through ContentHooks; YAML files of a format of
+// their own are registered there and left to their readers. The developer tool prints the
 // report and exits with its status.
 
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+/// What one check found: every message once, and how many files it read.
 struct ContentReport {
     std::vector<std::string> messages;  // in file order, each once
     int filesChecked = 0;

@@ -12,6 +12,7 @@ struct Hooks {
     std::vector<std::pair<TypeTest, ValueCheck>> valueChecks;
     std::vector<StringCheck> stringChecks;
     std::vector<const TypeInfo*> rectTypes;
+    std::vector<std::string> ownFormats;
 };
 
 Hooks& hooks() {
@@ -32,6 +33,14 @@ void ContentHooks::AddValueCheck(TypeTest applies, ValueCheck check) {
 void ContentHooks::AddStringCheck(StringCheck check) { hooks().stringChecks.push_back(std::move(check)); }
 
 void ContentHooks::AddRectComponent(const TypeInfo* type) { hooks().rectTypes.push_back(type); }
+
+void ContentHooks::AddOwnFormat(std::string prefix) { hooks().ownFormats.push_back(std::move(prefix)); }
+
+bool ContentHooks::HasOwnFormat(std::string_view path) {
+    for (const std::string& prefix : hooks().ownFormats)
+        if (path.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
 
 const TextForm* ContentHooks::FindTextForm(const TypeInfo* type) {
     for (auto& [applies, form] : hooks().textForms)

@@ -9,7 +9,9 @@
 //   around it is complete (an action's target and name exist);
 // - a string check: runs on every string field (phrase keys under text fields);
 // - rectangle components: objects holding one are placed by a rectangle
-//   from the moment they are built, so "at:" means the anchored position.
+//   from the moment they are built, so "at:" means the anchored position;
+// - files of a format of their own: shipped YAML read by its own reader
+//   (the art's slice table), which the content check leaves alone.
 
 #include <functional>
 #include <string>
@@ -36,12 +38,15 @@ public:
     static void AddValueCheck(TypeTest applies, ValueCheck check);
     static void AddStringCheck(StringCheck check);
     static void AddRectComponent(const TypeInfo* type);
+    /// Shipped files whose path starts with `prefix` ("art/") are not in the object format.
+    static void AddOwnFormat(std::string prefix);
 
     static const TextForm* FindTextForm(const TypeInfo* type);
     static void RunValueChecks(const TypeInfo* type, const ContentNode& written, const PlanLookup& plan);
     static bool HasValueChecks(const TypeInfo* type);
     static void RunStringChecks(const TypeInfo& owner, const FieldInfo& field, const ContentNode& written);
     static bool IsRectComponent(const TypeInfo* type);
+    static bool HasOwnFormat(std::string_view path);
 };
 
 }  // namespace engine

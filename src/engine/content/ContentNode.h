@@ -36,9 +36,6 @@ struct ContentNode {
             if (keys[i] == key) return &items[i];
         return nullptr;
     }
-    /// "file:line", for messages.
-    std::string Where() const { return (file ? *file : std::string("?")) + ":" + std::to_string(line); }
-
     static ContentNode Scalar(std::string text, const ContentNode& at) {
         ContentNode n;
         n.type = Type::Scalar;

@@ -92,6 +92,7 @@ Object* ObjectCloner::CreateTree(World& world, const Object& original, Object* p
 }
 
 Object* ObjectCloner::Clone(World& world, const Object& original, Object* parent) {
+    (void)TypeOf<Transform>();  // copied like any component, so it must be known
     std::vector<Pair> pairs;
     std::unordered_map<Handle*, Handle*> copies;
     Object* root = CreateTree(world, original, parent, pairs, copies);
@@ -100,6 +101,7 @@ Object* ObjectCloner::Clone(World& world, const Object& original, Object* parent
             auto it = copies.find(c.get());
             if (it == copies.end()) continue;
             const TypeInfo* type = c->Type();
+            if (!type) continue;
             void* src = type->fromHandle(c.get());
             void* dst = type->fromHandle(it->second);
             std::vector<void*> dstFields;

@@ -35,7 +35,7 @@ bool ReadInt(const ContentNode& n, int64_t& out) {
     if (!n.IsScalar() || n.text.empty()) return false;
     char* end = nullptr;
     errno = 0;
-    long long v = std::strtoll(n.text.c_str(), &end, 0);
+    long long v = std::strtoll(n.text.c_str(), &end, 10);
     if (*end || errno) return false;
     out = v;
     return true;
@@ -263,6 +263,11 @@ ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, C
             int64_t v = 0;
             if (!ReadInt(n, v)) return Fail(n, fmt::format("'{}' is not a whole number", n.text));
             if (!type->isSigned && v < 0) return Fail(n, fmt::format("'{}' must not be negative", n.text));
+            if (type->size < 8) {
+                int bits = int(type->size * 8) - (type->isSigned ? 1 : 0);
+                int64_t max = (int64_t(1) << bits) - 1, min = type->isSigned ? -max - 1 : 0;
+                if (v < min || v > max) return Fail(n, fmt::format("{} does not fit ({} to {})", n.text, min, max));
+            }
             return [type, v](void* slot, const ApplyContext&) { type->SetInt(slot, v); };
         }
         case Kind::Float: {

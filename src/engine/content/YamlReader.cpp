@@ -67,11 +67,11 @@ bool YamlReader::ReadFile(const std::string& path, const std::string& displayNam
     return Parse(in, displayName, out, error);
 }
 
+size_t YamlReader::FilesRead() { return g_filesRead; }
+
 bool YamlReader::ReadText(const std::string& text, const std::string& displayName, ContentNode& out, YamlError& error) {
     std::istringstream in(text);
     return Parse(in, displayName, out, error);
 }
-
-size_t YamlReader::FilesRead() { return g_filesRead; }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     /// Parses the file at `path`; `displayName` is the file name nodes and
     /// messages carry (the shipped relative path). False with `error`.
     static bool ReadFile(const std::string& path, const std::string& displayName, ContentNode& out, YamlError& error);
-    /// Parses text held in memory, for tests and generated content.
+    /// Parses text held in memory (generated content, tests); not counted as a file read.
     static bool ReadText(const std::string& text, const std::string& displayName, ContentNode& out, YamlError& error);
     /// How many files have been parsed since the start of the run.
     static size_t FilesRead();

@@ -41,6 +41,11 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsAwoken() const { return _awoken; }
 
+    /// Fields of this component were written through its field table (by an
+    /// animation or a tween) rather than its setters: refresh whatever was
+    /// derived from them.
+    virtual void OnFieldsWritten() {}
+
     /// The described type of this component (its most-derived registered type).
     const TypeInfo* Type() const;
 

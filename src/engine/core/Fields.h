@@ -355,6 +355,10 @@ std::decay_t<A> ConvertArg(const ActionArg& arg) {
     } else if constexpr (std::is_same_v<D, std::string>) {
         if (auto* s = std::get_if<std::string>(&arg)) return *s;
         return {};
+    } else if constexpr (std::is_same_v<D, std::string_view>) {
+        // Views the argument's own text, which outlives the call.
+        if (auto* s = std::get_if<std::string>(&arg)) return std::string_view(*s);
+        return {};
     } else if constexpr (std::is_pointer_v<D>) {
         using E = std::remove_cv_t<std::remove_pointer_t<D>>;
         if (auto* h = std::get_if<Handle*>(&arg)) return dynamic_cast<E*>(*h);

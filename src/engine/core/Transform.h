@@ -78,6 +78,7 @@ public:
 
     /// Forces a new world matrix for this transform and its descendants.
     void MarkDirty();
+    void OnFieldsWritten() override { MarkDirty(); }
 
 private:
     friend class Object;

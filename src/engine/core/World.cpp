@@ -10,6 +10,8 @@ World* g_current = nullptr;
 // ---------------------------------------------------------------- life
 
 World::World() {
+    // Every object has a Transform, so its field table is always known.
+    Register<Transform>();
     _previous = g_current;
     g_current = this;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -54,6 +55,17 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
             return nullptr;
         }
     } else {
+        // Without any display to reach, say so before SDL tries (and prints
+        // its own complaints about each kind of display it looks for).
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        bool chosen = asked && *asked;
+        if (!chosen && !(x11 && *x11) && !(wayland && *wayland)) {
+            error = "cannot open a window: no display is available (DISPLAY and WAYLAND_DISPLAY are unset)";
+            return nullptr;
+        }
+        if (!chosen && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = fmt::format("cannot open a window: no display is available ({})", SDL_GetError());
             return nullptr;
@@ -62,10 +74,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         // With no display at all SDL falls back to drawing nowhere. A window
         // no one can see is a failure, unless that driver was asked for.
         const char* driver = SDL_GetCurrentVideoDriver();
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
-            !(asked && *asked)) {
-            error = "cannot open a window: no display is available (DISPLAY and WAYLAND_DISPLAY are unset)";
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !chosen) {
+            error = "cannot open a window: no display could be reached";
             return nullptr;
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE;

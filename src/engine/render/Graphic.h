@@ -21,9 +21,12 @@ public:
         platform::TextureId texture;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        size_t firstVertex = 0;  // a run's vertices are contiguous
+        size_t vertexCount = 0;
     };
     void SetTexture(platform::TextureId texture);
     /// Adds a quad: corners lower-left, upper-left, upper-right, lower-right.
+    /// Texture coordinates run 0..1 with y upward (0 at the image's bottom).
     void Quad(const glm::vec2 pos[4], const glm::vec2 uv[4], Color color);
     void Quad(Rect r, Rect uv, Color color);
     void Triangle(const platform::Vertex v[3]);
@@ -57,6 +60,9 @@ public:
     /// The product of the alphas of the canvas groups above it.
     float GroupAlpha() const;
 
+    /// The size this graphic would like for layout (zero when it has none).
+    virtual glm::vec2 PreferredSize() { return {0, 0}; }
+
     /// Asks for a new mesh before the next draw.
     void SetVerticesDirty();
     /// Fills `mesh` in local units. Called only when dirty.
@@ -67,6 +73,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// A subclass whose mesh depends on more than its fields and size (text
+    /// follows the window's scale) reports here that it must be rebuilt.
+    virtual bool MeshStale() const { return false; }
 
     Color _color;
     bool _raycastTarget = true;

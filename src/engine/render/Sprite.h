@@ -3,6 +3,13 @@
 // a sprite is a rectangle of a texture with a pivot, the pixels that make
 // one world unit, and optional nine-slice borders (left, bottom, right,
 // top, in pixels) that keep a frame's corners unstretched.
+//
+// A texture keeps what it needs to make its grey twin on first request
+// (its pixels when made in code, its file otherwise): grey-scale drawing
+// swaps each texture for that twin.
+
+#include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -15,21 +22,51 @@ namespace engine {
 
 class Texture : public Asset {
 public:
-    static void Describe(Fields<Texture>& f) { f.Base<Asset>(); }
+    static void Describe(Fields<Texture>& f) { f.Base<Asset>().Name("Texture"); }
+    Texture() = default;
+    ~Texture() override;
+
+    /// A texture from RGBA pixels, top row first, on the current device
+    /// (without a device it has a size but no id).
+    static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                               bool keepPixels = true);
+    /// A texture from a PNG file; null (and a logged reason) when unreadable.
+    static std::unique_ptr<Texture> FromFile(const std::string& path);
+
+    /// The texture drawn for grey-scale: made once, on first request. For
+    /// an id that no Texture asset owns (glyph pages: white shapes), the id itself.
+    static platform::TextureId GreyOf(platform::TextureId id);
+
     platform::TextureId id;
     int width = 0;
     int height = 0;
+
+private:
+    platform::TextureId MakeGrey();
+    std::vector<uint8_t> _pixels;  // kept only to make the grey twin
+    std::string _path;
+    platform::TextureId _grey;
+    bool _greyMade = false;
 };
 
 class Sprite : public Asset {
 public:
-    static void Describe(Fields<Sprite>& f) { f.Base<Asset>(); }
+    static void Describe(Fields<Sprite>& f) { f.Base<Asset>().Name("Sprite"); }
+    /// A sprite of the whole texture.
+    static std::unique_ptr<Sprite> Whole(Texture* texture, float pixelsPerUnit = 100);
+
     Ref<Texture> texture;
     Rect rect;                    // in texture pixels, origin lower-left
     glm::vec2 pivot{0.5f, 0.5f};  // 0..1 inside rect
     float pixelsPerUnit = 100;
     glm::vec4 border{0};  // left, bottom, right, top in pixels
     bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
+
+    platform::TextureId TextureId() const;
+    /// The sprite's rectangle in texture coordinates, y upward (0 at the bottom row).
+    Rect UvRect() const;
+    /// Its size in pixels.
+    glm::vec2 PixelSize() const { return {rect.width, rect.height}; }
 };
 
 }  // namespace engine

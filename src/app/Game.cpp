@@ -1,0 +1,20 @@
+#include "app/Game.h"
+
+#include "engine/content/SceneLoader.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/Runtime.h"
+
+namespace vellmark {
+
+const char* FirstScene() { return "Title"; }
+
+void RegisterTypes() { engine::RegisterEngineTypes(); }
+
+void StartGame(engine::Runtime& runtime, const std::string& scene) {
+    RegisterTypes();
+    engine::World& world = runtime.GetWorld();
+    world.SetSceneBuilder(engine::SceneLoader::Builder());
+    world.LoadScene(scene.empty() ? FirstScene() : scene);
+}
+
+}  // namespace vellmark

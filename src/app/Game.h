@@ -1,0 +1,23 @@
+#pragma once
+// The game's start: every described type made known by name, the scene
+// builder connected, and the first scene loaded. The window program and the
+// developer tool both start the game this way.
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace vellmark {
+
+/// Registers every type that content may name.
+void RegisterTypes();
+
+/// Registers the types and loads the first scene (or `scene` when given).
+void StartGame(engine::Runtime& runtime, const std::string& scene = {});
+
+/// The scene the game opens with.
+const char* FirstScene();
+
+}  // namespace vellmark

@@ -1,0 +1,47 @@
+#include "engine/render/ContentSizeFitter.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/LayoutSystem.h"
+
+namespace engine {
+
+void DescribeEnum(EnumFields<FitMode>& e) {
+    e("Unconstrained", FitMode::Unconstrained)("MinSize", FitMode::MinSize)("PreferredSize", FitMode::PreferredSize);
+}
+
+void ContentSizeFitter::Describe(Fields<ContentSizeFitter>& f) {
+    f.Base<Component>().Name("ContentSizeFitter");
+    f.Add("horizontalFit", &ContentSizeFitter::_horizontal);
+    f.Add("verticalFit", &ContentSizeFitter::_vertical);
+}
+
+void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
+    _horizontal = horizontal;
+    _vertical = vertical;
+    if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
+}
+
+void ContentSizeFitter::OnEnable() {
+    GetTransform()->SetIsRect(true);
+    if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
+}
+
+void ContentSizeFitter::Fit() {
+    if (_horizontal == FitMode::Unconstrained && _vertical == FitMode::Unconstrained) return;
+    Transform* t = GetTransform();
+    glm::vec2 size = t->Size();
+    // Width first: a wrapped text's height depends on it.
+    if (_horizontal != FitMode::Unconstrained) {
+        LayoutSizes s = LayoutSystem::Measure(*GetObject());
+        size.x = _horizontal == FitMode::MinSize ? s.min.x : s.preferred.x;
+        if (size != t->Size()) t->SetSize(size);
+    }
+    if (_vertical != FitMode::Unconstrained) {
+        LayoutSizes s = LayoutSystem::Measure(*GetObject());
+        size.y = _vertical == FitMode::MinSize ? s.min.y : s.preferred.y;
+        if (size != t->Size()) t->SetSize(size);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/render/PngReader.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <zlib.h>
+
+namespace engine {
+namespace {
+
+uint32_t Be32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+int Paeth(int a, int b, int c) {
+    int p = a + b - c;
+    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+}  // namespace
+
+bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::string& error) {
+    static const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) {
+        error = "not a PNG file";
+        return false;
+    }
+    uint32_t width = 0, height = 0;
+    int depth = 0, colorType = -1, interlace = 0;
+    std::vector<uint8_t> idat, palette, trns;
+    size_t pos = 8;
+    bool ended = false;
+    while (pos + 12 <= size && !ended) {
+        uint32_t len = Be32(data + pos);
+        const uint8_t* type = data + pos + 4;
+        const uint8_t* body = data + pos + 8;
+        if (len > size - pos - 12) {
+            error = "truncated PNG chunk";
+            return false;
+        }
+        if (!std::memcmp(type, "IHDR", 4) && len >= 13) {
+            width = Be32(body);
+            height = Be32(body + 4);
+            depth = body[8];
+            colorType = body[9];
+            interlace = body[12];
+        } else if (!std::memcmp(type, "PLTE", 4)) {
+            palette.assign(body, body + len);
+        } else if (!std::memcmp(type, "tRNS", 4)) {
+            trns.assign(body, body + len);
+        } else if (!std::memcmp(type, "IDAT", 4)) {
+            idat.insert(idat.end(), body, body + len);
+        } else if (!std::memcmp(type, "IEND", 4)) {
+            ended = true;
+        }
+        pos += 12 + len;
+    }
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) {
+        error = "PNG has no usable size";
+        return false;
+    }
+    if (depth != 8 || interlace != 0) {
+        error = "only 8-bit, non-interlaced PNG images are read";
+        return false;
+    }
+    int channels = 0;
+    switch (colorType) {
+        case 0:
+            channels = 1;
+            break;
+        case 2:
+            channels = 3;
+            break;
+        case 3:
+            channels = 1;
+            break;
+        case 4:
+            channels = 2;
+            break;
+        case 6:
+            channels = 4;
+            break;
+        default:
+            error = "unknown PNG colour type";
+            return false;
+    }
+    const size_t stride = size_t(width) * channels;
+    std::vector<uint8_t> raw((stride + 1) * height);
+    uLongf rawLen = raw.size();
+    if (uncompress(raw.data(), &rawLen, idat.data(), idat.size()) != Z_OK || rawLen != raw.size()) {
+        error = "damaged PNG image data";
+        return false;
+    }
+    // Undo the per-row filters in place, each row against the one above.
+    std::vector<uint8_t> prev(stride, 0);
+    for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* row = raw.data() + y * (stride + 1);
+        uint8_t filter = row[0];
+        uint8_t* px = row + 1;
+        for (size_t i = 0; i < stride; ++i) {
+            int a = i >= size_t(channels) ? px[i - channels] : 0;
+            int b = prev[i];
+            int c = i >= size_t(channels) ? prev[i - channels] : 0;
+            int add = 0;
+            switch (filter) {
+                case 0:
+                    break;
+                case 1:
+                    add = a;
+                    break;
+                case 2:
+                    add = b;
+                    break;
+                case 3:
+                    add = (a + b) / 2;
+                    break;
+                case 4:
+                    add = Paeth(a, b, c);
+                    break;
+                default:
+                    error = "damaged PNG row filter";
+                    return false;
+            }
+            px[i] = uint8_t(px[i] + add);
+        }
+        std::memcpy(prev.data(), px, stride);
+    }
+    out.width = int(width);
+    out.height = int(height);
+    out.rgba.assign(size_t(width) * height * 4, 255);
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t* px = raw.data() + y * (stride + 1) + 1;
+        uint8_t* dst = out.rgba.data() + size_t(y) * width * 4;
+        for (uint32_t x = 0; x < width; ++x, dst += 4, px += channels) {
+            switch (colorType) {
+                case 0:
+                    dst[0] = dst[1] = dst[2] = px[0];
+                    if (trns.size() >= 2 && px[0] == trns[1]) dst[3] = 0;
+                    break;
+                case 2:
+                    dst[0] = px[0], dst[1] = px[1], dst[2] = px[2];
+                    break;
+                case 3: {
+                    size_t i = px[0];
+                    if (i * 3 + 2 < palette.size())
+                        dst[0] = palette[i * 3], dst[1] = palette[i * 3 + 1], dst[2] = palette[i * 3 + 2];
+                    dst[3] = i < trns.size() ? trns[i] : 255;
+                    break;
+                }
+                case 4:
+                    dst[0] = dst[1] = dst[2] = px[0];
+                    dst[3] = px[1];
+                    break;
+                case 6:
+                    std::memcpy(dst, px, 4);
+                    break;
+            }
+        }
+    }
+    return true;
+}
+
+bool ReadPng(const std::string& path, platform::Image& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!DecodePng(bytes.data(), bytes.size(), out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

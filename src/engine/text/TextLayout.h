@@ -1,0 +1,63 @@
+#pragma once
+// TextLayout: breaks rich characters into lines and measures them. Lines
+// wrap at spaces when a width is given (a word longer than the line breaks
+// between letters), and at every newline. Measures come from the font at
+// the text's own size, in canvas units, so a layout does not depend on the
+// window. It is a plain value, rebuilt whenever the text or its box changes.
+
+#include <functional>
+#include <vector>
+
+#include "engine/text/RichText.h"
+
+namespace engine::platform {
+class Font;
+}
+
+namespace engine {
+
+struct TextLine {
+    size_t first = 0;   // index of its first character
+    size_t count = 0;   // characters in the line, trailing spaces and the newline included
+    float width = 0;    // without trailing spaces
+    float ascent = 0;   // above the baseline
+    float descent = 0;  // below the baseline (positive)
+    float height = 0;   // from this line's top to the next line's top
+};
+
+struct TextLayoutOptions {
+    float fontSize = 32;
+    float lineSpacing = 1;
+    /// Wraps at this width; zero or less does not wrap.
+    float wrapWidth = 0;
+    /// Each char's own size is scaled by this (shrink-to-fit scales tags too).
+    float sizeScale = 1;
+    /// Width over height of inline sprite `i` of the parsed text.
+    std::function<float(const RichChar&)> spriteAspect;
+};
+
+class TextLayout {
+public:
+    void Build(const RichText& text, platform::Font& font, const TextLayoutOptions& options);
+
+    const std::vector<TextLine>& Lines() const { return _lines; }
+    /// Advance (width taken) of each character, in order.
+    const std::vector<float>& Advances() const { return _advances; }
+    /// The pixel size each character is measured at.
+    const std::vector<int>& Sizes() const { return _sizes; }
+    float Width() const { return _width; }
+    float Height() const { return _height; }
+
+    /// The size of `ch` in canvas units under the options.
+    static float SizeOf(const RichChar& ch, const TextLayoutOptions& options);
+    /// Extra width a bold character takes (and the thickening drawn).
+    static float BoldExtra(float size) { return size / 24.f; }
+
+private:
+    std::vector<TextLine> _lines;
+    std::vector<float> _advances;
+    std::vector<int> _sizes;
+    float _width = 0, _height = 0;
+};
+
+}  // namespace engine

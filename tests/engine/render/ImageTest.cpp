@@ -1,0 +1,190 @@
+#include "DrawFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr platform::Rgba kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255};
+
+class ImageDrawing : public DrawFixture {
+protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        Object* cam = world->CreateObject("Camera");
+        camera = cam->AddComponent<Camera>();
+        camera->SetBackground({0, 0, 0, 1});
+        canvas = MakeCanvas();
+    }
+    Image* Box(Object* parent, glm::vec2 size, Color color = {1, 1, 1, 1}) {
+        auto* image = UiChild(parent, "Box", {0, 0}, size)->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+    Camera* camera = nullptr;
+    Object* canvas = nullptr;
+};
+
+TEST_F(ImageDrawing, SlicedFramesKeepTheirCornersUnstretched) {
+    // 30 x 30 pixels: 10-pixel red corners, blue edges, a green middle.
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
+            platform::Rgba c = edgeX && edgeY     ? kRed
+                               : (edgeX || edgeY) ? platform::Rgba{0, 0, 255, 255}
+                                                  : platform::Rgba{0, 255, 0, 255};
+            px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        }
+    Sprite* frame = PixelSprite(30, 30, std::move(px), 10);  // a texel is 10 canvas units
+    frame->border = {10, 10, 10, 10};
+    Image* image = Box(canvas, {600, 400});  // 300 x 200 pixels from (330, 170)
+    image->SetSprite(frame);
+    image->SetType(ImageType::Sliced);
+
+    EXPECT_TRUE(Near(DrawAndRead(355, 195), kRed)) << "corner";
+    EXPECT_TRUE(Near(PixelAt(405, 195), {0, 0, 255, 255})) << "past a 50-pixel corner lies the edge";
+    EXPECT_TRUE(Near(PixelAt(605, 345), kRed)) << "opposite corner";
+    EXPECT_TRUE(Near(PixelAt(480, 270), {0, 255, 0, 255})) << "middle";
+
+    // Too small for its borders: the corners shrink and meet.
+    image->GetTransform()->SetSizeDelta({100, 100});
+    EXPECT_TRUE(Near(DrawAndRead(460, 250), kRed));
+
+    // A sliced world sprite keeps its corners in world units (a texel is a
+    // tenth of a unit, five pixels): six by four units from (330, 170).
+    image->SetEnabled(false);
+    Object* o = world->CreateObject("Sliced");
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->SetSprite(frame);
+    sr->SetDrawMode(SpriteDrawMode::Sliced);
+    sr->SetSize({6, 4});
+    EXPECT_TRUE(Near(DrawAndRead(355, 195), kRed));
+    EXPECT_TRUE(Near(PixelAt(405, 195), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(480, 270), {0, 255, 0, 255}));
+}
+
+TEST_F(ImageDrawing, TiledImagesRepeatTheSpriteAtItsOwnSize) {
+    // 4 x 1 pixels: red, red, blue, blue; 40 canvas units (20 pixels) a tile.
+    std::vector<uint8_t> px;
+    for (int x = 0; x < 4; ++x) px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), 0, uint8_t(x < 2 ? 0 : 255), 255});
+    Image* image = Box(canvas, {160, 40});  // four tiles over pixels 440..520
+    image->SetSprite(PixelSprite(4, 1, std::move(px), 10));
+    image->SetType(ImageType::Tiled);
+    system->Render(*world, {kWidth, kHeight}, true);
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(Near(PixelAt(440 + tile * 20 + 4, 270), kRed, 40));
+        EXPECT_TRUE(Near(PixelAt(440 + tile * 20 + 15, 270), {0, 0, 255, 255}, 40));
+    }
+}
+
+TEST_F(ImageDrawing, FillAmountShowsPartOfTheImage) {
+    // The box covers pixels x 380..580 and y 220..320.
+    struct Case {
+        const char* what;
+        FillMethod method;
+        int origin;
+        float amount;
+        std::vector<std::pair<int, int>> filled, empty;
+    };
+    const Case cases[] = {
+        {"a quarter from the left", FillMethod::Horizontal, 0, 0.25f, {{400, 270}}, {{460, 270}, {560, 270}}},
+        {"a quarter from the right", FillMethod::Horizontal, 1, 0.25f, {{560, 270}}, {{400, 270}, {500, 270}}},
+        {"half from the bottom", FillMethod::Vertical, 0, 0.5f, {{480, 300}}, {{480, 240}}},
+        {"a quarter clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.25f,
+         {{530, 245}},
+         {{430, 245}, {530, 295}, {430, 295}}},
+        {"three quarters clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         0.75f,
+         {{530, 245}, {530, 295}, {430, 295}},
+         {{430, 245}}},
+        {"nothing", FillMethod::Horizontal, 0, 0, {}, {{400, 270}, {560, 270}}},
+    };
+    Image* image = Box(canvas, {400, 200});
+    image->SetType(ImageType::Filled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        system->Render(*world, {kWidth, kHeight}, true);
+        frameValid = false;
+        for (auto [x, y] : c.filled) EXPECT_TRUE(Near(PixelAt(x, y), kWhite)) << x << "," << y;
+        for (auto [x, y] : c.empty) EXPECT_TRUE(Near(PixelAt(x, y), kBlack)) << x << "," << y;
+    }
+}
+
+TEST_F(ImageDrawing, MasksClipDrawingAndPointerToTheirRectangle) {
+    Object* mask = UiChild(canvas, "Mask", {0, 0}, {200, 200});  // pixels 430..530
+    mask->AddComponent<RectMask>();
+    Image* inside = Box(mask, {600, 600}, {1, 0, 0, 1});
+    Object* inner = UiChild(mask, "Inner", {100, 0}, {200, 200});  // a second mask, pixels 480..580
+    inner->AddComponent<RectMask>();
+    Box(inner, {600, 600}, {0, 0, 1, 1});
+
+    EXPECT_TRUE(Near(DrawAndRead(450, 270), kRed));
+    EXPECT_TRUE(Near(PixelAt(500, 270), {0, 0, 255, 255})) << "inside both masks";
+    EXPECT_TRUE(Near(PixelAt(540, 270), kBlack)) << "inside the inner mask only";
+    EXPECT_TRUE(Near(PixelAt(420, 270), kBlack));
+    EXPECT_TRUE(Near(PixelAt(480, 210), kBlack));
+
+    Canvas* c = canvas->GetComponent<Canvas>();
+    EXPECT_TRUE(inside->HitTest(c->ScreenToWorld({450, 270})));
+    EXPECT_FALSE(inside->HitTest(c->ScreenToWorld({420, 270})));
+
+    mask->GetComponent<RectMask>()->SetEnabled(false);
+    EXPECT_TRUE(Near(DrawAndRead(420, 270), kRed));
+}
+
+TEST_F(ImageDrawing, GroupAlphaMultipliesDownTheTree) {
+    Object* outer = UiChild(canvas, "Outer", {0, 0}, {400, 400});
+    auto* outerGroup = outer->AddComponent<CanvasGroup>();
+    Object* inner = UiChild(outer, "Inner", {0, 0}, {400, 400});
+    auto* innerGroup = inner->AddComponent<CanvasGroup>();
+    Box(inner, {400, 400});
+
+    outerGroup->SetAlpha(0.5f);
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), {128, 128, 128, 255}));
+    innerGroup->SetAlpha(0.5f);
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), {64, 64, 64, 255}));
+    outerGroup->SetAlpha(0);
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), kBlack));
+
+    EXPECT_TRUE(CanvasGroup::AllowsRaycast(inner));
+    outerGroup->SetBlocksRaycasts(false);
+    EXPECT_FALSE(CanvasGroup::AllowsRaycast(inner));
+}
+
+TEST_F(ImageDrawing, GreyDrawingGreysColoursAndTextures) {
+    Sprite* red = SolidSprite(kRed);
+    Image* tinted = Box(canvas, {200, 200}, {1, 0, 0, 1});
+    tinted->GetTransform()->SetAnchoredPosition({-300, 0});  // pixels around (330, 270)
+    Image* textured = Box(canvas, {200, 200});
+    textured->SetSprite(red);  // around (480, 270)
+    Object* s = world->CreateObject("Sprite");
+    s->GetTransform()->SetLocalPosition({3, 0, 0});  // around (630, 270)
+    s->AddComponent<SpriteRenderer>()->SetSprite(SolidSprite(kRed, 4, 4, 4));
+
+    const platform::Rgba grey{76, 76, 76, 255};
+    textured->SetGreyed(true);
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), grey)) << "a greyed image swaps in the grey texture";
+    EXPECT_TRUE(Near(PixelAt(330, 270), kRed)) << "only that image";
+
+    textured->SetGreyed(false);
+    camera->SetGreyScale(true);
+    EXPECT_TRUE(Near(DrawAndRead(330, 270), grey));
+    EXPECT_TRUE(Near(PixelAt(480, 270), grey));
+    EXPECT_TRUE(Near(PixelAt(630, 270), grey));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,116 @@
+#include "DrawFixture.h"
+#include "engine/render/ContentSizeFitter.h"
+#include "engine/render/GridLayout.h"
+#include "engine/render/Image.h"
+#include "engine/render/LayoutElement.h"
+#include "engine/render/LayoutGroup.h"
+#include "engine/render/LayoutSystem.h"
+
+namespace engine::testing {
+namespace {
+
+class Layout : public DrawFixture {
+protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        canvas = MakeCanvas();
+    }
+    Object* Child(Object* parent, glm::vec2 preferred, glm::vec2 flexible = {-1, -1}) {
+        Object* o = UiChild(parent, "Child", {0, 0}, {10, 10});
+        auto* e = o->AddComponent<LayoutElement>();
+        e->SetPreferredSize(preferred);
+        e->SetFlexibleSize(flexible);
+        return o;
+    }
+    // A child's rectangle in its parent's units, lower-left corner first.
+    static Rect RectIn(Object* child) {
+        Transform* t = child->GetTransform();
+        glm::vec3 p = t->LocalPosition();
+        Rect r = t->LocalRect();
+        return {p.x + r.x, p.y + r.y, r.width, r.height};
+    }
+    Object* canvas = nullptr;
+};
+
+TEST_F(Layout, HorizontalRowGivesPreferredSizesAndSharesSpareRoom) {
+    Object* row = UiChild(canvas, "Row", {0, 0}, {500, 100});  // x -250..250, y -50..50
+    auto* h = row->AddComponent<HorizontalLayout>();
+    h->SetPadding({10, 10, 5, 5});
+    h->SetSpacing(20);
+    h->SetControlChildSize(true, true);
+    Object* a = Child(row, {100, 40});
+    Object* b = Child(row, {50, 40}, {1, 1});
+    Object* hidden = Child(row, {80, 40});
+    hidden->SetActive(false);
+    Object* c = Child(row, {60, 40});
+    LayoutSystem::Run(*canvas);
+
+    // Room 480 - 40 spacing = 440; preferred 210; b takes the spare 230.
+    EXPECT_EQ(RectIn(a), (Rect{-240, 5, 100, 40})) << "upper-left by default";
+    EXPECT_EQ(RectIn(b), (Rect{-120, -45, 280, 90})) << "flexible in both directions";
+    EXPECT_EQ(RectIn(c), (Rect{180, 5, 60, 40}));
+
+    // Short of room, sizes squeeze toward the minimums.
+    row->GetTransform()->SetSizeDelta({120, 100});
+    LayoutSystem::Run(*canvas);
+    EXPECT_LT(RectIn(a).width, 100);
+    EXPECT_GE(RectIn(a).width, 0);
+}
+
+TEST_F(Layout, VerticalColumnAlignsAndAFitterWrapsItsContent) {
+    Object* column = UiChild(canvas, "Column", {0, 0}, {300, 400});
+    auto* v = column->AddComponent<VerticalLayout>();
+    v->SetSpacing(10);
+    v->SetChildAlignment(Alignment::MiddleCenter);
+    Object* a = UiChild(column, "A", {0, 0}, {100, 50});
+    Object* b = UiChild(column, "B", {0, 0}, {200, 30});
+    Object* ignored = Child(column, {500, 500});
+    ignored->GetComponent<LayoutElement>()->SetIgnoreLayout(true);
+    LayoutSystem::Run(*canvas);
+
+    // 90 units of children in 400: 155 spare above, centred across.
+    EXPECT_EQ(RectIn(a), (Rect{-50, 200 - 155 - 50, 100, 50}));
+    EXPECT_EQ(RectIn(b), (Rect{-100, 200 - 155 - 60 - 30, 200, 30}));
+    EXPECT_EQ(ignored->GetTransform()->Size(), glm::vec2(10, 10)) << "left alone";
+
+    auto* fit = column->AddComponent<ContentSizeFitter>();
+    fit->SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(column->GetTransform()->Size(), glm::vec2(200, 90));
+}
+
+TEST_F(Layout, GridFillsRowsFromTheUpperLeft) {
+    Object* grid = UiChild(canvas, "Grid", {0, 0}, {330, 400});
+    auto* g = grid->AddComponent<GridLayout>();
+    g->SetCellSize({100, 50});
+    g->SetSpacing({10, 5});
+    std::vector<Object*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(UiChild(grid, "Cell", {0, 0}, {1, 1}));
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(g->Columns(5, 330), 3) << "three fit in 330 with spacing";
+    EXPECT_EQ(RectIn(cells[0]), (Rect{-165, 150, 100, 50}));
+    EXPECT_EQ(RectIn(cells[2]), (Rect{55, 150, 100, 50}));
+    EXPECT_EQ(RectIn(cells[3]), (Rect{-165, 95, 100, 50}));
+
+    g->SetConstraint(GridConstraint::FixedColumnCount, 2);
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(RectIn(cells[2]), (Rect{-165, 95, 100, 50}));
+    EXPECT_EQ(LayoutSystem::Measure(*grid).preferred, glm::vec2(210, 160));
+
+    g->SetConstraint(GridConstraint::FixedRowCount, 1);
+    EXPECT_EQ(g->Columns(5, 330), 5);
+}
+
+TEST_F(Layout, ImagesAskForTheirSpriteSizeAndTheDrawSystemLaysOut) {
+    Object* row = UiChild(canvas, "Row", {0, 0}, {600, 200});
+    auto* h = row->AddComponent<HorizontalLayout>();
+    h->SetControlChildSize(true, true);
+    Object* icon = UiChild(row, "Icon", {0, 0}, {1, 1});
+    icon->AddComponent<Image>()->SetSprite(SolidSprite({255, 0, 0, 255}, 64, 32));
+    EXPECT_TRUE(Draw());
+    EXPECT_EQ(icon->GetTransform()->Size(), glm::vec2(64, 32));
+    EXPECT_FALSE(Draw()) << "a settled layout does not keep the screen changing";
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,194 @@
+#include "../render/DrawFixture.h"
+#include "engine/platform/Font.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ContentSizeFitter.h"
+#include "engine/text/Text.h"
+
+namespace engine::testing {
+namespace {
+
+class TextLabels : public DrawFixture {
+protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        world->CreateObject("Camera")->AddComponent<Camera>()->SetBackground({0, 0, 0, 1});
+        canvas = MakeCanvas();
+    }
+    Text* Label(glm::vec2 size, std::string text, float fontSize = 32) {
+        auto* t = UiChild(canvas, "Label", {0, 0}, size)->AddComponent<Text>();
+        t->SetFontSize(fontSize);
+        t->SetText(std::move(text));
+        return t;
+    }
+    static float TotalHeight(Text* t) {
+        float h = 0;
+        for (auto& l : t->Lines()) h += l.height;
+        return h;
+    }
+    // Pixels of the frame where one channel clearly leads.
+    int CountPixels(bool (*test)(platform::Rgba)) {
+        system->Render(*world, {kWidth, kHeight}, true);
+        frameValid = false;
+        PixelAt(0, 0);
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += test(frame.At(x, y)) ? 1 : 0;
+        return n;
+    }
+    Object* canvas = nullptr;
+};
+
+TEST_F(TextLabels, LinesWrapAtSpacesWithinTheWidth) {
+    Text* t = Label({300, 400}, "alpha beta gamma delta epsilon zeta");
+    const auto& lines = t->Lines();
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(lines[i].width, 300.f);
+        std::string s = t->LineText(i);
+        EXPECT_NE(s.front(), ' ') << "a line never starts with the space it broke at";
+        joined += s;
+    }
+    EXPECT_EQ(joined, "alpha beta gamma delta epsilon zeta");
+    // The next word would not have fitted on the line before it.
+    EXPECT_GT(lines[0].width + 32, 300.f * 0.5f);
+
+    t->SetText("wwwwwwwwwwwwwwwwwwwwwwwwwwwwww");
+    ASSERT_GT(t->Lines().size(), 1u) << "a word longer than the line breaks between letters";
+    for (auto& l : t->Lines()) EXPECT_LE(l.width, 300.f);
+
+    t->SetText("one\ntwo\n\nfour");
+    EXPECT_EQ(t->Lines().size(), 4u);
+    t->SetHorizontalOverflow(HorizontalOverflow::Overflow);
+    t->SetText("alpha beta gamma delta epsilon zeta");
+    EXPECT_EQ(t->Lines().size(), 1u);
+    EXPECT_GT(t->Lines()[0].width, 300.f);
+}
+
+TEST_F(TextLabels, TruncationShrinkToFitAndPreferredSize) {
+    const std::string longText = "the quick brown fox jumps over the lazy dog again and again until night";
+    Text* t = Label({300, 90}, longText);
+    float lineHeight = t->Lines()[0].height;
+    size_t fit = size_t(90 / lineHeight);
+    EXPECT_EQ(t->Lines().size(), fit) << "lines below the box are dropped";
+    t->SetVerticalOverflow(VerticalOverflow::Overflow);
+    EXPECT_GT(t->Lines().size(), fit);
+
+    t->SetVerticalOverflow(VerticalOverflow::Truncate);
+    t->SetBestFit(true, 8, 60);
+    float applied = t->AppliedFontSize();
+    EXPECT_GE(applied, 8);
+    EXPECT_LT(applied, 32);
+    EXPECT_LE(TotalHeight(t), 90.f);
+    // One size larger would not have fitted.
+    Text* bigger = Label({300, 90}, longText, applied + 1);
+    bigger->SetVerticalOverflow(VerticalOverflow::Overflow);
+    EXPECT_GT(TotalHeight(bigger), 90.f);
+    // A box with room takes the largest size.
+    t->GetTransform()->SetSizeDelta({3000, 900});
+    EXPECT_EQ(t->AppliedFontSize(), 60);
+
+    Text* label = Label({50, 50}, "Gold and glory");
+    glm::vec2 preferred = label->PreferredSize();
+    EXPECT_GT(preferred.x, 100);
+    auto* fitter = label->GetObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
+    fitter->Fit();
+    EXPECT_EQ(label->GetTransform()->Size().x, preferred.x);
+    EXPECT_EQ(label->Lines().size(), 1u);
+}
+
+TEST_F(TextLabels, RightToLeftPlacesCharactersFromTheRight) {
+    Text* ltr = Label({400, 100}, "abc");
+    Text* rtl = Label({400, 100}, "abc");
+    rtl->SetRightToLeft(true);
+    rtl->SetAlignment(Alignment::UpperRight);
+    auto forward = ltr->CharacterLefts();
+    auto backward = rtl->CharacterLefts();
+    ASSERT_EQ(forward.size(), 3u);
+    ASSERT_EQ(backward.size(), 3u);
+    EXPECT_LT(forward[0], forward[1]);
+    EXPECT_LT(forward[1], forward[2]);
+    EXPECT_GT(backward[0], backward[1]) << "the first character is the rightmost";
+    EXPECT_GT(backward[1], backward[2]);
+    // The first character ends at the box's right edge.
+    float width = rtl->Lines()[0].width;
+    EXPECT_NEAR(backward[2], 200 - width, 0.01f);
+}
+
+TEST_F(TextLabels, ArabicComesFromTheFallbackFaceAndDraws) {
+    platform::Font* chain = Font::Default()->Chain();
+    ASSERT_TRUE(chain);
+    ASSERT_GE(chain->Faces().size(), 2u);
+    EXPECT_NE(chain->Faces()[0]->Path().find("NotoSans-Regular"), std::string::npos);
+    size_t face = chain->FaceFor(U'\u0628');
+    EXPECT_NE(chain->Faces()[face]->Path().find("Arabic"), std::string::npos);
+    EXPECT_EQ(chain->FaceFor(U'A'), 0u);
+
+    Text* t = Label({600, 200}, "\xEF\xBA\x91\xEF\xBA\x92", 80);  // joined beh forms
+    EXPECT_GT(CountPixels([](platform::Rgba c) { return c.r > 128; }), 50);
+    EXPECT_GT(t->Lines()[0].width, 20);
+}
+
+TEST_F(TextLabels, ColourTagsOutlinesAndBoldReachThePixels) {
+    Text* t = Label({800, 200}, "IIII IIII", 80);
+    auto red = [](platform::Rgba c) { return c.r > 150 && c.g < 80 && c.b < 80; };
+    auto blue = [](platform::Rgba c) { return c.b > 150 && c.r < 80 && c.g < 80; };
+    auto white = [](platform::Rgba c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    int plainWhite = CountPixels(white);
+    EXPECT_GT(plainWhite, 100);
+    EXPECT_EQ(CountPixels(red), 0);
+
+    t->SetText("<color=red>IIII</color> IIII");
+    EXPECT_GT(CountPixels(red), 100);
+    EXPECT_GT(CountPixels(white), 100);
+
+    t->SetText("IIII IIII");
+    t->SetOutline({0, 0, 1, 1}, 3);
+    EXPECT_GT(CountPixels(blue), 100);
+
+    t->SetOutline({0, 0, 1, 1}, 0);
+    t->SetText("<b>IIII IIII</b>");
+    EXPECT_GT(CountPixels(white), plainWhite * 11 / 10) << "bold letters are thicker";
+}
+
+class CountingText : public Text {
+public:
+    int builds = 0;
+    void BuildMesh(MeshBuilder& mesh) override {
+        ++builds;
+        Text::BuildMesh(mesh);
+    }
+};
+
+TEST_F(TextLabels, InlineSpritesDrawAndTheMeshIsBuiltOnlyOnChange) {
+    Sprite* ruby = SolidSprite({255, 0, 0, 255});
+    Sprite* gold = SolidSprite({0, 0, 255, 255});
+    gold->SetAssetName("art/ui/gold");
+    Text::SetDefaultSprites({ruby, gold});
+    auto* t = UiChild(canvas, "Label", {0, 0}, {800, 200})->AddComponent<CountingText>();
+    t->SetFontSize(80);
+    t->SetText("<sprite=0> x <sprite name=gold>");
+    auto red = [](platform::Rgba c) { return c.r > 200 && c.g < 50 && c.b < 50; };
+    auto blue = [](platform::Rgba c) { return c.b > 200 && c.r < 50 && c.g < 50; };
+    EXPECT_GT(CountPixels(red), 1000);
+    EXPECT_GT(CountPixels(blue), 1000);
+    t->SetSprites({gold});
+    EXPECT_EQ(CountPixels(red), 0) << "a text's own list comes before the default one";
+    Text::SetDefaultSprites({});
+
+    int builds = t->builds;
+    CountPixels(red);
+    CountPixels(red);
+    t->SetText("<sprite=0> x <sprite name=gold>");
+    CountPixels(red);
+    EXPECT_EQ(t->builds, builds) << "nothing changed";
+    t->SetText("other");
+    CountPixels(red);
+    EXPECT_EQ(t->builds, builds + 1);
+    system->Render(*world, {kWidth * 2, kHeight * 2});
+    EXPECT_EQ(t->builds, builds + 2) << "a new window scale needs glyphs of a new size";
+}
+
+}  // namespace
+}  // namespace engine::testing
