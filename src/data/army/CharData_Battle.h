@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/army/CharEnums.h"
+#include "data/assets/AssetEnums.h"
 #include "data/army/ICharData.h"
 #include "engine/core/Fields.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/army/CharEnums.h"
+#include "data/assets/AssetEnums.h"
 
 namespace GameUtils {
 
