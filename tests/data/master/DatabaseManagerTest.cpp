@@ -157,8 +157,10 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
          Replace(base, "bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Nobody\n"),
          "no character 'Troop.Inf.Nobody'"},
         {"character without card",
-         Replace(base, "bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\n"),
-         ""},
+         Replace(base, "bundles/character_asset/Troop.Inf.Swordsman.yaml",
+                 "type: CharacterAsset\n_cardId: Card.Nobody\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+                 "_shieldFloatAsset: values/Shield.Inf.Swordsman\n"),
+         "no card 'Card.Nobody'"},
         {"value missing from the table",
          Replace(base, "BattleData_Container.yaml",
                  "type: FloatValueAsset_Container\nvalues: [values/Skill.Knight.Taunt.WaitTime, "
@@ -181,10 +183,7 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
         std::vector<MasterDataProblem> problems = CheckMasterData();
         std::string all;
         for (const auto& p : problems) all += p.where + ": " + p.what + "\n";
-        if (std::string(c.expect).empty())
-            EXPECT_FALSE(problems.empty());
-        else
-            EXPECT_NE(all.find(c.expect), std::string::npos) << all;
+        EXPECT_NE(all.find(c.expect), std::string::npos) << all;
     }
 }
 
