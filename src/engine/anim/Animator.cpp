@@ -377,3 +377,43 @@ void Animator::Update(float deltaTime) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+// The parameter or state name whose id is `id`, or "" when there is none.
+template <class List, class Name>
+std::string NameOf(const List& list, int id, Name name) {
+    for (const auto& item : list)
+        if (StateNameHash(name(item)) == id) return name(item);
+    return {};
+}
+}  // namespace
+
+const std::vector<AnimatorParameter>& Animator::Parameters() const {
+    static const std::vector<AnimatorParameter> none;
+    const AnimatorController* c = _controller.Get();
+    return c ? c->parameters : none;
+}
+
+std::string Animator::ParamName(int id) const {
+    return NameOf(Parameters(), id, [](const AnimatorParameter& p) { return p.name; });
+}
+
+void Animator::SetTrigger(int id) { SetTrigger(std::string_view(ParamName(id))); }
+void Animator::ResetTrigger(int id) { ResetTrigger(std::string_view(ParamName(id))); }
+void Animator::SetBool(int id, bool value) { SetBool(std::string_view(ParamName(id)), value); }
+void Animator::SetInteger(int id, int value) { SetInteger(std::string_view(ParamName(id)), value); }
+void Animator::SetFloat(int id, float value) { SetFloat(std::string_view(ParamName(id)), value); }
+bool Animator::GetBool(int id) const { return GetBool(std::string_view(ParamName(id))); }
+int Animator::GetInteger(int id) const { return GetInteger(std::string_view(ParamName(id))); }
+float Animator::GetFloat(int id) const { return GetFloat(std::string_view(ParamName(id))); }
+
+
+void Animator::Play(int stateId, int layer, float normalizedTime) {
+    const AnimatorController* c = _controller.Get();
+    std::string name = c ? NameOf(c->states, stateId, [](const auto& s) { return s.name; }) : std::string();
+    Play(std::string_view(name), layer, normalizedTime);
+}
+
+}  // namespace engine

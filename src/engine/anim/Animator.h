@@ -55,6 +55,30 @@ public:
     // warning each), so screens can share code across rigs.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+
+    /// The id of a parameter or state name, for the calls below that take ids.
+    static int StringToHash(std::string_view name) { return StateNameHash(name); }
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    void SetBool(int id, bool value);
+    void SetInteger(int id, int value);
+    void SetFloat(int id, float value);
+    bool GetBool(int id) const;
+    int GetInteger(int id) const;
+    float GetFloat(int id) const;
+    /// Plays the state whose name has this id.
+    void Play(int stateId, int layer = -1, float normalizedTime = 0);
+    /// The controller's parameters (empty without a controller).
+    const std::vector<AnimatorParameter>& Parameters() const;
+    /// This animator's own copy of the first state behaviour of type T.
+    template <class T>
+    T* GetBehaviour() const {
+        for (auto& list : _behaviours)
+            for (auto& b : list)
+                if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+
     void SetBool(std::string_view name, bool value);
     void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
@@ -101,6 +125,7 @@ private:
     Param* FindParam(std::string_view name, AnimatorParameterType type);
     const Param* FindParamConst(std::string_view name) const;
     void WarnOnce(std::string_view what);
+    std::string ParamName(int id) const;
     float StateSpeed(int state) const;
     AnimatorStateInfo Info(const Playing& p) const;
     void Begin(Playing& p, int state, float normalizedTime);

@@ -24,6 +24,7 @@
 #include "engine/anim/Gradient.h"
 #include "engine/anim/ParticleRandom.h"
 #include "engine/core/Component.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -114,6 +115,8 @@ public:
     Ref<Sprite> sprite;
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// Creation order among everything drawn, to break sorting ties.
+    uint64_t GetSequence() const { return _drawSequence; }
 
     // Control
     void Play();
@@ -153,6 +156,7 @@ private:
     bool _emitting = false;
     bool _burstsPrimed = false;
     size_t _slot = size_t(-1);  // index in the enabled list  // a burst at a cycle's very start has had its chance
+    uint64_t _drawSequence = DrawOrder::Next();
 };
 
 }  // namespace engine

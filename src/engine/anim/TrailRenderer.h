@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Gradient.h"
 #include "engine/core/Component.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
     Ref<Sprite> sprite;
     int sortingLayer = 0;  // sorted with sprites by layer, then order in layer
     int sortingOrder = 0;
+    /// Creation order among everything drawn, to break sorting ties.
+    uint64_t GetSequence() const { return _drawSequence; }
 
     /// Points from the newest to the oldest; the first follows the object.
     const std::vector<TrailPoint>& Points() const { return _points; }
@@ -62,6 +65,7 @@ protected:
 private:
     std::vector<TrailPoint> _points;
     size_t _slot = size_t(-1);  // index in the enabled list
+    uint64_t _drawSequence = DrawOrder::Next();
 };
 
 }  // namespace engine

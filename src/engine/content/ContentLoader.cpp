@@ -42,6 +42,7 @@ std::unique_ptr<Asset> ContentLoader::FromYaml(const ContentNode& root, const st
     if (!type) return nullptr;
     // Data assets hold no objects, so only asset references are allowed.
     CompileScope scope{false, nullptr};
+    ValueCompiler::CheckRequired(root, type);
     ValueSetter fields = ValueCompiler::CompileFields(root, type, scope, {"type"});
     void* raw = type->create();
     auto* asset = static_cast<Asset*>(type->ToDeclaring(raw, TypeOf<Asset>()));

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/content/AssetBundle.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -193,6 +194,7 @@ Asset* Resources::Add(std::unique_ptr<Asset> asset, std::string name) {
 }
 
 void Resources::Reset() {
+    AssetBundle::UnloadAll();
     State& s = state();
     s.cache.clear();
     s.index.clear();

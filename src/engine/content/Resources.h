@@ -59,7 +59,7 @@ public:
     static std::vector<const TypeInfo*> LoaderTypes(std::string_view extension);
     /// Adds an asset made in code (tests, generated textures) under `name`.
     static Asset* Add(std::unique_ptr<Asset> asset, std::string name);
-    /// Forgets every loaded asset and the index (tests).
+    /// Forgets every loaded asset, bundle and the index (tests).
     static void Reset();
 };
 

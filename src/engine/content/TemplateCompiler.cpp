@@ -20,9 +20,9 @@ struct CompilingGuard {
     ~CompilingGuard() { g_compiling.pop_back(); }
 };
 
-const std::vector<std::string_view> kObjectKeys = {"from",   "name",  "active", "tag",      "layer",      "at",
-                                                   "size",   "anchor", "pivot", "scale",    "rotation",   "components",
-                                                   "children"};
+const std::vector<std::string_view> kObjectKeys = {"from",     "name",       "active",  "tag",   "layer",
+                                                   "at",       "size",       "anchor",  "pivot", "scale",
+                                                   "rotation", "components", "children"};
 
 ContentNode KeyNode(const ContentNode& mapping, size_t i) {
     ContentNode k = ContentNode::Scalar(mapping.keys[i], mapping);
@@ -43,9 +43,9 @@ bool ReadVector(const ContentNode& n, size_t minCount, size_t maxCount, float* o
 // Named points of a rectangle, for anchors and pivots.
 bool NamedPoint(std::string_view name, glm::vec2& out) {
     static const std::pair<std::string_view, glm::vec2> points[] = {
-        {"center", {0.5f, 0.5f}}, {"top-left", {0, 1}},  {"top", {0.5f, 1}},   {"top-right", {1, 1}},
-        {"left", {0, 0.5f}},      {"right", {1, 0.5f}},  {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},
-        {"bottom-right", {1, 0}},
+        {"center", {0.5f, 0.5f}}, {"top-left", {0, 1}},  {"top", {0.5f, 1}},
+        {"top-right", {1, 1}},    {"left", {0, 0.5f}},   {"right", {1, 0.5f}},
+        {"bottom-left", {0, 0}},  {"bottom", {0.5f, 0}}, {"bottom-right", {1, 0}},
     };
     for (auto& [n, p] : points)
         if (n == name) {
@@ -58,8 +58,8 @@ bool NamedPoint(std::string_view name, glm::vec2& out) {
 bool ReadAnchor(const ContentNode& n, glm::vec2& min, glm::vec2& max) {
     if (n.IsScalar()) {
         static const std::pair<std::string_view, glm::vec4> stretches[] = {
-            {"stretch", {0, 0, 1, 1}},          {"top-stretch", {0, 1, 1, 1}},     {"middle-stretch", {0, 0.5f, 1, 0.5f}},
-            {"bottom-stretch", {0, 0, 1, 0}},   {"stretch-left", {0, 0, 0, 1}},    {"stretch-center", {0.5f, 0, 0.5f, 1}},
+            {"stretch", {0, 0, 1, 1}},        {"top-stretch", {0, 1, 1, 1}},  {"middle-stretch", {0, 0.5f, 1, 0.5f}},
+            {"bottom-stretch", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}}, {"stretch-center", {0.5f, 0, 0.5f, 1}},
             {"stretch-right", {1, 0, 1, 1}},
         };
         for (auto& [name, v] : stretches)
@@ -107,17 +107,23 @@ public:
             const ContentNode& v = d.items[i];
             if (key == "from" || key == "components" || key == "children") continue;
             if (key == "name") {
-                if (v.IsScalar() && !v.text.empty()) into.name = v.text;
-                else ContentErrors::Report(v, "'name' is the object's name");
+                if (v.IsScalar() && !v.text.empty())
+                    into.name = v.text;
+                else
+                    ContentErrors::Report(v, "'name' is the object's name");
             } else if (key == "active") {
-                if (v.IsScalar() && (v.text == "true" || v.text == "false")) into.active = v.text == "true";
-                else ContentErrors::Report(v, fmt::format("'{}' is not true or false", v.text));
+                if (v.IsScalar() && (v.text == "true" || v.text == "false"))
+                    into.active = v.text == "true";
+                else
+                    ContentErrors::Report(v, fmt::format("'{}' is not true or false", v.text));
             } else if (key == "tag") {
                 into.tag = v.text;
             } else if (key == "layer") {
                 double n = 0;
-                if (ValueCompiler::ReadNumber(v, n)) into.layer = int(n);
-                else ContentErrors::Report(v, fmt::format("'{}' is not a layer number", v.text));
+                if (ValueCompiler::ReadNumber(v, n))
+                    into.layer = int(n);
+                else
+                    ContentErrors::Report(v, fmt::format("'{}' is not a layer number", v.text));
             } else if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end()) {
                 Placement(key, v, into, depth);
             }
@@ -196,8 +202,10 @@ private:
             if (!ReadVector(v, 2, 3, c)) return (void)ContentErrors::Report(v, "'at' is written as [x, y]");
             glm::vec3 p(c[0], c[1], c[2]);
             AddTransformWrite(o, depth, [p](Transform* t) {
-                if (t->IsRect()) t->SetAnchoredPosition({p.x, p.y});
-                else t->SetLocalPosition(p);
+                if (t->IsRect())
+                    t->SetAnchoredPosition({p.x, p.y});
+                else
+                    t->SetLocalPosition(p);
             });
         } else if (key == "size") {
             if (!ReadVector(v, 2, 2, c)) return (void)ContentErrors::Report(v, "'size' is written as [width, height]");
@@ -207,13 +215,16 @@ private:
         } else if (key == "anchor") {
             glm::vec2 min, max;
             if (!ReadAnchor(v, min, max))
-                return (void)ContentErrors::Report(v, fmt::format("'{}' is not an anchor (center, top-left, stretch, ... or [minx, miny, maxx, maxy])", v.text));
+                return (void)ContentErrors::Report(
+                    v, fmt::format("'{}' is not an anchor (center, top-left, stretch, ... or [minx, miny, maxx, maxy])",
+                                   v.text));
             o.rect = true;
             AddTransformWrite(o, depth, [min, max](Transform* t) { t->SetAnchors(min, max); });
         } else if (key == "pivot") {
             glm::vec2 p;
             if (!(v.IsScalar() && NamedPoint(v.text, p))) {
-                if (!ReadVector(v, 2, 2, c)) return (void)ContentErrors::Report(v, "'pivot' is written as [x, y] or a named point");
+                if (!ReadVector(v, 2, 2, c))
+                    return (void)ContentErrors::Report(v, "'pivot' is written as [x, y] or a named point");
                 p = {c[0], c[1]};
             }
             o.rect = true;
@@ -221,16 +232,22 @@ private:
         } else if (key == "scale") {
             double s = 0;
             glm::vec3 scale(1);
-            if (ValueCompiler::ReadNumber(v, s)) scale = glm::vec3(float(s));
-            else if (ReadVector(v, 2, 3, c)) scale = {c[0], c[1], v.size() == 3 ? c[2] : 1.f};
-            else return (void)ContentErrors::Report(v, "'scale' is written as a number or [x, y]");
+            if (ValueCompiler::ReadNumber(v, s))
+                scale = glm::vec3(float(s));
+            else if (ReadVector(v, 2, 3, c))
+                scale = {c[0], c[1], v.size() == 3 ? c[2] : 1.f};
+            else
+                return (void)ContentErrors::Report(v, "'scale' is written as a number or [x, y]");
             AddTransformWrite(o, depth, [scale](Transform* t) { t->SetLocalScale(scale); });
         } else if (key == "rotation") {
             double r = 0;
             glm::vec3 e(0);
-            if (ValueCompiler::ReadNumber(v, r)) e = {0, 0, float(r)};
-            else if (ReadVector(v, 3, 3, c)) e = {c[0], c[1], c[2]};
-            else return (void)ContentErrors::Report(v, "'rotation' is written as degrees or [x, y, z]");
+            if (ValueCompiler::ReadNumber(v, r))
+                e = {0, 0, float(r)};
+            else if (ReadVector(v, 3, 3, c))
+                e = {c[0], c[1], c[2]};
+            else
+                return (void)ContentErrors::Report(v, "'rotation' is written as degrees or [x, y, z]");
             AddTransformWrite(o, depth, [e](Transform* t) { t->SetLocalEuler(e); });
         }
     }
@@ -245,7 +262,8 @@ private:
 
     void Components(const ContentNode& comps, PlanObject& o, int depth) {
         if (comps.IsNull()) return;
-        if (!comps.IsMapping()) return (void)ContentErrors::Report(comps, "'components' is a mapping of type names to fields");
+        if (!comps.IsMapping())
+            return (void)ContentErrors::Report(comps, "'components' is a mapping of type names to fields");
         const TypeInfo* componentType = TypeOf<Component>();
         for (size_t i = 0; i < comps.keys.size(); ++i) {
             ContentNode keyAt = KeyNode(comps, i);
@@ -287,14 +305,16 @@ private:
             if (ValueCompiler::FindField(pc.type, keyAt.text, declaring, field)) owners.push_back(&pc);
         }
         if (owners.empty()) {
-            ContentErrors::Report(keyAt, fmt::format("unknown field '{}': no component of '{}' has it", keyAt.text, o.name));
+            ContentErrors::Report(keyAt,
+                                  fmt::format("unknown field '{}': no component of '{}' has it", keyAt.text, o.name));
             return;
         }
         if (owners.size() > 1) {
             std::string names;
             for (PlanComponent* pc : owners) names += (names.empty() ? "" : ", ") + pc->type->name;
-            ContentErrors::Report(keyAt, fmt::format("field '{}' of '{}' is ambiguous: {} all have it; write it under components",
-                                                     keyAt.text, o.name, names));
+            ContentErrors::Report(
+                keyAt, fmt::format("field '{}' of '{}' is ambiguous: {} all have it; write it under components",
+                                   keyAt.text, o.name, names));
             return;
         }
         Write(*owners.front(), keyAt, value, depth);
@@ -314,8 +334,10 @@ private:
             }
             PlanObject child = Fresh(name, d);
             Object(d, child, depth + 1);
-            if (existing) *existing = std::move(child);
-            else o.children.push_back(std::move(child));
+            if (existing)
+                *existing = std::move(child);
+            else
+                o.children.push_back(std::move(child));
         }
     }
 

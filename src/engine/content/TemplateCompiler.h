@@ -4,7 +4,9 @@
 //
 //   from: Widgets/Dialog        extend or nest that template, then override
 //   active: false / tag: T / layer: 3
-//   at: [x, y]  size: [w, h]  anchor: center | [minx, miny, maxx, maxy]
+//   at: [x, y]                  position, or anchored position of a rectangle
+//   size: [w, h]                the size delta (the size under point anchors)
+//   anchor: center | [minx, miny, maxx, maxy]
 //   pivot: [x, y]  scale: s | [x, y]  rotation: deg | [x, y, z]
 //   components: {TypeName: {field: value}}
 //   children: {name: {...}}     in written order

@@ -1,7 +1,8 @@
 #include "engine/content/ValueCompiler.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentHooks.h"
@@ -131,6 +132,7 @@ ValueSetter CompileShared(const ContentNode& n, const TypeInfo* type, CompileSco
             return Fail(*t, fmt::format("'{}' is not a kind of {}", t->text, type->element->name));
     }
     if (!dynamic->create) return Fail(n, fmt::format("{} cannot be made (it is abstract)", dynamic->name));
+    if (!ValueCompiler::CheckRequired(n, dynamic)) return {};
     ValueSetter fields = ValueCompiler::CompileFields(n, dynamic, scope, {"type"});
     if (!fields) return {};
     return [ops, dynamic, fields](void* slot, const ApplyContext& ctx) {
@@ -167,7 +169,7 @@ ValueSetter CompileMap(const ContentNode& n, const TypeInfo* type, CompileScope&
         } else {
             return Fail(n, fmt::format("maps keyed by {} cannot be written in content", keyType->name));
         }
-        ValueSetter value = ValueCompiler::Compile(n.items[i], type->element, scope);
+        ValueSetter value = ValueCompiler::CompileWhole(n.items[i], type->element, scope);
         if (!value) {
             ok = false;
             continue;
@@ -251,6 +253,22 @@ ValueSetter ValueCompiler::CompileFields(const ContentNode& written, const TypeI
     };
 }
 
+bool ValueCompiler::CheckRequired(const ContentNode& written, const TypeInfo* type) {
+    bool ok = true;
+    for (const TypeInfo* t = type; t; t = t->base)
+        for (const FieldInfo& f : t->fields)
+            if (f.required && !written.Get(f.name)) {
+                ContentErrors::Report(written, fmt::format("{} needs '{}'", type->name, f.name));
+                ok = false;
+            }
+    return ok;
+}
+
+ValueSetter ValueCompiler::CompileWhole(const ContentNode& n, const TypeInfo* type, CompileScope& scope) {
+    if (type->kind == Kind::Struct && n.IsMapping() && !CheckRequired(n, type)) return {};
+    return Compile(n, type, scope);
+}
+
 ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, CompileScope& scope) {
     switch (type->kind) {
         case Kind::Bool: {
@@ -326,7 +344,7 @@ ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, C
             std::vector<ValueSetter> items;
             bool ok = true;
             for (const ContentNode& item : n.items) {
-                ValueSetter s = Compile(item, type->element, scope);
+                ValueSetter s = CompileWhole(item, type->element, scope);
                 ok &= bool(s);
                 items.push_back(std::move(s));
             }

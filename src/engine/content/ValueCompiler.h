@@ -36,6 +36,11 @@ public:
     static ValueSetter CompileField(const ContentNode& written, const TypeInfo* owner, std::string_view name,
                                     const ContentNode& keyAt, CompileScope& scope, const TypeInfo*& declaring,
                                     const FieldInfo*& field);
+    /// Compiles a value made anew where it is written (a list item, a map
+    /// value): a struct must then give every field its type requires.
+    static ValueSetter CompileWhole(const ContentNode& written, const TypeInfo* type, CompileScope& scope);
+    /// Reports each required field of `type` that the mapping leaves out.
+    static bool CheckRequired(const ContentNode& written, const TypeInfo* type);
     /// The field `name` of `type` or a base, with the type that declares it.
     static bool FindField(const TypeInfo* type, std::string_view name, const TypeInfo*& declaring,
                           const FieldInfo*& field);

@@ -72,6 +72,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Animation and tweens write fields directly: the mesh must follow.
+    void OnFieldsWritten() override { SetVerticesDirty(); }
     void OnDisable() override;
     /// A subclass whose mesh depends on more than its fields and size (text
     /// follows the window's scale) reports here that it must be rebuilt.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,6 +45,7 @@ RenderSystem::Clip Intersect(const RenderSystem::Clip& a, platform::PixelRect b)
 }  // namespace
 
 RenderSystem::RenderSystem(platform::Renderer& renderer) : _renderer(renderer) {}
+RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     if (size.width <= 0 || size.height <= 0) return false;
@@ -77,6 +80,19 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
         _items.push_back(
             {s->SortingLayer(), s->SortingOrder(), s->GetTransform()->LocalToWorld()[3][2], s->Sequence(), s, nullptr});
     }
+    for (ParticleSystem* p : ParticleSystem::Enabled()) {
+        if (p->particleCount() == 0) continue;
+        Item item{p->sortingLayer, p->sortingOrder, p->GetTransform()->LocalToWorld()[3][2], p->GetSequence(), nullptr,
+                  nullptr};
+        item.particles = p;
+        _items.push_back(item);
+    }
+    for (TrailRenderer* t : TrailRenderer::Enabled()) {
+        Item item{t->sortingLayer, t->sortingOrder, t->GetTransform()->LocalToWorld()[3][2], t->GetSequence(), nullptr,
+                  nullptr};
+        item.trail = t;
+        _items.push_back(item);
+    }
     for (Canvas* c : Canvas::All()) {
         if (!c->IsActiveAndEnabled() || !(c->IsRoot() || c->OverrideSorting())) continue;
         _items.push_back(
@@ -95,6 +111,10 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     for (const Item& item : _items) {
         if (item.sprite)
             DrawSprite(*item.sprite);
+        else if (item.particles)
+            DrawParticles(*item.particles);
+        else if (item.trail)
+            DrawTrail(*item.trail);
         else
             Guarded("draw canvas", [&] { DrawCanvas(*item.canvas); });
     }
@@ -148,6 +168,61 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
                 {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
         }
         _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+}
+
+void RenderSystem::UseTexture(platform::TextureId tex) {
+    if (_greyCamera) tex = Texture::GreyOf(tex);
+    if (!(tex == _batchTexture) || _batchClip) {
+        FlushBatch();
+        _batchTexture = tex;
+        _batchClip.reset();
+    }
+}
+
+void RenderSystem::DrawParticles(ParticleSystem& system) {
+    Sprite* sprite = system.sprite.Get();
+    UseTexture(sprite ? sprite->TextureId() : platform::TextureId{});
+    Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    const glm::vec2 corners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y},
+                              {uv.x, uv.y}};
+    for (const Particle& p : system.Particles()) {
+        glm::vec3 w = system.WorldPosition(p);
+        float rad = glm::radians(p.rotation);
+        float cs = std::cos(rad) * p.size, sn = std::sin(rad) * p.size;
+        platform::Rgba color = ToRgba(p.color);
+        if (_greyCamera) color.r = color.g = color.b = Grey(color);
+        auto base = uint32_t(_vertices.size());
+        for (int i = 0; i < 4; ++i) {
+            float x = w.x + corners[i].x * cs - corners[i].y * sn;
+            float y = w.y + corners[i].x * sn + corners[i].y * cs;
+            _vertices.push_back({(x - _cx) * _ppu + _halfW, _halfH - (y - _cy) * _ppu, uvs[i].x, 1 - uvs[i].y, color});
+        }
+        _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+}
+
+void RenderSystem::DrawTrail(TrailRenderer& trail) {
+    _strip.clear();
+    trail.BuildStrip(_strip);
+    if (_strip.size() < 2) return;
+    Sprite* sprite = trail.sprite.Get();
+    UseTexture(sprite ? sprite->TextureId() : platform::TextureId{});
+    Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    auto toPixel = [&](glm::vec2 p) { return glm::vec2((p.x - _cx) * _ppu + _halfW, _halfH - (p.y - _cy) * _ppu); };
+    for (size_t i = 0; i < _strip.size(); ++i) {
+        const TrailVertex& v = _strip[i];
+        platform::Rgba color = ToRgba(v.color);
+        if (_greyCamera) color.r = color.g = color.b = Grey(color);
+        float u = uv.x + uv.width * v.along;
+        glm::vec2 l = toPixel(v.left), r = toPixel(v.right);
+        _vertices.push_back({l.x, l.y, u, 1 - (uv.y + uv.height), color});
+        _vertices.push_back({r.x, r.y, u, 1 - uv.y, color});
+        if (i > 0) {
+            auto b = uint32_t(_vertices.size() - 4);
+            _indices.insert(_indices.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/Renderer.h"
+#include "engine/render/DrawOrder.h"
 
 namespace engine {
 
@@ -21,12 +22,10 @@ class Canvas;
 class Graphic;
 class Object;
 class SpriteRenderer;
+class ParticleSystem;
+class TrailRenderer;
 class World;
 
-/// Creation order shared by every kind of drawable, to break sorting ties.
-namespace DrawOrder {
-uint64_t Next();
-}
 
 class RenderSystem {
 public:
@@ -39,6 +38,7 @@ public:
     using Clip = std::optional<platform::PixelRect>;
 
     explicit RenderSystem(platform::Renderer& renderer);
+    ~RenderSystem();
 
     /// Draws the current world into a window of `size` pixels when it
     /// changed since the last draw (or when `force`); true when it drew.
@@ -55,12 +55,17 @@ private:
         uint64_t sequence;
         SpriteRenderer* sprite;
         Canvas* canvas;
+        ParticleSystem* particles = nullptr;
+        TrailRenderer* trail = nullptr;
     };
     struct Affine {
         float a, b, c, d, tx, ty;  // x' = a x + c y + tx, y' = b x + d y + ty
     };
     Affine ToPixels(const float* world4x4) const;
     void DrawSprite(SpriteRenderer& s);
+    void DrawParticles(ParticleSystem& p);
+    void DrawTrail(TrailRenderer& t);
+    void UseTexture(platform::TextureId texture);
     void DrawCanvas(Canvas& canvas);
     void DrawNode(Object& object, Canvas& root, float alpha, const Clip& clip);
     void DrawGraphic(Graphic& g, float alpha, const Clip& clip);
@@ -69,6 +74,7 @@ private:
               uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha,
               bool grey);
     void FlushBatch();
+    std::vector<struct TrailVertex> _strip;
 
     platform::Renderer& _renderer;
     std::vector<Item> _items;

@@ -1,8 +1,17 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrailRenderer.h"
+#include "engine/anim/VideoPlayer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/ContentHooks.h"
 #include "engine/content/SceneAsset.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
@@ -28,10 +37,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     // Objects and assets
     Register<Component>();
     Register<Transform>();
@@ -42,29 +55,29 @@ void RegisterEngineTypes() {
     Register<Template>();
     Register<TextAsset>();
     Register<SceneAsset>();
-    // Drawing and layout
+    // Drawing and layout; these place their objects by rectangles.
     Register<Camera>();
-    Register<Canvas>();
-    Register<CanvasGroup>();
     Register<SpriteRenderer>();
-    Register<Image>();
-    Register<RawImage>();
-    Register<RectMask>();
-    Register<Text>();
-    Register<HorizontalLayout>();
-    Register<VerticalLayout>();
-    Register<GridLayout>();
-    Register<ContentSizeFitter>();
-    Register<LayoutElement>();
+    const TypeInfo* rects[] = {
+        Register<Graphic>(),          Register<Canvas>(),       Register<CanvasGroup>(),      Register<Image>(),
+        Register<RawImage>(),         Register<RectMask>(),     Register<Text>(),             Register<LayoutGroup>(),
+        Register<HorizontalLayout>(), Register<VerticalLayout>(), Register<GridLayout>(),
+        Register<ContentSizeFitter>(), Register<LayoutElement>(),
+    };
+    for (const TypeInfo* t : rects) ContentHooks::AddRectComponent(t);
+    // The art folder's tables (palette, nine-slice borders, rigs) have readers of their own.
+    ContentHooks::AddOwnFormat("art/");
+    // Animation
+    Register<AnimationClip>();
+    Register<AnimatorController>();
+    Register<Animator>();
+    Register<ParticleSystem>();
+    Register<TrailRenderer>();
+    Register<PlayableDirector>();
+    Register<SkeletonAnimation>();
+    Register<VideoPlayer>();
     // Interaction and sound
-    Register<EventSystem>();
-    Register<Button>();
-    Register<Toggle>();
-    Register<ToggleGroup>();
-    Register<Slider>();
-    Register<InputField>();
-    Register<Dropdown>();
-    Register<ScrollRect>();
+    RegisterUiTypes();
     Register<AudioSource>();
     AudioSystem::RegisterLoaders();
 }

@@ -13,9 +13,11 @@
 #include "engine/platform/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/util/Paths.h"
 #include "engine/util/RandomSource.h"
@@ -58,6 +60,8 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options, std::str
     rt->_display = platform::Display::Open(display, error);
     if (!rt->_display) return nullptr;
     RenderDevice::Set(&rt->_display->GetRenderer());
+    FontLibrary::AddFolder((content / "fonts").string());
+    SpriteLoaders::Register();
     rt->_render = std::make_unique<RenderSystem>(rt->_display->GetRenderer());
     platform::PixelSize size = rt->_display->DrawableSize();
     Screen::SetSize(size.width, size.height);

@@ -286,3 +286,24 @@ TEST_F(AnimatorFixture, ControllerTakenAtRunTimeStartsFromItsDefaults) {
     world.Step(0.1);
     EXPECT_FALSE(animator->HasParameter("Speed"));
 }
+
+TEST_F(AnimatorFixture, IdsNameParametersAndStatesAndBehavioursAreTheAnimatorsOwn) {
+    auto tracer = std::make_shared<Tracer>();
+    tracer->label = "t";
+    controller.states[0].behaviours.push_back(tracer);
+    Register<Tracer>();
+    Spawn();
+    animator->SetTrigger(Animator::StringToHash("Attack"));
+    EXPECT_TRUE(animator->GetBool(Animator::StringToHash("Attack")));
+    animator->SetFloat(Animator::StringToHash("Speed"), 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.5f);
+    animator->SetFloat(Animator::StringToHash("NoSuchParameter"), 1);  // ignored, like an unknown name
+    animator->Play(Animator::StringToHash("Hurt"), 0, 0.5f);
+    EXPECT_EQ(State(), "Hurt");
+    EXPECT_EQ(animator->GetCurrentStateInfo().nameHash, Animator::StringToHash("Hurt"));
+    EXPECT_EQ(animator->Parameters().size(), 5u);
+    Tracer* own = animator->GetBehaviour<Tracer>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, tracer.get()) << "each animator has a fresh copy";
+    EXPECT_EQ(own->label, "t");
+}

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentHooks.h"
 #include "engine/content/Resources.h"
@@ -23,7 +25,9 @@ using namespace engine;
 enum class Team { Player, Enemy };
 inline void DescribeEnum(EnumFields<Team>& e) { e("Player", Team::Player)("Enemy", Team::Enemy); }
 enum class Access : uint8_t { Read = 1, Write = 2, Run = 4 };
-inline void DescribeEnum(EnumFields<Access>& e) { e("Read", Access::Read)("Write", Access::Write)("Run", Access::Run).Flags(); }
+inline void DescribeEnum(EnumFields<Access>& e) {
+    e("Read", Access::Read)("Write", Access::Write)("Run", Access::Run).Flags();
+}
 
 struct Inner {
     int a = 0;
@@ -38,7 +42,7 @@ struct Inner {
 struct Record {
     virtual ~Record() = default;
     std::string id;
-    static void Describe(Fields<Record>& f) { f.Add("id", &Record::id); }
+    static void Describe(Fields<Record>& f) { f.Add("id", &Record::id).Required(); }
 };
 struct Veteran : Record {
     int medals = 0;
@@ -108,7 +112,7 @@ struct Call {
     static void Describe(Fields<Call>& f) {
         f.Add("target", &Call::target);
         f.Add("component", &Call::component);
-        f.Add("action", &Call::action);
+        f.Add("action", &Call::action).Required();
     }
     bool operator==(const Call&) const = default;
 };
@@ -191,9 +195,8 @@ inline void RegisterTestTypes() {
     Register<Veteran>();
     Register<HeroData>();
     Register<TestPicture>();
-    Resources::RegisterLoader<TestPicture>(".pic", [](const std::string&, const std::string&) {
-        return std::make_unique<TestPicture>();
-    });
+    Resources::RegisterLoader<TestPicture>(
+        ".pic", [](const std::string&, const std::string&) { return std::make_unique<TestPicture>(); });
     // The call list's text form, as an action list plugs its own in.
     const TypeInfo* callList = TypeOf<CallList>();
     auto one = [](const ContentNode& text, ContentNode& call, std::string& error) {
@@ -231,21 +234,22 @@ inline void RegisterTestTypes() {
                                   mapping.Add("calls", std::move(calls));
                                   return true;
                               });
-    ContentHooks::AddValueCheck([callList](const TypeInfo* t) { return t == callList; },
-                                [](const ContentNode& written, const PlanLookup& plan) {
-                                    const ContentNode* calls = written.Get("calls");
-                                    if (!calls) return;
-                                    for (const ContentNode& call : calls->items) {
-                                        bool checkable = true;
-                                        const PlanObject* o = plan.Find(call.Get("target")->text, checkable);
-                                        const TypeInfo* type = FindType(call.Get("component")->text);
-                                        const PlanComponent* pc = o && type ? o->FindComponentOfKind(type) : nullptr;
-                                        if (!pc)
-                                            ContentErrors::Report(call, "no component '" + call.Get("component")->text + "' there");
-                                        else if (!type->FindAction(call.Get("action")->text))
-                                            ContentErrors::Report(call, "unknown action '" + call.Get("action")->text + "'");
-                                    }
-                                });
+    ContentHooks::AddValueCheck(
+        [callList](const TypeInfo* t) { return t == callList; },
+        [](const ContentNode& written, const PlanLookup& plan) {
+            const ContentNode* calls = written.Get("calls");
+            if (!calls) return;
+            for (const ContentNode& call : calls->items) {
+                bool checkable = true;
+                const PlanObject* o = plan.Find(call.Get("target")->text, checkable);
+                const TypeInfo* type = FindType(call.Get("component")->text);
+                const PlanComponent* pc = o && type ? o->FindComponentOfKind(type) : nullptr;
+                if (!pc)
+                    ContentErrors::Report(call, "no component '" + call.Get("component")->text + "' there");
+                else if (!type->FindAction(call.Get("action")->text))
+                    ContentErrors::Report(call, "unknown action '" + call.Get("action")->text + "'");
+            }
+        });
 }
 
 inline std::string FixtureDir() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
@@ -272,7 +276,8 @@ private:
 inline std::string WriteContent(const std::string& folder,
                                 const std::vector<std::pair<std::string, std::string>>& files) {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(::testing::TempDir()) / folder;
+    // One folder a process: test programs may run side by side.
+    fs::path root = fs::path(::testing::TempDir()) / (folder + "-" + std::to_string(::getpid()));
     fs::remove_all(root);
     std::ofstream index((fs::create_directories(root), root / "content.index"));
     for (auto& [path, text] : files) {

@@ -59,5 +59,8 @@ TEST_F(ContentScenesAndAssetsTest, BundleLoadsByTheNextFrameAndIsCached) {
     world.Step(1.0 / 30);
     EXPECT_TRUE(none->IsDone());
     EXPECT_FALSE(none->Bundle());
-    AssetBundle::UnloadAll();
+    Resources::Reset();
+    ASSERT_TRUE(Resources::Mount(FixtureDir()));
+    AssetBundleRequest* again = AssetBundle::LoadAsync("bundles/chapter1");
+    EXPECT_FALSE(again->IsDone()) << "a reset forgets the bundles with the assets";
 }

@@ -101,7 +101,8 @@ TEST_F(ContentTemplateTest, ParsedOnceHoweverOftenInstantiated) {
     Object* b = Instantiate(Resources::Load<Template>("Popup/Confirm"));
     EXPECT_EQ(YamlReader::FilesRead(), reads);
     EXPECT_NE(a, b);
-    EXPECT_NE(a->GetComponent<Banner>()->label, b->GetComponent<Banner>()->label) << "each copy refers to its own objects";
+    EXPECT_NE(a->GetComponent<Banner>()->label, b->GetComponent<Banner>()->label)
+        << "each copy refers to its own objects";
 }
 
 TEST_F(ContentTemplateTest, ParentAndWorldPlacement) {
