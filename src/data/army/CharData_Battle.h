@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/army/ICharData.h"
-#include "data/assets/AssetEnums.h"
+#include "data/army/CharEnums.h"
 #include "engine/core/Fields.h"
 
 /// One character of an army as the battle takes it: the id already split

@@ -182,15 +182,14 @@ void Fill_CasualtiesData(const std::string& charId, int totalCharSize, Casualtie
 }
 
 void Fill_TechData(const std::map<std::string, std::shared_ptr<TechProgressData>>& progress,
-                   std::vector<std::shared_ptr<TechData>>& list) {
+                   std::vector<TechData>& list) {
     list.clear();
-    for (const auto& [id, p] : progress) list.push_back(std::make_shared<TechData>(id, p ? p->Level : 0));
+    for (const auto& [id, p] : progress) list.emplace_back(id, p ? p->Level : 0);
 }
 
-void Fill_TechData_Valid(const std::vector<std::shared_ptr<TechData>>& source,
-                         std::vector<std::shared_ptr<TechData>>& target) {
+void Fill_TechData_Valid(const std::vector<TechData>& source, std::vector<TechData>& target) {
     for (const auto& tech : source)
-        if (tech && tech->Level() > 0) target.push_back(tech);
+        if (tech.Level() > 0) target.push_back(tech);
 }
 
 TechType Get_TechType(CharType charType, SkillRange range) {

@@ -68,10 +68,9 @@ void Fill_CasualtiesData(const Result& result, CasualtiesData& atk, CasualtiesDa
 void Fill_CasualtiesData(const std::string& charId, int totalCharSize, CasualtiesData& data);
 
 void Fill_TechData(const std::map<std::string, std::shared_ptr<TechProgressData>>& progress,
-                   std::vector<std::shared_ptr<TechData>>& list);
+                   std::vector<TechData>& list);
 /// Appends the technologies above level 0.
-void Fill_TechData_Valid(const std::vector<std::shared_ptr<TechData>>& source,
-                         std::vector<std::shared_ptr<TechData>>& target);
+void Fill_TechData_Valid(const std::vector<TechData>& source, std::vector<TechData>& target);
 /// The technology kind that strengthens a character's skill.
 TechType Get_TechType(CharType charType, SkillRange range);
 

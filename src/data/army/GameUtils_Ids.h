@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/assets/AssetEnums.h"
+#include "data/army/CharEnums.h"
 
 namespace GameUtils {
 

@@ -24,18 +24,18 @@ void BattleDataManager::SetArmyData(const ArmyData_Battle& army, Team team) {
     stored.advisorData = std::move(advisor);
 }
 
-std::vector<std::shared_ptr<TechData>>& BattleDataManager::GetTechData(Team team) {
+std::vector<TechData>& BattleDataManager::GetTechData(Team team) {
     return team == Team::Player ? _playerTechData : _enemyTechData;
 }
 
-void BattleDataManager::SetTechData(const std::vector<std::shared_ptr<TechData>>& techs, Team team) {
-    std::vector<std::shared_ptr<TechData>> copy = techs;
+void BattleDataManager::SetTechData(const std::vector<TechData>& techs, Team team) {
+    std::vector<TechData> copy = techs;
     GetTechData(team) = std::move(copy);
 }
 
 int BattleDataManager::GetTechLevel(Team team, std::string_view techId) const {
     const auto& list = team == Team::Player ? _playerTechData : _enemyTechData;
     for (const auto& tech : list)
-        if (tech && tech->Id() == techId) return tech->Level();
+        if (tech.Id() == techId) return tech.Level();
     return 0;
 }

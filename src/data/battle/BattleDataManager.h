@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/army/ArmyData_Battle.h"
-#include "data/assets/AssetEnums.h"
+#include "data/army/CharEnums.h"
 #include "data/battle/BattleType.h"
 #include "data/battle/TechData.h"
 #include "data/records/ScoutData.h"
@@ -24,7 +24,8 @@ class StageData_Editor;
 /// nothing clears it: each writer sets what it sets, and everything else
 /// keeps the previous battle's value. The armies and technology lists are
 /// made once and only their contents change, so a list fetched earlier
-/// sees every later hand-over; the entries are shared, not copied.
+/// sees every later hand-over. Army entries are shared, not copied;
+/// technologies are plain (id, level) values.
 class BattleDataManager : public IManager {
 public:
     BattleDataManager();
@@ -48,8 +49,8 @@ public:
     const std::shared_ptr<ArmyData_Battle>& GetArmyData(Team team) const;
     /// Replaces the side's characters with the army's and takes its advisor (which may be none).
     void SetArmyData(const ArmyData_Battle& army, Team team);
-    std::vector<std::shared_ptr<TechData>>& GetTechData(Team team);
-    void SetTechData(const std::vector<std::shared_ptr<TechData>>& techs, Team team);
+    std::vector<TechData>& GetTechData(Team team);
+    void SetTechData(const std::vector<TechData>& techs, Team team);
     /// The level of the side's first technology of that id; 0 when none.
     int GetTechLevel(Team team, std::string_view techId) const;
 
@@ -74,8 +75,8 @@ private:
     engine::Ref<engine::Template> _hintRef;
     std::shared_ptr<ArmyData_Battle> _playerArmyData = std::make_shared<ArmyData_Battle>();
     std::shared_ptr<ArmyData_Battle> _enemyArmyData = std::make_shared<ArmyData_Battle>();
-    std::vector<std::shared_ptr<TechData>> _playerTechData;
-    std::vector<std::shared_ptr<TechData>> _enemyTechData;
+    std::vector<TechData> _playerTechData;
+    std::vector<TechData> _enemyTechData;
     std::string _campaignId;
     std::string _stageId;
     std::shared_ptr<ScoutData> _defenderData;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/assets/AssetEnums.h"
+#include "data/army/CharEnums.h"
 
 /// The barracks' answer to a troop change. Troops are changed through the
 /// army records, so this keeps nothing.

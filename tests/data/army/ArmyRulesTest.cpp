@@ -92,17 +92,16 @@ TEST(ArmyRules, TroopsOnlyAndTechnologies) {
     EXPECT_EQ(GetCardIdFromCharacter(nullptr), "");
     EXPECT_EQ(GetCardUpgradeId(CardRarity::Epic, 4), "Card.Epic.4");
 
-    std::vector<std::shared_ptr<TechData>> all{std::make_shared<TechData>("Tech_Inf_Health", 0),
-                                               std::make_shared<TechData>("Tech_Gen_Attack", 3)};
-    std::vector<std::shared_ptr<TechData>> valid{std::make_shared<TechData>("kept", 1)};
+    std::vector<TechData> all{{"Tech_Inf_Health", 0}, {"Tech_Gen_Attack", 3}};
+    std::vector<TechData> valid{{"kept", 1}};
     Fill_TechData_Valid(all, valid);
     ASSERT_EQ(valid.size(), 2u);
-    EXPECT_EQ(valid[1]->Id(), "Tech_Gen_Attack");
+    EXPECT_EQ(valid[1].Id(), "Tech_Gen_Attack");
     std::map<std::string, std::shared_ptr<TechProgressData>> progress{{"Tech_A", std::make_shared<TechProgressData>()}};
     progress["Tech_A"]->Level = 4;
     Fill_TechData(progress, valid);
     ASSERT_EQ(valid.size(), 1u);
-    EXPECT_EQ(valid[0]->Level(), 4);
+    EXPECT_EQ(valid[0].Level(), 4);
 
     EXPECT_EQ(Get_TechType(CharType::General, SkillRange::None), TechType::Attack);
     EXPECT_EQ(Get_TechType(CharType::Advisor, SkillRange::Melee), TechType::Attack);
