@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "data/assets/CharacterAsset.h"
+#include "data/economy/ResearchManager.h"
 #include "data/player/Saturating.h"
+#include "data/root/DataManagement.h"
 
 namespace GameUtils {
 namespace {
@@ -192,6 +194,16 @@ void Fill_TechData_Valid(const std::vector<TechData>& source, std::vector<TechDa
         if (tech.Level() > 0) target.push_back(tech);
 }
 
+const TechData_Battle* Get_Tech(const std::vector<TechData_Battle>& list, TechType type, CharType charType,
+                                CharClass charClass) {
+    for (const auto& tech : list) {
+        if (tech.Type() == TechType::None || tech.Type() != type || tech.GetCharType() != charType) continue;
+        if (charType == CharType::Troop && tech.GetCharClass() != charClass) continue;
+        return &tech;
+    }
+    return nullptr;
+}
+
 TechType Get_TechType(CharType charType, SkillRange range) {
     if (charType == CharType::General || charType == CharType::Advisor) return TechType::Attack;
     switch (range) {
@@ -204,6 +216,47 @@ TechType Get_TechType(CharType charType, SkillRange range) {
         default:
             return TechType::None;
     }
+}
+
+namespace {
+ResearchManager* Research() {
+    DataManagement* root = DataManagement::Instance();
+    return root ? root->GetResearchManager().get() : nullptr;
+}
+}  // namespace
+
+std::optional<std::vector<TechModel*>> GetPlayer_TechModels(CharType charType, CharClass charClass) {
+    ResearchManager* research = Research();
+    if (!research) return std::nullopt;
+    const std::vector<std::string>* ids = nullptr;
+    if (charType == CharType::General) {
+        ids = &research->Player_TechIds_Gen();
+    } else if (charType == CharType::Advisor) {
+        ids = &research->Player_TechIds_Adv();
+    } else if (charType == CharType::Troop) {
+        if (charClass == CharClass::Cav) ids = &research->Player_TechIds_Cav();
+        if (charClass == CharClass::Skr) ids = &research->Player_TechIds_Skr();
+        if (charClass == CharClass::Inf) ids = &research->Player_TechIds_Inf();
+    }
+    if (!ids) return std::nullopt;
+    return research->Player_GetTechModels(*ids);
+}
+
+TechModel* GetPlayer_TechModel(const std::vector<TechModel*>* list, TechType type) {
+    if (!list || type == TechType::None) return nullptr;
+    for (TechModel* model : *list)
+        if (model && model->Asset() && model->Asset()->Type() == type) return model;
+    return nullptr;
+}
+
+TechModel* GetPlayerManagerTech(ManagementTech tech) {
+    ResearchManager* research = Research();
+    if (!research) return nullptr;
+    static const char* names[] = {"GoldChest", "GoldRaiding", "CaravanSpeed"};
+    const char* name = names[int(tech)];
+    for (TechModel* model : research->Player_GetTechModels(research->Player_TechIds_Management()))
+        if (model && model->Id().find(name) != std::string::npos) return model;
+    return nullptr;
 }
 
 void ReplaceIds(int oldId, int newId, std::vector<int>& list) { std::replace(list.begin(), list.end(), oldId, newId); }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "data/army/IArmyData.h"
 #include "data/assets/AssetEnums.h"
 #include "data/battle/TechData.h"
+#include "data/economy/TechModel.h"
 #include "data/player/Player.h"
 #include "data/records/CasualtiesData.h"
 #include "data/records/TechProgressData.h"
@@ -71,8 +73,20 @@ void Fill_TechData(const std::map<std::string, std::shared_ptr<TechProgressData>
                    std::vector<TechData>& list);
 /// Appends the technologies above level 0.
 void Fill_TechData_Valid(const std::vector<TechData>& source, std::vector<TechData>& target);
+/// The first technology of that kind for that kind of character (troops
+/// of the same class too); a technology of kind None never matches.
+const TechData_Battle* Get_Tech(const std::vector<TechData_Battle>& list, TechType type, CharType charType,
+                                CharClass charClass);
 /// The technology kind that strengthens a character's skill.
 TechType Get_TechType(CharType charType, SkillRange range);
+
+/// The player's technologies for one kind of character, from the research
+/// of the data root; nothing for a troop without a class or without a root.
+std::optional<std::vector<TechModel*>> GetPlayer_TechModels(CharType charType, CharClass charClass);
+/// The first model of that kind; null for no list or the kind None.
+TechModel* GetPlayer_TechModel(const std::vector<TechModel*>* list, TechType type);
+/// The first management technology whose id holds the technology's name.
+TechModel* GetPlayerManagerTech(ManagementTech tech);
 
 void ReplaceIds(int oldId, int newId, std::vector<int>& list);
 

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "data/battle/BattleDataManager.h"
+#include "data/economy/ResearchManager.h"
+#include "data/economy/ShopManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/server/ServerDataManager.h"
 
@@ -31,9 +33,10 @@ void DataManagement::Awake() {
     _databaseManager = std::make_shared<::DatabaseManager>();
     ::DatabaseManager::SetCurrent(_databaseManager.get());
     _battleDataManager = std::make_shared<::BattleDataManager>();
-    for (ManagerSlot slot : {ManagerSlot::ShopManager, ManagerSlot::ConquerManager, ManagerSlot::ResearchManager,
-                             ManagerSlot::QuestManager})
-        _managers[size_t(slot)] = ManagerRegistry::Make(slot);
+    _shopManager = std::make_shared<::ShopManager>();  // becomes the shop's instance
+    _managers[size_t(ManagerSlot::ConquerManager)] = ManagerRegistry::Make(ManagerSlot::ConquerManager);
+    _researchManager = std::make_shared<::ResearchManager>();
+    _managers[size_t(ManagerSlot::QuestManager)] = ManagerRegistry::Make(ManagerSlot::QuestManager);
 }
 
 void DataManagement::Start() {

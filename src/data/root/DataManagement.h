@@ -13,7 +13,9 @@
 
 class BattleDataManager;
 class DatabaseManager;
+class ResearchManager;
 class ServerDataManager;
+class ShopManager;
 
 /// The root of the game's data services. It sits on an object of the
 /// loading scene, survives every later scene load and owns the managers the
@@ -34,6 +36,8 @@ public:
     const std::shared_ptr<::ServerDataManager>& GetServerDataManager() const { return _serverDataManager; }
     const std::shared_ptr<::BattleDataManager>& GetBattleDataManager() const { return _battleDataManager; }
     const std::shared_ptr<::DatabaseManager>& GetDatabaseManager() const { return _databaseManager; }
+    const std::shared_ptr<::ShopManager>& GetShopManager() const { return _shopManager; }
+    const std::shared_ptr<::ResearchManager>& GetResearchManager() const { return _researchManager; }
     /// The manager of a registered slot as a T, or null.
     template <class T>
     std::shared_ptr<T> GetManager(ManagerSlot slot) const {
@@ -74,6 +78,8 @@ private:
     std::shared_ptr<::ServerDataManager> _serverDataManager;
     std::shared_ptr<::DatabaseManager> _databaseManager;
     std::shared_ptr<::BattleDataManager> _battleDataManager;
+    std::shared_ptr<::ShopManager> _shopManager;
+    std::shared_ptr<::ResearchManager> _researchManager;
     std::array<std::shared_ptr<IManager>, ManagerRegistry::SlotCount> _managers;
     std::string _currentChapter;
     int _lastNormalChapterCompleted = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // How the data root gets the managers it owns but cannot name: those of
-// higher layers (and of parts of this one that it must not depend on).
+// the higher layers (the battle's test data, conquest and quests).
 // The program registers a factory for each slot before the first scene
 // loads; the data root calls them once, in its fixed order.
 
@@ -11,16 +11,14 @@
 
 enum class ManagerSlot {
     BattleTestData = 0,
-    ShopManager = 1,
-    ConquerManager = 2,
-    ResearchManager = 3,
-    QuestManager = 4,
+    ConquerManager = 1,
+    QuestManager = 2,
 };
 
 class ManagerRegistry {
 public:
     using Factory = std::function<std::shared_ptr<IManager>()>;
-    static constexpr int SlotCount = 5;
+    static constexpr int SlotCount = 3;
 
     /// Sets (or with an empty function clears) the factory of a slot.
     static void Register(ManagerSlot slot, Factory factory);

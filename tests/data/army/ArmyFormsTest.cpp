@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/army/ArmyData_Asset.h"
 #include "data/army/ArmyData_Battle.h"
 #include "data/army/ArmyData_Server.h"
+#include "data/army/NoobArmyContainer_Asset.h"
 #include "foundation/json/JsonParser.h"
 #include "foundation/json/JsonWriter.h"
 
@@ -138,4 +140,15 @@ TEST(ArmyForms, StoredJsonForm) {
     auto back = Qirv::Json::JsonParser::Parse<ArmyData_Server>(std::string_view(json));
     EXPECT_EQ(back->Skr, nullptr);
     EXPECT_TRUE(back->Equals(army, CharDataCompareType::Exactly));
+}
+
+TEST(ArmyForms, DesignerArmyAssetsHaveTheirFiveSlots) {
+    ArmyData_Asset asset;
+    EXPECT_EQ(asset.Inf.TroopName, "Inf");
+    EXPECT_EQ(asset.Cav.TroopName, "Cav");
+    EXPECT_EQ(asset.Gen.TroopName, "Gen");
+    EXPECT_EQ(asset.Adv.TroopName, "Adv");
+    NoobArmyContainer_Asset noob;
+    noob.Data["starter"].push_back(engine::Ref<ArmyData_Asset>());
+    EXPECT_EQ(noob.GetDataObject().at("starter").size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include "../support/DataFixture.h"
 #include "data/army/GameUtils_Armies.h"
 #include "data/army/GameUtils_NewCards.h"
+#include "data/assets/CardAsset.h"
 
 using datatest::DataFixture;
 using namespace GameUtils;
@@ -156,4 +157,47 @@ TEST_F(DataFixture, NewCardFlagsAreAStoredList) {
     EXPECT_EQ(FlagNewCard_Load(), (std::vector<std::string>{"Card.A", "Card.B"}));
     engine::Application::Preferences().SetString("FlagNewCards", "");
     EXPECT_TRUE(FlagNewCard_Load().empty());
+}
+
+TEST(ArmyRules, TechnologiesForABattleAndThePlayer) {
+    std::vector<TechData_Battle> list{{"Tech_Eco_Troop", 1.5f},
+                                      {"Tech_Inf_Health", 1.2f},
+                                      {"Tech_Cav_Health", 1.3f},
+                                      {"Tech_Gen_Attack", 1.4f},
+                                      {"Tech_Gen_Attack", 9.0f}};
+    EXPECT_EQ(Get_Tech(list, TechType::Health, CharType::Troop, CharClass::Cav), &list[2]);
+    EXPECT_EQ(Get_Tech(list, TechType::Health, CharType::Troop, CharClass::Skr), nullptr);
+    EXPECT_EQ(Get_Tech(list, TechType::Attack, CharType::General, CharClass::Skr), &list[3])
+        << "a general's class is not compared";
+    EXPECT_EQ(Get_Tech(list, TechType::None, CharType::Troop, CharClass::None), nullptr)
+        << "a technology of no kind never matches";
+    // Without a data root there is no research to ask.
+    EXPECT_FALSE(GetPlayer_TechModels(CharType::General, CharClass::None).has_value());
+    EXPECT_EQ(GetPlayerManagerTech(ManagementTech::GoldChest), nullptr);
+    EXPECT_EQ(GetPlayer_TechModel(nullptr, TechType::Attack), nullptr);
+    TechAsset asset;
+    asset.type = TechType::Speed;
+    TechModel model(&asset, 2);
+    std::vector<TechModel*> models{nullptr, &model};
+    EXPECT_EQ(GetPlayer_TechModel(&models, TechType::Speed), &model);
+    EXPECT_EQ(GetPlayer_TechModel(&models, TechType::None), nullptr);
+}
+
+TEST_F(DataFixture, RequestableCardsAreOwnedCommonAndRareCards) {
+    Player* p = Player::Create("DefaultPlayer");
+    p->AddCard("Card.Common", 1);
+    p->AddCard("Card.Epic", 1);
+    auto requestable = [p](const char* id, CardRarity rarity) {
+        CardAsset c;
+        c.CardId = id;
+        c.Rarity = rarity;
+        return p->IsRequestable(c);
+    };
+    EXPECT_TRUE(requestable("Card.Common", CardRarity::Common));
+    EXPECT_FALSE(requestable("Card.Epic", CardRarity::Epic));
+    EXPECT_FALSE(requestable("Card.Rare", CardRarity::Rare)) << "not owned";
+    EXPECT_FALSE(requestable("", CardRarity::Common));
+    p->RefreshRequestableCards();
+    EXPECT_TRUE(p->RequestableCards().empty()) << "no card catalogue is shipped to the tests";
+    EXPECT_TRUE(p->RequestableCardDirty());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/battle/BattleDataManager.h"
+#include "data/economy/ResearchManager.h"
+#include "data/economy/ShopManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/root/DataManagement.h"
 #include "data/server/ServerDataManager.h"
@@ -26,7 +28,7 @@ struct DataRoot : ::testing::Test {
     void SetUp() override {
         engine::log::ResetFaults();
         FakeShop::made = 0;
-        ManagerRegistry::Register(ManagerSlot::ShopManager, [] { return std::make_shared<FakeShop>(); });
+        ManagerRegistry::Register(ManagerSlot::ConquerManager, [] { return std::make_shared<FakeShop>(); });
         ManagerRegistry::Register(ManagerSlot::QuestManager, [] { return std::make_shared<FakeQuests>(); });
     }
     void TearDown() override {
@@ -47,9 +49,12 @@ TEST_F(DataRoot, TheFirstRootKeepsItsManagersAndLaterCopiesGo) {
     ASSERT_NE(root->GetServerDataManager(), nullptr);
     ASSERT_NE(root->GetDatabaseManager(), nullptr);
     EXPECT_EQ(&DatabaseManager::Current(), root->GetDatabaseManager().get());
-    EXPECT_NE(root->GetManager<FakeShop>(ManagerSlot::ShopManager), nullptr);
+    EXPECT_NE(root->GetManager<FakeShop>(ManagerSlot::ConquerManager), nullptr);
+    EXPECT_EQ(ShopManager::Instance(), root->GetShopManager().get());
+    EXPECT_NE(root->GetResearchManager(), nullptr);
     EXPECT_NE(root->GetManager<FakeQuests>(ManagerSlot::QuestManager), nullptr);
-    EXPECT_EQ(root->GetManager(ManagerSlot::ResearchManager), nullptr) << "no factory, no manager";
+    ManagerRegistry::Register(ManagerSlot::BattleTestData, nullptr);
+    EXPECT_EQ(root->GetManager(ManagerSlot::BattleTestData), nullptr) << "no factory, no manager";
     EXPECT_EQ(root->GetServerConfigManager(), nullptr);
 
     engine::Object* again = world.CreateObject("DataManagement");
