@@ -1,7 +1,7 @@
 #include "data/master/DatabaseManager.h"
 
-#include "MasterFixture.h"
 #include "data/master/MasterDataCheck.h"
+#include "MasterFixture.h"
 
 namespace {
 
@@ -103,32 +103,28 @@ TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {
 // A small whole game of master data, and ways to break it.
 Files Shipped() {
     Files f = kTables;
-    f.insert(f.end(),
-             {
-                 {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
-                 {"League_Container.yaml", "type: LeagueContainerAsset\n"},
-                 {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
-                 {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
-                 {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
-                 {"bundles/card/Card.Swordsman.yaml",
-                  "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
-                 {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
-                 {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
-                  "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
-                  "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
-                 {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
-                 {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
-                 {"skills/Skill.Slash.yaml",
-                  "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
-                  "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
-                 {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
-                 {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
-             });
+    f.insert(f.end(), {
+        {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
+        {"League_Container.yaml", "type: LeagueContainerAsset\n"},
+        {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
+        {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
+        {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
+        {"bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
+        {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
+        {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
+         "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+         "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
+        {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
+        {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
+        {"skills/Skill.Slash.yaml", "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
+                                    "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
+        {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
+        {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
+    });
     for (auto& [path, text] : f)
         if (path == "BattleData_Container.yaml")
-            text =
-                "type: FloatValueAsset_Container\nvalues: [values/Health.Inf.Swordsman, "
-                "values/Skill.Knight.Taunt.WaitTime, values/Shield.Inf.Swordsman]\n";
+            text = "type: FloatValueAsset_Container\nvalues: [values/Health.Inf.Swordsman, "
+                   "values/Skill.Knight.Taunt.WaitTime, values/Shield.Inf.Swordsman]\n";
     return f;
 }
 
@@ -158,8 +154,7 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
     const Files base = Shipped();
     const Case cases[] = {
         {"card without character",
-         Replace(base, "bundles/card/Card.Swordsman.yaml",
-                 "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Nobody\n"),
+         Replace(base, "bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Nobody\n"),
          "no character 'Troop.Inf.Nobody'"},
         {"character without card",
          Replace(base, "bundles/character_asset/Troop.Inf.Swordsman.yaml",
