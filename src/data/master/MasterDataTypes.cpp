@@ -6,6 +6,8 @@
 #include "data/assets/DesignerAssets.h"
 #include "data/assets/LookAssets.h"
 #include "data/assets/SkillAsset.h"
+#include "data/assets/StageData_Editor.h"
+#include "data/campaign/CampaignData.h"
 #include "data/economy/ResearchAssets.h"
 #include "data/master/DatabaseManager.h"
 
@@ -39,6 +41,10 @@ void RegisterMasterDataTypes() {
     Register<CountryCodeAsset>();
     Register<CountryCodesAsset>();
     Register<CountryTiersAsset>();
+    Register<StageData_Editor>();
+    Register<BattleEnvironment>();
+    Register<ChapterAsset>();
+    Register<CampaignData_Container>();
     Register<TechAsset>();
     Register<ResearchItemsAsset>();
     Register<ResearchUpgradeAsset>();

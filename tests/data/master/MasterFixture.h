@@ -19,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/util/Paths.h"
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -32,6 +33,10 @@ protected:
             registered = true;
         }
         _faults = engine::log::FaultCount();
+        // Preferences and stored files go to a folder of the test's own.
+        std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "vm_data_home";
+        std::filesystem::create_directories(data);
+        engine::Paths::SetDataDir(data);
     }
     void TearDown() override {
         ResetCaches();
