@@ -3,12 +3,16 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "foundation/FoundationTypes.h"
 
 namespace vellmark {
 
 const char* FirstScene() { return "Title"; }
 
-void RegisterTypes() { engine::RegisterEngineTypes(); }
+void RegisterTypes() {
+    engine::RegisterEngineTypes();
+    Qirv::RegisterFoundationTypes();
+}
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
     RegisterTypes();

@@ -34,7 +34,8 @@ public:
         f.Base<engine::Asset>().Name("TechAsset");
         f.Add("icon", &TechAsset::icon);
         f.Add("name", &TechAsset::name);
-        f.Add("type", &TechAsset::type);
+        // "type" names the asset class in content files, so the field goes by another name there.
+        f.Add("techType", &TechAsset::type);
         f.Add("description", &TechAsset::description);
         f.Add("attribute", &TechAsset::attribute);
         f.Add("stepValueAsset", &TechAsset::stepValueAsset);

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace Qirv::Utility::Utf8 {
 
-/// The code point at `i`, moving `i` past it; a malformed byte reads as
-/// U+FFFD and moves one byte.
-char32_t Next(std::string_view text, size_t& i);
-void Append(std::string& out, char32_t c);
+// Reading and writing code points is the engine's.
+using engine::utf8::Append;
+using engine::utf8::Next;
+
 /// The text with every character outside ASCII as "?" (two for one beyond
 /// the basic plane, as a 16-bit text would have it).
 std::string AsciiForm(std::string_view text);

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Resources.h"
+#include "engine/core/World.h"
+#include "engine/platform/Display.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteLoaders.h"
+#include "engine/text/FontLibrary.h"
+
+// Everything the game ships loads with the real loader and names only
+// types, fields, actions, references and files that exist.
+TEST(ShippedContent, ChecksClean) {
+    const char* dir = std::getenv("VELLMARK_CONTENT");
+    ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
+    std::string error;
+    auto display = engine::platform::Display::Open({.width = 320, .height = 240, .headless = true}, error);
+    ASSERT_TRUE(display) << error;
+    engine::RenderDevice::Set(&display->GetRenderer());
+    engine::World world;
+    ASSERT_TRUE(engine::Resources::Mount(dir));
+    engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
+    vellmark::RegisterTypes();
+    engine::SpriteLoaders::Register();
+    engine::ContentReport report = engine::ContentCheck::Run();
+    std::string all;
+    for (const std::string& m : report.messages) all += m + "\n";
+    EXPECT_TRUE(report.Ok()) << all;
+    EXPECT_GT(report.filesChecked, 10);
+    engine::Resources::Reset();
+    engine::RenderDevice::Set(nullptr);
+}
