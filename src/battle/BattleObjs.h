@@ -119,7 +119,10 @@ public:
         bool enemy = team == Team::Enemy;
         auto& snapshot = enemy ? _constEnemyChars : _constPlayerChars;
         snapshot.Unlock();
-        snapshot.CopyFrom(enemy ? _enemyChars : _playerChars);
+        // Refilled in place: the AI asks for it often, and the list keeps
+        // its storage from one call to the next.
+        snapshot.Clear();
+        for (const UnitRef& u : enemy ? _enemyChars : _playerChars) snapshot.Add(u);
         snapshot.Lock();
         return snapshot;
     }

@@ -82,6 +82,11 @@ TEST(BattleTimeManagerTest, PublishesTheScaledFrameDeltaAndGoesWithItsObject) {
     world.Step(0.1);
     EXPECT_EQ(clock->DeltaTime(), 0);
 
+    clock->MarkBattleStart();
+    EXPECT_EQ(clock->BattleFixedFrameOffset(), clock->FixedFrameCount());
+    clock->MarkBattleStop();
+    EXPECT_EQ(clock->BattleFixedFrameOffset(), 0);
+
     Object::Destroy(o);
     world.Step(0.1);
     EXPECT_EQ(BattleTimeManager::Instance(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleBoss.h"
 #include "battle/BattleCharSorting.h"
 #include "battle/BattleObjs.h"
 #include "battle/BattleUID.h"
@@ -206,4 +207,18 @@ TEST(CharSortingTest, KeyIdsAreStableAndTellKeysApart) {
     EXPECT_EQ(a.Id(), a.Id());
     EXPECT_EQ(a.Id(), same.Id());
     EXPECT_NE(a.Id(), other.Id());
+}
+
+TEST(BattleBossTest, TakesTheUnitsFullHitPointsWhenTheTallyBegins) {
+    auto boss = std::make_unique<FakeUnit>(20001, Team::Enemy, 0, 300, 500);
+    BasicBattleBoss<FakeUnit> tally(20001, boss.get());
+    EXPECT_EQ(tally.Id(), 20001);
+    EXPECT_EQ(tally.HpMax(), 500);
+    EXPECT_EQ(tally.GetCharacter(), boss.get());
+    tally.SetHpChangedStack(tally.HpChangedStack() + 40);
+    tally.SetScore(40);
+    EXPECT_EQ(tally.HpChangedStack(), 40);
+    EXPECT_EQ(tally.Score(), 40);
+    boss.reset();
+    EXPECT_EQ(tally.GetCharacter(), nullptr);
 }

@@ -51,6 +51,17 @@ TEST_F(MatrixTest, ApplyingOutsideTheMatrixWritesNothingThere) {
     EXPECT_EQ(cm.GetCell(0, 0)->NodeId(), 2);
 }
 
+TEST_F(MatrixTest, CellsTellTheirListenersOfEachChange) {
+    int changes = 0;
+    cm.GetCell(0, 3)->SetNotifyUpdateListener([&] { ++changes; });
+    Put(1, 0, 2, 2);
+    EXPECT_EQ(changes, 1);
+    cm.ApplyNode(0, 2, 2, nullptr);
+    cm.NotifyCellsUpdated();
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(cm.IsEmptyCell(0, 3));
+}
+
 TEST_F(MatrixTest, EmptyRunsAndRowNodes) {
     Node* a = Put(1, 2, 0, 4);
     Node* b = Put(2, 2, 4, 4);

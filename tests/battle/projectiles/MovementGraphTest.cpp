@@ -7,6 +7,7 @@
 #include "battle/projectiles/MovementGraphShadow.h"
 #include "battle/projectiles/MovementStuck.h"
 #include "battle/projectiles/ProjectileAsset.h"
+#include "data/catalogue/Configs.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -142,6 +143,24 @@ TEST_F(FlightTest, LifeTimeFromSpeedSetTimeOrFixedRange) {
     MovementGraph* blink = Launch({0, 0, 0}, {0.01f, 0, 0}, [](MovementGraph* m) { SetField(m, "useVelocity", true); });
     world.Step(0.1);
     EXPECT_NEAR(blink->LifeTime(), 0.101f, 1e-6);
+}
+
+TEST_F(FlightTest, FlightTimesVaryOnlyWhenRandomVariationIsOn) {
+    auto spread = [](MovementGraph* m) {
+        SetField(m, "time", 2.f);
+        SetField(m, "tolerances", 0.5f);
+    };
+    EXPECT_FLOAT_EQ(Launch({0, 0, 0}, {1, 0, 0}, spread)->LifeTime(), 2);
+    Configs::USE_RANDOM_VAR = true;
+    bool varied = false;
+    for (int i = 0; i < 20; ++i) {
+        float t = Launch({0, 0, 0}, {1, 0, 0}, spread)->LifeTime();
+        EXPECT_GE(t, 1.5f);
+        EXPECT_LE(t, 2.5f);
+        varied = varied || t != 2;
+    }
+    Configs::USE_RANDOM_VAR = false;
+    EXPECT_TRUE(varied);
 }
 
 TEST_F(FlightTest, AnInactiveOrPausedFlightDoesNotMove) {
