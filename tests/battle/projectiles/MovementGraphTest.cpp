@@ -8,6 +8,8 @@
 #include "battle/projectiles/MovementStuck.h"
 #include "battle/projectiles/ProjectileAsset.h"
 #include "data/catalogue/Configs.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/YamlReader.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -225,4 +227,36 @@ TEST(ProjectileAssetTest, DefaultsOfANewSetting) {
     EXPECT_EQ(a.GetDamageOvertime(), nullptr);
     a.SetTargetAmount(3);
     EXPECT_EQ(a.TargetAmount(), 3u);
+}
+
+TEST(ProjectileAssetTest, DesignersWriteItInContent) {
+    log::ResetFaults();
+    RegisterTypeInfo(TypeOf<ProjectileAsset>());
+    ContentNode root;
+    YamlError error;
+    ASSERT_TRUE(YamlReader::ReadText(R"(type: ProjectileAsset
+targetAmount: 3
+targetFollowing: true
+explAOEType: Rect
+explAOERadXY: [0.5, 0.25]
+explodeTimes: 2
+finishAction: Explode
+useDamageOT: true
+damageOvertime: {impactTimes: 2, turnInterval: 3, valuePercent: 0.5}
+)",
+                                     "Stone.yaml", root, error));
+    auto asset = ContentLoader::FromYaml(root, "Projectiles/Stone");
+    auto* p = dynamic_cast<ProjectileAsset*>(asset.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->TargetAmount(), 3u);
+    EXPECT_TRUE(p->TargetFollowing());
+    EXPECT_EQ(p->ExplodeAOE_Type(), AOEType::Rect);
+    EXPECT_EQ(p->ExplodeAOE_RadiusXY(), glm::vec2(0.5f, 0.25f));
+    EXPECT_EQ(p->ExplodeTimes(), 2.f);
+    EXPECT_EQ(p->FinishAction(), FinishedAction::Explode);
+    ASSERT_NE(p->GetDamageOvertime(), nullptr);
+    EXPECT_EQ(p->GetDamageOvertime()->ImpactTimes(), 2);
+    EXPECT_EQ(p->GetDamageOvertime()->TurnInterval(), 3);
+    EXPECT_FLOAT_EQ(p->GetDamageOvertime()->ValuePercent(), 0.5f);
+    EXPECT_EQ(log::FaultCount(), 0);
 }
