@@ -73,13 +73,26 @@ public:
         for (CharSortingType t : types) {
             int d = 0;
             switch (t) {
-                case CharSortingType::Group_Asc: d = Unit::GroupId(a) - Unit::GroupId(b); break;
-                case CharSortingType::Group_Desc: d = Unit::GroupId(b) - Unit::GroupId(a); break;
-                case CharSortingType::HP_Asc: d = Unit::Hp(a) - Unit::Hp(b); break;
-                case CharSortingType::HP_Desc: d = Unit::Hp(b) - Unit::Hp(a); break;
-                case CharSortingType::MaxHP_Asc: d = Unit::MaxHp(a) - Unit::MaxHp(b); break;
-                case CharSortingType::MaxHP_Desc: d = Unit::MaxHp(b) - Unit::MaxHp(a); break;
-                default: break;
+                case CharSortingType::Group_Asc:
+                    d = Unit::GroupId(a) - Unit::GroupId(b);
+                    break;
+                case CharSortingType::Group_Desc:
+                    d = Unit::GroupId(b) - Unit::GroupId(a);
+                    break;
+                case CharSortingType::HP_Asc:
+                    d = Unit::Hp(a) - Unit::Hp(b);
+                    break;
+                case CharSortingType::HP_Desc:
+                    d = Unit::Hp(b) - Unit::Hp(a);
+                    break;
+                case CharSortingType::MaxHP_Asc:
+                    d = Unit::MaxHp(a) - Unit::MaxHp(b);
+                    break;
+                case CharSortingType::MaxHP_Desc:
+                    d = Unit::MaxHp(b) - Unit::MaxHp(a);
+                    break;
+                default:
+                    break;
             }
             if (d != 0) return d;
         }

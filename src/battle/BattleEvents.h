@@ -60,9 +60,7 @@ public:
     void SetBattleRoundChanged(OnBattleRoundChanged::Function l) { _onBattleRoundChanged.Add(std::move(l)); }
     void SetBattleFinishedListener(OnBattleFinished::Function l) { _onBattleFinished.Add(std::move(l)); }
     void SetBattleLoadedListener(OnBattleLoaded::Function l) { _onBattleLoaded.Add(std::move(l)); }
-    void SetBattleHealthChangedListener(OnBattleHealthChanged::Function l) {
-        _onBattleHealthChanged.Add(std::move(l));
-    }
+    void SetBattleHealthChangedListener(OnBattleHealthChanged::Function l) { _onBattleHealthChanged.Add(std::move(l)); }
     void SetBattlePauseListener(OnBattlePause::Function l) { _onBattlePause.Add(std::move(l)); }
     void SetBattleResumedListener(OnBattleResumed::Function l) { _onBattleResumed.Add(std::move(l)); }
     void SetBattleExitedListener(OnBattleExited::Function l) { _onBattleExited.Add(std::move(l)); }

@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 
-void BattleTimeManager::Describe(engine::Fields<BattleTimeManager>& f) { f.Base<engine::Component>().ExecutionOrder(-1000); }
+void BattleTimeManager::Describe(engine::Fields<BattleTimeManager>& f) {
+    f.Base<engine::Component>().ExecutionOrder(-1000);
+}
 
 void BattleTimeManager::Awake() {
     _instance = this;

@@ -21,9 +21,11 @@ struct Driver : BattleEvents {
 TEST(BattleEventsTest, ListenersRunInTheOrderAddedOnTheirOwnEvent) {
     Driver d;
     std::vector<std::string> calls;
-    d.SetBattleNextTurnListener([&](CharClass c, int t) { calls.push_back("a" + std::to_string(int(c)) + std::to_string(t)); });
+    d.SetBattleNextTurnListener(
+        [&](CharClass c, int t) { calls.push_back("a" + std::to_string(int(c)) + std::to_string(t)); });
     d.SetBattleNextTurnListener([&](CharClass, int) { calls.push_back("b"); });
-    d.SetBattleHealthChangedListener([&](Team t, int hp) { calls.push_back("hp" + std::to_string(int(t)) + std::to_string(hp)); });
+    d.SetBattleHealthChangedListener(
+        [&](Team t, int hp) { calls.push_back("hp" + std::to_string(int(t)) + std::to_string(hp)); });
     d.SetBattleExitedListener([&] { calls.push_back("exit"); });
     std::string id;
     d.SetBattleFinishedListener([&](const BattleResultData& r) { id = r._battleId; });

@@ -83,8 +83,7 @@ void CellMatrix::MoveNode(Node* node, int row, int col, float offsetRow, const F
     node->NotifyUpdate();
 }
 
-void CellMatrix::MoveUp(float offsetRow, const Funcs::NodeCoordUpdated& funcUpdate,
-                        const Funcs::NodeMoved& funcMove) {
+void CellMatrix::MoveUp(float offsetRow, const Funcs::NodeCoordUpdated& funcUpdate, const Funcs::NodeMoved& funcMove) {
     for (int row = 0; row < _rows; ++row) {
         int col = 0;
         while (col < _cols) {

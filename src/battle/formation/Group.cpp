@@ -104,8 +104,7 @@ void Group::FormatLine() {
         }
         _totalSpaceByRow[r] += n->Space();
         if (_totalSpaceByRow[r] > kCols)
-            engine::log::Error("Formation", "Row is overflow, row: {}, col: {}, charId: {}", r, n->Col(),
-                               n->CharId());
+            engine::log::Error("Formation", "Row is overflow, row: {}, col: {}, charId: {}", r, n->Col(), n->CharId());
         _nodesByRow[r].push_back(n.get());
     }
     for (auto& list : _nodesByRow)
@@ -130,7 +129,8 @@ void Group::RefreshNodePosition(const Funcs::NodeCoordUpdated& func) {
 void Group::UpdateNodePosition(const Funcs::NodeCoordUpdated& func) { RefreshNodePosition(func); }
 
 void Group::MoveUp(const Funcs::NodeCoordUpdated& func) {
-    _cm.MoveUp(_offsetRow, func, [this](Node* n, int oR, int oC, int nR, int nC) { FormationMoved(n, oR, oC, nR, nC); });
+    _cm.MoveUp(_offsetRow, func,
+               [this](Node* n, int oR, int oC, int nR, int nC) { FormationMoved(n, oR, oC, nR, nC); });
 }
 
 void Group::MoveUpFitLine(const Funcs::NodeCoordUpdated& func) {

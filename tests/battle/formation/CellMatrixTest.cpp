@@ -99,15 +99,16 @@ TEST_F(MatrixTest, MoveUpPullsANodeForwardAndReportsIt) {
     int changes = 0;
     b->SetNotifyUpdateListener([&] { ++changes; });
     cm.MoveUp(
-        1.5f, [&](float off, Node* n) { calls.push_back("update " + std::to_string(n->Id()) + " " + std::to_string(off)); },
+        1.5f,
+        [&](float off, Node* n) { calls.push_back("update " + std::to_string(n->Id()) + " " + std::to_string(off)); },
         [&](Node* n, int oR, int oC, int nR, int nC) {
             calls.push_back("move " + std::to_string(n->Id()) + " " + std::to_string(oR) + std::to_string(oC) +
                             std::to_string(nR) + std::to_string(nC));
         });
     // Each chain moves forward by one row per pass: B into row 0, then C
     // into the gap B left.
-    EXPECT_EQ(calls, (std::vector<std::string>{"move 7 1000", "update 7 1.500000", "move 8 2010",
-                                               "update 8 1.500000"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"move 7 1000", "update 7 1.500000", "move 8 2010", "update 8 1.500000"}));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(b->Row(), 0);
     EXPECT_EQ(cm.GetCell(0, 1)->GetNode(), b);

@@ -91,9 +91,8 @@ TEST_F(FlightTest, StraightFlightArrivesThenFinishesOnceOnTheNextFrame) {
 }
 
 TEST_F(FlightTest, TheCurveLiftsThePathByTheHorizontalDistance) {
-    MovementGraph* g = Launch({1, 0.5f, 0.25f}, {5, 0.5f, 0}, [](MovementGraph* m) {
-        SetField(m, "curve", Peak(0.5f, 0.3f));
-    });
+    MovementGraph* g =
+        Launch({1, 0.5f, 0.25f}, {5, 0.5f, 0}, [](MovementGraph* m) { SetField(m, "curve", Peak(0.5f, 0.3f)); });
     world.Step(0.5);
     EXPECT_NEAR(At(g).x, 3, 1e-5);
     EXPECT_NEAR(At(g).y, 0.5f + 0.3f * 4, 1e-5);
@@ -101,8 +100,10 @@ TEST_F(FlightTest, TheCurveLiftsThePathByTheHorizontalDistance) {
 }
 
 TEST_F(FlightTest, LeftAndRightFlightsTiltAsMirrorImages) {
-    MovementGraph* right = Launch({0, 0, 0}, {4, 0, 0}, [](MovementGraph* m) { SetField(m, "curve", Peak(0.5f, 0.3f)); });
-    MovementGraph* left = Launch({0, 0, 0}, {-4, 0, 0}, [](MovementGraph* m) { SetField(m, "curve", Peak(0.5f, 0.3f)); });
+    MovementGraph* right =
+        Launch({0, 0, 0}, {4, 0, 0}, [](MovementGraph* m) { SetField(m, "curve", Peak(0.5f, 0.3f)); });
+    MovementGraph* left =
+        Launch({0, 0, 0}, {-4, 0, 0}, [](MovementGraph* m) { SetField(m, "curve", Peak(0.5f, 0.3f)); });
     world.Step(0.2);
     EXPECT_GT(right->Rotation(), 1);
     EXPECT_NEAR(left->Rotation(), -right->Rotation(), 1e-4);
