@@ -116,6 +116,9 @@ std::string Log::ColorTag(const engine::Color& c) {
     return fmt::format("<color=#{:02X}{:02X}{:02X}>", byte(c.r), byte(c.g), byte(c.b));
 }
 
+std::string Log::ShortestText(float v) { return fmt::format("{}", v); }
+std::string Log::ShortestText(double v) { return fmt::format("{}", v); }
+
 // Every public call reaches Emit through exactly one other frame, so the
 // capture inside Emit skips itself, Emit and the public call.
 void Log::Emit(bool printConsole, int battleFrame, LogType type, LogColor color, std::string_view tag,

@@ -345,7 +345,10 @@ engine::Routine SlideView::Transition(glm::vec3 pos, float duration, std::functi
     float t = 0;
     glm::vec3 start = cachedTransform->Position();
     while (t < 1) {
-        t += float(engine::World::Current().DeltaTime()) / (duration > 0 ? duration : 1e-6f);
+        // The frame's game time is weighed by the time scale once more, so a
+        // slowed game slows the map's glide twice over.
+        const engine::World& w = engine::World::Current();
+        t += float(w.DeltaTime()) * w.TimeScale() / (duration > 0 ? duration : 1e-6f);
         cachedTransform->SetPosition(start + (pos - start) * std::clamp(t, 0.f, 1.f));
         co_await engine::NextFrame();
     }

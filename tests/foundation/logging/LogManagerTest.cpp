@@ -167,6 +167,8 @@ TEST_F(LogStore, EngineLinesArriveWithTheirLevelAndTag) {
 TEST_F(LogStore, ColourArgumentsOpenAndCloseColourTags) {
     Log::LogI("Test", "hp ", engine::Color{1, 0, 0, 1}, 12, engine::Color{0, 0.5f, 1, 1}, "ok");
     EXPECT_EQ(store.GetAllLogs().back()._log, "hp <color=#FF0000>12</color><color=#0080FF>ok</color> ");
+    Log::LogI("Test", "speed ", 1.5f, " x", 0.1, " ", true);
+    EXPECT_EQ(store.GetAllLogs().back()._log, "speed 1.5 x0.1 True ");
     EXPECT_EQ(Log::_Color2String(LogColor::DarkOrange), "<color=#CD6600>");
     EXPECT_EQ(Log::_Color2String(LogColor::Blue), "");
 }

@@ -156,6 +156,19 @@ TEST_F(Map, ASmoothMoveReachesItsPointAndCallsBack) {
     EXPECT_FLOAT_EQ(view->TargetPosition().x, 0);  // only the transform moves
 }
 
+TEST_F(Map, ASmoothMoveWeighsTheTimeScaleOnTopOfGameTime) {
+    Build();
+    world.SetTimeScale(0.5f);
+    bool done = false;
+    view->SetPositionSlowly({3, 0, 0}, 0.5f, [&] { done = true; });
+    Frames(45);  // a quarter of the move's game time each second: 60 frames
+    EXPECT_LT(Pos().x, 3);
+    EXPECT_FALSE(done);
+    Frames(17);
+    EXPECT_FLOAT_EQ(Pos().x, 3);
+    EXPECT_TRUE(done);
+}
+
 struct Node : Map {
     SlideViewChild* child = nullptr;
     int selects = 0, deselects = 0;
