@@ -4,6 +4,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/ui/FoundationUiTypes.h"
 
 namespace vellmark {
 
@@ -12,6 +13,7 @@ const char* FirstScene() { return "Title"; }
 void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
+    Qirv::UI::RegisterFoundationUiTypes();
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

@@ -1,0 +1,84 @@
+#include "foundation/ui/Toast.h"
+
+#include <algorithm>
+
+#include "engine/content/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "foundation/ui/GameCanvas.h"
+#include "foundation/ui/ToastSMB.h"
+#include "foundation/ui/UiHooks.h"
+
+namespace Qirv::Toast {
+
+void Toast::Describe(engine::Fields<Toast>& f) {
+    f.Base<engine::Component>().Name("Toast");
+    f.Add("messageRef", &Toast::_messageRef).Required();
+}
+
+void Toast::Message(const std::string& message, const std::vector<std::string>& args) { Show(message, kWhite, args); }
+void Toast::Warning(const std::string& message, const std::vector<std::string>& args) { Show(message, kRed, args); }
+void Toast::Noti(const std::string& message, const std::vector<std::string>& args) { Show(message, kGreen, args); }
+
+Toast* Toast::Instance() {
+    Toast* t = _instance.Get();
+    return t && !t->GetObject()->IsDestroying() ? t : nullptr;
+}
+
+void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args) {
+    Toast* stack = Instance();
+    if (!stack) {
+        engine::Object* made = engine::Instantiate(std::string_view(kTemplate));
+        if (!made) return;
+        if (auto* canvas = UI::GameCanvas::Default()) made->SetParent(canvas->GetObject(), true);
+        stack = made->GetComponent<Toast>();
+        if (!stack) {
+            engine::log::Error("toast", "the template '{}' has no Toast", kTemplate);
+            engine::Object::Destroy(made);
+            return;
+        }
+    }
+    stack->DoShow(message, color, args);
+}
+
+void Toast::Awake() {
+    _instance = engine::Ref<Toast>(this);
+    if (engine::Object* ref = _messageRef.Get()) ref->SetActive(false);
+}
+
+void Toast::OnDestroy() {
+    if (_instance.Get() == this) _instance = {};
+}
+
+void Toast::DoShow(const std::string& message, engine::Color color, const std::vector<std::string>& args) {
+    engine::Object* ref = _messageRef.Get();
+    if (!ref) return;
+    engine::Object* copy = engine::Instantiate(ref, GetObject(), false);
+    if (!copy) return;
+    copy->SetActive(true);
+    UI::UiHooks::setPhrase(copy, message, args);
+    if (auto* text = copy->GetComponentInChildren<engine::Text>()) text->SetColor(color);
+    if (auto* animator = copy->GetComponentInChildren<engine::Animator>())
+        if (auto* smb = animator->GetBehaviour<ToastSMB>()) smb->onSMBExit.Add(this, &Toast::OnSMBExit);
+    MoveUp();
+    _children.emplace_back(copy);
+}
+
+void Toast::MoveUp() {
+    for (auto& child : _children)
+        if (engine::Object* go = child.Get()) PlayTweenMove(go);
+}
+
+void Toast::PlayTweenMove(engine::Object* go) {
+    if (go) UI::UiHooks::replayTween(go);
+}
+
+void Toast::OnSMBExit(engine::Animator& animator) {
+    engine::Object* message = animator.GetObject();
+    std::erase_if(_children, [&](const engine::Ref<engine::Object>& c) { return !c || c.Get() == message; });
+    engine::Object::Destroy(message);
+    if (_children.empty()) engine::Object::Destroy(GetObject());
+}
+
+}  // namespace Qirv::Toast

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "UiTestKit.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/text/Text.h"
+#include "foundation/ui/BouncingUI.h"
+#include "foundation/ui/GameCanvas.h"
+#include "foundation/ui/InfoText.h"
+#include "foundation/ui/Toast.h"
+#include "foundation/ui/ToastSMB.h"
+#include "foundation/ui/UiHooks.h"
+
+using namespace Qirv;
+using engine::Object;
+
+namespace {
+
+// A canvas and a toast stack whose message plays a one-second state that
+// then gives way to an empty one.
+struct Toasts : uikit::WorldTest {
+    engine::AnimationClip show;
+    engine::AnimatorController controller;
+    UI::GameCanvas* canvas = nullptr;
+    engine::Ref<Toast::Toast> stack;
+    std::map<Object*, int> moves;
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Register<Toast::ToastSMB>();
+        show.length = 1;
+        controller.AddState("Show", &show).transitions = {{"Done", {}, true, 1}};
+        controller.states[0].behaviours.push_back(std::make_shared<Toast::ToastSMB>());
+        controller.AddState("Done", nullptr);
+        UI::UiHooks::replayTween = [this](Object* o) {
+            ++moves[o];
+            return true;
+        };
+        Object* c = world.CreateUnbuilt("Canvas");
+        c->AddComponent<engine::Canvas>();
+        canvas = c->AddComponent<UI::GameCanvas>();
+        world.FinishBuilding(c);
+    }
+    void TearDown() override {
+        UI::UiHooks::Reset();
+        WorldTest::TearDown();
+    }
+    void MakeStack() {
+        Object* root = Rect("Toast", canvas->GetObject(), {0, 0}, {800, 400});
+        Object* message = Rect("Message", root, {0, 0}, {800, 60});
+        message->AddComponent<engine::Text>();
+        message->AddComponent<engine::Animator>()->SetController(&controller);
+        auto* t = root->AddComponent<Toast::Toast>();
+        uikit::SetRef(t, "messageRef", message);
+        stack = engine::Ref<Toast::Toast>(t);
+        world.FinishBuilding(root);
+    }
+};
+
+TEST_F(Toasts, OlderMessagesMoveUpAndTheStackGoesWithTheLast) {
+    MakeStack();
+    EXPECT_FALSE(stack->GetObject()->Child(0)->ActiveSelf());  // the template stays hidden
+    Toast::Toast::Message("first");
+    Toast::Toast::Warning("second");
+    Toast::Toast::Noti("third");
+    auto children = stack->Children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(moves[children[0].Get()], 2);
+    EXPECT_EQ(moves[children[1].Get()], 1);
+    EXPECT_EQ(moves[children[2].Get()], 0);
+    EXPECT_EQ(children[1]->GetComponent<engine::Text>()->GetText(), "second");
+    EXPECT_EQ(children[1]->GetComponent<engine::Text>()->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(children[2]->GetComponent<engine::Text>()->GetColor(), (engine::Color{0, 1, 0, 1}));
+    Frames(40);
+    EXPECT_FALSE(stack);
+    EXPECT_EQ(Toast::Toast::Instance(), nullptr);
+}
+
+TEST_F(Toasts, ALateToastJoinsTheStackStillShowing) {
+    MakeStack();
+    Toast::Toast::Message("first");
+    Frames(20);
+    Toast::Toast::Message("Gold {0} of {1}", {"3", "5"});
+    ASSERT_EQ(stack->Children().size(), 2u);
+    Object* older = stack->Children()[0].Get();
+    EXPECT_EQ(moves[older], 1);
+    EXPECT_EQ(stack->Children()[1]->GetComponent<engine::Text>()->GetText(), "Gold 3 of 5");
+    Frames(16);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->Children().size(), 1u);
+    Frames(20);
+    EXPECT_FALSE(stack);
+}
+
+TEST_F(Toasts, OneTipAtATime) {
+    Object* a = world.CreateObject("TipA");
+    Object* b = world.CreateObject("TipB");
+    canvas->Show(a);
+    EXPECT_EQ(a->Parent(), canvas->GetObject());
+    canvas->Show(b);
+    EXPECT_TRUE(a->IsDestroying());
+    EXPECT_EQ(UI::GameCanvas::CurrentTip(), b);
+    canvas->HideAllInfo();
+    EXPECT_TRUE(b->IsDestroying());
+    canvas->HideAllInfo();  // nothing left: harmless
+    Frames(1);
+    EXPECT_EQ(UI::GameCanvas::CurrentTip(), nullptr);
+}
+
+TEST_F(Toasts, HoldingABouncingControlKeepsItSmallAndAReleaseCallsOnce) {
+    Object* o = Rect("Button", canvas->GetObject(), {0, 0}, {100, 100});
+    auto* bounce = o->AddComponent<UI::BouncingUI>();
+    world.FinishBuilding(o);
+    int calls = 0;
+    bounce->clickCallBack = [&](UI::BouncingUI&) { ++calls; };
+    engine::PointerEventData e;
+    bounce->OnPointerDown(e);
+    for (int i = 0; i < 300; ++i) bounce->Step(1.f / 30);
+    EXPECT_FLOAT_EQ(bounce->curScale, 0.95f);
+    bounce->OnPointerUp(e);
+    EXPECT_EQ(calls, 1);
+    float peak = 0;
+    for (int i = 0; i < 60; ++i) {
+        bounce->Step(1.f / 30);
+        peak = std::max(peak, bounce->curScale);
+    }
+    EXPECT_GE(peak, 1.04f);
+    EXPECT_FLOAT_EQ(bounce->curScale, 1);
+    EXPECT_FLOAT_EQ(o->GetTransform()->LocalScale().x, 1);
+}
+
+}  // namespace
