@@ -1,10 +1,12 @@
 #pragma once
-// The enumerations that card, character and skill data are written in.
+// The enumerations that card, character and skill data are written in
+// (the words of character ids are shared with the army records).
 // Content names the members ("Epic", "OO", "Ranged"); numbers are the
 // stored values.
 
 #include <string>
 
+#include "data/army/CharEnums.h"
 #include "engine/core/Fields.h"
 
 enum class CardRarity { Common = 0, Rare = 1, Epic = 2, Legendary = 3 };
@@ -26,38 +28,12 @@ inline void DescribeEnum(engine::EnumFields<CharSizeEnum>& e) {
     e("O", CharSizeEnum::O)("OO", CharSizeEnum::OO)("OOOO", CharSizeEnum::OOOO);
 }
 
-enum class CharType { Troop = 0, General = 1, Advisor = 2 };
-inline void DescribeEnum(engine::EnumFields<CharType>& e) {
-    e("Troop", CharType::Troop)("General", CharType::General)("Advisor", CharType::Advisor);
-}
-enum class CharClass { None = 0, Inf = 1, Skr = 2, Cav = 3 };
-inline void DescribeEnum(engine::EnumFields<CharClass>& e) {
-    e("None", CharClass::None)("Inf", CharClass::Inf)("Skr", CharClass::Skr)("Cav", CharClass::Cav);
-}
 std::string CharTypeName(CharType t);
 std::string CharClassName(CharClass c);
-
-enum class CharTag { Inf = 0, Skr = 1, Cav = 2, Gen = 3, Adv = 4 };
-inline void DescribeEnum(engine::EnumFields<CharTag>& e) {
-    e("Inf", CharTag::Inf)("Skr", CharTag::Skr)("Cav", CharTag::Cav)("Gen", CharTag::Gen)("Adv", CharTag::Adv);
-}
-enum class Team { Player = 0, Enemy = 1 };
-inline void DescribeEnum(engine::EnumFields<Team>& e) { e("Player", Team::Player)("Enemy", Team::Enemy); }
-
-enum class TechType { None = 0, Health = 1, Speed = 2, Attack = 3, MeleeAttack = 4, RangeAttack = 5, ChargeAttack = 6 };
-inline void DescribeEnum(engine::EnumFields<TechType>& e) {
-    e("None", TechType::None)("Health", TechType::Health)("Speed", TechType::Speed)("Attack", TechType::Attack)(
-        "MeleeAttack", TechType::MeleeAttack)("RangeAttack", TechType::RangeAttack)("ChargeAttack",
-                                                                                  TechType::ChargeAttack);
-}
 std::string TechTypeName(TechType t);
 
 enum class SkillType { Damage = 0, Healing = 1 };
 inline void DescribeEnum(engine::EnumFields<SkillType>& e) { e("Damage", SkillType::Damage)("Healing", SkillType::Healing); }
-enum class SkillRange { Melee = 0, Ranged = 1, Charge = 2, None = 3 };
-inline void DescribeEnum(engine::EnumFields<SkillRange>& e) {
-    e("Melee", SkillRange::Melee)("Ranged", SkillRange::Ranged)("Charge", SkillRange::Charge)("None", SkillRange::None);
-}
 enum class Accuracy { Collision = 0, Miss = 1, Definite = 2, None = 3 };
 inline void DescribeEnum(engine::EnumFields<Accuracy>& e) {
     e("Collision", Accuracy::Collision)("Miss", Accuracy::Miss)("Definite", Accuracy::Definite)("None", Accuracy::None);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "data/player/ProfileData.h"
 #include "engine/runtime/Application.h"
 
 namespace GameUtils {
@@ -71,6 +72,16 @@ void ParseResource(const std::string& id, RewardItemModel& model) {
 void ParseResource(const std::string& id, int quantity, RewardItemModel& model) {
     ParseResource(id, model);
     model._quantity = quantity;
+}
+
+bool CheckResource(const std::string& type, float value, const Player* player) {
+    if (!player) return false;
+    const ProfileData* profile = player->Profile().get();
+    if (type == "Resource.Diamond") return float(player->Diamond()) >= value;
+    if (type == "Resource.Gold") return float(player->Gold()) >= value;
+    if (type == "Point.Exp") return profile && float(profile->Exp()) >= value;
+    if (type == "Point.Glory") return profile && float(profile->GloryPoint) >= value;
+    return false;
 }
 
 void Fill_HeroModel_Asset(HeroModel& model, CharacterAsset& asset, int level) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/assets/CharacterAsset.h"
+#include "data/player/Player.h"
 #include "data/models/BattleModels.h"
 #include "data/models/CharModel.h"
 #include "data/models/SkillModel.h"
@@ -25,6 +26,8 @@ std::string GetResource_IconFontString(const std::string& id);
 /// Sets the model's id and, for the known resources, its type.
 void ParseResource(const std::string& id, RewardItemModel& model);
 void ParseResource(const std::string& id, int quantity, RewardItemModel& model);
+/// Whether the player holds at least `value` of diamonds, gold, experience or glory.
+bool CheckResource(const std::string& resourceType, float value, const Player* player);
 
 /// Hit points and shield grown by the asset's steps to the level.
 void Fill_HeroModel_Asset(HeroModel& model, CharacterAsset& asset, int level);
