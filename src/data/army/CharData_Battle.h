@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/assets/AssetEnums.h"
 #include "data/army/ICharData.h"
+#include "data/assets/AssetEnums.h"
 #include "engine/core/Fields.h"
 
 /// One character of an army as the battle takes it: the id already split

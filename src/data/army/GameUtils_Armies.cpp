@@ -10,16 +10,18 @@ namespace {
 
 int SortValueOf(CharType type) {
     switch (type) {
-        case CharType::Advisor: return CharData_Battle::SORT_VALUE_ADVISOR;
-        case CharType::General: return CharData_Battle::SORT_VALUE_GENERAL;
-        default: return CharData_Battle::SORT_VALUE_TROOP;
+        case CharType::Advisor:
+            return CharData_Battle::SORT_VALUE_ADVISOR;
+        case CharType::General:
+            return CharData_Battle::SORT_VALUE_GENERAL;
+        default:
+            return CharData_Battle::SORT_VALUE_TROOP;
     }
 }
 
 void SortBySortValue(BattleList& list) {
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return (a ? a->_sortValue : 0) < (b ? b->_sortValue : 0);
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->_sortValue : 0) < (b ? b->_sortValue : 0); });
 }
 
 }  // namespace
@@ -83,10 +85,17 @@ void AddBattlePreviewChar(const CharData_Battle& entry, IArmyPreview& preview) {
     ParseCharId(entry._charId, charClass);
     int group;
     switch (charClass) {
-        case CharClass::Cav: group = 3; break;
-        case CharClass::Skr: group = 2; break;
-        case CharClass::Inf: group = 1; break;
-        default: return;
+        case CharClass::Cav:
+            group = 3;
+            break;
+        case CharClass::Skr:
+            group = 2;
+            break;
+        case CharClass::Inf:
+            group = 1;
+            break;
+        default:
+            return;
     }
     preview.AddChar(group, entry._quantity, int(asset->_formUnit), entry._charId, asset);
 }
@@ -187,10 +196,14 @@ void Fill_TechData_Valid(const std::vector<std::shared_ptr<TechData>>& source,
 TechType Get_TechType(CharType charType, SkillRange range) {
     if (charType == CharType::General || charType == CharType::Advisor) return TechType::Attack;
     switch (range) {
-        case SkillRange::Melee: return TechType::MeleeAttack;
-        case SkillRange::Ranged: return TechType::RangeAttack;
-        case SkillRange::Charge: return TechType::ChargeAttack;
-        default: return TechType::None;
+        case SkillRange::Melee:
+            return TechType::MeleeAttack;
+        case SkillRange::Ranged:
+            return TechType::RangeAttack;
+        case SkillRange::Charge:
+            return TechType::ChargeAttack;
+        default:
+            return TechType::None;
     }
 }
 

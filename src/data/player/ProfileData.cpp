@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "data/catalogue/KEYS.h"
-#include "data/player/Player.h"
 #include "data/master/DatabaseManager.h"
+#include "data/player/Player.h"
 #include "data/player/ResourceCounters.h"
 #include "data/player/Saturating.h"
 #include "data/player/TimeCurrency.h"

@@ -8,7 +8,8 @@
 
 DataManagement::DataManagement() = default;
 DataManagement::~DataManagement() {
-    if (_databaseManager && &::DatabaseManager::Current() == _databaseManager.get()) ::DatabaseManager::SetCurrent(nullptr);
+    if (_databaseManager && &::DatabaseManager::Current() == _databaseManager.get())
+        ::DatabaseManager::SetCurrent(nullptr);
 }
 
 engine::Ref<DataManagement>& DataManagement::InstanceRef() {

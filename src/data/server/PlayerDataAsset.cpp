@@ -9,7 +9,8 @@ std::string PlayerDataAsset::ToString() {
     for (const auto& [chapterId, progress] : _campaign) {
         for (int stage = 0; stage < CampaignProgress_Server::StageCount; ++stage) {
             auto record = std::make_shared<CampaignProgressData>();
-            if (progress && size_t(stage) < progress->Progress.size()) record->Score = progress->Progress[size_t(stage)];
+            if (progress && size_t(stage) < progress->Progress.size())
+                record->Score = progress->Progress[size_t(stage)];
             Campaign.set(chapterId + ".Stage." + std::to_string(stage), record);
         }
     }

@@ -26,8 +26,8 @@ void ServerDataReader::LoadFormat(std::string_view data) {
     for (const auto& [key, value] : reader.Data()->Members()) Formats()->set(key, ServerDataFormat(value));
 }
 
-std::optional<engine::OrderedMap<std::string, ServerRecord>> ServerDataReader::LoadToDict(
-    std::string_view dataKey, std::string_view stringData) {
+std::optional<engine::OrderedMap<std::string, ServerRecord>> ServerDataReader::LoadToDict(std::string_view dataKey,
+                                                                                          std::string_view stringData) {
     if (!Formats()) throw std::logic_error("Format Map not init");
     const ServerDataFormat* format = Formats()->find(std::string(dataKey));
     if (!format) {

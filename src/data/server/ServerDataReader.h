@@ -35,5 +35,5 @@ public:
     /// init" before LoadFormat; nothing (and a warning) for a data key
     /// without a format; ids of no kind are logged and skipped.
     static std::optional<engine::OrderedMap<std::string, ServerRecord>> LoadToDict(std::string_view dataKey,
-                                                                                 std::string_view stringData);
+                                                                                   std::string_view stringData);
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../support/DataFixture.h"
 #include "data/army/GameUtils_Armies.h"
 #include "data/army/GameUtils_NewCards.h"
-#include "../support/DataFixture.h"
 
 using datatest::DataFixture;
 using namespace GameUtils;

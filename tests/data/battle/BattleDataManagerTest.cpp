@@ -34,9 +34,9 @@ TEST(BattleHandOver, ArmiesAndTechsAreLiveAndShared) {
 
     auto& techs = handOver.GetTechData(Team::Enemy);
     EXPECT_EQ(handOver.GetTechLevel(Team::Enemy, "Tech_Gen_Attack"), 0);
-    handOver.SetTechData({std::make_shared<TechData>("Tech_Gen_Attack", 2),
-                          std::make_shared<TechData>("Tech_Gen_Attack", 5)},
-                         Team::Enemy);
+    handOver.SetTechData(
+        {std::make_shared<TechData>("Tech_Gen_Attack", 2), std::make_shared<TechData>("Tech_Gen_Attack", 5)},
+        Team::Enemy);
     EXPECT_EQ(techs.size(), 2u) << "a list fetched earlier sees the hand-over";
     EXPECT_EQ(handOver.GetTechLevel(Team::Enemy, "Tech_Gen_Attack"), 2);
     EXPECT_EQ(handOver.GetTechLevel(Team::Enemy, "tech_gen_attack"), 0);

@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "../support/DataFixture.h"
 #include "data/catalogue/Configs.h"
 #include "data/catalogue/DebugConfigs.h"
 #include "data/catalogue/Define.h"
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/catalogue/KEYS.h"
 #include "engine/util/Random.h"
-#include "../support/DataFixture.h"
 
 using datatest::DataFixture;
 
@@ -17,8 +17,15 @@ TEST(Catalogue, ChapterIdsToCheckPoints) {
         const char* id;
         int flag;
     };
-    for (Case c : {Case{"Campaign.1", 2}, {"Campaign.10", 1024}, {"Campaign.0", 1}, {"Campaign.11", 1},
-                   {"Campaign.x", 1}, {"Campaign", 1}, {"", 1}, {"Campaign. 3 ", 8}, {"Campaign.4.Stage.2", 16},
+    for (Case c : {Case{"Campaign.1", 2},
+                   {"Campaign.10", 1024},
+                   {"Campaign.0", 1},
+                   {"Campaign.11", 1},
+                   {"Campaign.x", 1},
+                   {"Campaign", 1},
+                   {"", 1},
+                   {"Campaign. 3 ", 8},
+                   {"Campaign.4.Stage.2", 16},
                    {"Campaign.-2", 1}}) {
         EXPECT_EQ(int(DesignCheckPoint::ChapterId_2_CheckPoint(c.id)), c.flag) << c.id;
     }

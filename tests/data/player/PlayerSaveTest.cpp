@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../support/DataFixture.h"
 #include "data/master/DatabaseManager.h"
 #include "data/records/CampaignProgressData.h"
 #include "data/records/CardProgressData.h"
 #include "data/records/StringServerData.h"
 #include "data/records/TechProgressData.h"
-#include "../support/DataFixture.h"
 
 using datatest::DataFixture;
 
@@ -35,8 +35,8 @@ TEST_F(PlayerSave, ASecondRunContinuesWithTheSameState) {
     Player* first = Player::Create("DefaultPlayer");
     first->ResetData();
     ASSERT_NE(first->Profile(), nullptr);
-    first->ReceiveRewards({std::make_shared<RewardItemData>("Resource.Gold", 50),
-                           std::make_shared<RewardItemData>("Card.Sorhan", 2)});
+    first->ReceiveRewards(
+        {std::make_shared<RewardItemData>("Resource.Gold", 50), std::make_shared<RewardItemData>("Card.Sorhan", 2)});
     ASSERT_TRUE(first->Profile()->SpendGold(30));
     auto tech = std::make_shared<TechProgressData>();
     tech->Level = 2;
@@ -116,7 +116,8 @@ TEST_F(PlayerSave, DamagedSavesKeepTheSoundRecordsAndTheStoredText) {
          R"("Campaign.1.Stage.0":{"Score":null},"String.S":{"value":"ok"}})",
          {"Card.B", "String.S"},
          false},
-        {"unknown ids", R"({"Zzz.1":{"Qty":1},"":{},"Profile.Default":{"gold":7},"Card.B":{"Qty":1}})",
+        {"unknown ids",
+         R"({"Zzz.1":{"Qty":1},"":{},"Profile.Default":{"gold":7},"Card.B":{"Qty":1}})",
          {"Profile.Default", "Card.B"},
          true},
         {"huge numbers",
@@ -145,10 +146,9 @@ TEST_F(PlayerSave, RewardsGrantCardsAndResourcesAndSaveOnce) {
     Player* p = Player::Create("DefaultPlayer");
     p->ResetData();
     engine::Application::Preferences().SetString("DefaultPlayer", "marker");
-    p->ReceiveRewards({std::make_shared<RewardItemData>("Resource.Gold", 7),
-                       std::make_shared<RewardItemData>("Card.New", 3),
-                       std::make_shared<RewardItemData>("Point.Glory", 9),
-                       std::make_shared<RewardItemData>("Resource.Key", 5)});
+    p->ReceiveRewards(
+        {std::make_shared<RewardItemData>("Resource.Gold", 7), std::make_shared<RewardItemData>("Card.New", 3),
+         std::make_shared<RewardItemData>("Point.Glory", 9), std::make_shared<RewardItemData>("Resource.Key", 5)});
     EXPECT_EQ(p->Gold(), 107);
     EXPECT_EQ(p->GloryPoint(), 5);
     auto card = p->Data().Get<CardProgressData>("Card.New");

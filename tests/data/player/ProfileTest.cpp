@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "../support/DataFixture.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/LevelTables.h"
 #include "data/player/TimeCurrency.h"
 #include "foundation/json/JsonParser.h"
 #include "foundation/json/JsonReader.h"
 #include "foundation/json/JsonWriter.h"
-#include "../support/DataFixture.h"
 
 using datatest::DataFixture;
 

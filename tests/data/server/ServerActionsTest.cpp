@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "../support/DataFixture.h"
 #include "data/army/GameUtils_NewCards.h"
 #include "data/player/TimeCurrency.h"
 #include "data/records/CampaignProgressData.h"
@@ -16,7 +17,6 @@
 #include "data/server/actions/UpdateExpAction.h"
 #include "data/server/actions/UpdateResourceAction.h"
 #include "foundation/json/JsonReader.h"
-#include "../support/DataFixture.h"
 
 using datatest::DataFixture;
 using Qirv::Json::JsonReader;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../support/DataFixture.h"
 #include "data/records/CardProgressData.h"
 #include "data/records/StringServerData.h"
 #include "data/server/PlayerDataAsset.h"
 #include "data/server/ServerDataManager.h"
 #include "data/server/ServerDataReader.h"
-#include "../support/DataFixture.h"
 
 using datatest::DataFixture;
 
