@@ -5,6 +5,8 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
 
 namespace vellmark {
 
@@ -14,6 +16,8 @@ void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
     Qirv::UI::RegisterFoundationUiTypes();
+    RegisterHudTypes();
+    RegisterWidgetTypes();
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
