@@ -12,6 +12,8 @@ public:
 
     /// Refreshes the record and shows it; leaves the display alone without one.
     void UpdateValue();
+    /// The record's own "value/max" is the display; the plain number is never shown.
+    void UpdateDisplay() override {}
     /// The player's record this bar shows.
     virtual const char* RecordId() const = 0;
 
