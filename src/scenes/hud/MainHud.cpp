@@ -156,9 +156,9 @@ void MainHud::OnResourceClick() {
         return;
     }
     if (IHudShop* shop = Open<IHudShop>(_popupShopRef))
-        shop->Show([this](engine::Object* item, std::shared_ptr<ShopItemModel> model) {
-            OnShopItemSelected(item, std::move(model));
-        }, 1);
+        shop->Show([this](engine::Object* item,
+                          std::shared_ptr<ShopItemModel> model) { OnShopItemSelected(item, std::move(model)); },
+                   1);
 }
 
 void MainHud::OnShopItemSelected(engine::Object* item, std::shared_ptr<ShopItemModel> model) {
@@ -240,10 +240,17 @@ void MainHud::Credit(RewardKind kind, int amount) {
     ProfileData* profile = player ? player->Profile().get() : nullptr;
     if (!profile) return;
     switch (kind) {
-    case RewardKind::Exp: profile->AddExp(amount); break;
-    case RewardKind::Gold: profile->AddGold(amount, "Unknown"); break;
-    case RewardKind::Diamond: profile->AddDiamond(amount, "Unknown"); break;
-    case RewardKind::QuestPoint: break;
+        case RewardKind::Exp:
+            profile->AddExp(amount);
+            break;
+        case RewardKind::Gold:
+            profile->AddGold(amount, "Unknown");
+            break;
+        case RewardKind::Diamond:
+            profile->AddDiamond(amount, "Unknown");
+            break;
+        case RewardKind::QuestPoint:
+            break;
     }
 }
 
@@ -256,17 +263,17 @@ void MainHud::ShowFlyingGold(int value, glm::vec3 position) {
 }
 
 void MainHud::ShowFlyingDiamond(int value, glm::vec3 position) {
-    Launch(RewardKind::Diamond, flyingDiamondRef, diamondBar ? diamondBar->GetTransform() : nullptr, value, position,
-           5, 40);
+    Launch(RewardKind::Diamond, flyingDiamondRef, diamondBar ? diamondBar->GetTransform() : nullptr, value, position, 5,
+           40);
 }
 
 void MainHud::ShowFlyingQuestPoint(int value, glm::vec3 position) {
-    Launch(RewardKind::QuestPoint, flyingQuestPoint, chestQP ? chestQP->GetTransform() : nullptr, value, position,
-           10, 100);
+    Launch(RewardKind::QuestPoint, flyingQuestPoint, chestQP ? chestQP->GetTransform() : nullptr, value, position, 10,
+           100);
 }
 
-void MainHud::Launch(RewardKind kind, const engine::Ref<engine::Template>& tmpl, engine::Transform* target,
-                     int value, glm::vec3 start, int packCount, int maxCount) {
+void MainHud::Launch(RewardKind kind, const engine::Ref<engine::Template>& tmpl, engine::Transform* target, int value,
+                     glm::vec3 start, int packCount, int maxCount) {
     int count = GetFlyingObjectCount(value, 10, packCount, maxCount);
     if (count <= 0) return;  // a large debt flies nowhere and is not taken
     // With nothing to fly to, or nothing to fly, the reward is still the player's.
@@ -324,8 +331,8 @@ void MainHud::SpawnFlyingStar(int value, glm::vec3 position, glm::vec3 target, s
     StartRoutine(StarRoutine(count, flyingStarRef, position, target, std::move(callback)));
 }
 
-engine::Routine MainHud::StarRoutine(int count, engine::Ref<engine::Template> tmpl, glm::vec3 start,
-                                     glm::vec3 target, std::function<void()> callback) {
+engine::Routine MainHud::StarRoutine(int count, engine::Ref<engine::Template> tmpl, glm::vec3 start, glm::vec3 target,
+                                     std::function<void()> callback) {
     PlaySpawnSound();
     for (int a = 0; a < count; ++a) {
         if (FlyingResource* star = MakePacket(tmpl, start))

@@ -102,8 +102,8 @@ protected:
 private:
     void Launch(RewardKind kind, const engine::Ref<engine::Template>& tmpl, engine::Transform* target, int value,
                 glm::vec3 start, int packCount, int maxCount);
-    engine::Routine LaunchRoutine(std::shared_ptr<Burst> burst, engine::Ref<engine::Template> tmpl,
-                                  glm::vec3 start, glm::vec3 target, int count, int step);
+    engine::Routine LaunchRoutine(std::shared_ptr<Burst> burst, engine::Ref<engine::Template> tmpl, glm::vec3 start,
+                                  glm::vec3 target, int count, int step);
     engine::Routine StarRoutine(int count, engine::Ref<engine::Template> tmpl, glm::vec3 start, glm::vec3 target,
                                 std::function<void()> callback);
     /// A packet under the HUD at `start`, rolled at random; null without one.

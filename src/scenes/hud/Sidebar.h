@@ -7,8 +7,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 class Sidebar : public engine::Component {
 public:

@@ -32,7 +32,8 @@ void Button_Language::SetSelected(bool selected) {
     if (selected == _selected) return;
     _selected = selected;
     if (indicator) indicator->SetActive(selected);
-    if (auto* image = GetComponent<engine::Image>()) image->SetSprite(selected ? selectedSprite.Get() : normalSprite.Get());
+    if (auto* image = GetComponent<engine::Image>())
+        image->SetSprite(selected ? selectedSprite.Get() : normalSprite.Get());
 }
 
 void UpgardeButton::Describe(engine::Fields<UpgardeButton>& f) {

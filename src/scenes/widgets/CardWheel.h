@@ -14,7 +14,6 @@
 #include "engine/core/Object.h"
 #include "navigation/DpadDock.h"
 
-
 /// A card display as the wheel uses it.
 class IWheelCard {
 public:

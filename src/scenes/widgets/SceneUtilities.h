@@ -96,9 +96,7 @@ public:
 class BuildingButton : public engine::Component {
 public:
     static void Describe(engine::Fields<BuildingButton>& f);
-    Qirv::Tutorial::TriggerButton* triggerButton() const {
-        return GetComponent<Qirv::Tutorial::TriggerButton>();
-    }
+    Qirv::Tutorial::TriggerButton* triggerButton() const { return GetComponent<Qirv::Tutorial::TriggerButton>(); }
 
     engine::Ref<engine::Text> txtValue, txtLabel;
     engine::Ref<engine::Object> button;

@@ -48,9 +48,7 @@ void ScrollSnapRect::SetContainerPosition(glm::vec2 p) {
     if (container) container->SetAnchoredPosition(p);
 }
 
-bool ScrollSnapRect::moving() const {
-    return _scrollRectComponent && _scrollRectComponent->Velocity() != glm::vec2(0);
-}
+bool ScrollSnapRect::moving() const { return _scrollRectComponent && _scrollRectComponent->Velocity() != glm::vec2(0); }
 
 void ScrollSnapRect::SetPagePositions() {
     if (!container) return;

@@ -26,36 +26,37 @@ void TabArrow::Update() {
     Step(dt);
     float s = float(side);
     switch (state) {
-    case 0: {
-        glm::vec3 scale = GetTransform()->LocalScale();
-        if (scale.x < 1) {
-            scale.x += dt * 5;
+        case 0: {
+            glm::vec3 scale = GetTransform()->LocalScale();
             if (scale.x < 1) {
-                GetTransform()->SetLocalScale(scale);
-                break;
+                scale.x += dt * 5;
+                if (scale.x < 1) {
+                    GetTransform()->SetLocalScale(scale);
+                    break;
+                }
             }
+            MoveTo(targetPos.x + (endOffsetX - bounce) * s, offsetY, 0.2f);
+            state = 1;
+            time = 0.2f;
+            GetTransform()->SetLocalScale({1, 1, 1});
+            break;
         }
-        MoveTo(targetPos.x + (endOffsetX - bounce) * s, offsetY, 0.2f);
-        state = 1;
-        time = 0.2f;
-        GetTransform()->SetLocalScale({1, 1, 1});
-        break;
-    }
-    case 1:
-        time -= dt;
-        if (time <= 0) {
-            MoveTo(targetPos.x + (endOffsetX + bounce * 0.5f) * s, offsetY, 0.1f);
-            state = 2;
-            time = 0.1f;
-        }
-        break;
-    case 2:
-        time -= dt;
-        if (time <= 0) {
-            MoveTo(targetPos.x + endOffsetX * s, offsetY, 0.1f);
-            state = 3;
-        }
-        break;
-    default: break;
+        case 1:
+            time -= dt;
+            if (time <= 0) {
+                MoveTo(targetPos.x + (endOffsetX + bounce * 0.5f) * s, offsetY, 0.1f);
+                state = 2;
+                time = 0.1f;
+            }
+            break;
+        case 2:
+            time -= dt;
+            if (time <= 0) {
+                MoveTo(targetPos.x + endOffsetX * s, offsetY, 0.1f);
+                state = 3;
+            }
+            break;
+        default:
+            break;
     }
 }

@@ -156,7 +156,7 @@ TEST_F(Flying, ASceneChangeInMidFlightCreditsEveryShareExactlyOnce) {
     profile->gold = 100;
     hud->ShowFlyingGold(2005, {0, 0, 0});  // 100 packets, 3.3 s to launch
     hud->ShowFlyingDiamond(12, {0, 0, 0});
-    Frames(50);                            // some have landed, some are flying, most are still to come
+    Frames(50);  // some have landed, some are flying, most are still to come
     int landed = profile->gold - 100;
     EXPECT_GT(landed, 0);
     EXPECT_LT(landed, 2005);

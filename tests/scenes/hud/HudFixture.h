@@ -70,9 +70,7 @@ struct HudFixture : ::testing::Test {
         engine::Object* o = world.CreateObject(name, parent);
         return o->AddComponent<T>();
     }
-    engine::Object* Obj(const char* name, engine::Object* parent = nullptr) {
-        return world.CreateObject(name, parent);
-    }
+    engine::Object* Obj(const char* name, engine::Object* parent = nullptr) { return world.CreateObject(name, parent); }
     /// A template compiled from content text, known as `name`.
     engine::Ref<engine::Template> Tmpl(const std::string& yaml, const std::string& name) {
         engine::ContentNode root;

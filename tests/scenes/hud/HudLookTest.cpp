@@ -67,15 +67,16 @@ TEST_F(HudLook, TheShippedHudWiresEveryWidgetAndReadsAcrossARoom) {
     ASSERT_NE(made, nullptr);
     auto* hud = made->GetComponent<MainHud>();
     ASSERT_NE(hud, nullptr);
-    for (bool wired : {bool(hud->goldBar), bool(hud->diamondBar), bool(hud->keyBar), bool(hud->honorBar),
-                       bool(hud->attemptBar), bool(hud->levelBar), bool(hud->trophyBar), bool(hud->chestQP),
-                       bool(hud->campaignSlider), bool(hud->btnCard), bool(hud->btnBackToCity), bool(hud->btnChapter),
+    for (bool wired : {bool(hud->goldBar),        bool(hud->diamondBar),        bool(hud->keyBar),
+                       bool(hud->honorBar),       bool(hud->attemptBar),        bool(hud->levelBar),
+                       bool(hud->trophyBar),      bool(hud->chestQP),           bool(hud->campaignSlider),
+                       bool(hud->btnCard),        bool(hud->btnBackToCity),     bool(hud->btnChapter),
                        bool(hud->btnResGoldPlus), bool(hud->btnResDiamondPlus), bool(hud->btnWatchAdChina),
-                       bool(hud->flyingGoldRef), bool(hud->flyingDiamondRef), bool(hud->flyingExpRef),
-                       bool(hud->flyingStarRef), bool(hud->flyingQuestPoint)})
+                       bool(hud->flyingGoldRef),  bool(hud->flyingDiamondRef),  bool(hud->flyingExpRef),
+                       bool(hud->flyingStarRef),  bool(hud->flyingQuestPoint)})
         EXPECT_TRUE(wired);
-    hud->SetDisplayFlag(MainHudDisplayFlag::ShowAllBar | MainHudDisplayFlag::ShowCampaign | MainHudDisplayFlag::ShowCity |
-                        MainHudDisplayFlag::Btn_Card | MainHudDisplayFlag::Btn_Campaign);
+    hud->SetDisplayFlag(MainHudDisplayFlag::ShowAllBar | MainHudDisplayFlag::ShowCampaign |
+                        MainHudDisplayFlag::ShowCity | MainHudDisplayFlag::Btn_Card | MainHudDisplayFlag::Btn_Campaign);
     Frames(2);
     EXPECT_EQ(hud->goldBar->txtValue->GetText(), "12 500");
     ASSERT_TRUE(hud->levelBar->txtLevel);

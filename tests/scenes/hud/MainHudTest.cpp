@@ -204,8 +204,8 @@ TEST_F(Hud, ArmySetUpGoesStraightToTheOnlyDeckElseThroughTheSelector) {
         int decks;
         std::vector<std::string> log;
     };
-    for (const Case& c : {Case{0, {"decks 0"}}, Case{1, {"setup Army.Attack.1 attack"}}, Case{2, {"decks 2"}},
-                          Case{3, {"decks 3"}}}) {
+    for (const Case& c :
+         {Case{0, {"decks 0"}}, Case{1, {"setup Army.Attack.1 attack"}}, Case{2, {"decks 2"}}, Case{3, {"decks 3"}}}) {
         Calls::log.clear();
         Decks(c.decks);
         hud->OnSetupArmyClick();
