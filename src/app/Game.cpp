@@ -1,21 +1,30 @@
 #include "app/Game.h"
 
 #include "app/showcase/ShowcaseBoard.h"
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/localization/PhraseTableCheck.h"
 #include "navigation/NavigationTypes.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
 
 namespace vellmark {
 
 const char* FirstScene() { return "Title"; }
 
 void RegisterTypes() {
+    // Layer by layer, from the engine up.
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
+    RegisterDataTypes();
+    RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
+    RegisterHudTypes();
+    RegisterWidgetTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }

@@ -1,0 +1,5 @@
+#pragma once
+// Makes the battle's components and assets known by name to content.
+// Called once at start-up, before content loads.
+
+void RegisterBattleTypes();

@@ -1,0 +1,12 @@
+#include "data/DataTypes.h"
+
+#include "data/army/ArmyData_Asset.h"
+#include "data/army/NoobArmyContainer_Asset.h"
+#include "data/master/MasterDataTypes.h"
+#include "engine/core/Fields.h"
+
+void RegisterDataTypes() {
+    RegisterMasterDataTypes();
+    engine::Register<ArmyData_Asset>();
+    engine::Register<NoobArmyContainer_Asset>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Makes the HUD's types known to content by name.
+
+void RegisterHudTypes();

@@ -1,0 +1,87 @@
+#pragma once
+// A world for the HUD and widget tests: a 1920 x 1080 screen, a default
+// player whose profile needs 100 experience for level 2, no counters left
+// over from an earlier test, and no plugged-in screens. Any fault fails.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/master/DatabaseManager.h"
+#include "data/master/LevelTables.h"
+#include "data/player/Player.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TemplateCompiler.h"
+#include "engine/content/YamlReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "scenes/hud/HudScreens.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/hud/ResourceBar.h"
+
+namespace hudtest {
+
+/// Writes `value` into the field `name` of `c` (found up its base chain).
+template <class C, class V>
+void SetField(C* c, const char* name, const V& value) {
+    for (const engine::TypeInfo* t = engine::TypeOf<C>(); t; t = t->base)
+        for (auto& f : t->fields)
+            if (f.name == name) {
+                *static_cast<V*>(f.at(engine::TypeOf<C>()->ToDeclaring(c, t))) = value;
+                return;
+            }
+    ADD_FAILURE() << "no field " << name;
+}
+
+struct HudFixture : ::testing::Test {
+    engine::World world;
+    DatabaseManager database;
+    Player* player = nullptr;
+    std::shared_ptr<ProfileData> profile = std::make_shared<ProfileData>();
+
+    void SetUp() override {
+        engine::log::ResetFaults();
+        RegisterHudTypes();
+        engine::Screen::SetSize(1920, 1080);
+        auto table = std::make_unique<PlayerLevelData_Container>();
+        table->Data.set("Player.Level.1", PlayerLevelData{100, 0});
+        table->Data.set("Player.Level.2", PlayerLevelData{200, 0});
+        engine::Resources::Add(std::move(table), "PlayerLevelData_Container");
+        DatabaseManager::SetCurrent(&database);
+        player = Player::Create("DefaultPlayer");
+        profile->SetLevel(1);
+        player->Data().Set("Profile.Default", profile);
+        player->SetProfile(profile);
+        ResourceBar::AllResourceBars().clear();
+        HudScreens::Reset();
+    }
+    void TearDown() override {
+        HudScreens::Reset();
+        ResourceBar::AllResourceBars().clear();
+        Player::ClearDefaultData(false);
+        DatabaseManager::SetCurrent(nullptr);
+        engine::Resources::Reset();
+        EXPECT_EQ(engine::log::FaultCount(), 0);
+    }
+    /// A woken object with one component of type T.
+    template <class T>
+    T* Make(const char* name, engine::Object* parent = nullptr) {
+        engine::Object* o = world.CreateObject(name, parent);
+        return o->AddComponent<T>();
+    }
+    engine::Object* Obj(const char* name, engine::Object* parent = nullptr) { return world.CreateObject(name, parent); }
+    /// A template compiled from content text, known as `name`.
+    engine::Ref<engine::Template> Tmpl(const std::string& yaml, const std::string& name) {
+        engine::ContentNode root;
+        engine::YamlError error;
+        EXPECT_TRUE(engine::YamlReader::ReadText(yaml, name + ".yaml", root, error)) << error.message;
+        engine::Asset* a = engine::Resources::Add(engine::TemplateCompiler::CompileTemplate(root, name), name);
+        return engine::Ref<engine::Template>(dynamic_cast<engine::Template*>(a));
+    }
+    void Frames(int n, double dt = 1.0 / 30) {
+        for (int i = 0; i < n; ++i) world.Step(dt);
+    }
+};
+
+}  // namespace hudtest

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "engine/text/Text.h"
+#include "scenes/hud/CampaignSlider.h"
+#include "scenes/hud/HudItem.h"
+#include "scenes/hud/Sidebar.h"
+
+using hudtest::HudFixture;
+
+namespace {
+struct HudItems : HudFixture {};
+}  // namespace
+
+TEST_F(HudItems, BadgesShowTheCountUpToNinePlus) {
+    auto* item = Make<HudItem_Inbox>("Inbox");
+    item->_txtUnread = engine::Ref<engine::Text>(Make<engine::Text>("Count", item->GetObject()));
+    item->_imgbg = engine::Ref<engine::Object>(item->_txtUnread->GetObject());
+    struct Case {
+        int count;
+        const char* text;
+        bool shown;
+    };
+    for (const Case& c : {Case{9, "9", true}, Case{10, "9+", true}, Case{250, "9+", true}, Case{1, "1", true},
+                          Case{0, "", false}, Case{-3, "", false}}) {
+        item->SetUnread(c.count);
+        EXPECT_EQ(item->_txtUnread->GetText(), c.text) << c.count;
+        EXPECT_EQ(item->_imgbg->ActiveSelf(), c.shown) << c.count;
+    }
+}
+
+TEST_F(HudItems, TheAchievementBadgeFollowsWhatIsReadyToClaim) {
+    auto* item = Make<HudItem_Achievement>("Achievements");
+    item->_txtUnread = engine::Ref<engine::Text>(Make<engine::Text>("Count", item->GetObject()));
+    int ready = 3;
+    HudScreens::claimableCount = [&] { return ready; };
+    Frames(1);
+    EXPECT_EQ(item->_txtUnread->GetText(), "3");
+    ready = 12;
+    Frames(1);
+    EXPECT_EQ(item->_txtUnread->GetText(), "9+");
+
+    // Every show subscribes once more and every hide takes one subscription off.
+    item->Show();
+    item->Show();
+    EXPECT_EQ(HudScreens::AchievementDoneCountChanged().Count(), 2);
+    item->Hide();
+    EXPECT_EQ(HudScreens::AchievementDoneCountChanged().Count(), 1);
+    HudScreens::AchievementDoneCountChanged().Invoke(4);
+    EXPECT_EQ(item->_txtUnread->GetText(), "4");
+}
+
+TEST_F(HudItems, ASidePanelRepeatsItsEventsOnEveryShowAndHide) {
+    auto* panel = Make<Sidebar>("Panel");
+    int shown = 0, hidden = 0;
+    panel->SetShowListener([&] { ++shown; });
+    panel->SetHideListener([&] { ++hidden; });
+    panel->Hide();
+    panel->Hide();
+    EXPECT_EQ(hidden, 2);
+    EXPECT_FALSE(panel->Showed());
+    panel->Show();
+    EXPECT_TRUE(panel->Showed());
+    panel->OnCloseClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 3);
+}
+
+TEST_F(HudItems, TheStarSliderReadsWholeStars) {
+    auto* slider = Make<CampaignSlider>("Stars");
+    auto* bar = Make<engine::Slider>("Bar", slider->GetObject());
+    bar->maxValue = 30;
+    slider->_starSlider = engine::Ref<engine::Slider>(bar);
+    EXPECT_EQ(CampaignSlider::Default(), nullptr);
+    Frames(1);
+    EXPECT_EQ(CampaignSlider::Default(), slider);
+    bar->SetValue(2.7f);
+    EXPECT_EQ(slider->StarCount(), 2);
+    slider->SetStarCount(15);
+    EXPECT_FLOAT_EQ(bar->Value(), 15);
+    engine::Object::Destroy(slider->GetObject());
+    Frames(1);
+    EXPECT_EQ(CampaignSlider::Default(), nullptr);
+}

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "../hud/HudFixture.h"
+#include "engine/render/Image.h"
+#include "scenes/widgets/BottomBar.h"
+#include "scenes/widgets/MoveToScript.h"
+#include "scenes/widgets/ScrollSnapRect.h"
+#include "scenes/widgets/ScrollToObject.h"
+#include "scenes/widgets/TabArrow.h"
+
+using hudtest::HudFixture;
+
+namespace {
+
+engine::Object* RectObject(engine::World& world, const char* name, engine::Object* parent, glm::vec2 size) {
+    engine::Object* o = world.CreateObject(name, parent);
+    o->GetTransform()->SetIsRect(true);
+    o->GetTransform()->SetSizeDelta(size);
+    return o;
+}
+
+// A pager of `pages` pages 400 wide and a strip of as many tabs, 50 apart.
+struct Pager : HudFixture {
+    ScrollSnapRect* pager = nullptr;
+    BottomBar* strip = nullptr;
+
+    void Build(int pages) {
+        engine::Object* view = RectObject(world, "View", nullptr, {400, 300});
+        engine::Object* content = RectObject(world, "Content", view, {400, 300});
+        for (int i = 0; i < pages; ++i) RectObject(world, "Page", content, {400, 300});
+        engine::Object* stripObject = world.CreateUnbuilt("Strip");
+        strip = stripObject->AddComponent<BottomBar>();
+        for (int i = 0; i < pages; ++i) {
+            engine::Object* icon = world.CreateUnbuilt("Icon", stripObject);
+            icon->AddComponent<engine::Image>();
+            icon->AddComponent<MoveToScript>();
+            strip->icons.emplace_back(icon);
+            engine::Object* label = world.CreateUnbuilt("Label", stripObject);
+            label->AddComponent<engine::Image>();
+            label->AddComponent<MoveToScript>();
+            strip->texts.emplace_back(label);
+            if (i > 0) strip->lines.emplace_back(world.CreateUnbuilt("Line", stripObject));
+        }
+        strip->lArrow = engine::Ref<engine::Object>(world.CreateUnbuilt("Left", stripObject));
+        strip->lArrow->AddComponent<engine::Image>();
+        strip->lArrow->AddComponent<TabArrow>()->side = -1;
+        strip->rArrow = engine::Ref<engine::Object>(world.CreateUnbuilt("Right", stripObject));
+        strip->rArrow->AddComponent<engine::Image>();
+        strip->rArrow->AddComponent<TabArrow>();
+        world.FinishBuilding(stripObject);
+
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->content = engine::Ref<engine::Transform>(content->GetTransform());
+        scroll->vertical = false;
+        view->SetActive(false);  // the pager reads its settings when it wakes
+        pager = view->AddComponent<ScrollSnapRect>();
+        pager->normalSize = true;
+        pager->bottomBar = engine::Ref<engine::Object>(stripObject);
+        view->SetActive(true);
+        strip->scrollSnapRect = engine::Ref<ScrollSnapRect>(pager);
+        Frames(2);  // the strip's first full layout comes at the end of its first frame
+    }
+    float IconX(int tab) { return strip->icons[size_t(tab)]->GetTransform()->LocalPosition().x; }
+    float LineX(int line) { return strip->lines[size_t(line)]->GetTransform()->LocalPosition().x; }
+    void Swipe(float by, int frames) {
+        pager->BeginOwnDrag();
+        glm::vec2 p = pager->Container()->AnchoredPosition();
+        Frames(frames);
+        pager->Container()->SetAnchoredPosition({p.x - by, p.y});
+        pager->EndOwnDrag();
+        Frames(30);
+    }
+};
+
+}  // namespace
+
+TEST_F(Pager, TheStripLaysTheSelectedTabInADoubleSlot) {
+    Build(5);
+    EXPECT_EQ(strip->spaces, (std::vector<float>{-125, -75, -25, 25, 75, 125}));
+    EXPECT_EQ(strip->lineSpaces, (std::vector<float>{-100, -50, 0, 50, 100}));
+    strip->TabSelected(2);
+    Frames(10);
+    EXPECT_FLOAT_EQ(IconX(2), 0);
+    EXPECT_FLOAT_EQ(IconX(0), -125);
+    EXPECT_FLOAT_EQ(IconX(1), -75);
+    EXPECT_FLOAT_EQ(IconX(3), 75);
+    EXPECT_FLOAT_EQ(IconX(4), 125);
+    EXPECT_EQ((std::vector<float>{LineX(0), LineX(1), LineX(2), LineX(3)}), (std::vector<float>{-100, -50, 50, 100}));
+    EXPECT_FLOAT_EQ(strip->icons[2]->GetTransform()->LocalScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(strip->texts[2]->GetComponent<engine::Image>()->GetColor().a, 1);
+    EXPECT_FLOAT_EQ(strip->texts[1]->GetComponent<engine::Image>()->GetColor().a, 0);
+    EXPECT_TRUE(strip->lArrow->ActiveSelf());
+    EXPECT_TRUE(strip->rArrow->ActiveSelf());
+    EXPECT_EQ(pager->currentPage(), 2);
+}
+
+TEST_F(Pager, SelectionIsClampedAndReselectingOnlyPops) {
+    Build(5);
+    std::vector<int> raised;
+    strip->ListenOnLerpToPage([&](int i) { raised.push_back(i); });
+    strip->TabSelected(2);
+    strip->TabSelected(-3);
+    EXPECT_EQ(strip->CurrentIndex, 0);
+    EXPECT_FALSE(strip->lArrow->ActiveSelf());  // no arrow pointing off the first tab
+    strip->TabSelected(9);
+    EXPECT_EQ(strip->CurrentIndex, 4);
+    EXPECT_FALSE(strip->rArrow->ActiveSelf());
+    EXPECT_TRUE(strip->lArrow->ActiveSelf());
+    Frames(10);
+    strip->TabSelected(4);
+    EXPECT_EQ(raised, (std::vector<int>{2, 0, 4}));
+}
+
+TEST_F(Pager, PagesLieSideBySideAndTheGlideLandsOnOne) {
+    Build(3);
+    ASSERT_EQ(pager->pageCount(), 3);
+    EXPECT_EQ(pager->PagePositions(), (std::vector<glm::vec2>{{400, 0}, {0, 0}, {-400, 0}}));
+    EXPECT_EQ(pager->Container()->AnchoredPosition(), glm::vec2(400, 0));
+    EXPECT_FLOAT_EQ(strip->barWitdh, 400);
+    strip->TabSelected(2);
+    Frames(1);
+    EXPECT_TRUE(pager->Lerping());
+    Frames(60);
+    EXPECT_FALSE(pager->Lerping());
+    EXPECT_EQ(pager->Container()->AnchoredPosition(), glm::vec2(-400, 0));
+}
+
+TEST_F(Pager, AQuickShortSwipeTurnsOnePageALongOneSnapsToTheNearest) {
+    Build(3);
+    Frames(2);
+    Swipe(150, 3);  // 150 in 0.1 s: the next page
+    EXPECT_EQ(pager->currentPage(), 1);
+    Swipe(-150, 3);  // and back
+    EXPECT_EQ(pager->currentPage(), 0);
+    Swipe(250, 3);  // past half a page: no fast swipe, the nearest page (1, 150 away) wins
+    EXPECT_EQ(pager->currentPage(), 1);
+    Swipe(120, 15);  // slow: the nearest page, still this one
+    EXPECT_EQ(pager->currentPage(), 1);
+}
+
+TEST_F(Pager, TweensLandExactlyAndArrowsSettle) {
+    auto* mover = Make<MoveToScript>("Mover");
+    mover->MoveTo(30, 40, 0.1f);
+    mover->ScaleTo(2, 0.1f);
+    Frames(2);
+    EXPECT_NE(mover->GetTransform()->LocalPosition(), glm::vec3(30, 40, 0));
+    Frames(2);
+    EXPECT_EQ(mover->GetTransform()->LocalPosition(), glm::vec3(30, 40, 0));
+    EXPECT_FLOAT_EQ(mover->GetTransform()->LocalScale().x, 2);
+
+    engine::Object* o = Obj("Arrow");
+    o->AddComponent<engine::Image>();
+    auto* arrow = o->AddComponent<TabArrow>();
+    arrow->endOffsetX = 60;
+    arrow->bounce = 10;
+    arrow->ShowAt(100, 0);
+    EXPECT_EQ(arrow->State(), 0);
+    EXPECT_FLOAT_EQ(o->GetTransform()->LocalScale().x, 0);
+    Frames(30);
+    EXPECT_EQ(arrow->State(), 3);
+    EXPECT_FLOAT_EQ(o->GetTransform()->LocalPosition().x, 160);
+    EXPECT_FLOAT_EQ(o->GetComponent<engine::Image>()->GetColor().a, 1);
+}
+
+namespace {
+
+// A list 1000 tall in a view 200 tall, scrolling vertically.
+struct Centring : HudFixture {
+    engine::ScrollRect* scroll = nullptr;
+    ScrollToObject* centre = nullptr;
+    engine::Object* content = nullptr;
+
+    void Build(engine::MovementType movement) {
+        engine::Object* view = RectObject(world, "View", nullptr, {300, 200});
+        content = RectObject(world, "Content", view, {300, 1000});
+        content->GetTransform()->SetPivot({0.5f, 1});
+        content->GetTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        view->SetActive(false);
+        scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->content = engine::Ref<engine::Transform>(content->GetTransform());
+        scroll->horizontal = false;
+        scroll->movementType = movement;
+        scroll->inertia = false;
+        centre = view->AddComponent<ScrollToObject>();
+        view->SetActive(true);
+        Frames(1);
+    }
+    engine::Transform* Item(float y) {
+        engine::Object* item = RectObject(world, "Item", content, {100, 50});
+        item->GetTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        item->GetTransform()->SetAnchoredPosition({0, y});
+        return item->GetTransform();
+    }
+};
+
+}  // namespace
+
+TEST_F(Centring, ARiseGlidesAndAFallLandsAtOnce) {
+    Build(engine::MovementType::Clamped);
+    scroll->SetVerticalNormalizedPosition(0.2f);
+    centre->CenterOnItem(Item(-100));  // near the top: a higher position
+    float target = centre->Target().y;
+    EXPECT_GT(target, 0.2f);
+    Frames(1);
+    float first = scroll->VerticalNormalizedPosition();
+    EXPECT_NEAR(first, 0.2f + (target - 0.2f) / 3, 0.01f);  // a third of the way at 30 frames a second
+    EXPECT_TRUE(centre->Lerping());
+    Frames(30);
+    EXPECT_FALSE(centre->Lerping());
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), target);
+
+    centre->CenterOnItem(Item(-900));  // towards the bottom: lands on the first frame
+    Frames(1);
+    EXPECT_FALSE(centre->Lerping());
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), centre->Target().y);
+}
+
+TEST_F(Centring, RestrictedMovementClampsTheTarget) {
+    Build(engine::MovementType::Clamped);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    centre->CenterOnItem(Item(30));  // above the content's top
+    EXPECT_FLOAT_EQ(centre->Target().y, 1);
+    centre->CenterOnItem(Item(-2000));
+    EXPECT_FLOAT_EQ(centre->Target().y, 0);
+    EXPECT_FLOAT_EQ(centre->Target().x, scroll->HorizontalNormalizedPosition());
+}

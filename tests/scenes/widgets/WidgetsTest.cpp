@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "../hud/HudFixture.h"
+#include "data/assets/CardAttributes.h"
+#include "data/master/ValueAssets.h"
+#include "data/records/RewardItemData.h"
+#include "data/records/StringServerData.h"
+#include "engine/text/Text.h"
+#include "scenes/widgets/Buttons.h"
+#include "scenes/widgets/Controls.h"
+#include "scenes/widgets/Gestures.h"
+#include "scenes/widgets/RewardItemUI.h"
+#include "scenes/widgets/SceneUtilities.h"
+#include "scenes/widgets/StatsUpgrade.h"
+#include "scenes/widgets/TextDisplays.h"
+
+using hudtest::HudFixture;
+
+namespace {
+struct Widgets : HudFixture {
+    engine::Text* Label(const char* name, engine::Object* parent = nullptr) { return Make<engine::Text>(name, parent); }
+};
+}  // namespace
+
+TEST_F(Widgets, TextsPourIntoTheirTemplate) {
+    engine::Text* text = Label("Level");
+    auto* shown = text->GetObject()->AddComponent<TextUIText>();
+    struct Case {
+        const char* tmpl;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Lv. {0}", "Lv. 12"}, Case{"Level", "12"}, Case{"", "12"}}) {
+        shown->SetTemplate(c.tmpl);
+        shown->SetText("12");
+        EXPECT_EQ(text->GetText(), c.shown) << c.tmpl;
+    }
+    auto* running = text->GetObject()->AddComponent<TextRunningNumber>();
+    running->max = 40;
+    shown->SetTemplate("");
+    running->SetPercent(0.59f);
+    EXPECT_EQ(text->GetText(), "23/40");
+}
+
+TEST_F(Widgets, AStatLineRunsFromThisLevelToTheNext) {
+    auto format = std::make_unique<CardAttributeFormat>();
+    format->grownRate = 1.1f;
+    format->phrase = "stat.attack";
+    engine::Resources::Add(std::move(format), "AttributeFormat/Attack");
+    auto base = std::make_unique<FloatValueAsset>();
+    base->Value = 10;
+    engine::Asset* baseAsset = engine::Resources::Add(std::move(base), "Values/AttackBase");
+    AttributeData attribute;
+    attribute.formatId = "Attack";
+    attribute.baseAssetValue = engine::Ref<FloatValueAsset>(dynamic_cast<FloatValueAsset*>(baseAsset));
+
+    auto* line = Make<StatsUpgrade>("Stat");
+    auto* runner = Make<ProgressTextRunner>("Runner", line->GetObject());
+    runner->txtTarget = engine::Ref<engine::Text>(Label("Value", runner->GetObject()));
+    line->valueRunner = engine::Ref<ProgressTextRunner>(runner);
+    line->Setup(attribute, 3);  // 12.1, growing by 1.2 (1.21 rounded)
+    EXPECT_FLOAT_EQ(runner->minValue, 12);
+    EXPECT_FLOAT_EQ(runner->maxValue, 13);
+    EXPECT_EQ(runner->format, "{0} <color=green>+1");
+    runner->percent = 1;
+    runner->UpdateText();
+    EXPECT_EQ(runner->txtTarget->GetText(), "13 <color=green>+1");
+
+    line->Setup(4, 2, "%");
+    EXPECT_EQ(runner->format, "{0}%<color=green>+2%");
+    EXPECT_DOUBLE_EQ(StatsUpgrade::RoundToTenth(0.25), 0.3);
+    EXPECT_DOUBLE_EQ(StatsUpgrade::RoundToTenth(-0.25), -0.3);
+}
+
+TEST_F(Widgets, RewardLinesShowGloryWonGreenAndLostRed) {
+    auto* line = Make<RewardItemUI>("Reward");
+    line->txtValue = engine::Ref<engine::Text>(Label("Value", line->GetObject()));
+    line->Setup(RewardItemData("Point.Glory", -15));
+    EXPECT_EQ(line->txtValue->GetText(), "-15");
+    EXPECT_EQ(line->txtValue->GetColor(), (engine::Color{1, 0, 0, 1}));
+    line->Setup(RewardItemData("Point.Glory", 8));
+    EXPECT_EQ(line->txtValue->GetText(), "+8");
+    EXPECT_EQ(line->txtValue->GetColor(), (engine::Color{0, 1, 0, 1}));
+    line->Setup(RewardItemData("Resource.Gold", 300));
+    EXPECT_EQ(line->txtValue->GetText(), "+300");
+    line->Setup(RewardItemData("Point.Exp", 5));  // neither: unchanged
+    EXPECT_EQ(line->txtValue->GetText(), "+300");
+}
+
+TEST_F(Widgets, AValuePickerStepsAndStopsOrWraps) {
+    auto* picker = Make<ValueSelection>("Picker");
+    picker->values = {"a", "b", "c"};
+    std::vector<std::string> reported;
+    picker->OnIndexChanged = [&](int i, const std::string& v) { reported.push_back(std::to_string(i) + v); };
+    EXPECT_TRUE(picker->SetValue("c"));
+    picker->GoNext();  // the last, not circling: stays, reports nothing
+    EXPECT_EQ(picker->curIndex(), 2);
+    picker->goCircle = true;
+    picker->GoNext();
+    picker->GoBack();
+    picker->goCircle = false;
+    picker->SetCurIndex(0);
+    picker->GoBack();
+    EXPECT_FALSE(picker->SetValue("z"));
+    EXPECT_EQ(reported, (std::vector<std::string>{"2c", "0a", "2c", "0a"}));
+    EXPECT_EQ(picker->curIndex(), 0);
+}
+
+TEST_F(Widgets, ButtonsCountToggleAndSwitch) {
+    auto* counter = Make<CharButton>("Counter");
+    counter->_text = engine::Ref<engine::Text>(Label("Amount", counter->GetObject()));
+    Frames(1);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        counter->OnClick();
+        shown.push_back(counter->_text->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "10", "15", "0"}));
+
+    auto* language = Make<Button_Language>("English");
+    language->indicator = engine::Ref<engine::Object>(Obj("Tick", language->GetObject()));
+    language->SetSelected(true);
+    EXPECT_TRUE(language->indicator->ActiveSelf());
+    language->SetSelected(false);
+    EXPECT_FALSE(language->indicator->ActiveSelf());
+
+    auto* toggle = Make<ActiveToggle>("Switch");
+    toggle->_targetObject = engine::Ref<engine::Object>(Obj("Target"));
+    toggle->_action = ActiveToggle::Action::Deactive;
+    toggle->OnTrigger();
+    EXPECT_FALSE(toggle->_targetObject->ActiveSelf());
+    toggle->_type = ActiveToggle::Type::Component;
+    toggle->_targetComponent = engine::Ref<engine::Component>(Label("Shown"));
+    toggle->OnTrigger();
+    EXPECT_FALSE(toggle->_targetComponent->Enabled());
+
+    auto* hint = Make<HintUI>("Hint");
+    EXPECT_FALSE(hint->GetObject()->ActiveSelf());  // hidden from the start
+    hint->OnHintClick();
+    EXPECT_TRUE(hint->Showed());
+    hint->OnPopupClick();
+    EXPECT_FALSE(hint->GetObject()->ActiveSelf());
+}
+
+TEST_F(Widgets, ASecondBackButtonGuardRemovesItselfAndTheFirstKeepsItsButton) {
+    auto* first = Make<BackButtonCheck>("Guard");
+    first->backBtn = engine::Ref<engine::Object>(Obj("Back"));
+    first->GetObject()->SetActive(false);
+    first->GetObject()->SetActive(true);
+    EXPECT_TRUE(first->backBtn->ActiveSelf());  // the tutorial string is still empty
+    auto* second = Make<BackButtonCheck>("Guard2");
+    Frames(1);
+    EXPECT_EQ(BackButtonCheck::Instance(), first);
+    EXPECT_EQ(world.FindObjectsOfType<BackButtonCheck>().size(), 1u);
+    (void)second;
+
+    player->SetString("String.Tutorial", "Campaign.1");
+    first->GetObject()->SetActive(false);
+    first->GetObject()->SetActive(true);
+    EXPECT_FALSE(first->backBtn->ActiveSelf());
+    first->EnableBackBtn();
+    EXPECT_TRUE(first->backBtn->ActiveSelf());
+}
+
+TEST_F(Widgets, AClosingNoticeAfterItsDateShowsZeroAndHidesItsTarget) {
+    auto* notice = Make<WaitingDisable>("Closing");
+    notice->_txtText = engine::Ref<engine::Text>(Label("Text", notice->GetObject()));
+    notice->_target = engine::Ref<engine::Object>(Obj("Offer"));
+    Frames(1);
+    EXPECT_FALSE(notice->_target->ActiveSelf());
+    EXPECT_EQ(notice->_txtText->GetText().rfind("closes in ", 0), 0u);
+}
+
+TEST_F(Widgets, APressedSpriteShrinksAndOnReleaseBouncesBack) {
+    auto* sprite = Make<BouncingSprite>("Building");
+    engine::PointerEventData e;
+    sprite->OnPointerDown(e);
+    for (int i = 0; i < 10; ++i) sprite->Step(0.02f);
+    EXPECT_FLOAT_EQ(sprite->curScale, 0.95f);
+    sprite->OnPointerUp(e);
+    float peak = 0;
+    for (int i = 0; i < 20; ++i) {
+        sprite->Step(0.01f);
+        peak = std::max(peak, sprite->curScale);
+    }
+    EXPECT_FLOAT_EQ(peak, 1.04f);
+    for (int i = 0; i < 20; ++i) sprite->Step(0.01f);
+    EXPECT_FLOAT_EQ(sprite->curScale, 1);
+    EXPECT_FLOAT_EQ(sprite->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(Widgets, ThePowerBalanceOfNothingIsEmpty) {
+    auto* bar = Make<PowerBar>("Power");
+    bar->imgValue = engine::Ref<engine::Image>(Make<engine::Image>("Fill", bar->GetObject()));
+    bar->SetValue(30, 10);
+    EXPECT_FLOAT_EQ(bar->imgValue->FillAmount(), 0.75f);
+    bar->SetValue(0, 0);
+    EXPECT_FLOAT_EQ(bar->imgValue->FillAmount(), 0);
+}
