@@ -1,3 +1,4 @@
+#include "foundation/json/JsonIgnoreAttribute.h"
 #include "data/assets/DesignerArmy.h"
 
 #include <sstream>
@@ -26,9 +27,9 @@ void CharData_Editor::Describe(engine::Fields<CharData_Editor>& f) {
     f.Add("TrainLvl", &CharData_Editor::TrainLvl);
     f.Add("Lvl", &CharData_Editor::Lvl);
     f.Add("Qty", &CharData_Editor::Qty);
-    f.Add("_total", &CharData_Editor::_total);
+    f.Add("_total", &CharData_Editor::_total).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
     f.Add("IsHero", &CharData_Editor::IsHero);
-    f.Add("TroopName", &CharData_Editor::TroopName).Private();
+    f.Add("TroopName", &CharData_Editor::TroopName).Mark<Qirv::Json::JsonIgnoreAttribute>();
 }
 
 const ChoiceList& CharData_Editor::levelIds() {

@@ -3,6 +3,7 @@
 // gives or costs. The id choice lists are what the editor offers; the game
 // itself reads only Id and Qty.
 
+#include "foundation/json/JsonIgnoreAttribute.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +36,7 @@ public:
 
     static void Describe(engine::Fields<RewardItemData_Editor>& f) {
         f.Name("RewardItemData_Editor");
-        f.Add("Type", &RewardItemData_Editor::Type);
+        f.Add("Type", &RewardItemData_Editor::Type).Mark<Qirv::Json::JsonIgnoreAttribute>();
         f.Add("Id", &RewardItemData_Editor::Id);
         f.Add("Qty", &RewardItemData_Editor::Qty);
     }

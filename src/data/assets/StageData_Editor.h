@@ -2,6 +2,7 @@
 // A campaign stage as designed: its enemy army, its rewards and its
 // battle background, and the battle look presets the background names.
 
+#include "foundation/json/JsonIgnoreAttribute.h"
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
 
     static void Describe(engine::Fields<StageData_Editor>& f) {
         f.Base<engine::Asset>().Name("StageData_Editor");
-        f.Add("Army", &StageData_Editor::Army);
+        f.Add("Army", &StageData_Editor::Army).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
         f.Add("Reward", &StageData_Editor::Reward);
         f.Add("CardReward", &StageData_Editor::CardReward);
         f.Add("StageId", &StageData_Editor::StageId);

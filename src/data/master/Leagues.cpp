@@ -1,3 +1,4 @@
+#include "foundation/json/JsonIgnoreAttribute.h"
 #include "data/master/Leagues.h"
 
 #include "data/assets/CardAsset.h"
@@ -16,8 +17,8 @@ void LeagueData::Describe(engine::Fields<LeagueData>& f) {
     f.Add("ShopCardRareVar", &LeagueData::ShopCardRareVar);
     f.Add("ShopCardEpic", &LeagueData::ShopCardEpic);
     f.Add("ShopCardEpicVar", &LeagueData::ShopCardEpicVar);
-    f.Add("Id", &LeagueData::Id);
-    f.Add("Name", &LeagueData::Name);
+    f.Add("Id", &LeagueData::Id).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
+    f.Add("Name", &LeagueData::Name).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
 }
 
 engine::Sprite* LeagueData::Icon() {

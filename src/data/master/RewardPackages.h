@@ -2,6 +2,7 @@
 // Reward packages (the special deals): a list of reward rows under the
 // package's asset name.
 
+#include "foundation/json/JsonIgnoreAttribute.h"
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     static void Describe(engine::Fields<RewardPackageAsset>& f) {
         f.Base<engine::Asset>().Name("RewardPackageAsset");
         f.Add("Items", &RewardPackageAsset::Items);
-        f.Add("Ref", &RewardPackageAsset::Ref).Private();
+        f.Add("Ref", &RewardPackageAsset::Ref).Mark<Qirv::Json::JsonIgnoreAttribute>();
     }
 };
 

@@ -53,7 +53,8 @@ TEST_F(ResearchTest, LevelsFollowTheRecordsAtEachRefresh) {
 
     SetLevel("Tech_Gen_Attack", 2);
     EXPECT_EQ(rm.Player_GetTech("Tech_Gen_Attack")->Level(), 0);  // until a refresh
-    const std::vector<TechData>& all = rm.Player_GetAllTechData();
+    const ConstList<TechData>& all = rm.Player_GetAllTechData();
+    EXPECT_TRUE(all.IsReadOnly());
     EXPECT_EQ(rm.Player_GetTech("Tech_Gen_Attack")->Level(), 2);
     EXPECT_EQ(all[2].Level(), 2);
     auto models = rm.Player_GetTechModels({"Tech_Eco_Troop", "Nope", "Tech_Inf_Health"});
