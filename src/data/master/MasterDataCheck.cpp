@@ -66,7 +66,9 @@ std::vector<MasterDataProblem> CheckMasterData() {
 
     engine::AssetBundle* cards = Bundle(CardAsset::Cache(), c);
     engine::AssetBundle* characters = Bundle(CharacterAsset::CacheBundle(), c);
-    engine::AssetBundle* objects = Bundle(CharacterAsset::ObjectBundle(), c);
+    // The unit graphics' bundle is needed once a character names a graphic.
+    engine::AssetBundle* objects = nullptr;
+    bool objectsLoaded = false;
 
     if (cards)
         for (const auto& card : cards->LoadAllAssets<CardAsset>()) {
@@ -81,6 +83,10 @@ std::vector<MasterDataProblem> CheckMasterData() {
                 c.Report(ch.Get(), fmt::format("no card '{}'", ch->_cardId));
             c.Value(ch.Get(), ch->_healthFloatAsset.Get(), "health");
             c.Value(ch.Get(), ch->_shieldFloatAsset.Get(), "shield");
+            if (!ch->graphicId.empty() && !objectsLoaded) {
+                objectsLoaded = true;
+                objects = Bundle(CharacterAsset::ObjectBundle(), c);
+            }
             if (!ch->graphicId.empty() && objects)
                 for (Team team : {Team::Player, Team::Enemy})
                     if (!ch->GenerateGraphic(team))
