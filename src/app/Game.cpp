@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
+#include "dev/showcase/ShowcaseBoard.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
+#include "navigation/NavigationTypes.h"
 
 namespace vellmark {
 
@@ -12,6 +14,9 @@ const char* FirstScene() { return "Title"; }
 void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
+    DpadInput::RegisterNavigationTypes();
+    // The showcase screen ships with the game, for developers to open.
+    vellmark::dev::RegisterShowcaseTypes();
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

@@ -1,0 +1,56 @@
+#include "navigation/DpadIndicator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "navigation/DpadInputUtils.h"
+#include "navigation/DpadItem.h"
+
+namespace DpadInput {
+
+void DpadIndicator::Describe(engine::Fields<DpadIndicator>& f) {
+    f.Base<engine::Component>();
+    f.Add("vertical", &DpadIndicator::_vertical);
+    f.Add("horizontal", &DpadIndicator::_horizontal);
+}
+
+void DpadIndicator::Awake() { _rectTran = GetTransform(); }
+
+engine::Transform* DpadIndicator::RectTransform() {
+    if (!_rectTran) _rectTran = GetTransform();
+    return _rectTran.Get();
+}
+
+void DpadIndicator::Show(DpadItem* item) {
+    if (!item) return;
+    engine::Transform* frame = RectTransform();
+    glm::vec2 centre = item->CenterPosition();
+    glm::vec2 at = item->IsOverlay() ? centre : DpadInputUtils::WorldToSpace(frame, {centre.x, centre.y, 0});
+    frame->SetSizeDelta(item->Size() * DpadInputUtils::kReferencePixelsPerUnit);
+    frame->SetLocalPosition({at.x, at.y, 0});
+    engine::log::Info("navigation", "Show indicator at: {}", item->GetObject()->Name());
+}
+
+void DpadIndicator::SetSelectionMode(DirectionMode mode) {
+    const bool vertical = mode == DirectionMode::Vertical || mode == DirectionMode::Both;
+    const bool horizontal = mode == DirectionMode::Horizontal || mode == DirectionMode::Both;
+    if (engine::Object* v = _vertical.Get()) v->SetActive(vertical);
+    if (engine::Object* h = _horizontal.Get()) h->SetActive(horizontal);
+}
+
+void DpadIndicator::SetWorldSize(glm::vec2 size) {
+    RectTransform()->SetSizeDelta(size * DpadInputUtils::kReferencePixelsPerUnit);
+}
+
+void DpadIndicator::SetWorldPosition(glm::vec3 position) {
+    engine::Transform* frame = RectTransform();
+    glm::vec2 at = DpadInputUtils::WorldToSpace(frame, position);
+    frame->SetLocalPosition({at.x, at.y, 0});
+}
+
+void DpadIndicator::Update() {
+    if (engine::Application::Preferences().GetInt(kTutorialPlayedKey, 0) == 1) GetObject()->SetActive(false);
+}
+
+}  // namespace DpadInput

@@ -1,0 +1,49 @@
+#pragma once
+// DpadIndicator: the frame drawn around the focused item, one per scene.
+// Layers show it on every item they focus and again when that item moves;
+// docks and maps move it between their entries and switch its arrows.
+// Once the first-time walkthrough has been played it hides itself for
+// good; focus handling goes on unseen.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "navigation/DpadKey.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace DpadInput {
+
+class DpadItem;
+
+class DpadIndicator : public engine::Component {
+public:
+    static void Describe(engine::Fields<DpadIndicator>& f);
+
+    /// The stored preference that marks the walkthrough as played.
+    static constexpr const char* kTutorialPlayedKey = "Tutplayed";
+
+    engine::Transform* RectTransform();
+    /// Frames `item`: its size and its place on the screen.
+    void Show(DpadItem* item);
+    /// Shows the arrow pairs of `mode`.
+    void SetSelectionMode(DirectionMode mode);
+    /// Sizes the frame to `size` world units.
+    void SetWorldSize(glm::vec2 size);
+    /// Places the frame over a world position.
+    void SetWorldPosition(glm::vec3 position);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::Object> _vertical;
+    engine::Ref<engine::Object> _horizontal;
+    engine::Ref<engine::Transform> _rectTran;
+};
+
+}  // namespace DpadInput

@@ -1,0 +1,411 @@
+#include "navigation/DpadLayer.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "engine/core/Object.h"
+#include "navigation/DpadIndicator.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadManager.h"
+#include "navigation/DpadViewport.h"
+#include "navigation/RequestFocus.h"
+
+namespace DpadInput {
+
+using ItemList = std::vector<engine::Ref<DpadItem>>;
+
+namespace {
+void ShowIndicator(DpadItem* item) {
+    DpadManager* manager = DpadManager::Instance();
+    DpadIndicator* indicator = manager ? manager->Indicator() : nullptr;
+    if (indicator && item) indicator->Show(item);
+}
+
+bool Holds(const ItemList& list, const engine::Ref<DpadItem>& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+bool EraseFirst(ItemList& list, const engine::Ref<DpadItem>& item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+float Distance2(glm::vec2 a, glm::vec2 b) {
+    glm::vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+}  // namespace
+
+void DpadLayer::Describe(engine::Fields<DpadLayer>& f) {
+    f.Base<DpadNode>();
+    f.Add("spaceCount", &DpadLayer::_spaceCount);
+}
+
+DpadItem* DpadLayer::CurrentItem() const { return _current.Get(); }
+DpadItem* DpadLayer::PreviousItem() const { return _previous.Get(); }
+
+const ItemList& DpadLayer::GroupItems(int g) const {
+    static const ItemList kNone;
+    return g >= 0 && g < int(_gridItems.size()) ? _gridItems[size_t(g)] : kNone;
+}
+
+void DpadLayer::AddItem(DpadItem* item) {
+    engine::Ref<DpadItem> ref(item);
+    if (item && !Holds(_pendingAdd, ref)) _pendingAdd.push_back(ref);
+}
+
+void DpadLayer::RemoveItem(DpadItem* item) {
+    engine::Ref<DpadItem> ref(item);
+    if (item && !Holds(_pendingRemove, ref)) _pendingRemove.push_back(ref);
+}
+
+void DpadLayer::OnStart() {
+    if (DpadManager* manager = DpadManager::Instance()) manager->AddNode(this);
+}
+
+void DpadLayer::OnEnable() {
+    if (DpadManager* manager = DpadManager::Instance()) manager->AddNode(this);
+}
+
+void DpadLayer::OnDisable() {
+    if (DpadManager* manager = DpadManager::Instance()) manager->RemoveNode(this);
+}
+
+void DpadLayer::BuildStrips(bool columns) {
+    const int n = std::max(_spaceCount, 1);
+    _gridItems.assign(size_t(n), {});
+    _rects.clear();
+    const float w = DpadManager::LayerSize.x, h = DpadManager::LayerSize.y;
+    for (int i = 0; i < n; ++i) {
+        if (columns)
+            _rects.push_back({{-w / 2 + (w / float(n)) * (float(i) + 0.5f), 0}, {w / float(n), h}});
+        else
+            _rects.push_back({{0, -h / 2 + (h / float(n)) * (float(i) + 0.5f)}, {w, h / float(n)}});
+    }
+}
+
+bool DpadLayer::IsRect_Contain_Point(const StripRect& r, glm::vec2 pos) {
+    return pos.x >= r.center.x - r.size.x / 2 && pos.x <= r.center.x + r.size.x / 2 &&
+           pos.y >= r.center.y - r.size.y / 2 && pos.y <= r.center.y + r.size.y / 2;
+}
+
+int DpadLayer::GetGroup(glm::vec2 pos) const {
+    for (size_t i = 0; i < _rects.size(); ++i)
+        if (IsRect_Contain_Point(_rects[i], pos)) return int(i);
+    return 0;
+}
+
+void DpadLayer::OnUpdate() {
+    DpadItem* current = _current.Get();
+    const bool currentMoved = current && current->IsDirty();
+    Proc_RemoveItem();
+    Proc_AddItem();
+    RefreshDirty();
+    if (currentMoved) ShowIndicator(_current.Get());
+    Proc_UpdateCurrent();
+}
+
+void DpadLayer::Proc_RemoveItem() {
+    for (auto& ref : _pendingRemove) {
+        EraseFirst(_items, ref);
+        DpadItem* item = ref.Get();
+        int g = item ? item->Group() : -1;
+        if (g >= 0 && g < int(_gridItems.size()) && EraseFirst(_gridItems[size_t(g)], ref)) continue;
+        for (auto& group : _gridItems)
+            if (EraseFirst(group, ref)) break;
+    }
+    _pendingRemove.clear();
+}
+
+void DpadLayer::Proc_AddItem() {
+    for (auto& ref : _pendingAdd) {
+        DpadItem* item = ref.Get();
+        if (!item) continue;
+        if (!Holds(_items, ref)) _items.push_back(ref);
+        if (RequestFocus* request = item->GetComponent<RequestFocus>()) _requestFocuses.emplace_back(request);
+        item->SetDirty(true);
+    }
+    _pendingAdd.clear();
+}
+
+bool DpadLayer::RefreshDirty() {
+    if (_gridItems.empty()) return false;  // a plain layer has no groups
+    bool any = false;
+    for (auto& ref : _items) {
+        DpadItem* item = ref.Get();
+        if (!item || !item->IsDirty()) continue;
+        int old = item->Group();
+        if (old >= 0 && old < int(_gridItems.size())) EraseFirst(_gridItems[size_t(old)], ref);
+        int g = GetGroup(item->ManagedPosition());
+        _gridItems[size_t(g)].push_back(ref);
+        item->SetGroup(g);
+        item->SetDirty(false);
+        any = true;
+    }
+    if (!any) return false;
+    for (auto& group : _gridItems) {
+        // Items gone without leaving have no place to be sorted by.
+        std::erase_if(group, [](const engine::Ref<DpadItem>& r) { return !r; });
+        OnSortItems(group);
+        for (size_t i = 0; i < group.size(); ++i) group[i]->SetNodeIndex(int(i));
+    }
+    return true;
+}
+
+void DpadLayer::Proc_UpdateCurrent() {
+    DpadItem* candidate = _current.Get();
+    if (!candidate) candidate = _previous.Get();
+    if (!candidate)
+        for (auto it = _items.rbegin(); it != _items.rend() && !candidate; ++it) candidate = it->Get();
+    if (!_requestFocuses.empty() && candidate) {
+        std::erase_if(_requestFocuses, [](const engine::Ref<RequestFocus>& r) { return !r; });
+        std::stable_sort(_requestFocuses.begin(), _requestFocuses.end(),
+                         [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+        if (!_requestFocuses.empty()) {
+            RequestFocus* best = _requestFocuses.front().Get();
+            RequestFocus* held = candidate->GetComponent<RequestFocus>();
+            if (!held || best->Priority() < held->Priority()) candidate = best->Item();
+        }
+        _requestFocuses.clear();
+    }
+    if (candidate && engine::Ref<DpadItem>(candidate) != _current) FocusItem(candidate);
+}
+
+void DpadLayer::FocusItem(DpadItem* item) {
+    if (!item) return;
+    engine::Ref<DpadItem> ref(item);
+    if (ref != _current) {
+        DpadItem* old = _current.Get();
+        _previous = _current;
+        _current = ref;
+        if (old) old->NotifyFocusState(false);
+    }
+    ShowIndicator(item);
+    item->OnFocus();
+    if (item->IsAutoEnter()) item->OnEnter();
+    item->onFocusedEvent.Invoke();
+    item->NotifyFocusState(true);
+}
+
+engine::Routine DpadLayer::DelayFocusItem(engine::Ref<DpadItem> item) {
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    FocusItem(item.Get());
+}
+
+int DpadLayer::MoveInGroup(int step) {
+    DpadItem* current = _current.Get();
+    if (!current) return 0;
+    const ItemList& group = GroupItems(current->Group());
+    for (int i = current->Index() + step; i >= 0 && i < int(group.size()); i += step) {
+        DpadItem* item = group[size_t(i)].Get();
+        if (item && item->IsActivated()) {
+            FocusItem(item);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int DpadLayer::MoveGroup(int step) {
+    DpadItem* current = _current.Get();
+    if (!current) return 0;
+    for (int g = current->Group() + step; g >= 0 && g < std::min(_spaceCount, int(_gridItems.size())); g += step) {
+        const ItemList& group = _gridItems[size_t(g)];
+        if (!HasActivatedItem(group)) continue;
+        DpadItem* target = CanPrevious(_previous.Get(), group) ? _previous.Get() : GetNearest(current, group);
+        FocusItem(target);
+        ChangeViewPort(target);
+        return 1;
+    }
+    return 0;
+}
+
+int DpadLayer::Proc_MoveNextItem() { return MoveInGroup(+1); }
+int DpadLayer::Proc_MovePreviousItem() { return MoveInGroup(-1); }
+int DpadLayer::Proc_NextGroup() { return MoveGroup(+1); }
+int DpadLayer::Proc_PreviousGroup() { return MoveGroup(-1); }
+
+int DpadLayer::Proc_Enter() {
+    DpadItem* current = _current.Get();
+    return current && current->OnEnter() ? 1 : 0;
+}
+
+int DpadLayer::Proc_Return() {
+    DpadItem* current = _current.Get();
+    return current && current->OnReturn() ? 1 : 0;
+}
+
+bool DpadLayer::CanPrevious(DpadItem* previous, const ItemList& items) {
+    return previous && Holds(items, engine::Ref<DpadItem>(previous));
+}
+
+DpadItem* DpadLayer::GetNearest(DpadItem* current, const ItemList& items) {
+    if (!current) return nullptr;
+    DpadItem* best = nullptr;
+    float min = FLT_MAX;
+    for (auto& ref : items) {
+        DpadItem* item = ref.Get();
+        if (!item) continue;
+        float d = Distance2(item->ManagedPosition(), current->ManagedPosition());
+        if (d < min) {
+            min = d;
+            best = item;
+        }
+    }
+    return best;
+}
+
+bool DpadLayer::HasActivatedItem(const ItemList& items) {
+    return std::any_of(items.begin(), items.end(), [](const engine::Ref<DpadItem>& r) {
+        DpadItem* item = r.Get();
+        return item && item->IsActivated();
+    });
+}
+
+int DpadLayer::GetItem_Next(const ItemList& items, int index) {
+    for (int i = std::max(index + 1, 0); i < int(items.size()); ++i)
+        if (DpadItem* item = items[size_t(i)].Get(); item && item->IsActivated()) return i;
+    return -1;
+}
+
+int DpadLayer::GetItem_Previous(const ItemList& items, int index) {
+    for (int i = std::min(index - 1, int(items.size()) - 1); i >= 0; --i)
+        if (DpadItem* item = items[size_t(i)].Get(); item && item->IsActivated()) return i;
+    return -1;
+}
+
+DpadItem* DpadLayer::GetFocusableItem(const ItemList& items) {
+    std::vector<RequestFocus*> requests;
+    for (auto& ref : items)
+        if (DpadItem* item = ref.Get())
+            if (RequestFocus* r = item->GetComponent<RequestFocus>()) requests.push_back(r);
+    std::stable_sort(requests.begin(), requests.end(),
+                     [](const RequestFocus* a, const RequestFocus* b) { return a->Priority() < b->Priority(); });
+    if (!requests.empty()) return requests.front()->Item();
+    for (auto& ref : items)
+        if (DpadItem* item = ref.Get()) return item;
+    return nullptr;
+}
+
+void DpadLayer::ChangeViewPort(DpadItem* item) {
+    DpadViewport* viewport = item ? item->Viewport() : nullptr;
+    if (!viewport) return;
+    int side = viewport->Intersect(item->GetTransform());
+    if (side == -1)
+        viewport->NextGroup();
+    else if (side == 1)
+        viewport->PrevGroup();
+}
+
+int DpadLayer::OnKeyPressed(DpadKey key) {
+    if (key == DpadKey::Enter) return Proc_Enter();
+    if (key == DpadKey::Return) return Proc_Return();
+    return kNotConsumed;
+}
+
+bool DpadLayer::OnEnter() {
+    OnFocus();
+    return true;
+}
+
+bool DpadLayer::OnReturn() {
+    OnDefocus();
+    return true;
+}
+
+void DpadLayer::OnFocus() {
+    DpadNode::OnFocus();
+    DpadItem* target = _current.Get();
+    if (!target) target = GetFocusableItem(_items);
+    if (target && GetObject()->ActiveInHierarchy()) StartRoutine(DelayFocusItem(target));
+}
+
+void DpadLayer::OnDefocus() {
+    DpadNode::OnDefocus();
+    if (DpadItem* current = _current.Get()) current->OnDefocus();
+}
+
+// ---- horizontal and vertical layers
+
+void DpadLayer_Horizontal::Describe(engine::Fields<DpadLayer_Horizontal>& f) {
+    f.Base<DpadLayer>();
+    f.Add("customColumn", &DpadLayer_Horizontal::_customColumn);
+}
+
+void DpadLayer_Horizontal::OnAwake() {
+    _spaceCount = _customColumn > 0 ? _customColumn : DpadManager::DEFAULT_COLUMS;
+    DpadLayer::OnAwake();
+}
+
+void DpadLayer_Horizontal::OnMakeGrid() { BuildStrips(true); }
+
+void DpadLayer_Horizontal::OnSortItems(ItemList& items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->ManagedPosition().y < b->ManagedPosition().y; });
+}
+
+int DpadLayer_Horizontal::OnKeyPressed(DpadKey key) {
+    switch (key) {
+        case DpadKey::Up:
+            return Proc_MoveNextItem();
+        case DpadKey::Down:
+            return Proc_MovePreviousItem();
+        case DpadKey::Right:
+            return Proc_NextGroup();
+        case DpadKey::Left:
+            return Proc_PreviousGroup();
+        default:
+            return DpadLayer::OnKeyPressed(key);
+    }
+}
+
+void DpadLayer_Vertical::Describe(engine::Fields<DpadLayer_Vertical>& f) {
+    f.Base<DpadLayer>();
+    f.Add("customRow", &DpadLayer_Vertical::_customRow);
+}
+
+void DpadLayer_Vertical::OnAwake() {
+    _spaceCount = _customRow > 0 ? _customRow : DpadManager::DEFAULT_COLUMS;
+    DpadLayer::OnAwake();
+}
+
+void DpadLayer_Vertical::OnMakeGrid() { BuildStrips(false); }
+
+void DpadLayer_Vertical::OnSortItems(ItemList& items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->ManagedPosition().x < b->ManagedPosition().x; });
+}
+
+int DpadLayer_Vertical::OnKeyPressed(DpadKey key) {
+    switch (key) {
+        case DpadKey::Up:
+            return Proc_NextGroup();
+        case DpadKey::Down:
+            return Proc_PreviousGroup();
+        case DpadKey::Right:
+            return Proc_MoveNextItem();
+        case DpadKey::Left:
+            return Proc_MovePreviousItem();
+        default:
+            return DpadLayer::OnKeyPressed(key);
+    }
+}
+
+void DpadLayerRoot_Horizontal::Describe(engine::Fields<DpadLayerRoot_Horizontal>& f) { f.Base<DpadLayer_Horizontal>(); }
+
+void DpadLayerRoot_Horizontal::OnAwake() {
+    DpadLayer_Horizontal::OnAwake();
+    _index = -1;
+}
+
+void DpadLayerRoot_Vertical::Describe(engine::Fields<DpadLayerRoot_Vertical>& f) { f.Base<DpadLayer_Vertical>(); }
+
+void DpadLayerRoot_Vertical::OnAwake() {
+    DpadLayer_Vertical::OnAwake();
+    _index = -1;
+}
+
+}  // namespace DpadInput

@@ -1,0 +1,198 @@
+#include "NavFixture.h"
+#include "navigation/RequestFocus.h"
+
+namespace navtest {
+namespace {
+
+struct FocusLayerTest : NavFixture {
+    BackListener* back = nullptr;
+
+    void Build(bool vertical = false, int strips = 0) {
+        MakeScene(true, vertical, strips);
+        back = world->CreateObject("Controller")->AddComponent<BackListener>();
+        keys->AddListener(back);
+        Frames();
+    }
+    /// A world item at (x, y); `request` >= 0 adds a focus request of that priority.
+    DpadItem* Item(const char* name, float x, float y, int request = -1) {
+        Object* o = world->CreateUnbuilt(name);
+        o->GetTransform()->SetPosition({x, y, 0});
+        auto* item = o->AddComponent<DpadItem>();
+        if (request >= 0) SetField(o->AddComponent<RequestFocus>(), "priority", request);
+        world->FinishBuilding(o);
+        return item;
+    }
+    DpadItem* Focused() const { return root->CurrentItem(); }
+};
+
+TEST_F(FocusLayerTest, GroupsAreJumpedOverWhenEmptyAndNeverWrap) {
+    Build();
+    DpadItem* left = Item("Left", -15, 0, 0);
+    DpadItem* middle = Item("Middle", 0, 0);
+    Frames(3);
+    ASSERT_EQ(Focused(), left);
+    EXPECT_EQ(left->Group(), 0);
+    EXPECT_EQ(middle->Group(), 2);
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), middle);
+    EXPECT_TRUE(back->heard.empty());
+    Press(Key::Right);  // nothing further right: not consumed
+    EXPECT_EQ(Focused(), middle);
+    EXPECT_EQ(back->heard, std::vector<DpadKey>{DpadKey::Right});
+    Press(Key::Up);  // alone in its group: not consumed either
+    EXPECT_EQ(back->heard.size(), 2u);
+}
+
+TEST_F(FocusLayerTest, PositionsOnAStripEdgeBelongToTheLowerGroupAndOutsideToTheFirst) {
+    Build();
+    DpadItem* edge = Item("Edge", -17 + 6.8f, 0);
+    DpadItem* outside = Item("Outside", 40, 0);
+    DpadItem* last = Item("Last", 17, 13);
+    Frames(2);
+    EXPECT_EQ(edge->Group(), 0);
+    EXPECT_EQ(outside->Group(), 0);
+    EXPECT_EQ(last->Group(), 4);
+}
+
+TEST_F(FocusLayerTest, StripCountComesFromTheLayerOrDefaultsToFive) {
+    struct Case {
+        int custom;
+        int groups;
+        float width;
+    };
+    for (Case c : {Case{0, 5, 6.8f}, Case{-2, 5, 6.8f}, Case{3, 3, 34.f / 3}}) {
+        auto* o = world->CreateUnbuilt("L");
+        auto* layer = o->AddComponent<DpadLayer_Horizontal>();
+        SetField(layer, "customColumn", c.custom);
+        world->FinishBuilding(o);
+        ASSERT_EQ(layer->SpaceCount(), c.groups);
+        EXPECT_NEAR(layer->Rects()[0].size.x, c.width, 1e-4);
+        EXPECT_NEAR(layer->Rects()[0].center.x, -17 + c.width / 2, 1e-4);
+    }
+}
+
+TEST_F(FocusLayerTest, UpAndDownWalkAGroupBottomToTop) {
+    Build();
+    DpadItem* low = Item("Low", 0, -5, 0);
+    DpadItem* high = Item("High", 0, 5);
+    DpadItem* mid = Item("Mid", 0, 0);
+    Frames(3);
+    ASSERT_EQ(Focused(), low);
+    EXPECT_EQ(mid->Index(), 1);
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), mid);
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), high);
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), mid);
+}
+
+TEST_F(FocusLayerTest, GoingAcrossAndBackReturnsToTheItemLeft) {
+    Build();
+    DpadItem* far = Item("Far", -15, 10, 0);
+    Item("Near", -15, 0);
+    DpadItem* other = Item("Other", 0, 0);
+    Frames(3);
+    ASSERT_EQ(Focused(), far);
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), other);
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), far);  // not the nearer one
+}
+
+TEST_F(FocusLayerTest, VerticalLayersChangeGroupWithUpAndDown) {
+    Build(/*vertical=*/true);
+    DpadItem* bottom = Item("Bottom", 0, -12, 0);
+    DpadItem* right = Item("BottomRight", 8, -12);
+    DpadItem* top = Item("Top", 0, 12);
+    Frames(3);
+    ASSERT_EQ(Focused(), bottom);
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), right);
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), top);
+}
+
+TEST_F(FocusLayerTest, ABetterFocusRequestTakesTheFocusAnEqualOneDoesNot) {
+    Build();
+    DpadItem* first = Item("First", -15, 0, 5);
+    Frames(3);
+    ASSERT_EQ(Focused(), first);
+    Item("Equal", 0, 0, 5);
+    Frames(2);
+    EXPECT_EQ(Focused(), first);
+    DpadItem* better = Item("Better", 10, 0, 0);
+    Frames(2);
+    EXPECT_EQ(Focused(), better);
+}
+
+TEST_F(FocusLayerTest, AMovedFocusedItemIsRegroupedAndFramedWhereItNowIs) {
+    Build();
+    DpadItem* item = Item("Item", -15, 0);
+    Frames(3);
+    ASSERT_EQ(Focused(), item);
+    item->GetTransform()->SetPosition({3, 2, 0});
+    Frames(2);  // the item notices, then its layer regroups (the order in a frame is open)
+    EXPECT_EQ(item->Group(), 2);
+    // The canvas shows 100 canvas units a world unit at the default camera.
+    glm::vec3 at = indicator->GetTransform()->LocalPosition();
+    EXPECT_NEAR(at.x, 300, 1e-2);
+    EXPECT_NEAR(at.y, 200, 1e-2);
+}
+
+TEST_F(FocusLayerTest, AnItemLeavingAndJoiningInOneFrameStays) {
+    Build();
+    DpadItem* item = Item("Item", 0, 0);
+    Frames(2);
+    root->RemoveItem(item);
+    root->AddItem(item);
+    Frames();
+    ASSERT_EQ(root->Items().size(), 1u);
+    EXPECT_EQ(root->GroupItems(2).size(), 1u);
+    root->RemoveItem(item);
+    Frames();
+    EXPECT_TRUE(root->Items().empty());
+    EXPECT_TRUE(root->GroupItems(2).empty());
+}
+
+TEST_F(FocusLayerTest, ADestroyedFocusedItemHandsTheFocusBack) {
+    Build();
+    DpadItem* a = Item("A", -15, 0);
+    DpadItem* b = Item("B", 0, 0);
+    Frames(3);
+    root->FocusItem(a);
+    root->FocusItem(b);
+    Object::Destroy(b->GetObject());
+    Frames(2);
+    EXPECT_EQ(Focused(), a);
+    Press(Key::Right);  // nothing left on the right; no fault either
+    EXPECT_EQ(Focused(), a);
+}
+
+TEST_F(FocusLayerTest, APopupLayerTakesTheKeysAndGivesThemBackWhenDisabled) {
+    Build();
+    DpadItem* below = Item("Below", 0, 0);
+    Frames(3);
+    Object* popup = world->CreateUnbuilt("Popup");
+    auto* layer = popup->AddComponent<DpadLayer_Horizontal>();
+    Object* a = world->CreateObject("A", popup);
+    a->GetTransform()->SetPosition({-15, 0, 0});
+    auto* itemA = a->AddComponent<DpadItem>();
+    Object* b = world->CreateObject("B", popup);
+    auto* itemB = b->AddComponent<DpadItem>();
+    world->FinishBuilding(popup);
+    Frames(4);
+    EXPECT_EQ(manager->Current(), layer);
+    EXPECT_EQ(itemA->Layer(), layer);
+    root->FocusItem(below);
+    layer->FocusItem(itemA);
+    Press(Key::Right);
+    EXPECT_EQ(layer->CurrentItem(), itemB);
+    EXPECT_EQ(Focused(), below);
+    popup->SetActive(false);
+    Frames(4);
+    EXPECT_EQ(manager->Current(), root);
+}
+
+}  // namespace
+}  // namespace navtest
