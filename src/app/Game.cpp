@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "data/master/MasterDataTypes.h"
 #include "dev/showcase/ShowcaseBoard.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -14,6 +15,7 @@ const char* FirstScene() { return "Title"; }
 void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
+    RegisterMasterDataTypes();
     DpadInput::RegisterNavigationTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();

@@ -10,6 +10,7 @@
 #include "Monkey.h"
 #include "PlayScript.h"
 #include "StepRunner.h"
+#include "data/master/MasterDataCheck.h"
 #include "engine/content/ContentCheck.h"
 
 namespace vellmark::dev {
@@ -62,8 +63,13 @@ int Play(CommandContext& c) {
 int Check(CommandContext&) {
     engine::ContentReport report = engine::ContentCheck::Run();
     for (const std::string& m : report.messages) std::printf("%s\n", m.c_str());
-    std::printf("check: %d file(s), %zu problem(s)\n", report.filesChecked, report.messages.size());
-    return report.ExitStatus();
+    // Links between master-data assets that the loader cannot see: a value
+    // name missing from the battle table would silently read as 0.
+    std::vector<MasterDataProblem> data = CheckMasterData();
+    for (const MasterDataProblem& p : data) std::printf("%s: %s\n", p.where.c_str(), p.what.c_str());
+    size_t problems = report.messages.size() + data.size();
+    std::printf("check: %d file(s), %zu problem(s)\n", report.filesChecked, problems);
+    return data.empty() ? report.ExitStatus() : 1;
 }
 
 int RunMonkey(CommandContext& c) {

@@ -1,5 +1,5 @@
-#include "foundation/json/JsonIgnoreAttribute.h"
 #include "data/assets/CardAsset.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "foundation/utility/referencevalue/SpriteAsset.h"
 

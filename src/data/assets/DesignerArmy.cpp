@@ -1,5 +1,5 @@
-#include "foundation/json/JsonIgnoreAttribute.h"
 #include "data/assets/DesignerArmy.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include <sstream>
 
@@ -14,10 +14,17 @@ CharData_Editor::CharData_Editor(CharType type, CharClass charClass) {
         return;
     }
     switch (charClass) {
-        case CharClass::Inf: TroopName = "Inf"; break;
-        case CharClass::Skr: TroopName = "Skr"; break;
-        case CharClass::Cav: TroopName = "Cav"; break;
-        default: break;
+        case CharClass::Inf:
+            TroopName = "Inf";
+            break;
+        case CharClass::Skr:
+            TroopName = "Skr";
+            break;
+        case CharClass::Cav:
+            TroopName = "Cav";
+            break;
+        default:
+            break;
     }
 }
 

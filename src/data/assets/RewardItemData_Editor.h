@@ -3,10 +3,10 @@
 // gives or costs. The id choice lists are what the editor offers; the game
 // itself reads only Id and Qty.
 
-#include "foundation/json/JsonIgnoreAttribute.h"
 #include <string>
 #include <utility>
 #include <vector>
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "engine/core/Fields.h"
 

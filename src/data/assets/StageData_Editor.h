@@ -2,9 +2,9 @@
 // A campaign stage as designed: its enemy army, its rewards and its
 // battle background, and the battle look presets the background names.
 
-#include "foundation/json/JsonIgnoreAttribute.h"
 #include <string>
 #include <vector>
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "data/assets/DesignerArmy.h"
 #include "data/assets/RewardItemData_Editor.h"

@@ -1,9 +1,9 @@
-#include "foundation/json/JsonIgnoreAttribute.h"
 #include "data/master/Leagues.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "data/assets/CardAsset.h"
-#include "foundation/utility/referencevalue/SpriteAsset.h"
 #include "engine/content/Resources.h"
+#include "foundation/utility/referencevalue/SpriteAsset.h"
 
 void LeagueData::Describe(engine::Fields<LeagueData>& f) {
     f.Name("LeagueData");

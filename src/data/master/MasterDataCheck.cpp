@@ -51,6 +51,13 @@ engine::AssetBundle* Bundle(AssetBundleCache& cache, Checker& c) {
 
 std::vector<MasterDataProblem> CheckMasterData() {
     Checker c;
+    // Content that ships no master data at all (a screen's fixture, a tool's
+    // test folder) has nothing here to check; any part of it calls for all.
+    bool shipsAny =
+        !engine::Resources::FindFile(engine::TypeOf<FloatValueAsset_Container>(), "BattleData_Container").empty() ||
+        !engine::Resources::List(CardAsset::Cache().Folder() + "/").empty() ||
+        !engine::Resources::List(CharacterAsset::CacheBundle().Folder() + "/").empty();
+    if (!shipsAny) return c.problems;
     // Loaded here rather than through the data root, so that a table that
     // was read before the content changed is read afresh.
     DatabaseManager db;

@@ -2,9 +2,9 @@
 // Reward packages (the special deals): a list of reward rows under the
 // package's asset name.
 
-#include "foundation/json/JsonIgnoreAttribute.h"
 #include <string>
 #include <vector>
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "data/assets/RewardItemData_Editor.h"
 #include "data/master/Chests.h"

@@ -18,9 +18,10 @@ protected:
             {"techs/Tech_Inf_Health2.yaml", "type: TechAsset\ntechType: Health\nstepValueAsset: steps/Five\n"},
             {"techs/Tech_Gen_Attack.yaml", "type: TechAsset\ntechType: Attack\nstepValueAsset: steps/Five\n"},
             {"techs/Tech_Eco_Troop.yaml", "type: TechAsset\ntechType: None\nstepValueAsset: steps/Five\n"},
-            {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health, "
-                                   "techs/Tech_Inf_Health2]\nGeneralItems: [techs/Tech_Gen_Attack]\n"
-                                   "ManagementItems: [techs/Tech_Eco_Troop]\n"},
+            {"ResearchItems.yaml",
+             "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health, "
+             "techs/Tech_Inf_Health2]\nGeneralItems: [techs/Tech_Gen_Attack]\n"
+             "ManagementItems: [techs/Tech_Eco_Troop]\n"},
             {"costs/Research.Level.2.yaml", "type: ResearchUpgradeAsset\nCost: 100\n"},
             {"costs/Research.Level.x.yaml", "type: ResearchUpgradeAsset\n"},
         });
