@@ -3,6 +3,7 @@
 #include "app/showcase/ShowcaseBoard.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
+#include "data/master/MasterDataCheck.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -29,7 +30,13 @@ void RegisterTypes() {
     vellmark::dev::RegisterShowcaseTypes();
 }
 
-std::vector<std::string> CheckGameContent() { return Qirv::Localization::CheckPhraseTables(); }
+std::vector<std::string> CheckGameContent() {
+    std::vector<std::string> problems = Qirv::Localization::CheckPhraseTables();
+    // Links between master-data assets that the loader cannot see: a value
+    // name missing from the battle table would silently read as 0.
+    for (const MasterDataProblem& p : CheckMasterData()) problems.push_back(p.where + ": " + p.what);
+    return problems;
+}
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
     RegisterTypes();

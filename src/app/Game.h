@@ -19,7 +19,8 @@ void RegisterTypes();
 void StartGame(engine::Runtime& runtime, const std::string& scene = {});
 
 /// The game's own checks of its shipped content, beyond what the loader
-/// checks (the phrase tables agree across languages); one line a problem.
+/// checks (the phrase tables agree across languages, the master data holds
+/// together); one line a problem.
 std::vector<std::string> CheckGameContent();
 
 /// The scene the game opens with.

@@ -12,7 +12,7 @@
 enum class CardRarity { Common = 0, Rare = 1, Epic = 2, Legendary = 3 };
 inline void DescribeEnum(engine::EnumFields<CardRarity>& e) {
     e("Common", CardRarity::Common)("Rare", CardRarity::Rare)("Epic", CardRarity::Epic)("Legendary",
-                                                                                          CardRarity::Legendary);
+                                                                                        CardRarity::Legendary);
 }
 /// The member name ("Epic"); "" for a value outside the enumeration.
 std::string RarityName(CardRarity r);
@@ -33,7 +33,9 @@ std::string CharClassName(CharClass c);
 std::string TechTypeName(TechType t);
 
 enum class SkillType { Damage = 0, Healing = 1 };
-inline void DescribeEnum(engine::EnumFields<SkillType>& e) { e("Damage", SkillType::Damage)("Healing", SkillType::Healing); }
+inline void DescribeEnum(engine::EnumFields<SkillType>& e) {
+    e("Damage", SkillType::Damage)("Healing", SkillType::Healing);
+}
 enum class Accuracy { Collision = 0, Miss = 1, Definite = 2, None = 3 };
 inline void DescribeEnum(engine::EnumFields<Accuracy>& e) {
     e("Collision", Accuracy::Collision)("Miss", Accuracy::Miss)("Definite", Accuracy::Definite)("None", Accuracy::None);
@@ -43,11 +45,23 @@ inline void DescribeEnum(engine::EnumFields<PreferredTarget>& e) {
     e("Ally", PreferredTarget::Ally)("Opponent", PreferredTarget::Opponent);
 }
 enum class LaunchpadType { Front = 0, Top = 1 };
-inline void DescribeEnum(engine::EnumFields<LaunchpadType>& e) { e("Front", LaunchpadType::Front)("Top", LaunchpadType::Top); }
+inline void DescribeEnum(engine::EnumFields<LaunchpadType>& e) {
+    e("Front", LaunchpadType::Front)("Top", LaunchpadType::Top);
+}
 
 enum class AnimTrigger {
-    Idle = 0, Run = 1, Die = 2, Attack1 = 3, Attack2 = 4, Attack3 = 5, Attack4 = 6,
-    Shield = 7, Cheer = 8, BlendCheer = 9, BlendTransform = 10, None = 20
+    Idle = 0,
+    Run = 1,
+    Die = 2,
+    Attack1 = 3,
+    Attack2 = 4,
+    Attack3 = 5,
+    Attack4 = 6,
+    Shield = 7,
+    Cheer = 8,
+    BlendCheer = 9,
+    BlendTransform = 10,
+    None = 20
 };
 inline void DescribeEnum(engine::EnumFields<AnimTrigger>& e) {
     e("Idle", AnimTrigger::Idle)("Run", AnimTrigger::Run)("Die", AnimTrigger::Die)("Attack1", AnimTrigger::Attack1)(

@@ -1,4 +1,5 @@
 #include "data/assets/CardAsset.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "foundation/utility/referencevalue/SpriteAsset.h"
 
@@ -21,15 +22,15 @@ std::string Lower(std::string s) {
 
 void CardAsset::Describe(engine::Fields<CardAsset>& f) {
     f.Base<engine::Asset>().Name("CardAsset");
-    f.Add("CardIdRef", &CardAsset::CardIdRef);
+    f.Add("CardIdRef", &CardAsset::CardIdRef).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
     f.Add("CardId", &CardAsset::CardId);
     f.Add("Rarity", &CardAsset::Rarity);
     f.Add("Hidden", &CardAsset::Hidden);
-    f.Add("CharIdRef", &CardAsset::CharIdRef);
+    f.Add("CharIdRef", &CardAsset::CharIdRef).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
     f.Add("CharId", &CardAsset::CharId);
-    f.Add("displayName", &CardAsset::displayName);
-    f.Add("shortName", &CardAsset::shortName);
-    f.Add("Description", &CardAsset::Description);
+    f.Add("displayName", &CardAsset::displayName).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
+    f.Add("shortName", &CardAsset::shortName).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
+    f.Add("Description", &CardAsset::Description).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
 }
 
 AssetBundleCache& CardAsset::Cache() {

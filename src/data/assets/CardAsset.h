@@ -40,4 +40,3 @@ private:
     engine::Ref<engine::Sprite> _sprite;
     bool _spriteLoaded = false;
 };
-

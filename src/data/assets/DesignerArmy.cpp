@@ -1,4 +1,5 @@
 #include "data/assets/DesignerArmy.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include <sstream>
 
@@ -13,10 +14,17 @@ CharData_Editor::CharData_Editor(CharType type, CharClass charClass) {
         return;
     }
     switch (charClass) {
-        case CharClass::Inf: TroopName = "Inf"; break;
-        case CharClass::Skr: TroopName = "Skr"; break;
-        case CharClass::Cav: TroopName = "Cav"; break;
-        default: break;
+        case CharClass::Inf:
+            TroopName = "Inf";
+            break;
+        case CharClass::Skr:
+            TroopName = "Skr";
+            break;
+        case CharClass::Cav:
+            TroopName = "Cav";
+            break;
+        default:
+            break;
     }
 }
 
@@ -26,9 +34,9 @@ void CharData_Editor::Describe(engine::Fields<CharData_Editor>& f) {
     f.Add("TrainLvl", &CharData_Editor::TrainLvl);
     f.Add("Lvl", &CharData_Editor::Lvl);
     f.Add("Qty", &CharData_Editor::Qty);
-    f.Add("_total", &CharData_Editor::_total);
+    f.Add("_total", &CharData_Editor::_total).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
     f.Add("IsHero", &CharData_Editor::IsHero);
-    f.Add("TroopName", &CharData_Editor::TroopName).Private();
+    f.Add("TroopName", &CharData_Editor::TroopName).Mark<Qirv::Json::JsonIgnoreAttribute>();
 }
 
 const ChoiceList& CharData_Editor::levelIds() {

@@ -20,7 +20,9 @@ void CharacterResourceAsset::Describe(engine::Fields<CharacterResourceAsset>& f)
     f.Add("_skills", &C::_skills);
 }
 
-CountryTiersAsset* CountryTiersAsset::Load() { return engine::Resources::Load<CountryTiersAsset>("CountryTiersAsset").Get(); }
+CountryTiersAsset* CountryTiersAsset::Load() {
+    return engine::Resources::Load<CountryTiersAsset>("CountryTiersAsset").Get();
+}
 
 void CountryTiersAsset::Describe(engine::Fields<CountryTiersAsset>& f) {
     f.Base<engine::Asset>().Name("CountryTiersAsset");

@@ -21,7 +21,8 @@ public:
     static void LoadSprites(const std::string& path);
     /// Adds each named sprite; an existing name is replaced only with `overwrite`
     /// (otherwise logged and kept).
-    static void LoadSpriteDict(const engine::OrderedMap<std::string, engine::Ref<engine::Sprite>>& dict, bool overwrite);
+    static void LoadSpriteDict(const engine::OrderedMap<std::string, engine::Ref<engine::Sprite>>& dict,
+                               bool overwrite);
     static void LoadAllObjects(const std::string&) {}
     /// A new object from the registered template; an empty object, and an
     /// error line, when the name is not registered.

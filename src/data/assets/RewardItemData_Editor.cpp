@@ -61,30 +61,34 @@ const ChoiceList& RewardItemData_Editor::CardTroopIds() {
 }
 
 const ChoiceList& RewardItemData_Editor::CardHeroIds() {
-    static const ChoiceList list{{"[GEN] Caldor", "Card.Caldor"},      {"[GEN] Fenwold", "Card.Fenwold"},
-                                 {"[GEN] Maelis", "Card.Maelis"},      {"[GEN] Tiejun", "Card.Tiejun"},
-                                 {"[GEN] Orwyn", "Card.Orwyn"},        {"[GEN] Sanguor", "Card.Sanguor"},
-                                 {"[GEN] Qadrin", "Card.Qadrin"},      {"[GEN] Ostrand King", "Card.Ostrand"},
-                                 {"[GEN] Sorhan", "Card.Sorhan"},      {"[GEN] Kosuri", "Card.Kosuri"},
-                                 {"[ADV] Tassemo", "Card.Tassemo"},    {"[ADV] Luomei", "Card.Luomei"},
-                                 {"[ADV] Vesperin", "Card.Vesperin"},  {"[ADV] Dalmin", "Card.Dalmin"},
-                                 {"[ADV] Bragnor", "Card.Bragnor"}};
+    static const ChoiceList list{
+        {"[GEN] Caldor", "Card.Caldor"},     {"[GEN] Fenwold", "Card.Fenwold"},      {"[GEN] Maelis", "Card.Maelis"},
+        {"[GEN] Tiejun", "Card.Tiejun"},     {"[GEN] Orwyn", "Card.Orwyn"},          {"[GEN] Sanguor", "Card.Sanguor"},
+        {"[GEN] Qadrin", "Card.Qadrin"},     {"[GEN] Ostrand King", "Card.Ostrand"}, {"[GEN] Sorhan", "Card.Sorhan"},
+        {"[GEN] Kosuri", "Card.Kosuri"},     {"[ADV] Tassemo", "Card.Tassemo"},      {"[ADV] Luomei", "Card.Luomei"},
+        {"[ADV] Vesperin", "Card.Vesperin"}, {"[ADV] Dalmin", "Card.Dalmin"},        {"[ADV] Bragnor", "Card.Bragnor"}};
     return list;
 }
 
 const ChoiceList& RewardItemData_Editor::ChestIds() {
-    static const ChoiceList list{{"Chest.Fire.1", "Chest.Fire.1"},         {"Chest.Fire.{0}", "Chest.Fire.{0}"},
-                                 {"Chest.Fortune.1", "Chest.Fortune.1"},   {"Chest.Fortune.{0}", "Chest.Fortune.{0}"},
-                                 {"Chest.Ultimate.1", "Chest.Ultimate.1"}, {"Chest.Ultimate.{0}", "Chest.Ultimate.{0}"}};
+    static const ChoiceList list{
+        {"Chest.Fire.1", "Chest.Fire.1"},         {"Chest.Fire.{0}", "Chest.Fire.{0}"},
+        {"Chest.Fortune.1", "Chest.Fortune.1"},   {"Chest.Fortune.{0}", "Chest.Fortune.{0}"},
+        {"Chest.Ultimate.1", "Chest.Ultimate.1"}, {"Chest.Ultimate.{0}", "Chest.Ultimate.{0}"}};
     return list;
 }
 
 const ChoiceList& RewardItemData_Editor::RewardIds() const {
     switch (Type) {
-        case RewardItemType::Resource: return ResourceIds();
-        case RewardItemType::Troop: return CardTroopIds();
-        case RewardItemType::Hero: return CardHeroIds();
-        case RewardItemType::Chest: return ChestIds();
-        default: return SpecialIds();
+        case RewardItemType::Resource:
+            return ResourceIds();
+        case RewardItemType::Troop:
+            return CardTroopIds();
+        case RewardItemType::Hero:
+            return CardHeroIds();
+        case RewardItemType::Chest:
+            return ChestIds();
+        default:
+            return SpecialIds();
     }
 }

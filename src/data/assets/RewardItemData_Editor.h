@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "engine/core/Fields.h"
 
@@ -35,7 +36,7 @@ public:
 
     static void Describe(engine::Fields<RewardItemData_Editor>& f) {
         f.Name("RewardItemData_Editor");
-        f.Add("Type", &RewardItemData_Editor::Type);
+        f.Add("Type", &RewardItemData_Editor::Type).Mark<Qirv::Json::JsonIgnoreAttribute>();
         f.Add("Id", &RewardItemData_Editor::Id);
         f.Add("Qty", &RewardItemData_Editor::Qty);
     }

@@ -3,12 +3,10 @@
 #include "engine/content/Resources.h"
 
 const ChoiceList& BattleEnvironment::EnvironmentsMap() {
-    static const ChoiceList list{{"Forest Default", "Environment.Forest.Default"},
-                                 {"Desert Default", "Environment.Desert.Default"},
-                                 {"Japan Default", "Environment.Spring.Default"},
-                                 {"Winter Default", "Environment.Winter.Default"},
-                                 {"Bamboo Default", "Environment.Bamboo.Default"},
-                                 {"Swamp Default", "Environment.Swamp.Default"}};
+    static const ChoiceList list{
+        {"Forest Default", "Environment.Forest.Default"}, {"Desert Default", "Environment.Desert.Default"},
+        {"Japan Default", "Environment.Spring.Default"},  {"Winter Default", "Environment.Winter.Default"},
+        {"Bamboo Default", "Environment.Bamboo.Default"}, {"Swamp Default", "Environment.Swamp.Default"}};
     return list;
 }
 

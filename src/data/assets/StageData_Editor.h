@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "data/assets/DesignerArmy.h"
 #include "data/assets/RewardItemData_Editor.h"
@@ -52,7 +53,7 @@ public:
 
     static void Describe(engine::Fields<StageData_Editor>& f) {
         f.Base<engine::Asset>().Name("StageData_Editor");
-        f.Add("Army", &StageData_Editor::Army);
+        f.Add("Army", &StageData_Editor::Army).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
         f.Add("Reward", &StageData_Editor::Reward);
         f.Add("CardReward", &StageData_Editor::CardReward);
         f.Add("StageId", &StageData_Editor::StageId);

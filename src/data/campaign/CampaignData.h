@@ -32,7 +32,8 @@ class CampaignData_Container : public engine::Asset {
 public:
     std::vector<engine::Ref<ChapterAsset>> _chapters;
     /// Chapter id to short stage id ("Stage.9") to stage.
-    engine::OrderedMap<std::string, engine::OrderedMap<std::string, engine::Ref<StageData_Editor>>> GetDataObject() const;
+    engine::OrderedMap<std::string, engine::OrderedMap<std::string, engine::Ref<StageData_Editor>>> GetDataObject()
+        const;
     static void Describe(engine::Fields<CampaignData_Container>& f) {
         f.Base<engine::Asset>().Name("CampaignData_Container");
         f.Add("_chapters", &CampaignData_Container::_chapters);

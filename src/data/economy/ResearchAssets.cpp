@@ -11,7 +11,8 @@ ResearchItemsAsset* ResearchItemsAsset::Load() {
 int ResearchUpgradeAsset::Level() const {
     std::string name = DataAssetName(*this);
     size_t dot = name.rfind('.');
-    std::string_view digits = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+    std::string_view digits =
+        dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
     int level = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
     if (ec != std::errc() || end != digits.data() + digits.size()) return 0;

@@ -38,24 +38,30 @@ void ResearchManager::MakePair(CharType type, CharClass charClass, const std::ve
 }
 
 void ResearchManager::InitModel(const std::vector<engine::Ref<TechAsset>>& list, std::vector<std::string>& classIds) {
+    playerTechDatas.Unlock();
     for (const auto& a : list) {
         if (!a) continue;
         auto model = std::make_shared<TechModel>(a.Get(), 0);
         classIds.push_back(model->Id());
         playerTechIds_All.push_back(model->Id());
         playerModels.push_back(model);
-        playerTechDatas.emplace_back(model->Id(), 0);
+        playerTechDatas.Add(TechData(model->Id(), 0));
         playerTechModelById[model->Id()] = model.get();
     }
+    playerTechDatas.Lock();
 }
 
 void ResearchManager::RefeshData() {
+    playerTechDatas.Unlock();
     for (size_t i = 0; i < playerModels.size(); ++i) {
         auto record = Player::GetData<TechProgressData>(playerModels[i]->Id());
         int level = record ? record->Level : 0;
         playerModels[i]->SetLevel(level);
-        playerTechDatas[i].SetLevel(level);
+        TechData data = playerTechDatas[int(i)];
+        data.SetLevel(level);
+        playerTechDatas.SetItem(int(i), data);
     }
+    playerTechDatas.Lock();
 }
 
 TechModel* ResearchManager::Player_GetTech(const std::string& techId) const {
@@ -63,7 +69,7 @@ TechModel* ResearchManager::Player_GetTech(const std::string& techId) const {
     return it == playerTechModelById.end() ? nullptr : it->second;
 }
 
-const std::vector<TechData>& ResearchManager::Player_GetAllTechData() {
+const ConstList<TechData>& ResearchManager::Player_GetAllTechData() {
     RefeshData();
     return playerTechDatas;
 }

@@ -17,6 +17,7 @@
 #include "data/battle/TechData.h"
 #include "data/economy/ResearchAssets.h"
 #include "data/economy/TechModel.h"
+#include "foundation/collections/ConstList.h"
 
 class ResearchManager {
 public:
@@ -33,8 +34,8 @@ public:
 
     /// The player's model as of the last refresh; null for an unknown id.
     TechModel* Player_GetTech(const std::string& techId) const;
-    /// Every tech's (id, level), refreshed first. Read-only to callers.
-    const std::vector<TechData>& Player_GetAllTechData();
+    /// Every tech's (id, level), refreshed first; handed out locked.
+    const ConstList<TechData>& Player_GetAllTechData();
     /// The models of the given ids, refreshed first; unknown ids are skipped.
     std::vector<TechModel*> Player_GetTechModels(const std::vector<std::string>& techIds);
     /// A new model at that level, registered nowhere; null for an unknown id.
@@ -58,7 +59,7 @@ private:
     bool initialized = false;
     std::vector<std::string> playerTechIds_All, playerTechIds_Inf, playerTechIds_Skr, playerTechIds_Cav,
         playerTechIds_Gen, playerTechIds_Adv, playerTechIds_Management;
-    std::vector<TechData> playerTechDatas;
+    ConstList<TechData> playerTechDatas;
     std::vector<std::shared_ptr<TechModel>> playerModels;
     std::map<std::string, TechModel*> playerTechModelById;
     engine::Ref<ResearchItemsAsset> itemsAsset;

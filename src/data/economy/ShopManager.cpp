@@ -79,23 +79,27 @@ void ShopManager::BuyGold(const ShopItemModel& model) {
 
 void ShopManager::TryToSpendGold(int qty, Answer callback) {
     Player* p = Player::Default();
-    TryToSpend(CurrencyPrompts::Currency::Gold, qty, p ? p->Gold() : 0,
-               [](int64_t n) { return CurrencyConverter::GoldToDiamond(n); }, std::move(callback));
+    TryToSpend(
+        CurrencyPrompts::Currency::Gold, qty, p ? p->Gold() : 0,
+        [](int64_t n) { return CurrencyConverter::GoldToDiamond(n); }, std::move(callback));
 }
 
 void ShopManager::TryToSpendGoldIngot(int qty, Answer callback) {
-    TryToSpend(CurrencyPrompts::Currency::GoldIngot, qty, EventResource("EventResource.GoldIngot"),
-               [](int64_t n) { return CurrencyConverter::GoldIngotToDiamond(n); }, std::move(callback));
+    TryToSpend(
+        CurrencyPrompts::Currency::GoldIngot, qty, EventResource("EventResource.GoldIngot"),
+        [](int64_t n) { return CurrencyConverter::GoldIngotToDiamond(n); }, std::move(callback));
 }
 
 void ShopManager::TryToSpendDarkSoul(int qty, Answer callback) {
-    TryToSpend(CurrencyPrompts::Currency::DarkSoul, qty, EventResource("EventResource.DarkSoul"),
-               [](int64_t n) { return CurrencyConverter::DarkSoulToDiamond(n); }, std::move(callback));
+    TryToSpend(
+        CurrencyPrompts::Currency::DarkSoul, qty, EventResource("EventResource.DarkSoul"),
+        [](int64_t n) { return CurrencyConverter::DarkSoulToDiamond(n); }, std::move(callback));
 }
 
 void ShopManager::TryToSpendFame(int qty, Answer callback) {
-    TryToSpend(CurrencyPrompts::Currency::Fame, qty, EventResource("EventResource.Fame"),
-               [](int64_t n) { return CurrencyConverter::DarkSoulToDiamond(n); }, std::move(callback));
+    TryToSpend(
+        CurrencyPrompts::Currency::Fame, qty, EventResource("EventResource.Fame"),
+        [](int64_t n) { return CurrencyConverter::DarkSoulToDiamond(n); }, std::move(callback));
 }
 
 void ShopManager::TryToSpendDiamond(int qty, Answer callback) {

@@ -17,12 +17,15 @@ std::shared_ptr<ShopItemModel> ShopItemModel::CreateFrom(const ShopItemData& ite
 }
 
 ShopItemModel::ShopType ShopItemModel::GetShopType(const std::string& shopKey) {
-    static const std::pair<const char*, ShopType> table[] = {
-        {"Shop.Gold", ShopType::Gold},       {"Shop.Diamond", ShopType::Diamond},
-        {"Shop.Chest", ShopType::PremiumChest}, {"Shop.Daily", ShopType::Daily},
-        {"Shop.Special", ShopType::SpecialDeal}, {"Shop.Free", ShopType::Free},
-        {"Shop.Event", ShopType::Event},     {"Shop.EventSpecial", ShopType::EventSpecial},
-        {"Shop.Clan", ShopType::Clan}};
+    static const std::pair<const char*, ShopType> table[] = {{"Shop.Gold", ShopType::Gold},
+                                                             {"Shop.Diamond", ShopType::Diamond},
+                                                             {"Shop.Chest", ShopType::PremiumChest},
+                                                             {"Shop.Daily", ShopType::Daily},
+                                                             {"Shop.Special", ShopType::SpecialDeal},
+                                                             {"Shop.Free", ShopType::Free},
+                                                             {"Shop.Event", ShopType::Event},
+                                                             {"Shop.EventSpecial", ShopType::EventSpecial},
+                                                             {"Shop.Clan", ShopType::Clan}};
     for (const auto& [key, type] : table)
         if (shopKey == key) return type;
     return ShopType::Gold;

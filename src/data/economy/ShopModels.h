@@ -15,8 +15,16 @@ enum class ShopItemFlag { Diamond = 1, Gold = 2, Card = 4, Chest = 8 };
 class ShopItemModel {
 public:
     enum class ShopType {
-        Diamond = 0, Gold = 1, PremiumChest = 2, Daily = 3, SpecialDeal = 4,
-        Free = 5, Event = 6, EventSpecial = 7, Subscription = 8, Clan = 9
+        Diamond = 0,
+        Gold = 1,
+        PremiumChest = 2,
+        Daily = 3,
+        SpecialDeal = 4,
+        Free = 5,
+        Event = 6,
+        EventSpecial = 7,
+        Subscription = 8,
+        Clan = 9
     };
 
     std::string _packId;

@@ -9,8 +9,8 @@
 
 #include "data/assets/AssetEnums.h"
 #include "data/master/Chests.h"
-#include "data/master/LevelTables.h"
 #include "data/master/Leagues.h"
+#include "data/master/LevelTables.h"
 #include "data/master/RewardPackages.h"
 #include "data/master/TroopTrain.h"
 #include "data/master/ValueAssets.h"

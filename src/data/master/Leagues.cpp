@@ -1,8 +1,9 @@
 #include "data/master/Leagues.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "data/assets/CardAsset.h"
-#include "foundation/utility/referencevalue/SpriteAsset.h"
 #include "engine/content/Resources.h"
+#include "foundation/utility/referencevalue/SpriteAsset.h"
 
 void LeagueData::Describe(engine::Fields<LeagueData>& f) {
     f.Name("LeagueData");
@@ -16,8 +17,8 @@ void LeagueData::Describe(engine::Fields<LeagueData>& f) {
     f.Add("ShopCardRareVar", &LeagueData::ShopCardRareVar);
     f.Add("ShopCardEpic", &LeagueData::ShopCardEpic);
     f.Add("ShopCardEpicVar", &LeagueData::ShopCardEpicVar);
-    f.Add("Id", &LeagueData::Id);
-    f.Add("Name", &LeagueData::Name);
+    f.Add("Id", &LeagueData::Id).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
+    f.Add("Name", &LeagueData::Name).Mark<Qirv::Json::JsonIgnoreAttribute>("Server");
 }
 
 engine::Sprite* LeagueData::Icon() {

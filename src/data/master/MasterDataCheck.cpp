@@ -51,6 +51,13 @@ engine::AssetBundle* Bundle(AssetBundleCache& cache, Checker& c) {
 
 std::vector<MasterDataProblem> CheckMasterData() {
     Checker c;
+    // Content that ships no master data at all (a screen's fixture, a tool's
+    // test folder) has nothing here to check; any part of it calls for all.
+    bool shipsAny =
+        !engine::Resources::FindFile(engine::TypeOf<FloatValueAsset_Container>(), "BattleData_Container").empty() ||
+        !engine::Resources::List(CardAsset::Cache().Folder() + "/").empty() ||
+        !engine::Resources::List(CharacterAsset::CacheBundle().Folder() + "/").empty();
+    if (!shipsAny) return c.problems;
     // Loaded here rather than through the data root, so that a table that
     // was read before the content changed is read afresh.
     DatabaseManager db;
@@ -66,7 +73,9 @@ std::vector<MasterDataProblem> CheckMasterData() {
 
     engine::AssetBundle* cards = Bundle(CardAsset::Cache(), c);
     engine::AssetBundle* characters = Bundle(CharacterAsset::CacheBundle(), c);
-    engine::AssetBundle* objects = Bundle(CharacterAsset::ObjectBundle(), c);
+    // The unit graphics' bundle is needed once a character names a graphic.
+    engine::AssetBundle* objects = nullptr;
+    bool objectsLoaded = false;
 
     if (cards)
         for (const auto& card : cards->LoadAllAssets<CardAsset>()) {
@@ -81,6 +90,10 @@ std::vector<MasterDataProblem> CheckMasterData() {
                 c.Report(ch.Get(), fmt::format("no card '{}'", ch->_cardId));
             c.Value(ch.Get(), ch->_healthFloatAsset.Get(), "health");
             c.Value(ch.Get(), ch->_shieldFloatAsset.Get(), "shield");
+            if (!ch->graphicId.empty() && !objectsLoaded) {
+                objectsLoaded = true;
+                objects = Bundle(CharacterAsset::ObjectBundle(), c);
+            }
             if (!ch->graphicId.empty() && objects)
                 for (Team team : {Team::Player, Team::Enemy})
                     if (!ch->GenerateGraphic(team))

@@ -16,5 +16,5 @@ struct MasterDataProblem {
 };
 
 /// Loads the bundles and tables it needs with the real loader. Empty when
-/// all is well.
+/// all is well, and for content that ships no master data at all.
 std::vector<MasterDataProblem> CheckMasterData();

@@ -10,6 +10,7 @@
 #include "data/campaign/CampaignData.h"
 #include "data/economy/ResearchAssets.h"
 #include "data/master/DatabaseManager.h"
+#include "data/master/FamilyAssets.h"
 
 void RegisterMasterDataTypes() {
     using engine::Register;
@@ -27,6 +28,8 @@ void RegisterMasterDataTypes() {
     Register<RewardPackageAsset>();
     Register<RewardPackage_Container>();
     Register<LeagueContainerAsset>();
+    Register<ClanIconGroupAsset>();
+    Register<ShopServerDataAsset>();
     Register<CardAsset>();
     Register<CardAtributeAsset>();
     Register<CardAttributeFormat>();

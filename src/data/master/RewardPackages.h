@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "foundation/json/JsonIgnoreAttribute.h"
 
 #include "data/assets/RewardItemData_Editor.h"
 #include "data/master/Chests.h"
@@ -18,7 +19,7 @@ public:
     static void Describe(engine::Fields<RewardPackageAsset>& f) {
         f.Base<engine::Asset>().Name("RewardPackageAsset");
         f.Add("Items", &RewardPackageAsset::Items);
-        f.Add("Ref", &RewardPackageAsset::Ref).Private();
+        f.Add("Ref", &RewardPackageAsset::Ref).Mark<Qirv::Json::JsonIgnoreAttribute>();
     }
 };
 

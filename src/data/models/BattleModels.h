@@ -26,8 +26,15 @@ public:
     HpChangeModel() = default;
     HpChangeModel(std::string owner, int ownerId, std::string actor, int actorId, int oldHp, int hp, int oldShield,
                   int shield, int damageRecv)
-        : _owner(std::move(owner)), _ownerId(ownerId), _actor(std::move(actor)), _actorId(actorId), _oldHp(oldHp),
-          _hp(hp), _oldShield(oldShield), _shield(shield), _damageRecv(damageRecv) {}
+        : _owner(std::move(owner)),
+          _ownerId(ownerId),
+          _actor(std::move(actor)),
+          _actorId(actorId),
+          _oldHp(oldHp),
+          _hp(hp),
+          _oldShield(oldShield),
+          _shield(shield),
+          _damageRecv(damageRecv) {}
 
     std::string _owner;
     int _ownerId = 0;
@@ -55,7 +62,17 @@ public:
 
 class RewardItemModel {
 public:
-    enum class Type { Diamond = 0, Gold = 1, Food = 2, Steel = 3, Glory = 4, Exp = 5, DarkSoul = 6, Fame = 7, GoldIngot = 8 };
+    enum class Type {
+        Diamond = 0,
+        Gold = 1,
+        Food = 2,
+        Steel = 3,
+        Glory = 4,
+        Exp = 5,
+        DarkSoul = 6,
+        Fame = 7,
+        GoldIngot = 8
+    };
     std::string _id;
     Type _type = Type::Diamond;
     int _quantity = 0;
@@ -68,8 +85,8 @@ struct BattleStats {
         kill_count_cav_conquest = 0;
     int kill_with_adv_adventure = 0, kill_with_gen_adventure = 0, kill_with_skr_adventure = 0,
         kill_with_inf_adventure = 0, kill_with_cav_adventure = 0;
-    int kill_with_adv_conquest = 0, kill_with_gen_conquest = 0, kill_with_skr_conquest = 0,
-        kill_with_inf_conquest = 0, kill_with_cav_conquest = 0;
+    int kill_with_adv_conquest = 0, kill_with_gen_conquest = 0, kill_with_skr_conquest = 0, kill_with_inf_conquest = 0,
+        kill_with_cav_conquest = 0;
     static void Describe(engine::Fields<BattleStats>& f);
     bool operator==(const BattleStats&) const = default;
 };

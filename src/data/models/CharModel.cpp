@@ -6,10 +6,17 @@ int CharModel::PowerValue() const {
     if (_type == CharType::Advisor) return 0;
     int bonus = 0;
     switch (_rarity) {
-        case CardRarity::Rare: bonus = 2; break;
-        case CardRarity::Epic: bonus = 5; break;
-        case CardRarity::Legendary: bonus = 8; break;
-        default: break;
+        case CardRarity::Rare:
+            bonus = 2;
+            break;
+        case CardRarity::Epic:
+            bonus = 5;
+            break;
+        case CardRarity::Legendary:
+            bonus = 8;
+            break;
+        default:
+            break;
     }
     float factor = _type == CharType::General ? 6.f : float(_charSize);
     float power = std::pow(1.1f, float(_level + bonus - 1));

@@ -2,8 +2,8 @@
 
 #include <sys/utsname.h>
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "data/player/ProfileData.h"
 #include "engine/runtime/Application.h"
@@ -18,11 +18,16 @@ struct ResourceGlyph {
 };
 
 constexpr ResourceGlyph kResources[] = {
-    {"Resource.Diamond", "diamond", 0},       {"Resource.Gold", "gold", 1},
-    {"Point.Glory", "trophy", 4},             {"Point.Exp", "xp", 5},
-    {"EventResource.DarkSoul", "dark_soul", 6}, {"EventResource.Fame", "fame", 7},
-    {"EventResource.GoldIngot", "gold_ingot", 8}, {"Resource.Key", "key", -1},
-    {"Ads", "video", -1},                     {"Resource.Honor", "honor", -1},
+    {"Resource.Diamond", "diamond", 0},
+    {"Resource.Gold", "gold", 1},
+    {"Point.Glory", "trophy", 4},
+    {"Point.Exp", "xp", 5},
+    {"EventResource.DarkSoul", "dark_soul", 6},
+    {"EventResource.Fame", "fame", 7},
+    {"EventResource.GoldIngot", "gold_ingot", 8},
+    {"Resource.Key", "key", -1},
+    {"Ads", "video", -1},
+    {"Resource.Honor", "honor", -1},
 };
 
 const ResourceGlyph* FindResource(const std::string& id) {
@@ -45,7 +50,8 @@ int CityFrameRateFor(const std::string& description) {
     int value = 0;
     if (at + 6 <= description.size()) {
         std::string digits = description.substr(at + 4, 2);
-        bool ok = std::isdigit(static_cast<unsigned char>(digits[0])) && std::isdigit(static_cast<unsigned char>(digits[1]));
+        bool ok =
+            std::isdigit(static_cast<unsigned char>(digits[0])) && std::isdigit(static_cast<unsigned char>(digits[1]));
         if (ok) value = std::stoi(digits);
     }
     return value > 25 ? 60 : 30;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "data/assets/CharacterAsset.h"
-#include "data/player/Player.h"
 #include "data/models/BattleModels.h"
 #include "data/models/CharModel.h"
 #include "data/models/SkillModel.h"
+#include "data/player/Player.h"
 
 namespace GameUtils {
 

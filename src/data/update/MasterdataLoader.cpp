@@ -21,8 +21,7 @@ fs::path FilePath(const std::string& fileName) { return engine::Application::Per
 
 bool IsStoredName(const std::string& name) {
     return MasterdataLoader::IsPlainFileName(name) ||
-           (name.rfind(MasterdataLoader::VERSIONS_PREFIX, 0) == 0 &&
-            MasterdataLoader::IsPlainFileName(name.substr(1)));
+           (name.rfind(MasterdataLoader::VERSIONS_PREFIX, 0) == 0 && MasterdataLoader::IsPlainFileName(name.substr(1)));
 }
 }  // namespace
 

@@ -16,7 +16,8 @@ protected:
         MasterDataTest::SetUp();
         Mount({
             {"bundles/card/Card.Bowman.yaml",
-             "type: CardAsset\nCardId: Card.Bowman\nRarity: Rare\nCharId: Troop.Skr.Bowman\ndisplayName: card.bowman\n"},
+             "type: CardAsset\nCardId: Card.Bowman\nRarity: Rare\nCharId: Troop.Skr.Bowman\ndisplayName: "
+             "card.bowman\n"},
             {"bundles/character_asset/Troop.Skr.Bowman.yaml", "type: CharacterAsset\n_cardId: Card.Bowman\n"},
             {"bundles/character_asset/Troop.Skr.Lost.yaml", "type: CharacterAsset\n_cardId: Card.Lost\n"},
             {"CardUpgradeData_Container.yaml",

@@ -19,15 +19,13 @@ TEST(CurrencyConverter, GoldBeyondTheTableKeepsItsLastSlope) {
     EXPECT_EQ(CurrencyConverter::GoldToDiamond(1000001), 22501);
     EXPECT_EQ(CurrencyConverter::GoldToDiamond(2000000), 45000);
     EXPECT_EQ(CurrencyConverter::GoldToDiamond(100000000), 2250000);
-    EXPECT_EQ(CurrencyConverter::GoldToDiamond(std::numeric_limits<int64_t>::max()),
-              std::numeric_limits<int>::max());
+    EXPECT_EQ(CurrencyConverter::GoldToDiamond(std::numeric_limits<int64_t>::max()), std::numeric_limits<int>::max());
     EXPECT_GT(CurrencyConverter::GoldToDiamond(1500000), CurrencyConverter::GoldToDiamond(1000000));
 }
 
 TEST(CurrencyConverter, WaitingTimeFollowsThePowerCurve) {
-    const std::pair<double, int> rows[] = {{-1000, 0}, {0, 0},          {0.5, 0},         {1, 1},
-                                           {60e3, 1},  {600e3, 6},      {3600e3, 25},     {7200e3, 42},
-                                           {86400e3, 274}};
+    const std::pair<double, int> rows[] = {{-1000, 0}, {0, 0},       {0.5, 0},     {1, 1},        {60e3, 1},
+                                           {600e3, 6}, {3600e3, 25}, {7200e3, 42}, {86400e3, 274}};
     for (auto [ms, diamonds] : rows) EXPECT_EQ(CurrencyConverter::TimeToDiamond(ms), diamonds) << ms;
     EXPECT_EQ(CurrencyConverter::TimeToDiamond(int64_t(3600000)), 25);
     EXPECT_EQ(CurrencyConverter::TimeToDiamond(1e30), std::numeric_limits<int>::max());

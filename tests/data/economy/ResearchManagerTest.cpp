@@ -18,9 +18,10 @@ protected:
             {"techs/Tech_Inf_Health2.yaml", "type: TechAsset\ntechType: Health\nstepValueAsset: steps/Five\n"},
             {"techs/Tech_Gen_Attack.yaml", "type: TechAsset\ntechType: Attack\nstepValueAsset: steps/Five\n"},
             {"techs/Tech_Eco_Troop.yaml", "type: TechAsset\ntechType: None\nstepValueAsset: steps/Five\n"},
-            {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health, "
-                                   "techs/Tech_Inf_Health2]\nGeneralItems: [techs/Tech_Gen_Attack]\n"
-                                   "ManagementItems: [techs/Tech_Eco_Troop]\n"},
+            {"ResearchItems.yaml",
+             "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health, "
+             "techs/Tech_Inf_Health2]\nGeneralItems: [techs/Tech_Gen_Attack]\n"
+             "ManagementItems: [techs/Tech_Eco_Troop]\n"},
             {"costs/Research.Level.2.yaml", "type: ResearchUpgradeAsset\nCost: 100\n"},
             {"costs/Research.Level.x.yaml", "type: ResearchUpgradeAsset\n"},
         });
@@ -53,7 +54,8 @@ TEST_F(ResearchTest, LevelsFollowTheRecordsAtEachRefresh) {
 
     SetLevel("Tech_Gen_Attack", 2);
     EXPECT_EQ(rm.Player_GetTech("Tech_Gen_Attack")->Level(), 0);  // until a refresh
-    const std::vector<TechData>& all = rm.Player_GetAllTechData();
+    const ConstList<TechData>& all = rm.Player_GetAllTechData();
+    EXPECT_TRUE(all.IsReadOnly());
     EXPECT_EQ(rm.Player_GetTech("Tech_Gen_Attack")->Level(), 2);
     EXPECT_EQ(all[2].Level(), 2);
     auto models = rm.Player_GetTechModels({"Tech_Eco_Troop", "Nope", "Tech_Inf_Health"});

@@ -82,9 +82,9 @@ TEST_F(ShopTest, AShortfallIsOfferedForDiamondsReadWhenConfirmed) {
 
 TEST_F(ShopTest, EventCurrenciesArePricedInGold) {
     player->Data().Set("EventResource.GoldIngot", std::make_shared<std::string>("3"));
-    shop.TryToSpendGoldIngot(4, nullptr);   // 1 ingot = 10 gold = 2 diamonds
-    shop.TryToSpendDarkSoul(5, nullptr);    // no record: all 5 missing = 10 gold
-    shop.TryToSpendFame(50, nullptr);       // 100 gold = 5 diamonds
+    shop.TryToSpendGoldIngot(4, nullptr);  // 1 ingot = 10 gold = 2 diamonds
+    shop.TryToSpendDarkSoul(5, nullptr);   // no record: all 5 missing = 10 gold
+    shop.TryToSpendFame(50, nullptr);      // 100 gold = 5 diamonds
     ASSERT_EQ(prompts.shown.size(), 3u);
     EXPECT_EQ(prompts.shown[0].currency, CurrencyPrompts::Currency::GoldIngot);
     EXPECT_EQ(prompts.shown[0].shortfall, 1);

@@ -1,7 +1,7 @@
 #include "data/master/DatabaseManager.h"
 
-#include "data/master/MasterDataCheck.h"
 #include "MasterFixture.h"
+#include "data/master/MasterDataCheck.h"
 
 namespace {
 
@@ -103,28 +103,32 @@ TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {
 // A small whole game of master data, and ways to break it.
 Files Shipped() {
     Files f = kTables;
-    f.insert(f.end(), {
-        {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
-        {"League_Container.yaml", "type: LeagueContainerAsset\n"},
-        {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
-        {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
-        {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
-        {"bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
-        {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
-        {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
-         "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
-         "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
-        {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
-        {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
-        {"skills/Skill.Slash.yaml", "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
-                                    "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
-        {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
-        {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
-    });
+    f.insert(f.end(),
+             {
+                 {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
+                 {"League_Container.yaml", "type: LeagueContainerAsset\n"},
+                 {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
+                 {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
+                 {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
+                 {"bundles/card/Card.Swordsman.yaml",
+                  "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
+                 {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
+                 {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
+                  "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+                  "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
+                 {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
+                 {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
+                 {"skills/Skill.Slash.yaml",
+                  "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
+                  "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
+                 {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
+                 {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
+             });
     for (auto& [path, text] : f)
         if (path == "BattleData_Container.yaml")
-            text = "type: FloatValueAsset_Container\nvalues: [values/Health.Inf.Swordsman, "
-                   "values/Skill.Knight.Taunt.WaitTime, values/Shield.Inf.Swordsman]\n";
+            text =
+                "type: FloatValueAsset_Container\nvalues: [values/Health.Inf.Swordsman, "
+                "values/Skill.Knight.Taunt.WaitTime, values/Shield.Inf.Swordsman]\n";
     return f;
 }
 
@@ -137,6 +141,13 @@ Files Replace(Files f, const std::string& path, const std::string& text) {
 Files Without(Files f, const std::string& path) {
     std::erase_if(f, [&](const auto& e) { return e.first == path; });
     return f;
+}
+
+TEST_F(MasterDataTest, ContentWithoutMasterDataHasNothingToCheck) {
+    Mount({{"scenes/Title.yaml", "name: t\n"}});
+    EXPECT_TRUE(CheckMasterData().empty());
+    Mount({{"bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\n"}});
+    EXPECT_FALSE(CheckMasterData().empty());  // some is shipped, so all of it must be
 }
 
 TEST_F(MasterDataTest, TheCheckPassesSoundData) {
@@ -154,7 +165,8 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
     const Files base = Shipped();
     const Case cases[] = {
         {"card without character",
-         Replace(base, "bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Nobody\n"),
+         Replace(base, "bundles/card/Card.Swordsman.yaml",
+                 "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Nobody\n"),
          "no character 'Troop.Inf.Nobody'"},
         {"character without card",
          Replace(base, "bundles/character_asset/Troop.Inf.Swordsman.yaml",
@@ -173,6 +185,10 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
          "no unit graphic 'Unit.Swordsman.{c}' for the enemy's side"},
         {"tech without a step", Replace(base, "techs/Tech_Inf_Health.yaml", "type: TechAsset\n"), "no step value"},
         {"table not shipped", Without(base, "League_Container.yaml"), "the table 'League_Container' is not shipped"},
+        {"unit graphics not shipped",
+         Without(Without(base, "bundles/character/Unit.Swordsman.red.yaml"),
+                 "bundles/character/Unit.Swordsman.blue.yaml"),
+         "the bundle 'character' is not shipped"},
         {"card named apart from its id",
          Replace(base, "bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Diamond\n"),
          "its card id 'Resource.Diamond' is not its name"},

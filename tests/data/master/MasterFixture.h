@@ -56,8 +56,9 @@ protected:
         namespace fs = std::filesystem;
         ResetCaches();
         engine::Resources::Reset();
-        fs::path root = fs::path(::testing::TempDir()) / ("vm_data_" + std::to_string(++_folders) + "_" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::path root =
+            fs::path(::testing::TempDir()) / ("vm_data_" + std::to_string(++_folders) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
         std::ofstream index(root / "content.index");

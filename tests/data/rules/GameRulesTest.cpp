@@ -60,9 +60,9 @@ TEST(CharModel, PowerByTypeRarityAndLevel) {
         int size, level, power;
     };
     const Row rows[] = {
-        {CharType::Troop, CardRarity::Common, 1, 1, 1000},    {CharType::Troop, CardRarity::Rare, 2, 3, 2928},
-        {CharType::General, CardRarity::Epic, 1, 1, 9663},    {CharType::General, CardRarity::Legendary, 1, 1, 12861},
-        {CharType::Troop, CardRarity::Common, 1, 0, 909},     {CharType::Troop, CardRarity::Common, 0, 5, 0},
+        {CharType::Troop, CardRarity::Common, 1, 1, 1000},   {CharType::Troop, CardRarity::Rare, 2, 3, 2928},
+        {CharType::General, CardRarity::Epic, 1, 1, 9663},   {CharType::General, CardRarity::Legendary, 1, 1, 12861},
+        {CharType::Troop, CardRarity::Common, 1, 0, 909},    {CharType::Troop, CardRarity::Common, 0, 5, 0},
         {CharType::Advisor, CardRarity::Legendary, 4, 9, 0},
     };
     for (const Row& r : rows) {
@@ -98,9 +98,11 @@ TEST_F(GrowthTest, SkillsAndHeroesGrowFromTheBattleTable) {
         {"v/Slash.Delay.yaml", "type: FloatValueAsset\n"},
         {"v/Hp.yaml", "type: FloatValueAsset\n"},
         {"v/Shield.yaml", "type: FloatValueAsset\n"},
-        {"BattleData_Container.yaml", "type: FloatValueAsset_Container\nvalues: [v/Slash.Value, v/Slash.Delay, v/Hp]\n"},
-        {"skills/Slash.yaml", "type: SkillAsset\n_valueFloatAsset: v/Slash.Value\n_delayFloatAsset: v/Slash.Delay\n"
-                              "_skillRange: Ranged\n_accuracy: Definite\n"},
+        {"BattleData_Container.yaml",
+         "type: FloatValueAsset_Container\nvalues: [v/Slash.Value, v/Slash.Delay, v/Hp]\n"},
+        {"skills/Slash.yaml",
+         "type: SkillAsset\n_valueFloatAsset: v/Slash.Value\n_delayFloatAsset: v/Slash.Delay\n"
+         "_skillRange: Ranged\n_accuracy: Definite\n"},
         {"Hero.yaml", "type: CharacterAsset\n_healthFloatAsset: v/Hp\n_shieldFloatAsset: v/Shield\n_healthStep: 2\n"},
     });
     DatabaseManager db;
