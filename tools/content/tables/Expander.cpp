@@ -197,8 +197,10 @@ void Roster(Context& c, const Table& t) {
         if (skill != "None" && row.Number("Attack") <= 0) row.Fail("a skill needs a value above 0");
 
         const std::string& id = card.charId;
-        std::string health = card.type == "Advisor" ? "" : c.BattleValue(row, "Health." + id, row.Number("Health"));
-        std::string shield = row.Number("Shield") > 0 ? c.BattleValue(row, "Shield." + id, row.Number("Shield")) : "";
+        // Every character names a health and a shield value, 0 where it has
+        // none, so a missing name always means a mistake.
+        std::string health = c.BattleValue(row, "Health." + id, row.Number("Health"));
+        std::string shield = c.BattleValue(row, "Shield." + id, row.Number("Shield"));
         std::string speed = card.type == "Advisor" ? "" : c.BattleValue(row, "Speed." + id, row.Number("Speed"));
         const double sizeValue = size == "O" ? 1 : size == "OO" ? 2 : 4;
         std::string sizeRef = card.type == "Troop" ? c.BattleValue(row, "Size." + id, sizeValue) : "";
@@ -211,8 +213,9 @@ void Roster(Context& c, const Table& t) {
         c.out.Put(row, "bundles/character_asset/" + id + ".yaml", ch.Text());
 
         std::vector<std::string> attributes;
-        if (!health.empty()) attributes.push_back(AttributeLine("Health", health, "Health"));
-        if (!shield.empty()) attributes.push_back(AttributeLine("Shield", shield, "None"));
+        // An advisor stays off the field: its card shows only its skill.
+        if (card.type != "Advisor") attributes.push_back(AttributeLine("Health", health, "Health"));
+        if (row.Number("Shield") > 0) attributes.push_back(AttributeLine("Shield", shield, "None"));
         if (skill != "None") {
             std::string value = c.BattleValue(row, "Skill." + id + ".Value", row.Number("Attack"));
             std::string delay = c.BattleValue(row, "Skill." + id + ".Delay", row.Number("Delay"));
