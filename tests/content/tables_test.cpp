@@ -110,6 +110,8 @@ TEST(TableExpander, ABadRowNamesItsFileAndLine) {
         {"short row", {{"roster.csv", std::string(kRosterHead) + "Bowman,Troop,Skr\n"}},
          "roster.csv:2: the row has 3 cells, the table 17 columns"},
         {"card twice", {{"roster.csv", std::string(kRosterHead) + row + row}}, "roster.csv:3: the card 'Card.Bowman' is listed twice"},
+        {"role taken", {{"roster.csv", std::string(kRosterHead) + row + "Archer,Troop,Skr,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
+         "roster.csv:3: 'Bowman' already has the role 'r'"},
         {"id leaving its folder", {{"roster.csv", std::string(kRosterHead) + "../Bow,Troop,Skr,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
          "roster.csv:2: 'Name' holds '/': ids use letters, digits, '.', '_' and '-'"},
         {"level gap", {{"card_upgrades.csv", "Rarity,Level,CardReq,GoldCost,ExpGain\nRare,1,1,0,0\nRare,3,4,150,10\n"}},

@@ -170,6 +170,7 @@ void Roster(Context& c, const Table& t) {
     t.Require({"Name", "Type", "Class", "Rarity", "Role", "Form", "Size", "Health", "Shield", "Attack", "Delay", "Range",
                "Skill", "Target", "Accuracy", "Launch", "Speed"});
     std::map<std::string, std::vector<std::string>> cardLists, charLists;
+    std::map<std::string, std::string> roles;  // each card is picked for something of its own
     for (const Row& row : t.Rows()) {
         Card card;
         card.name = row.Text("Name");
@@ -184,6 +185,10 @@ void Roster(Context& c, const Table& t) {
         card.charId = card.type + "." + card.cls + "." + card.name;
         card.group = card.type == "General" ? "Gen" : card.type == "Advisor" ? "Adv" : card.cls;
         if (c.cards.count(card.cardId)) row.Fail("the card '" + card.cardId + "' is listed twice");
+        const std::string& role = row.Text("Role");
+        if (role.empty()) row.Fail("'Role' says why a player would pick the card");
+        if (auto [it, fresh] = roles.emplace(role, card.name); !fresh)
+            row.Fail("'" + it->second + "' already has the role '" + role + "'");
         const std::string& form = row.OneOf("Form", {"S", "M", "L"});
         const std::string& size = row.OneOf("Size", {"O", "OO", "OOOO"});
         const std::string& skill = row.OneOf("Skill", {"Damage", "Healing", "None"});
