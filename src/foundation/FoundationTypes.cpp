@@ -18,6 +18,7 @@
 #include "foundation/sound/SoundTypes.h"
 #include "foundation/text/TextTypes.h"
 #include "foundation/time/ClientTime.h"
+#include "foundation/utility/referencevalue/SpriteAsset.h"
 #include "foundation/ui/FoundationUiTypes.h"
 
 namespace Qirv {
@@ -38,6 +39,7 @@ void RegisterFoundationTypes() {
     Register<Subscription::SubscriberTrigger>();
     Register<CameraSize::CameraSize>();
     Register<CameraSize::CameraSizeAsset>();
+    Register<ReferenceValue::SpriteAsset>();
     Localization::RegisterLocalizationTypes();
     Sound::RegisterSoundTypes();
     TextHelpers::RegisterTextTypes();

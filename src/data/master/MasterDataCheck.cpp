@@ -42,7 +42,7 @@ public:
 
 engine::AssetBundle* Bundle(AssetBundleCache& cache, Checker& c) {
     cache.Load();
-    engine::AssetBundle* b = engine::AssetBundle::LoadAsync(cache.Folder())->Bundle();
+    engine::AssetBundle* b = engine::AssetBundle::LoadNow(cache.Folder());
     if (!b) c.Report(cache.Folder(), fmt::format("the bundle '{}' is not shipped", cache.Path()));
     return b;
 }

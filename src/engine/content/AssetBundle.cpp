@@ -83,6 +83,12 @@ AssetBundleRequest* AssetBundle::LoadAsync(std::string_view name) {
     return raw;
 }
 
+AssetBundle* AssetBundle::LoadNow(std::string_view name) {
+    AssetBundleRequest* request = LoadAsync(name);
+    if (!request->IsDone()) request->Complete();
+    return request->Bundle();
+}
+
 void AssetBundle::UnloadAll() { requests().clear(); }
 
 Asset* AssetBundle::LoadAsset(const TypeInfo* type, std::string_view name) const {

@@ -47,6 +47,10 @@ public:
     /// Starts loading the bundle `name` (a content folder); done by the next
     /// frame of the current world, or at once when no world runs.
     static AssetBundleRequest* LoadAsync(std::string_view name);
+    /// The bundle `name`, loaded now if it was not yet (tools that check
+    /// content, not the game's screens, which never wait); null when no such
+    /// bundle is shipped.
+    static AssetBundle* LoadNow(std::string_view name);
     /// Forgets every bundle (tests).
     static void UnloadAll();
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/content/ContentErrors.h"
+#include "engine/content/ContentHooks.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateCompiler.h"
 #include "engine/content/TextAsset.h"
@@ -65,8 +66,12 @@ std::unique_ptr<Asset> ContentLoader::LoadYaml(const std::string& path, const st
 namespace detail {
 
 void RegisterContentLoaders() {
-    Resources::RegisterLoader<Asset>(
-        ".yaml", [](const std::string& path, const std::string& name) { return ContentLoader::LoadYaml(path, name); });
+    Resources::RegisterLoader<Asset>(".yaml", [](const std::string& path, const std::string& name) {
+        // Tables of their own format (the art folder's) are no objects: a
+        // caller that loads everything it finds gets nothing from them.
+        if (ContentHooks::HasOwnFormat(name + ".yaml")) return std::unique_ptr<Asset>();
+        return ContentLoader::LoadYaml(path, name);
+    });
     auto text = [](const std::string& path, const std::string& name) -> std::unique_ptr<Asset> {
         std::ifstream in(path, std::ios::binary);
         if (!in) {

@@ -1,0 +1,580 @@
+#include "Expander.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace tables {
+
+namespace {
+
+// ---- writing YAML ----------------------------------------------------------
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Num(double v) {
+    if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+/// One data asset being written: "type: X" and then its fields in order.
+class Doc {
+public:
+    explicit Doc(const std::string& type) { _text = "type: " + type + "\n"; }
+    Doc& Str(const std::string& key, const std::string& value) { return Raw(key, Quote(value)); }
+    Doc& Num(const std::string& key, double value) { return Raw(key, tables::Num(value)); }
+    Doc& Name(const std::string& key, const std::string& value) { return Raw(key, value); }
+    Doc& Bool(const std::string& key, bool value) { return Raw(key, value ? "true" : "false"); }
+    /// A reference to another asset by resource name; left out when empty.
+    Doc& Ref(const std::string& key, const std::string& name) { return name.empty() ? *this : Raw(key, Quote(name)); }
+    Doc& Refs(const std::string& key, const std::vector<std::string>& names) {
+        if (names.empty()) return Raw(key, "[]");
+        _text += key + ":\n";
+        for (const auto& n : names) _text += "  - " + Quote(n) + "\n";
+        return *this;
+    }
+    /// A block of pre-written lines (a list or map of records) under `key`.
+    Doc& Block(const std::string& key, const std::vector<std::string>& lines, const char* empty = "[]") {
+        if (lines.empty()) return Raw(key, empty);
+        _text += key + ":\n";
+        for (const auto& l : lines) _text += "  " + l + "\n";
+        return *this;
+    }
+    Doc& Raw(const std::string& key, const std::string& value) {
+        _text += key + ": " + value + "\n";
+        return *this;
+    }
+    const std::string& Text() const { return _text; }
+
+private:
+    std::string _text;
+};
+
+/// An inline record, "{a: 1, b: "x"}".
+class Inline {
+public:
+    Inline& Str(const std::string& key, const std::string& value) { return Raw(key, Quote(value)); }
+    Inline& Num(const std::string& key, double value) { return Raw(key, tables::Num(value)); }
+    Inline& Name(const std::string& key, const std::string& value) { return Raw(key, value); }
+    Inline& Raw(const std::string& key, const std::string& value) {
+        _parts.push_back(key + ": " + value);
+        return *this;
+    }
+    std::string Text() const {
+        std::string out = "{";
+        for (std::size_t i = 0; i < _parts.size(); ++i) out += (i ? ", " : "") + _parts[i];
+        return out + "}";
+    }
+
+private:
+    std::vector<std::string> _parts;
+};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A file name part: letters, digits and ".", "_", "-" only, so no id can
+// lead a generated file out of its folder.
+void CheckIdPart(const Row& row, const std::string& column, const std::string& id) {
+    if (id.empty()) row.Fail("'" + column + "' is empty");
+    for (char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
+            row.Fail("'" + column + "' holds '" + std::string(1, c) + "': ids use letters, digits, '.', '_' and '-'");
+    if (id.find("..") != std::string::npos || id.front() == '.' || id.back() == '.')
+        row.Fail("'" + column + "' is not a dotted id: '" + id + "'");
+}
+
+/// Everything made so far, with a check that no two rows make one file.
+class Out {
+public:
+    void Put(const Row& row, const std::string& path, std::string text) {
+        if (!_files.emplace(path, std::move(text)).second) row.Fail("'" + path + "' is made twice");
+    }
+    void Put(const std::string& path, std::string text) { _files[path] = std::move(text); }
+    std::map<std::string, std::string>& Files() { return _files; }
+
+private:
+    std::map<std::string, std::string> _files;
+};
+
+const std::vector<std::string> kRarities = {"Common", "Rare", "Epic", "Legendary"};
+const std::vector<std::string> kGroups = {"Inf", "Skr", "Cav", "Gen", "Adv"};
+
+// The battle value table: every number a battle reads, one float asset each.
+const std::string kBattleFolder = "data/battle/";
+
+struct Card {
+    std::string name, cardId, charId, type, cls, group, rarity;
+    bool hidden = false;
+};
+
+struct Context {
+    Out out;
+    std::vector<std::string> battleValues;  // resource names, in table order
+    std::map<std::string, Card> cards;      // card id to card
+    std::set<std::string> formats;          // attribute format ids
+    std::set<std::string> resources = {"Resource.Gold", "Resource.Diamond", "Point.Exp", "Resource.Steel",
+                                       "Resource.Silk", "Resource.Fur", "Resource.Jade", "Resource.Truffle"};
+
+    std::string BattleValue(const Row& row, const std::string& name, double value) {
+        std::string res = kBattleFolder + name;
+        out.Put(row, res + ".yaml", Doc("FloatValueAsset").Num("Value", value).Text());
+        battleValues.push_back(res);
+        return res;
+    }
+};
+
+// ---- the roster ------------------------------------------------------------
+
+std::string AttributeLine(const std::string& format, const std::string& value, const std::string& tech) {
+    return "- " + Inline().Str("formatId", "AttributeFormat." + format).Str("baseAssetValue", value).Name("techType", tech).Text();
+}
+
+void CardFiles(Context& c, const Row& row, const std::string& cardId, const std::string& rarity, bool hidden,
+               const std::string& charId, const std::string& key, const std::string& portrait) {
+    std::string charRef;
+    if (!charId.empty()) {
+        charRef = "CharIds/CharId." + cardId;
+        c.out.Put(row, charRef + ".yaml", Doc("Qirv.ReferenceValue.StringAsset").Str("Value", charId).Text());
+    }
+    Doc card("CardAsset");
+    card.Str("CardId", cardId).Name("Rarity", rarity).Bool("Hidden", hidden).Ref("CharIdRef", charRef).Str("CharId", charId);
+    card.Str("displayName", "card.name." + key).Str("shortName", "card.short." + key).Str("Description", "card.desc." + key);
+    c.out.Put(row, "bundles/card/" + cardId + ".yaml", card.Text());
+    c.out.Put(row, "CardAsset/" + cardId + ".yaml", card.Text());
+    c.out.Put(row, "bundles/card/CardIcon." + cardId + ".yaml",
+              Doc("Qirv.ReferenceValue.SpriteAsset").Str("Value", "art/portraits/" + portrait).Text());
+}
+
+void Roster(Context& c, const Table& t) {
+    t.Require({"Name", "Type", "Class", "Rarity", "Role", "Form", "Size", "Health", "Shield", "Attack", "Delay", "Range",
+               "Skill", "Target", "Accuracy", "Launch", "Speed"});
+    std::map<std::string, std::vector<std::string>> cardLists, charLists;
+    std::map<std::string, std::string> roles;  // each card is picked for something of its own
+    for (const Row& row : t.Rows()) {
+        Card card;
+        card.name = row.Text("Name");
+        CheckIdPart(row, "Name", card.name);
+        card.type = row.OneOf("Type", {"Troop", "General", "Advisor"});
+        card.cls = row.OneOf("Class", {"Inf", "Skr", "Cav", "None"});
+        if (card.type == "Troop" && card.cls == "None") row.Fail("a troop has the class Inf, Skr or Cav");
+        if (card.type == "Advisor" && card.cls != "None") row.Fail("an advisor has the class None");
+        card.rarity = row.OneOf("Rarity", kRarities);
+        card.hidden = row.Bool("Hidden", false);
+        card.cardId = "Card." + card.name;
+        card.charId = card.type + "." + card.cls + "." + card.name;
+        card.group = card.type == "General" ? "Gen" : card.type == "Advisor" ? "Adv" : card.cls;
+        if (c.cards.count(card.cardId)) row.Fail("the card '" + card.cardId + "' is listed twice");
+        const std::string& role = row.Text("Role");
+        if (role.empty()) row.Fail("'Role' says why a player would pick the card");
+        if (auto [it, fresh] = roles.emplace(role, card.name); !fresh)
+            row.Fail("'" + it->second + "' already has the role '" + role + "'");
+        const std::string& form = row.OneOf("Form", {"S", "M", "L"});
+        const std::string& size = row.OneOf("Size", {"O", "OO", "OOOO"});
+        const std::string& skill = row.OneOf("Skill", {"Damage", "Healing", "None"});
+        const std::string& range = row.OneOf("Range", {"Melee", "Ranged", "Charge", "None"});
+        row.OneOf("Target", {"Opponent", "Ally"});
+        row.OneOf("Accuracy", {"Collision", "Miss", "Definite", "None"});
+        row.OneOf("Launch", {"Front", "Top"});
+        for (const char* col : {"Health", "Shield", "Attack", "Delay", "Speed"})
+            if (row.Number(col) < 0) row.Fail(std::string("'") + col + "' is below 0");
+        if (card.type != "Advisor" && row.Number("Health") <= 0) row.Fail("a unit on the field needs health above 0");
+        if (skill != "None" && row.Number("Attack") <= 0) row.Fail("a skill needs a value above 0");
+
+        const std::string& id = card.charId;
+        // Every character names a health and a shield value, 0 where it has
+        // none, so a missing name always means a mistake.
+        std::string health = c.BattleValue(row, "Health." + id, row.Number("Health"));
+        std::string shield = c.BattleValue(row, "Shield." + id, row.Number("Shield"));
+        std::string speed = card.type == "Advisor" ? "" : c.BattleValue(row, "Speed." + id, row.Number("Speed"));
+        const double sizeValue = size == "O" ? 1 : size == "OO" ? 2 : 4;
+        std::string sizeRef = card.type == "Troop" ? c.BattleValue(row, "Size." + id, sizeValue) : "";
+
+        Doc ch("CharacterAsset");
+        ch.Ref("_healthFloatAsset", health).Ref("_shieldFloatAsset", shield);
+        ch.Num("_healthStep", row.Number("HealthStep", 1.1)).Num("_shieldStep", row.Number("ShieldStep", 1.1));
+        ch.Str("_cardId", card.cardId).Name("_type", card.type).Name("_formUnit", form).Name("_charSize", size);
+        // A character names its battle figure ("Unit.<id>.{c}" in the
+        // "character" bundle) once the figures are shipped with the battle.
+        c.out.Put(row, "bundles/character_asset/" + id + ".yaml", ch.Text());
+
+        std::vector<std::string> attributes;
+        // An advisor stays off the field: its card shows only its skill.
+        if (card.type != "Advisor") attributes.push_back(AttributeLine("Health", health, "Health"));
+        if (row.Number("Shield") > 0) attributes.push_back(AttributeLine("Shield", shield, "None"));
+        if (skill != "None") {
+            std::string value = c.BattleValue(row, "Skill." + id + ".Value", row.Number("Attack"));
+            std::string delay = c.BattleValue(row, "Skill." + id + ".Delay", row.Number("Delay"));
+            Doc sk("SkillAsset");
+            sk.Ref("_delayFloatAsset", delay).Ref("_valueFloatAsset", value).Num("_stepValue", row.Number("SkillStep", 1.1));
+            sk.Name("_type", skill).Name("_skillRange", range).Name("_accuracy", row.Text("Accuracy"));
+            sk.Name("_preferredTarget", row.Text("Target")).Name("_launchpadType", row.Text("Launch"));
+            if (range == "None") sk.Bool("_allowNullProjectile", true);
+            c.out.Put(row, "Skills/Skill." + id + ".yaml", sk.Text());
+            if (card.type == "Troop" && skill == "Damage") {
+                const std::string format = range == "Ranged" ? "RangedAttack" : range == "Charge" ? "ChargeAttack" : "MeleeAttack";
+                const std::string tech = range == "Ranged" ? "RangeAttack" : range == "Charge" ? "ChargeAttack" : "MeleeAttack";
+                attributes.push_back(AttributeLine(format, value, tech));
+            } else {
+                attributes.push_back(AttributeLine("SkillAttack", value, card.type == "Troop" ? "None" : "Attack"));
+            }
+            attributes.push_back(AttributeLine("AttackSpeed", delay, "None"));
+        }
+        if (!speed.empty()) attributes.push_back(AttributeLine("MovingSpeed", speed, "Speed"));
+        if (!sizeRef.empty()) attributes.push_back(AttributeLine("CharacterSize", sizeRef, "None"));
+        c.out.Put(row, "bundles/card/Attribute." + card.cardId + ".yaml",
+                  Doc("CardAtributeAsset").Block("attributes", attributes).Text());
+
+        CardFiles(c, row, card.cardId, card.rarity, card.hidden, id, Lower(card.name), row.Text("Portrait", card.name));
+        if (!card.hidden) {
+            cardLists[card.group].push_back(card.cardId);
+            charLists[card.group].push_back(id);
+        }
+        c.cards[card.cardId] = card;
+    }
+    // One id a line with no line feed after the last: the readers split at
+    // line feeds and keep every piece.
+    auto join = [](const std::vector<std::string>& ids) {
+        std::string s;
+        for (const auto& id : ids) s += (s.empty() ? "" : "\n") + id;
+        return s;
+    };
+    for (const auto& g : kGroups) {
+        c.out.Put("card_list_" + Lower(g) + ".txt", join(cardLists[g]));
+        c.out.Put("troop_list_" + Lower(g) + ".txt", join(charLists[g]));
+    }
+}
+
+// Cards that stand for something other than a unit: currencies and the
+// random-card rewards. They have no character and are never listed.
+void SpecialCards(Context& c, const Table& t) {
+    t.Require({"Id", "Rarity", "Key", "Portrait"});
+    for (const Row& row : t.Rows()) {
+        const std::string& id = row.Text("Id");
+        CheckIdPart(row, "Id", id);
+        if (c.cards.count(id)) row.Fail("the card '" + id + "' is listed twice");
+        CheckIdPart(row, "Key", row.Text("Key"));
+        CardFiles(c, row, id, row.OneOf("Rarity", kRarities), row.Bool("Hidden", true), "", row.Text("Key"),
+                  row.Text("Portrait"));
+        Card card;
+        card.cardId = id;
+        card.rarity = row.Text("Rarity");
+        card.hidden = true;
+        c.cards[id] = card;
+    }
+}
+
+// Named numbers a battle reads by key rather than through a unit's asset.
+void BattleValues(Context& c, const Table& t) {
+    t.Require({"Name", "Value"});
+    for (const Row& row : t.Rows()) {
+        CheckIdPart(row, "Name", row.Text("Name"));
+        c.BattleValue(row, row.Text("Name"), row.Number("Value"));
+    }
+}
+
+// ---- level, upgrade and training tables ------------------------------------
+
+void PlayerLevels(Context& c, const Table& t) {
+    t.Require({"Level", "ReqExp", "ArmySize"});
+    std::vector<std::string> lines;
+    int expect = 1;
+    for (const Row& row : t.Rows()) {
+        if (row.Int("Level") != expect) row.Fail("levels run 1, 2, 3... without gaps; expected " + std::to_string(expect));
+        ++expect;
+        if (row.Int("ReqExp") <= 0) row.Fail("'ReqExp' must be above 0");
+        lines.push_back(Quote("Player.Level." + row.Text("Level")) + ": " +
+                        Inline().Num("ReqExp", row.Int("ReqExp")).Num("ArmySize", row.Int("ArmySize")).Text());
+    }
+    c.out.Put("PlayerLevelData_Container.yaml", Doc("PlayerLevelData_Container").Block("Data", lines, "{}").Text());
+}
+
+void CardUpgrades(Context& c, const Table& t) {
+    t.Require({"Rarity", "Level", "CardReq", "GoldCost", "ExpGain"});
+    std::vector<std::string> lines;
+    std::map<std::string, int> next;
+    for (const Row& row : t.Rows()) {
+        const std::string& r = row.OneOf("Rarity", kRarities);
+        int level = row.Int("Level");
+        int& want = next.try_emplace(r, 1).first->second;
+        if (level != want) row.Fail("the " + r + " rows run 1, 2, 3... without gaps; expected " + std::to_string(want));
+        ++want;
+        lines.push_back(Quote("Card." + r + "." + std::to_string(level)) + ": " +
+                        Inline()
+                            .Num("CardReq", row.Int("CardReq"))
+                            .Num("GoldCost", row.Int("GoldCost"))
+                            .Num("ExpGain", row.Int("ExpGain"))
+                            .Text());
+    }
+    c.out.Put("CardUpgradeData_Container.yaml", Doc("CardUpgradeData_Container").Block("Data", lines, "{}").Text());
+}
+
+void Training(Context& c, const Table& t) {
+    t.Require({"Group", "Level", "ExpGain", "Resource", "Qty"});
+    std::vector<std::string> refs;
+    std::map<std::string, int> next;
+    for (const Row& row : t.Rows()) {
+        const std::string& g = row.OneOf("Group", kGroups);
+        int level = row.Int("Level");
+        int& want = next.try_emplace(g, 1).first->second;
+        if (level != want) row.Fail("the " + g + " rows run 1, 2, 3... without gaps; expected " + std::to_string(want));
+        ++want;
+        if (!c.resources.count(row.Text("Resource"))) row.Fail("'" + row.Text("Resource") + "' is not a resource id");
+        std::string name = "data/train/Train." + g + "." + std::to_string(level);
+        Doc d("TroopTrainAsset");
+        d.Num("ExpGain", row.Int("ExpGain"));
+        d.Raw("ResReq", Inline().Name("Type", "Resource").Str("Id", row.Text("Resource")).Num("Qty", row.Int("Qty")).Text());
+        c.out.Put(row, name + ".yaml", d.Text());
+        refs.push_back(name);
+    }
+    c.out.Put("TroopTrain_Container.yaml", Doc("TroopTrain_Container").Refs("cardTrainAssets", refs).Text());
+}
+
+// ---- chests, deals and leagues ---------------------------------------------
+
+void Chests(Context& c, const Table& groups, const Table& levels) {
+    groups.Require({"Group", "DisplayName", "DisplayDamagedName", "SkinName", "SkinDamagedName"});
+    levels.Require({"ChestId", "League", "Gold", "CardCount"});
+    std::map<std::string, std::vector<std::string>> byGroup;
+    std::set<std::string> ids;
+    for (const Row& row : levels.Rows()) {
+        const std::string& id = row.Text("ChestId");
+        CheckIdPart(row, "ChestId", id);
+        std::size_t a = id.find('.'), b = a == std::string::npos ? a : id.find('.', a + 1);
+        if (b == std::string::npos || id.find('.', b + 1) != std::string::npos) row.Fail("a chest id has three parts: '" + id + "'");
+        if (!ids.insert(id).second) row.Fail("the chest '" + id + "' is listed twice");
+        Doc d("ChestInfoAsset");
+        d.Str("ChestId", id).Num("League", row.Int("League")).Bool("Manual", row.Bool("Manual", false));
+        d.Num("Gold", row.Int("Gold")).Num("GoldVariant", row.Int("GoldVariant", 0)).Num("CardCount", row.Int("CardCount"));
+        d.Num("DifferentCard", row.Int("DifferentCard", 0)).Num("RareRatio", row.Number("RareRatio", 10));
+        d.Num("EpicRatio", row.Number("EpicRatio", 100)).Num("LegendRatio", row.Number("LegendRatio", 4000));
+        d.Str("EventTags", row.Text("EventTags", ""));
+        c.out.Put(row, "data/chests/" + id + ".yaml", d.Text());
+        byGroup[id.substr(0, b)].push_back("data/chests/" + id);
+    }
+    std::vector<std::string> lines;
+    for (const Row& row : groups.Rows()) {
+        const std::string& g = row.Text("Group");
+        CheckIdPart(row, "Group", g);
+        if (!byGroup.count(g)) row.Fail("the chest kind '" + g + "' has no levels in chests.csv");
+        Doc d("ChestInfoGroupAsset");
+        d.Str("ChestGroupId", g).Str("DisplayName", row.Text("DisplayName")).Str("DisplayDamagedName", row.Text("DisplayDamagedName"));
+        d.Str("SkinName", row.Text("SkinName")).Str("SkinDamagedName", row.Text("SkinDamagedName"));
+        d.Refs("Data", byGroup[g]);
+        c.out.Put(row, "data/chests/" + g + ".yaml", d.Text());
+        lines.push_back(Quote(g) + ": " + Quote("data/chests/" + g));
+        byGroup.erase(g);
+    }
+    if (!byGroup.empty())
+        throw TableError(levels.File(), 0, "the chest kind '" + byGroup.begin()->first + "' is not in chest_groups.csv");
+    c.out.Put("ChestInfo_Container.yaml", Doc("ChestInfo_Container").Block("ChestGroups", lines, "{}").Text());
+}
+
+void SpecialDeals(Context& c, const Table& t) {
+    t.Require({"Package", "Id", "Qty"});
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::string>> items;
+    for (const Row& row : t.Rows()) {
+        const std::string& p = row.Text("Package");
+        CheckIdPart(row, "Package", p);
+        const std::string& id = row.Text("Id");
+        if (!c.resources.count(id) && !c.cards.count(id)) row.Fail("'" + id + "' is neither a resource nor a card");
+        std::string type = c.resources.count(id) ? "Resource" : id.rfind("AnyCard.", 0) == 0 ? "Others" : "Troop";
+        if (!items.count(p)) order.push_back(p);
+        items[p].push_back("- " + Inline().Name("Type", type).Str("Id", id).Num("Qty", row.Int("Qty")).Text());
+    }
+    std::vector<std::string> refs;
+    for (const auto& p : order) {
+        c.out.Put("data/deals/" + p + ".yaml", Doc("RewardPackageAsset").Block("Items", items[p]).Text());
+        refs.push_back("data/deals/" + p);
+    }
+    c.out.Put("SpecialDeal_Container.yaml", Doc("RewardPackage_Container").Refs("Packages", refs).Text());
+}
+
+void Leagues(Context& c, const Table& t) {
+    t.Require({"Id", "Name", "GpRequired", "GpBuffer", "WinGold", "Cards"});
+    std::vector<std::string> lines;
+    for (const Row& row : t.Rows()) {
+        CheckIdPart(row, "Id", row.Text("Id"));
+        std::vector<std::string> cards;
+        for (const auto& id : row.Words("Cards")) {
+            if (!c.cards.count(id) || c.cards[id].charId.empty()) row.Fail("'" + id + "' is not a card of the roster");
+            cards.push_back(Quote("CardAsset/" + id));
+        }
+        Inline l;
+        std::string list = "[";
+        for (std::size_t i = 0; i < cards.size(); ++i) list += (i ? ", " : "") + cards[i];
+        l.Raw("Cards", list + "]");
+        for (const char* col : {"GpRequired", "GpBuffer", "WinGold", "ShopCardCommon", "ShopCardCommonVar", "ShopCardRare",
+                                "ShopCardRareVar", "ShopCardEpic", "ShopCardEpicVar"})
+            l.Num(col, row.Int(col, 0));
+        l.Str("Id", row.Text("Id")).Str("Name", row.Text("Name"));
+        lines.push_back("- " + l.Text());
+    }
+    c.out.Put("League_Container.yaml", Doc("LeagueContainerAsset").Block("Leagues", lines).Text());
+}
+
+// ---- looks: attribute formats, rarities, environments ----------------------
+
+void AttributeFormats(Context& c, const Table& t) {
+    t.Require({"Id", "DisplayName", "Phrase", "GrownRate", "Suffix"});
+    for (const Row& row : t.Rows()) {
+        const std::string& id = row.Text("Id");
+        CheckIdPart(row, "Id", id);
+        if (!c.formats.insert(id).second) row.Fail("the format '" + id + "' is listed twice");
+        Doc d("CardAttributeFormat");
+        d.Ref("icon", row.Text("Icon", "")).Str("displayName", row.Text("DisplayName")).Str("phrase", row.Text("Phrase"));
+        d.Num("grownRate", row.Number("GrownRate")).Str("suffix", row.Text("Suffix"));
+        c.out.Put(row, "AttributeFormat/AttributeFormat." + id + ".yaml", d.Text());
+    }
+}
+
+void RarityLooks(Context& c, const Table& t) {
+    t.Require({"Rarity", "Kind", "TextColor", "Phrase"});
+    for (const Row& row : t.Rows()) {
+        const std::string& r = row.OneOf("Rarity", kRarities);
+        const std::string& k = row.OneOf("Kind", {"Hero", "Troop"});
+        const std::string& colour = row.Text("TextColor");
+        if (colour.size() != 7 || colour[0] != '#' ||
+            colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            row.Fail("'TextColor' is written #RRGGBB, not '" + colour + "'");
+        Doc d("RarityInfoAsset");
+        d.Ref("LevelBar", "art/cards/levelbar_" + k + "_" + r).Ref("CardBack", "art/cards/frame_" + k + "_" + r);
+        d.Str("TextColor", colour).Str("Phrase", row.Text("Phrase"));
+        c.out.Put(row, "RarityAsset/Rarity." + r + "." + k + ".yaml", d.Text());
+    }
+}
+
+void Environments(Context& c, const Table& t) {
+    t.Require({"Id", "Name"});
+    for (const Row& row : t.Rows()) {
+        const std::string& id = row.Text("Id");
+        CheckIdPart(row, "Id", id);
+        Doc d("BattleEnvironment");
+        d.Str("_name", row.Text("Name")).Ref("_background", row.Text("Background", ""));
+        c.out.Put(row, "Environments/" + id + ".yaml", d.Text());
+    }
+}
+
+// ---- research ----------------------------------------------------------------
+
+void Techs(Context& c, const Table& t) {
+    t.Require({"Id", "List", "Type", "Step", "Format"});
+    const std::vector<std::pair<std::string, std::string>> lists = {
+        {"Inf", "InfantryItems"}, {"Skr", "SkirmisherItems"}, {"Cav", "CalvaryItems"},
+        {"Gen", "GeneralItems"},  {"Adv", "AdvisorItems"},    {"Eco", "ManagementItems"}};
+    std::map<std::string, std::vector<std::string>> items;
+    std::set<std::string> ids;
+    for (const Row& row : t.Rows()) {
+        const std::string& id = row.Text("Id");
+        CheckIdPart(row, "Id", id);
+        if (!ids.insert(id).second) row.Fail("the tech '" + id + "' is listed twice");
+        const std::string& list = row.OneOf("List", {"Inf", "Skr", "Cav", "Gen", "Adv", "Eco"});
+        if (id.rfind("Tech_" + list + "_", 0) != 0) row.Fail("a tech of the list " + list + " is named Tech_" + list + "_...");
+        const std::string& type = row.OneOf("Type", {"None", "Health", "Speed", "Attack", "MeleeAttack", "RangeAttack", "ChargeAttack"});
+        if (!c.formats.count(row.Text("Format"))) row.Fail("'" + row.Text("Format") + "' is not an attribute format");
+        if (row.Number("Step") <= 0) row.Fail("'Step' must be above 0");
+        std::string base = "data/techs/";
+        std::string step = base + "Step." + id, attribute = base + "Attribute." + id;
+        c.out.Put(row, step + ".yaml", Doc("FloatValueAsset").Num("Value", row.Number("Step")).Text());
+        c.out.Put(row, attribute + ".yaml",
+                  Doc("CardAtributeAsset").Block("attributes", {AttributeLine(row.Text("Format"), step, type)}).Text());
+        Doc d("TechAsset");
+        // "type" at the top of a data asset names its class, so the field is
+        // written under the name the tech asset also answers to.
+        d.Ref("icon", row.Text("Icon", "")).Str("name", "tech." + Lower(id) + ".name").Name("techType", type);
+        d.Str("description", "tech." + Lower(id) + ".desc").Ref("attribute", attribute).Ref("stepValueAsset", step);
+        c.out.Put(row, base + id + ".yaml", d.Text());
+        items[list].push_back(base + id);
+    }
+    Doc r("ResearchItemsAsset");
+    for (const auto& [list, field] : lists) r.Refs(field, items[list]);
+    c.out.Put("ResearchItems.yaml", r.Text());
+}
+
+void ResearchCosts(Context& c, const Table& t) {
+    t.Require({"Level", "Cost", "Minutes", "LevelReq", "ExpGain"});
+    std::vector<std::string> refs;
+    int expect = 1;
+    for (const Row& row : t.Rows()) {
+        if (row.Int("Level") != expect) row.Fail("levels run 1, 2, 3... without gaps; expected " + std::to_string(expect));
+        ++expect;
+        std::string name = "data/research/Research." + row.Text("Level");
+        Doc d("ResearchUpgradeAsset");
+        d.Num("Cost", row.Int("Cost")).Num("Time", row.Number("Minutes") * 60000.0);
+        d.Num("LevelReq", row.Int("LevelReq")).Num("ExpGain", row.Int("ExpGain"));
+        c.out.Put(row, name + ".yaml", d.Text());
+        refs.push_back(name);
+    }
+    c.out.Put("ResearchCostData_Container.yaml", Doc("ResearchCostData_Container").Refs("ResearchUpgradeData", refs).Text());
+}
+
+}  // namespace
+
+void Expander::Add(const std::string& name, std::string text) { _sources[name] = std::move(text); }
+
+std::map<std::string, std::string> Expander::Expand() const {
+    // Tables in the order they depend on one another: formats before techs,
+    // cards before leagues and deals.
+    using Step = std::function<void(Context&, const Table&)>;
+    const std::vector<std::pair<std::string, Step>> steps = {
+        {"attribute_formats.csv", AttributeFormats},
+        {"roster.csv", Roster},
+        {"special_cards.csv", SpecialCards},
+        {"battle_values.csv", BattleValues},
+        {"player_levels.csv", PlayerLevels},
+        {"card_upgrades.csv", CardUpgrades},
+        {"training.csv", Training},
+        {"special_deals.csv", SpecialDeals},
+        {"leagues.csv", Leagues},
+        {"rarity_looks.csv", RarityLooks},
+        {"environments.csv", Environments},
+        {"techs.csv", Techs},
+        {"research_costs.csv", ResearchCosts},
+    };
+    std::set<std::string> known = {"chest_groups.csv", "chests.csv"};
+    for (const auto& s : steps) known.insert(s.first);
+
+    Context c;
+    for (const auto& [name, text] : _sources) {
+        bool table = name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0;
+        bool plain = name.size() > 5 && (name.compare(name.size() - 5, 5, ".json") == 0 || name.compare(name.size() - 4, 4, ".txt") == 0);
+        if (table && !known.count(name)) throw TableError(name, 0, "is not a table the content build knows");
+        if (!table && !plain) throw TableError(name, 0, "only .csv tables and .json or .txt files belong here");
+        if (plain) {
+            if (name.find('/') != std::string::npos) throw TableError(name, 0, "ships from the top of the data folder only");
+            c.out.Put(name, text);
+        }
+    }
+    for (const auto& [name, step] : steps)
+        if (auto it = _sources.find(name); it != _sources.end()) step(c, Table::Parse(name, it->second));
+    auto g = _sources.find("chest_groups.csv"), l = _sources.find("chests.csv");
+    if ((g == _sources.end()) != (l == _sources.end())) throw TableError("chests.csv", 0, "chests.csv and chest_groups.csv come together");
+    if (g != _sources.end()) Chests(c, Table::Parse(g->first, g->second), Table::Parse(l->first, l->second));
+    if (!c.battleValues.empty())
+        c.out.Put("BattleData_Container.yaml",
+                  Doc("FloatValueAsset_Container").Refs("values", c.battleValues).Str("_sourceFolder", "data/battle").Text());
+    return std::move(c.out.Files());
+}
+
+}  // namespace tables
