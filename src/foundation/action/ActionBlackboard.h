@@ -24,7 +24,9 @@ public:
     template <class T>
     void Write(const std::string& key, T val) {
         if constexpr (std::is_same_v<std::decay_t<T>, std::any>) {
-            _values.set(key, Entry{std::move(val), [] { return std::string("null"); }});
+            // A value that came wrapped can only be shown by its type.
+            std::string text = val.has_value() ? engine::DottedTypeName(val.type()) : "null";
+            _values.set(key, Entry{std::move(val), [text] { return text; }});
         } else {
             auto text = TextOf(val);
             _values.set(key, Entry{std::any(std::move(val)), [text] { return text; }});

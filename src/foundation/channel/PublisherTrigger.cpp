@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "foundation/channel/Publisher.h"
+#include "foundation/ui/SlideViewChild.h"
 
 namespace Qirv::Subscription {
 
@@ -13,7 +14,10 @@ void PublisherTrigger::Describe(engine::Fields<PublisherTrigger>& f) {
 }
 
 void PublisherTrigger::Start() {
-    if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener(this, [this] { Publish(); });
+    if (auto* spot = GetComponent<Qirv::UI::SlideViewChild>())
+        spot->onSelect.AddListener(this, [this] { Publish(); });
+    else if (auto* button = GetComponent<engine::Button>())
+        button->onClick.AddListener(this, [this] { Publish(); });
 }
 
 void PublisherTrigger::Publish() {

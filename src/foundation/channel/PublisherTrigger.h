@@ -1,7 +1,7 @@
 #pragma once
 // PublisherTrigger: publishes its channel on the scene's Publisher when the
-// button on its object is clicked. On an object without a button it does
-// nothing.
+// map spot on its object is selected or, without one, when the button on
+// its object is clicked. On an object with neither it does nothing.
 
 #include <string>
 

@@ -205,6 +205,8 @@ TEST(ActionBlackboardTest, ReadWriteAndDump) {
     bb.Write("count", 4);  // replaced in place
     bb.Write("done", true);
     bb.Write("nothing", nullptr);
+    bb.Write("empty", std::any());
+    bb.Write("wrapped", std::any(std::string("x")));
     EXPECT_EQ(*bb.Read<int>("count"), 4);
     EXPECT_EQ(bb.Read<float>("count"), nullptr) << "another type reads as absent";
     EXPECT_EQ(bb.DumpToString(),
@@ -212,7 +214,9 @@ TEST(ActionBlackboardTest, ReadWriteAndDump) {
               "    { \"count\", \"4\" }\n"
               "    { \"name\", \"card\" }\n"
               "    { \"done\", \"True\" }\n"
-              "    { \"nothing\", \"null\" }");
+              "    { \"nothing\", \"null\" }\n"
+              "    { \"empty\", \"null\" }\n"
+              "    { \"wrapped\", \"" + engine::DottedTypeName(typeid(std::string)) + "\" }");
 }
 
 TEST(ActionTaskTest, DefaultNames) {

@@ -5,6 +5,7 @@
 #include "foundation/channel/Publisher.h"
 #include "foundation/channel/PublisherTrigger.h"
 #include "foundation/channel/SubscriberTrigger.h"
+#include "foundation/ui/SlideViewChild.h"
 
 using namespace Qirv::Subscription;
 using engine::Object;
@@ -25,9 +26,11 @@ struct TriggerTest : ::testing::Test {
         world.FinishBuilding(o);
         return s;
     }
-    PublisherTrigger* Trigger(const std::string& name, const std::string& chanel, bool withButton) {
+    PublisherTrigger* Trigger(const std::string& name, const std::string& chanel, bool withButton,
+                              bool withSpot = false) {
         Object* o = world.CreateUnbuilt(name);
         if (withButton) o->AddComponent<engine::Button>();
+        if (withSpot) o->AddComponent<Qirv::UI::SlideViewChild>();
         auto* t = o->AddComponent<PublisherTrigger>();
         t->SetChanel(chanel);
         world.FinishBuilding(o);
@@ -56,6 +59,18 @@ TEST_F(TriggerTest, AButtonClickRunsTheSubscribersActions) {
     EXPECT_EQ(publisher->ChanelsBySubscriber().count(s), 0u);
     button->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(opened, 2);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+TEST_F(TriggerTest, AMapSpotPublishesWhenSelectedAndItsButtonIsLeftAlone) {
+    int heard = 0;
+    Subscriber("Panel", {"stage.focus"}, &heard);
+    PublisherTrigger* spot = Trigger("Stage 1", "stage.focus", true, true);
+    world.Step(0.02);
+    spot->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(heard, 0) << "the spot, not the button, is followed";
+    spot->GetComponent<Qirv::UI::SlideViewChild>()->DoSelect();
+    EXPECT_EQ(heard, 1);
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
