@@ -18,8 +18,8 @@
 #include "foundation/sound/SoundTypes.h"
 #include "foundation/text/TextTypes.h"
 #include "foundation/time/ClientTime.h"
-#include "foundation/utility/referencevalue/SpriteAsset.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "foundation/utility/referencevalue/SpriteAsset.h"
 
 namespace Qirv {
 

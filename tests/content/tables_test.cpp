@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -45,10 +45,11 @@ std::string ErrorOf(const std::map<std::string, std::string>& sources) {
 }  // namespace
 
 TEST(TableExpander, ARosterRowBecomesCardCharacterSkillAndOneSetOfValues) {
-    auto files = ExpandOne("roster.csv", std::string(kRosterHead) +
-                                             "# a comment line\n"
-                                             "Valkyrie,Troop,Cav,Legendary,\"tough, fast\",L,OOOO,480,80,110,1.6,Charge,"
-                                             "Damage,Opponent,Collision,Front,4.0\n");
+    auto files =
+        ExpandOne("roster.csv", std::string(kRosterHead) +
+                                    "# a comment line\n"
+                                    "Valkyrie,Troop,Cav,Legendary,\"tough, fast\",L,OOOO,480,80,110,1.6,Charge,"
+                                    "Damage,Opponent,Collision,Front,4.0\n");
     YAML::Node ch = YAML::Load(files.at("bundles/character_asset/Troop.Cav.Valkyrie.yaml"));
     EXPECT_EQ(ch["type"].as<std::string>(), "CharacterAsset");
     EXPECT_EQ(ch["_cardId"].as<std::string>(), "Card.Valkyrie");
@@ -80,8 +81,8 @@ TEST(TableExpander, ARosterRowBecomesCardCharacterSkillAndOneSetOfValues) {
 }
 
 TEST(TableExpander, LevelTablesBecomeKeyedRecords) {
-    auto files = ExpandOne("card_upgrades.csv",
-                           "Rarity,Level,CardReq,GoldCost,ExpGain\nEpic,1,1,0,0\nEpic,2,2,400,25\n");
+    auto files =
+        ExpandOne("card_upgrades.csv", "Rarity,Level,CardReq,GoldCost,ExpGain\nEpic,1,1,0,0\nEpic,2,2,400,25\n");
     YAML::Node data = YAML::Load(files.at("CardUpgradeData_Container.yaml"))["Data"];
     EXPECT_EQ(data["Card.Epic.2"]["GoldCost"].as<int>(), 400);
     EXPECT_EQ(data["Card.Epic.2"]["CardReq"].as<int>(), 2);
@@ -101,23 +102,42 @@ TEST(TableExpander, ABadRowNamesItsFileAndLine) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"unknown rarity", {{"roster.csv", std::string(kRosterHead) + "\n" + "Bowman,Troop,Skr,Mythic,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
+        {"unknown rarity",
+         {{"roster.csv", std::string(kRosterHead) + "\n" +
+                             "Bowman,Troop,Skr,Mythic,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
          "roster.csv:3: 'Rarity' is 'Mythic', not one of Common, Rare, Epic, Legendary"},
-        {"troop without class", {{"roster.csv", std::string(kRosterHead) + "Bowman,Troop,None,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
+        {"troop without class",
+         {{"roster.csv", std::string(kRosterHead) +
+                             "Bowman,Troop,None,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
          "roster.csv:2: a troop has the class Inf, Skr or Cav"},
-        {"not a number", {{"roster.csv", std::string(kRosterHead) + "Bowman,Troop,Skr,Common,r,S,O,many,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
+        {"not a number",
+         {{"roster.csv", std::string(kRosterHead) +
+                             "Bowman,Troop,Skr,Common,r,S,O,many,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
          "roster.csv:2: 'Health' is not a number: 'many'"},
-        {"short row", {{"roster.csv", std::string(kRosterHead) + "Bowman,Troop,Skr\n"}},
+        {"short row",
+         {{"roster.csv", std::string(kRosterHead) + "Bowman,Troop,Skr\n"}},
          "roster.csv:2: the row has 3 cells, the table 17 columns"},
-        {"card twice", {{"roster.csv", std::string(kRosterHead) + row + row}}, "roster.csv:3: the card 'Card.Bowman' is listed twice"},
-        {"role taken", {{"roster.csv", std::string(kRosterHead) + row + "Archer,Troop,Skr,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
+        {"card twice",
+         {{"roster.csv", std::string(kRosterHead) + row + row}},
+         "roster.csv:3: the card 'Card.Bowman' is listed twice"},
+        {"role taken",
+         {{"roster.csv", std::string(kRosterHead) + row +
+                             "Archer,Troop,Skr,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
          "roster.csv:3: 'Bowman' already has the role 'r'"},
-        {"id leaving its folder", {{"roster.csv", std::string(kRosterHead) + "../Bow,Troop,Skr,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
+        {"id leaving its folder",
+         {{"roster.csv", std::string(kRosterHead) +
+                             "../Bow,Troop,Skr,Common,r,S,O,70,0,18,1.2,Ranged,Damage,Opponent,Collision,Top,1.8\n"}},
          "roster.csv:2: 'Name' holds '/': ids use letters, digits, '.', '_' and '-'"},
-        {"level gap", {{"card_upgrades.csv", "Rarity,Level,CardReq,GoldCost,ExpGain\nRare,1,1,0,0\nRare,3,4,150,10\n"}},
+        {"level gap",
+         {{"card_upgrades.csv", "Rarity,Level,CardReq,GoldCost,ExpGain\nRare,1,1,0,0\nRare,3,4,150,10\n"}},
          "card_upgrades.csv:3: the Rare rows run 1, 2, 3... without gaps; expected 2"},
-        {"missing column", {{"player_levels.csv", "# levels\nLevel,ReqExp\n1,30\n"}}, "player_levels.csv:2: the column 'ArmySize' is missing"},
-        {"league with an unknown card", {{"roster.csv", std::string(kRosterHead) + row}, {"leagues.csv", "Id,Name,GpRequired,GpBuffer,WinGold,Cards\nLeague.1,Bronze,0,0,20,Card.Bowman Card.Nobody\n"}},
+        {"missing column",
+         {{"player_levels.csv", "# levels\nLevel,ReqExp\n1,30\n"}},
+         "player_levels.csv:2: the column 'ArmySize' is missing"},
+        {"league with an unknown card",
+         {{"roster.csv", std::string(kRosterHead) + row},
+          {"leagues.csv",
+           "Id,Name,GpRequired,GpBuffer,WinGold,Cards\nLeague.1,Bronze,0,0,20,Card.Bowman Card.Nobody\n"}},
          "leagues.csv:2: 'Card.Nobody' is not a card of the roster"},
         {"unknown table", {{"units.csv", "A\n1\n"}}, "units.csv:0: is not a table the content build knows"},
     };
@@ -153,7 +173,8 @@ protected:
         for (const auto& n : Lines(Read(Root() / "content.index"))) index.insert(n);
         made = Lines(Read(Root().parent_path() / "content-staging" / "tables.list"));
         for (const char* lang : {"English", "Iran"}) {
-            YAML::Node table = YAML::LoadFile((Root() / "Localizations/Sources" / (std::string(lang) + ".json")).string());
+            YAML::Node table =
+                YAML::LoadFile((Root() / "Localizations/Sources" / (std::string(lang) + ".json")).string());
             for (const auto& kv : table) phrases[lang].insert(kv.first.as<std::string>());
         }
     }
@@ -176,12 +197,13 @@ TEST_F(Shipped, EveryMadeAssetParsesAndEveryNameItGivesResolves) {
     const std::set<std::string> assetFields = {"_healthFloatAsset", "_shieldFloatAsset", "_delayFloatAsset",
                                                "_valueFloatAsset",  "CharIdRef",         "attribute",
                                                "stepValueAsset",    "baseAssetValue"};
-    const std::set<std::string> listFields = {"values", "cardTrainAssets", "Data", "Packages", "ResearchUpgradeData",
-                                              "InfantryItems", "SkirmisherItems", "CalvaryItems", "GeneralItems",
-                                              "AdvisorItems", "ManagementItems", "Cards"};
+    const std::set<std::string> listFields = {
+        "values",          "cardTrainAssets", "Data",         "Packages",     "ResearchUpgradeData", "InfantryItems",
+        "SkirmisherItems", "CalvaryItems",    "GeneralItems", "AdvisorItems", "ManagementItems",     "Cards"};
     const std::set<std::string> imageFields = {"icon", "LevelBar", "CardBack", "_background"};
-    const std::set<std::string> phraseFields = {"displayName", "shortName", "Description", "phrase", "Phrase",
-                                                "name", "description", "DisplayName", "DisplayDamagedName"};
+    const std::set<std::string> phraseFields = {"displayName", "shortName",   "Description",
+                                                "phrase",      "Phrase",      "name",
+                                                "description", "DisplayName", "DisplayDamagedName"};
     std::function<void(const std::string&, const YAML::Node&, const std::string&)> check;
     check = [&](const std::string& type, const YAML::Node& n, const std::string& key) {
         if (n.IsMap()) {
@@ -200,7 +222,8 @@ TEST_F(Shipped, EveryMadeAssetParsesAndEveryNameItGivesResolves) {
             else if (key == "formatId")
                 EXPECT_TRUE(Has("AttributeFormat/" + v + ".yaml")) << v;
             else if (phraseFields.count(key) && !plain) {
-                for (const char* lang : {"English", "Iran"}) EXPECT_TRUE(phrases[lang].count(v)) << lang << " lacks " << v;
+                for (const char* lang : {"English", "Iran"})
+                    EXPECT_TRUE(phrases[lang].count(v)) << lang << " lacks " << v;
             }
         }
     };
@@ -271,16 +294,19 @@ TEST_F(Shipped, BattleValuesLetAFightLastSeveralBlows) {
 
 TEST_F(Shipped, TablesHoldEveryFamily) {
     YAML::Node upgrades = Asset("CardUpgradeData_Container")["Data"];
-    for (const auto& [rarity, top] : std::map<std::string, int>{{"Common", 13}, {"Rare", 11}, {"Epic", 8}, {"Legendary", 4}}) {
+    for (const auto& [rarity, top] :
+         std::map<std::string, int>{{"Common", 13}, {"Rare", 11}, {"Epic", 8}, {"Legendary", 4}}) {
         EXPECT_TRUE(upgrades["Card." + rarity + "." + std::to_string(top)]) << rarity;
         EXPECT_FALSE(upgrades["Card." + rarity + "." + std::to_string(top + 1)]) << rarity;
     }
-    for (const char* g : {"Inf", "Skr", "Cav", "Gen", "Adv"}) EXPECT_TRUE(Has(std::string("data/train/Train.") + g + ".1.yaml")) << g;
+    for (const char* g : {"Inf", "Skr", "Cav", "Gen", "Adv"})
+        EXPECT_TRUE(Has(std::string("data/train/Train.") + g + ".1.yaml")) << g;
     std::size_t formats = 0;
     for (const auto& f : index) formats += f.rfind("AttributeFormat/", 0) == 0;
     EXPECT_EQ(formats, 13u);
     for (const char* r : {"Common", "Rare", "Epic", "Legendary"})
-        for (const char* k : {"Hero", "Troop"}) EXPECT_TRUE(Has(std::string("RarityAsset/Rarity.") + r + "." + k + ".yaml"));
+        for (const char* k : {"Hero", "Troop"})
+            EXPECT_TRUE(Has(std::string("RarityAsset/Rarity.") + r + "." + k + ".yaml"));
     for (const char* e : {"Forest", "Desert", "Spring", "Winter", "Bamboo", "Swamp"})
         EXPECT_TRUE(Has(std::string("Environments/Environment.") + e + ".Default.yaml")) << e;
     EXPECT_GE(Asset("League_Container")["Leagues"].size(), 2u);

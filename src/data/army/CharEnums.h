@@ -30,6 +30,5 @@ inline void DescribeEnum(engine::EnumFields<TechType>& e) {
                                                                                     TechType::ChargeAttack);
 }
 inline void DescribeEnum(engine::EnumFields<SkillRange>& e) {
-    e("Melee", SkillRange::Melee)("Ranged", SkillRange::Ranged)("Charge", SkillRange::Charge)("None",
-                                                                                            SkillRange::None);
+    e("Melee", SkillRange::Melee)("Ranged", SkillRange::Ranged)("Charge", SkillRange::Charge)("None", SkillRange::None);
 }

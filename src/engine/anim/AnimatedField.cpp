@@ -92,8 +92,11 @@ AnimatedField::AnimatedField(Component* component, std::string_view path) {
         case Kind::Int:
         case Kind::Enum:
         case Kind::Bool:
-        case Kind::Color: break;
-        default: _error = fmt::format("'{}' is a {}, not a number", path, type->name); return;
+        case Kind::Color:
+            break;
+        default:
+            _error = fmt::format("'{}' is a {}, not a number", path, type->name);
+            return;
     }
     _component = component;
     _enabledFlag = path == "enabled";
@@ -105,12 +108,17 @@ AnimatedField::AnimatedField(Component* component, std::string_view path) {
 float AnimatedField::Get() const {
     if (!Bound()) return 0;
     switch (_kind) {
-        case Kind::Float: return float(_type->GetFloat(_value));
+        case Kind::Float:
+            return float(_type->GetFloat(_value));
         case Kind::Int:
-        case Kind::Enum: return float(_type->GetInt(_value));
-        case Kind::Bool: return *static_cast<const bool*>(_value) ? 1.f : 0.f;
-        case Kind::Color: return static_cast<const Color*>(_value)->a;
-        default: return 0;
+        case Kind::Enum:
+            return float(_type->GetInt(_value));
+        case Kind::Bool:
+            return *static_cast<const bool*>(_value) ? 1.f : 0.f;
+        case Kind::Color:
+            return static_cast<const Color*>(_value)->a;
+        default:
+            return 0;
     }
 }
 
@@ -124,12 +132,21 @@ bool AnimatedField::Set(float value) const {
     }
     float before = Get();
     switch (_kind) {
-        case Kind::Float: _type->SetFloat(_value, value); break;
+        case Kind::Float:
+            _type->SetFloat(_value, value);
+            break;
         case Kind::Int:
-        case Kind::Enum: _type->SetInt(_value, int64_t(std::lround(value))); break;
-        case Kind::Bool: *static_cast<bool*>(_value) = value > 0.5f; break;
-        case Kind::Color: static_cast<Color*>(_value)->a = value; break;
-        default: return false;
+        case Kind::Enum:
+            _type->SetInt(_value, int64_t(std::lround(value)));
+            break;
+        case Kind::Bool:
+            *static_cast<bool*>(_value) = value > 0.5f;
+            break;
+        case Kind::Color:
+            static_cast<Color*>(_value)->a = value;
+            break;
+        default:
+            return false;
     }
     return Get() != before;
 }

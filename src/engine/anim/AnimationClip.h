@@ -7,7 +7,8 @@
 //   length: 0.8
 //   loop: true
 //   curves:
-//     - {path: Body/Head, component: Transform, field: position.y, keys: [{t: 0, v: 0}, {t: 0.4, v: 6}, {t: 0.8, v: 0}]}
+//     - {path: Body/Head, component: Transform, field: position.y, keys: [{t: 0, v: 0}, {t: 0.4, v: 6}, {t: 0.8, v:
+//     0}]}
 //     - {path: Spark, field: active, keys: [{t: 0, v: 0, mode: Constant}, {t: 0.5, v: 1, mode: Constant}]}
 //   events:
 //     - {time: 0.5, action: OnHit, argument: "2"}

@@ -6,8 +6,8 @@
 namespace engine {
 
 void DescribeEnum(EnumFields<KeyInterpolation>& e) {
-    e("Tangent", KeyInterpolation::Tangent)("Linear", KeyInterpolation::Linear)(
-        "Constant", KeyInterpolation::Constant)("Smooth", KeyInterpolation::Smooth);
+    e("Tangent", KeyInterpolation::Tangent)("Linear", KeyInterpolation::Linear)("Constant", KeyInterpolation::Constant)(
+        "Smooth", KeyInterpolation::Smooth);
 }
 
 void DescribeEnum(EnumFields<WrapMode>& e) {
@@ -49,8 +49,8 @@ void AnimationCurve::SortKeys() {
 }
 
 size_t AnimationCurve::AddKey(Keyframe key) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     auto at = keys.insert(it, key);  // before begin(): the insert may move the keys
     return size_t(at - keys.begin());
 }
@@ -78,13 +78,16 @@ float Segment(const Keyframe& a, const Keyframe& b, float time) {
     if (span <= 0) return b.value;
     float s = (time - a.time) / span;
     switch (a.interpolation) {
-        case KeyInterpolation::Constant: return s >= 1 ? b.value : a.value;
-        case KeyInterpolation::Linear: return a.value + (b.value - a.value) * s;
+        case KeyInterpolation::Constant:
+            return s >= 1 ? b.value : a.value;
+        case KeyInterpolation::Linear:
+            return a.value + (b.value - a.value) * s;
         case KeyInterpolation::Smooth: {
             float h = s * s * (3 - 2 * s);
             return a.value + (b.value - a.value) * h;
         }
-        case KeyInterpolation::Tangent: break;
+        case KeyInterpolation::Tangent:
+            break;
     }
     // Cubic Hermite basis; tangents are slopes in value per second, so they
     // scale by the segment's length.
@@ -102,8 +105,10 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (keys.size() == 1) return keys.front().value;
     float start = keys.front().time, end = keys.back().time;
-    if (time < start) time = Wrap(time, start, end, preWrap);
-    else if (time > end) time = Wrap(time, start, end, postWrap);
+    if (time < start)
+        time = Wrap(time, start, end, preWrap);
+    else if (time > end)
+        time = Wrap(time, start, end, postWrap);
     if (time <= start) return keys.front().value;
     if (time >= end) return keys.back().value;
     auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });

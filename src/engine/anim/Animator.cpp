@@ -243,12 +243,26 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) {
                                                               : (p->b ? 1.f : 0.f);
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = p->b; break;
-            case ConditionMode::IfNot: ok = !p->b; break;
-            case ConditionMode::Greater: ok = value > c.threshold; break;
-            case ConditionMode::Less: ok = value < c.threshold; break;
-            case ConditionMode::Equals: ok = p->type == AnimatorParameterType::Int ? p->i == int(std::lround(c.threshold)) : value == c.threshold; break;
-            case ConditionMode::NotEquals: ok = p->type == AnimatorParameterType::Int ? p->i != int(std::lround(c.threshold)) : value != c.threshold; break;
+            case ConditionMode::If:
+                ok = p->b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !p->b;
+                break;
+            case ConditionMode::Greater:
+                ok = value > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = value < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = p->type == AnimatorParameterType::Int ? p->i == int(std::lround(c.threshold))
+                                                           : value == c.threshold;
+                break;
+            case ConditionMode::NotEquals:
+                ok = p->type == AnimatorParameterType::Int ? p->i != int(std::lround(c.threshold))
+                                                           : value != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -408,7 +422,6 @@ void Animator::SetFloat(int id, float value) { SetFloat(std::string_view(ParamNa
 bool Animator::GetBool(int id) const { return GetBool(std::string_view(ParamName(id))); }
 int Animator::GetInteger(int id) const { return GetInteger(std::string_view(ParamName(id))); }
 float Animator::GetFloat(int id) const { return GetFloat(std::string_view(ParamName(id))); }
-
 
 void Animator::Play(int stateId, int layer, float normalizedTime) {
     const AnimatorController* c = _controller.Get();

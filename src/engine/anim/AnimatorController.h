@@ -8,7 +8,8 @@
 //   parameters: [{name: Attack, type: Trigger}, {name: Speed, type: Float}]
 //   defaultState: Idle
 //   states:
-//     - {name: Idle, clip: anim/unit/idle, transitions: [{to: Run, conditions: [{parameter: Speed, mode: Greater, threshold: 0.1}]}]}
+//     - {name: Idle, clip: anim/unit/idle, transitions: [{to: Run, conditions: [{parameter: Speed, mode: Greater,
+//     threshold: 0.1}]}]}
 //     - {name: Strike, clip: anim/unit/strike, transitions: [{to: Idle, hasExitTime: true, exitTime: 1}]}
 //   anyState:
 //     - {to: Strike, conditions: [{parameter: Attack}]}
@@ -51,7 +52,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    std::string to;  // the destination state's name
+    std::string to;                             // the destination state's name
     std::vector<AnimatorCondition> conditions;  // all must hold
     /// Waits until the source state has played to `exitTime` (in passes:
     /// 1 is the end of the first pass; below 1 on a looping state means

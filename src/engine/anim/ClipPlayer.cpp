@@ -45,7 +45,8 @@ void ClipPlayer::Bind(Object* root, const AnimationClip* clip) {
         _bindings.push_back(std::move(b));
     }
     for (const ClipEvent& e : clip->events) _events.push_back(&e);
-    std::stable_sort(_events.begin(), _events.end(), [](const ClipEvent* a, const ClipEvent* b) { return a->time < b->time; });
+    std::stable_sort(_events.begin(), _events.end(),
+                     [](const ClipEvent* a, const ClipEvent* b) { return a->time < b->time; });
 }
 
 void ClipPlayer::Restart(double time) {
@@ -128,22 +129,32 @@ namespace {
 
 bool ParseArg(Kind kind, std::string_view text, ActionArg& out) {
     switch (kind) {
-        case Kind::None: out = std::monostate{}; return true;
-        case Kind::String: out = std::string(text); return true;
-        case Kind::Bool: out = text == "true" || text == "1"; return true;
+        case Kind::None:
+            out = std::monostate{};
+            return true;
+        case Kind::String:
+            out = std::string(text);
+            return true;
+        case Kind::Bool:
+            out = text == "true" || text == "1";
+            return true;
         case Kind::Int: {
             int64_t v = 0;
-            if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc{}) return false;
+            if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc{})
+                return false;
             out = v;
             return true;
         }
         case Kind::Float: {
             double v = 0;
-            if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc{}) return false;
+            if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc{})
+                return false;
             out = v;
             return true;
         }
-        default: out = static_cast<Handle*>(nullptr); return true;
+        default:
+            out = static_cast<Handle*>(nullptr);
+            return true;
     }
 }
 
@@ -161,7 +172,8 @@ int SendAction(Object* object, std::string_view action, std::string_view argumen
         const TypeInfo* type = c->Type();
         if (!type || !type->fromHandle) continue;
         for (const TypeInfo* t = type; t; t = t->base) {
-            auto it = std::find_if(t->actions.begin(), t->actions.end(), [&](const ActionInfo& a) { return a.name == action; });
+            auto it = std::find_if(t->actions.begin(), t->actions.end(),
+                                   [&](const ActionInfo& a) { return a.name == action; });
             if (it == t->actions.end()) continue;
             ++received;
             ActionArg arg;

@@ -69,31 +69,56 @@ float Evaluate(Ease ease, float t) {
         return 1 + (kBack + 1) * y * y * y + kBack * y * y;
     };
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return In(outSine, t);
-        case Ease::OutSine: return outSine(t);
-        case Ease::InOutSine: return InOut(outSine, t);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return outQuad(t);
-        case Ease::InOutQuad: return InOut(outQuad, t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return outCubic(t);
-        case Ease::InOutCubic: return InOut(outCubic, t);
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return outQuart(t);
-        case Ease::InOutQuart: return InOut(outQuart, t);
-        case Ease::InExpo: return InExpo(t);
-        case Ease::OutExpo: return outExpo(t);
-        case Ease::InOutExpo: return InOut(outExpo, t);
-        case Ease::InBack: return In(outBack, t);
-        case Ease::OutBack: return outBack(t);
-        case Ease::InOutBack: return InOut(outBack, t);
-        case Ease::InElastic: return In(OutElastic, t);
-        case Ease::OutElastic: return OutElastic(t);
-        case Ease::InOutElastic: return InOut(OutElastic, t);
-        case Ease::InBounce: return In(OutBounce, t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return InOut(OutBounce, t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return In(outSine, t);
+        case Ease::OutSine:
+            return outSine(t);
+        case Ease::InOutSine:
+            return InOut(outSine, t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return outQuad(t);
+        case Ease::InOutQuad:
+            return InOut(outQuad, t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return outCubic(t);
+        case Ease::InOutCubic:
+            return InOut(outCubic, t);
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return outQuart(t);
+        case Ease::InOutQuart:
+            return InOut(outQuart, t);
+        case Ease::InExpo:
+            return InExpo(t);
+        case Ease::OutExpo:
+            return outExpo(t);
+        case Ease::InOutExpo:
+            return InOut(outExpo, t);
+        case Ease::InBack:
+            return In(outBack, t);
+        case Ease::OutBack:
+            return outBack(t);
+        case Ease::InOutBack:
+            return InOut(outBack, t);
+        case Ease::InElastic:
+            return In(OutElastic, t);
+        case Ease::OutElastic:
+            return OutElastic(t);
+        case Ease::InOutElastic:
+            return InOut(OutElastic, t);
+        case Ease::InBounce:
+            return In(OutBounce, t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return InOut(OutBounce, t);
     }
     return t;
 }

@@ -35,7 +35,9 @@ void DescribeEnum(EnumFields<ParticleShape>& e) {
     e("Cone", ParticleShape::Cone)("Circle", ParticleShape::Circle)("Box", ParticleShape::Box);
 }
 
-void DescribeEnum(EnumFields<SimulationSpace>& e) { e("Local", SimulationSpace::Local)("World", SimulationSpace::World); }
+void DescribeEnum(EnumFields<SimulationSpace>& e) {
+    e("Local", SimulationSpace::Local)("World", SimulationSpace::World);
+}
 
 void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f.Base<Component>().Name("ParticleSystem");

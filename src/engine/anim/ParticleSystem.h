@@ -108,7 +108,7 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::Local;
 
     // Over each particle's life (unset: unchanged)
-    Gradient colorOverLifetime;     // multiplies the start colour
+    Gradient colorOverLifetime;       // multiplies the start colour
     AnimationCurve sizeOverLifetime;  // multiplies the start size
 
     // Drawing: sorted with sprites by layer, then order in layer.

@@ -32,14 +32,38 @@ public:
     Sequence& InsertCallback(float time, std::function<void()> fn);
 
     // Settings return the sequence, so that chains keep their type.
-    Sequence& SetId(std::string id) { Tween::SetId(std::move(id)); return *this; }
-    Sequence& SetId(const Handle* object) { Tween::SetId(object); return *this; }
-    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) { Tween::SetLoops(count, type); return *this; }
-    Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
-    Sequence& SetUpdate(bool unscaledTime) { Tween::SetUpdate(unscaledTime); return *this; }
-    Sequence& SetTarget(const Handle* object) { Tween::SetTarget(object); return *this; }
-    Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
-    Sequence& OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return *this; }
+    Sequence& SetId(std::string id) {
+        Tween::SetId(std::move(id));
+        return *this;
+    }
+    Sequence& SetId(const Handle* object) {
+        Tween::SetId(object);
+        return *this;
+    }
+    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(count, type);
+        return *this;
+    }
+    Sequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    Sequence& SetUpdate(bool unscaledTime) {
+        Tween::SetUpdate(unscaledTime);
+        return *this;
+    }
+    Sequence& SetTarget(const Handle* object) {
+        Tween::SetTarget(object);
+        return *this;
+    }
+    Sequence& OnComplete(std::function<void()> fn) {
+        Tween::OnComplete(std::move(fn));
+        return *this;
+    }
+    Sequence& OnUpdate(std::function<void()> fn) {
+        Tween::OnUpdate(std::move(fn));
+        return *this;
+    }
 
 private:
     bool Adopt(const Tween& tween);

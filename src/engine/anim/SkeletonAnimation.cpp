@@ -102,7 +102,8 @@ void SkeletonAnimation::Advance(float seconds) {
                 const TrackEntry& next = _tracks[i].queue.front();
                 startAt = next.delay > 0 ? next.delay : std::max(0.0, cur.Duration() + next.delay);
             }
-            double until = startAt >= 0 ? std::min(cur.Time() + step, std::max(startAt, cur.Time())) : cur.Time() + step;
+            double until =
+                startAt >= 0 ? std::min(cur.Time() + step, std::max(startAt, cur.Time())) : cur.Time() + step;
             double used = until - cur.Time();
             std::vector<const ClipEvent*> fired;
             int ends = cur.player.Advance(used, [&](const ClipEvent& e) { fired.push_back(&e); });

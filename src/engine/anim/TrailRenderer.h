@@ -37,11 +37,11 @@ public:
     /// Every enabled trail on an active object (the draw system's list).
     static const std::vector<TrailRenderer*>& Enabled();
 
-    float time = 1;                // seconds a point lasts
-    float minVertexDistance = 0.1f;  // how far the object moves before a new point
+    float time = 1;                                           // seconds a point lasts
+    float minVertexDistance = 0.1f;                           // how far the object moves before a new point
     AnimationCurve widthCurve = AnimationCurve::Constant(1);  // over head (0) to tail (1)
     float widthMultiplier = 1;
-    Gradient colorGradient;        // over head (0) to tail (1); unset is white
+    Gradient colorGradient;  // over head (0) to tail (1); unset is white
     bool emitting = true;
     Ref<Sprite> sprite;
     int sortingLayer = 0;  // sorted with sprites by layer, then order in layer

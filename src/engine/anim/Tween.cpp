@@ -43,8 +43,10 @@ std::shared_ptr<TweenState> Between(const Handle* target, std::function<V()> get
     s->begin = [get, set, to, ends](TweenState& st) {
         V now = get();
         V end = st.relative ? Add(now, to) : to;
-        if (st.from) *ends = {end, now};
-        else *ends = {now, end};
+        if (st.from)
+            *ends = {end, now};
+        else
+            *ends = {now, end};
     };
     s->apply = [set, ends](float p) { set(Lerp(ends->first, ends->second, p)); };
     return s;
@@ -65,9 +67,14 @@ Tween Make(const Handle* target, std::function<V()> get, std::function<void(V)> 
 Tween Tween::Move(Transform* target, glm::vec3 to, float duration) {
     Ref<Transform> r(target);
     Tween t(Launch(Between<glm::vec3>(
-        target, [r] { return r ? r->Position() : glm::vec3(0); }, [r](glm::vec3 v) { if (r) r->SetPosition(v); }, to,
-        duration)));
-    t._fromVec3 = [r](glm::vec3 v) { if (r) r->SetPosition(v); };
+        target, [r] { return r ? r->Position() : glm::vec3(0); },
+        [r](glm::vec3 v) {
+            if (r) r->SetPosition(v);
+        },
+        to, duration)));
+    t._fromVec3 = [r](glm::vec3 v) {
+        if (r) r->SetPosition(v);
+    };
     return t;
 }
 
@@ -75,8 +82,13 @@ Tween Tween::LocalMove(Transform* target, glm::vec3 to, float duration) {
     Ref<Transform> r(target);
     Tween t(Launch(Between<glm::vec3>(
         target, [r] { return r ? r->LocalPosition() : glm::vec3(0); },
-        [r](glm::vec3 v) { if (r) r->SetLocalPosition(v); }, to, duration)));
-    t._fromVec3 = [r](glm::vec3 v) { if (r) r->SetLocalPosition(v); };
+        [r](glm::vec3 v) {
+            if (r) r->SetLocalPosition(v);
+        },
+        to, duration)));
+    t._fromVec3 = [r](glm::vec3 v) {
+        if (r) r->SetLocalPosition(v);
+    };
     return t;
 }
 
@@ -84,27 +96,44 @@ Tween Tween::AnchoredMove(Transform* target, glm::vec2 to, float duration) {
     Ref<Transform> r(target);
     Tween t(Launch(Between<glm::vec2>(
         target, [r] { return r ? r->AnchoredPosition() : glm::vec2(0); },
-        [r](glm::vec2 v) { if (r) r->SetAnchoredPosition(v); }, to, duration)));
-    t._fromVec2 = [r](glm::vec2 v) { if (r) r->SetAnchoredPosition(v); };
+        [r](glm::vec2 v) {
+            if (r) r->SetAnchoredPosition(v);
+        },
+        to, duration)));
+    t._fromVec2 = [r](glm::vec2 v) {
+        if (r) r->SetAnchoredPosition(v);
+    };
     return t;
 }
 
 Tween Tween::Scale(Transform* target, glm::vec3 to, float duration) {
     Ref<Transform> r(target);
     Tween t(Launch(Between<glm::vec3>(
-        target, [r] { return r ? r->LocalScale() : glm::vec3(1); }, [r](glm::vec3 v) { if (r) r->SetLocalScale(v); },
+        target, [r] { return r ? r->LocalScale() : glm::vec3(1); },
+        [r](glm::vec3 v) {
+            if (r) r->SetLocalScale(v);
+        },
         to, duration)));
-    t._fromVec3 = [r](glm::vec3 v) { if (r) r->SetLocalScale(v); };
-    t._fromFloat = [r](float v) { if (r) r->SetLocalScale(glm::vec3(v)); };
+    t._fromVec3 = [r](glm::vec3 v) {
+        if (r) r->SetLocalScale(v);
+    };
+    t._fromFloat = [r](float v) {
+        if (r) r->SetLocalScale(glm::vec3(v));
+    };
     return t;
 }
 
 Tween Tween::Rotate(Transform* target, glm::vec3 toDegrees, float duration) {
     Ref<Transform> r(target);
     Tween t(Launch(Between<glm::vec3>(
-        target, [r] { return r ? r->LocalEuler() : glm::vec3(0); }, [r](glm::vec3 v) { if (r) r->SetLocalEuler(v); },
+        target, [r] { return r ? r->LocalEuler() : glm::vec3(0); },
+        [r](glm::vec3 v) {
+            if (r) r->SetLocalEuler(v);
+        },
         toDegrees, duration)));
-    t._fromVec3 = [r](glm::vec3 v) { if (r) r->SetLocalEuler(v); };
+    t._fromVec3 = [r](glm::vec3 v) {
+        if (r) r->SetLocalEuler(v);
+    };
     return t;
 }
 
@@ -119,7 +148,8 @@ Tween Tween::Fade(Component* target, float to, float duration) {
         field->Set(v);
         field->Notify();
     };
-    Tween t(Launch(Between<float>(target, [field] { return field->Get(); }, set, to, duration)));
+    Tween t(Launch(Between<float>(
+        target, [field] { return field->Get(); }, set, to, duration)));
     t._fromFloat = set;
     return t;
 }
@@ -134,7 +164,8 @@ Tween Tween::ToColor(Component* target, Color to, float duration) {
         field->SetColor(c);
         field->Notify();
     };
-    return Tween(Launch(Between<Color>(target, [field] { return field->GetColor(); }, set, to, duration)));
+    return Tween(Launch(Between<Color>(
+        target, [field] { return field->GetColor(); }, set, to, duration)));
 }
 
 Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
@@ -144,7 +175,8 @@ Tween Tween::To(std::function<float()> get, std::function<void(float)> set, floa
 }
 
 Tween Tween::Value(float from, float to, float duration, std::function<void(float)> set) {
-    auto s = Between<float>(nullptr, [from] { return from; }, set, to, duration);
+    auto s = Between<float>(
+        nullptr, [from] { return from; }, set, to, duration);
     Tween t(Launch(s));
     t._fromFloat = set;
     return t;

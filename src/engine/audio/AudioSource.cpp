@@ -87,8 +87,10 @@ void AudioSource::Update() {
     _time += World::Current().UnscaledDeltaTime();
     if (length <= 0) return;
     if (_time >= length) {
-        if (loop) _time = std::fmod(_time, length);
-        else Stop();
+        if (loop)
+            _time = std::fmod(_time, length);
+        else
+            Stop();
     }
 }
 

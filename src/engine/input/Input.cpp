@@ -133,7 +133,9 @@ void Input::Apply(const platform::InputEvent& e) {
             if (s.held[Index(e.key)]) s.up[Index(e.key)] = true;
             s.held[Index(e.key)] = false;
             break;
-        case T::PointerMove: Mouse({e.x, e.y}).position = {e.x, e.y}; break;
+        case T::PointerMove:
+            Mouse({e.x, e.y}).position = {e.x, e.y};
+            break;
         case T::PointerDown:
         case T::PointerUp: {
             // The left button is the pointer; the others have no meaning in the game.
@@ -168,9 +170,14 @@ void Input::Apply(const platform::InputEvent& e) {
                 t->released = true;
             }
             break;
-        case T::Wheel: s.wheel += glm::vec2{e.wheelX, e.wheelY}; break;
-        case T::Text: s.text += e.text; break;
-        default: break;  // window events are the driver's
+        case T::Wheel:
+            s.wheel += glm::vec2{e.wheelX, e.wheelY};
+            break;
+        case T::Text:
+            s.text += e.text;
+            break;
+        default:
+            break;  // window events are the driver's
     }
 }
 

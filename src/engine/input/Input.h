@@ -29,10 +29,10 @@ struct Pointer {
     static constexpr int64_t kMouse = -1;
     int64_t id = kMouse;
     glm::vec2 position{0};
-    glm::vec2 delta{0};      // moved this frame
-    bool pressed = false;    // went down this frame
-    bool held = false;       // down at the end of this frame
-    bool released = false;   // went up this frame
+    glm::vec2 delta{0};     // moved this frame
+    bool pressed = false;   // went down this frame
+    bool held = false;      // down at the end of this frame
+    bool released = false;  // went up this frame
     bool isTouch = false;
 };
 

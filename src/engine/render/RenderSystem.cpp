@@ -82,14 +82,14 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
     }
     for (ParticleSystem* p : ParticleSystem::Enabled()) {
         if (p->particleCount() == 0) continue;
-        Item item{p->sortingLayer, p->sortingOrder, p->GetTransform()->LocalToWorld()[3][2], p->GetSequence(), nullptr,
-                  nullptr};
+        Item item{p->sortingLayer,  p->sortingOrder, p->GetTransform()->LocalToWorld()[3][2],
+                  p->GetSequence(), nullptr,         nullptr};
         item.particles = p;
         _items.push_back(item);
     }
     for (TrailRenderer* t : TrailRenderer::Enabled()) {
-        Item item{t->sortingLayer, t->sortingOrder, t->GetTransform()->LocalToWorld()[3][2], t->GetSequence(), nullptr,
-                  nullptr};
+        Item item{t->sortingLayer,  t->sortingOrder, t->GetTransform()->LocalToWorld()[3][2],
+                  t->GetSequence(), nullptr,         nullptr};
         item.trail = t;
         _items.push_back(item);
     }
@@ -185,8 +185,8 @@ void RenderSystem::DrawParticles(ParticleSystem& system) {
     UseTexture(sprite ? sprite->TextureId() : platform::TextureId{});
     Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
     const glm::vec2 corners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-    const glm::vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y},
-                              {uv.x, uv.y}};
+    const glm::vec2 uvs[4] = {
+        {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
     for (const Particle& p : system.Particles()) {
         glm::vec3 w = system.WorldPosition(p);
         float rad = glm::radians(p.rotation);

@@ -26,7 +26,6 @@ class ParticleSystem;
 class TrailRenderer;
 class World;
 
-
 class RenderSystem {
 public:
     struct Stats {

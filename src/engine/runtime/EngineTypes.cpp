@@ -59,10 +59,11 @@ void RegisterEngineTypes() {
     Register<Camera>();
     Register<SpriteRenderer>();
     const TypeInfo* rects[] = {
-        Register<Graphic>(),          Register<Canvas>(),       Register<CanvasGroup>(),      Register<Image>(),
-        Register<RawImage>(),         Register<RectMask>(),     Register<Text>(),             Register<LayoutGroup>(),
-        Register<HorizontalLayout>(), Register<VerticalLayout>(), Register<GridLayout>(),
-        Register<ContentSizeFitter>(), Register<LayoutElement>(),
+        Register<Graphic>(),        Register<Canvas>(),      Register<CanvasGroup>(),
+        Register<Image>(),          Register<RawImage>(),    Register<RectMask>(),
+        Register<Text>(),           Register<LayoutGroup>(), Register<HorizontalLayout>(),
+        Register<VerticalLayout>(), Register<GridLayout>(),  Register<ContentSizeFitter>(),
+        Register<LayoutElement>(),
     };
     for (const TypeInfo* t : rects) ContentHooks::AddRectComponent(t);
     // The art folder's tables (palette, nine-slice borders, rigs) have readers of their own.

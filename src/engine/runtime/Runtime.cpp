@@ -13,9 +13,9 @@
 #include "engine/platform/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SpriteLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteLoaders.h"
 #include "engine/runtime/Application.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
@@ -114,13 +114,19 @@ void Runtime::HandleEvents() {
                 _render->Invalidate();
                 _world->MarkVisualChange();
                 break;
-            case platform::InputEventType::Pause: _world->SetApplicationPaused(true); break;
+            case platform::InputEventType::Pause:
+                _world->SetApplicationPaused(true);
+                break;
             case platform::InputEventType::Resume:
                 _world->SetApplicationPaused(false);
                 _render->Invalidate();
                 break;
-            case platform::InputEventType::Quit: Application::Quit(); break;
-            default: Input::Feed(e); break;
+            case platform::InputEventType::Quit:
+                Application::Quit();
+                break;
+            default:
+                Input::Feed(e);
+                break;
         }
     }
 }
@@ -143,9 +149,7 @@ bool Runtime::Frame(double seconds, bool draw) {
     return !Application::QuitRequested();
 }
 
-void Runtime::DrawNow() {
-    _render->Render(*_world, _display->DrawableSize(), true);
-}
+void Runtime::DrawNow() { _render->Render(*_world, _display->DrawableSize(), true); }
 
 bool Runtime::SavePng(const std::filesystem::path& file, std::string& error) {
     return _display->SavePng(file.string(), error);

@@ -28,8 +28,8 @@ struct RuntimeOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    bool headless = false;  // no window: draw only into a picture
-    bool silent = false;    // no sound device even if there is one
+    bool headless = false;             // no window: draw only into a picture
+    bool silent = false;               // no sound device even if there is one
     std::filesystem::path dataDir;     // empty: the default data folder
     std::filesystem::path contentDir;  // empty: found beside the program
     bool seeded = false;

@@ -51,11 +51,15 @@ bool ParseNumber(const std::string& text, bool wantInt, ActionArg& out) {
 bool ConvertArgument(const ActionInfo& a, const ActionCall& call, ActionArg& out, std::string& error) {
     const std::string& text = call.argument;
     switch (a.argKind) {
-        case Kind::None: return true;
+        case Kind::None:
+            return true;
         case Kind::Bool:
-            if (text == "true" || text == "1") out = true;
-            else if (text == "false" || text == "0") out = false;
-            else break;
+            if (text == "true" || text == "1")
+                out = true;
+            else if (text == "false" || text == "0")
+                out = false;
+            else
+                break;
             return true;
         case Kind::Int:
             if (ParseNumber(text, true, out)) return true;
@@ -63,7 +67,9 @@ bool ConvertArgument(const ActionInfo& a, const ActionCall& call, ActionArg& out
         case Kind::Float:
             if (ParseNumber(text, false, out)) return true;
             break;
-        case Kind::String: out = text; return true;
+        case Kind::String:
+            out = text;
+            return true;
         case Kind::Ref: {
             const TypeInfo* want = a.argType;
             if (want && want->isAsset) {
@@ -99,7 +105,8 @@ bool ConvertArgument(const ActionInfo& a, const ActionCall& call, ActionArg& out
             out = h;
             return true;
         }
-        default: break;
+        default:
+            break;
     }
     error = fmt::format("'{}' does not fit the argument of {}", text, a.name);
     return false;
@@ -111,13 +118,16 @@ bool PassValue(const ActionInfo& a, const ActionArg& value, ActionArg& out) {
     if (a.argKind == Kind::None) return true;
     if (std::holds_alternative<std::monostate>(value)) return false;
     switch (a.argKind) {
-        case Kind::Bool: return std::holds_alternative<bool>(value) && (out = value, true);
+        case Kind::Bool:
+            return std::holds_alternative<bool>(value) && (out = value, true);
         case Kind::Int:
         case Kind::Float:
             return (std::holds_alternative<int64_t>(value) || std::holds_alternative<double>(value)) &&
                    (out = value, true);
-        case Kind::String: return std::holds_alternative<std::string>(value) && (out = value, true);
-        default: return false;
+        case Kind::String:
+            return std::holds_alternative<std::string>(value) && (out = value, true);
+        default:
+            return false;
     }
 }
 

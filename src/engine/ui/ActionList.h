@@ -64,22 +64,33 @@ void InvokeCalls(const std::vector<ActionCall>& calls, const ActionArg& value);
 
 template <class A>
 ActionArg ToActionArg(const A& a) {
-    if constexpr (std::is_same_v<A, bool>) return a;
-    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return int64_t(a);
-    else if constexpr (std::is_floating_point_v<A>) return double(a);
-    else if constexpr (std::is_convertible_v<A, std::string>) return std::string(a);
-    else return std::monostate{};  // vectors and other values reach code listeners only
+    if constexpr (std::is_same_v<A, bool>)
+        return a;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+        return int64_t(a);
+    else if constexpr (std::is_floating_point_v<A>)
+        return double(a);
+    else if constexpr (std::is_convertible_v<A, std::string>)
+        return std::string(a);
+    else
+        return std::monostate{};  // vectors and other values reach code listeners only
 }
 
 /// A short name for the value an action list passes, for its type's name.
 template <class A>
 std::string ActionValueName() {
-    if constexpr (std::is_same_v<A, bool>) return "Bool";
-    else if constexpr (std::is_integral_v<A>) return "Int";
-    else if constexpr (std::is_floating_point_v<A>) return "Float";
-    else if constexpr (std::is_same_v<A, std::string>) return "String";
-    else if constexpr (std::is_same_v<A, glm::vec2>) return "Vector2";
-    else return TypeOf<A>()->name;
+    if constexpr (std::is_same_v<A, bool>)
+        return "Bool";
+    else if constexpr (std::is_integral_v<A>)
+        return "Int";
+    else if constexpr (std::is_floating_point_v<A>)
+        return "Float";
+    else if constexpr (std::is_same_v<A, std::string>)
+        return "String";
+    else if constexpr (std::is_same_v<A, glm::vec2>)
+        return "Vector2";
+    else
+        return TypeOf<A>()->name;
 }
 }  // namespace detail
 
@@ -109,8 +120,10 @@ public:
     int ListenerCount() const { return _listeners.Count(); }
 
     void Invoke(Args... args) {
-        if constexpr (sizeof...(Args) == 1) detail::InvokeCalls(calls, detail::ToActionArg(args...));
-        else detail::InvokeCalls(calls, std::monostate{});
+        if constexpr (sizeof...(Args) == 1)
+            detail::InvokeCalls(calls, detail::ToActionArg(args...));
+        else
+            detail::InvokeCalls(calls, std::monostate{});
         _listeners.Invoke(args...);
     }
 
@@ -130,8 +143,10 @@ private:
 
 template <class... Args>
 std::string ActionList<Args...>::TypeName() {
-    if constexpr (sizeof...(Args) == 0) return "ActionList";
-    else return "ActionList<" + (detail::ActionValueName<std::decay_t<Args>>() + ...) + ">";
+    if constexpr (sizeof...(Args) == 0)
+        return "ActionList";
+    else
+        return "ActionList<" + (detail::ActionValueName<std::decay_t<Args>>() + ...) + ">";
 }
 
 }  // namespace engine

@@ -88,7 +88,8 @@ void Check(const ContentNode& written, const PlanLookup& plan) {
             if (!type) {
                 ContentErrors::Report(component ? *component : call, fmt::format("unknown component type '{}'", comp));
             } else if (!o->FindComponentOfKind(type)) {
-                ContentErrors::Report(call, fmt::format("{} has no {}", path == "." ? std::string("the root") : "'" + path + "'", comp));
+                ContentErrors::Report(
+                    call, fmt::format("{} has no {}", path == "." ? std::string("the root") : "'" + path + "'", comp));
             } else if (!HasAction(o->FindComponentOfKind(type)->type, action->text)) {
                 ContentErrors::Report(*action, fmt::format("{} has no action '{}'", comp, action->text));
             }
@@ -96,7 +97,10 @@ void Check(const ContentNode& written, const PlanLookup& plan) {
         }
         bool found = false;
         for (const PlanComponent& c : o->components) found = found || HasAction(c.type, action->text);
-        if (!found) ContentErrors::Report(*action, fmt::format("nothing on {} has an action '{}'", path == "." ? std::string("the root") : "'" + path + "'", action->text));
+        if (!found)
+            ContentErrors::Report(*action,
+                                  fmt::format("nothing on {} has an action '{}'",
+                                              path == "." ? std::string("the root") : "'" + path + "'", action->text));
     }
 }
 

@@ -241,7 +241,8 @@ void EventSystem::ProcessPointer(Tracked& t, const Pointer& p) {
         if (click && FindHandler<IPointerClickHandler>(hit) == click)
             Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
         if (e.dragging)
-            if (Object* d = e.pointerDrag.Get()) Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+            if (Object* d = e.pointerDrag.Get())
+                Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
         e.dragging = false;
         e.pointerPress = nullptr;
         e.pointerDrag = nullptr;

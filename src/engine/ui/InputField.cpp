@@ -54,7 +54,7 @@ std::vector<std::string> Characters(const std::string& s) {
 
 void DescribeEnum(EnumFields<ContentType>& e) {
     e("Standard", ContentType::Standard)("IntegerNumber", ContentType::IntegerNumber)("DecimalNumber",
-                                                                                       ContentType::DecimalNumber);
+                                                                                      ContentType::DecimalNumber);
 }
 
 void InputField::Describe(Fields<InputField>& f) {

@@ -96,8 +96,10 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
             offset[axis] = axis == 0 ? view.min.x - c.min.x : view.max.y - c.max.y;
             continue;
         }
-        if (c.min[axis] > view.min[axis]) offset[axis] = view.min[axis] - c.min[axis];
-        else if (c.max[axis] < view.max[axis]) offset[axis] = view.max[axis] - c.max[axis];
+        if (c.min[axis] > view.min[axis])
+            offset[axis] = view.min[axis] - c.min[axis];
+        else if (c.max[axis] < view.max[axis])
+            offset[axis] = view.max[axis] - c.max[axis];
     }
     return offset;
 }

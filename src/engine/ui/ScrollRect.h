@@ -6,10 +6,10 @@
 // reads as 0..1 on each axis (0 at the left and the bottom). It keeps
 // moving while the game is paused, on real time.
 
-#include "engine/ui/ActionList.h"
-#include "engine/ui/EventHandlers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ActionList.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 

@@ -142,15 +142,25 @@ void Selectable::ApplyState(State state) {
     if (!g) return;
     RememberBase();
     switch (transition) {
-        case Transition::None: break;
+        case Transition::None:
+            break;
         case Transition::ColorTint: {
             const Color* tint = &colors.normal;
             switch (state) {
-                case State::Normal: break;
-                case State::Highlighted: tint = &colors.highlighted; break;
-                case State::Pressed: tint = &colors.pressed; break;
-                case State::Disabled: tint = &colors.disabled; break;
-                case State::Focused: tint = &colors.focused; break;
+                case State::Normal:
+                    break;
+                case State::Highlighted:
+                    tint = &colors.highlighted;
+                    break;
+                case State::Pressed:
+                    tint = &colors.pressed;
+                    break;
+                case State::Disabled:
+                    tint = &colors.disabled;
+                    break;
+                case State::Focused:
+                    tint = &colors.focused;
+                    break;
             }
             g->SetColor(Tint(_baseColor, *tint));
             _appliedColor = g->GetColor();
@@ -159,11 +169,20 @@ void Selectable::ApplyState(State state) {
         case Transition::SpriteSwap: {
             Sprite* s = nullptr;
             switch (state) {
-                case State::Normal: break;
-                case State::Highlighted: s = sprites.highlighted.Get(); break;
-                case State::Pressed: s = sprites.pressed.Get(); break;
-                case State::Disabled: s = sprites.disabled.Get(); break;
-                case State::Focused: s = sprites.focused.Get(); break;
+                case State::Normal:
+                    break;
+                case State::Highlighted:
+                    s = sprites.highlighted.Get();
+                    break;
+                case State::Pressed:
+                    s = sprites.pressed.Get();
+                    break;
+                case State::Disabled:
+                    s = sprites.disabled.Get();
+                    break;
+                case State::Focused:
+                    s = sprites.focused.Get();
+                    break;
             }
             SetSpriteOf(g, s ? s : _baseSprite.Get());
             _appliedSprite = SpriteOf(g);

@@ -45,8 +45,12 @@ private:
     void UpdateVisuals();
     void FollowPointer(glm::vec2 screen);
     Transform* Track() const;
-    bool Reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
-    int Axis() const { return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1; }
+    bool Reversed() const {
+        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    }
+    int Axis() const {
+        return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    }
 
     float _value = 0;
 };

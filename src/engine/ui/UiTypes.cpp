@@ -19,8 +19,8 @@ void RegisterUiTypes() {
     done = true;
     Register<EventSystem>();
     const TypeInfo* controls[] = {
-        Register<Selectable>(), Register<Button>(),     Register<Toggle>(),     Register<ToggleGroup>(),
-        Register<Slider>(),     Register<InputField>(), Register<Dropdown>(),   Register<ScrollRect>(),
+        Register<Selectable>(), Register<Button>(),     Register<Toggle>(),   Register<ToggleGroup>(),
+        Register<Slider>(),     Register<InputField>(), Register<Dropdown>(), Register<ScrollRect>(),
     };
     for (const TypeInfo* t : controls) ContentHooks::AddRectComponent(t);
     // The events controls raise, so that data assets and game components can hold them too.

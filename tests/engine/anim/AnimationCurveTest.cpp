@@ -36,10 +36,10 @@ TEST(AnimationCurve, WrapModesOutsideTheKeys) {
         float time, expected;
     };
     // A line from (1, 0) to (3, 2): one unit a second over a span of two.
-    for (Row r : {Row{WrapMode::Clamp, 5, 2}, Row{WrapMode::Clamp, -4, 0}, Row{WrapMode::Loop, 3.5f, 0.5f},
-                  Row{WrapMode::Loop, 0.5f, 1.5f}, Row{WrapMode::Loop, 8.25f, 1.25f},
-                  Row{WrapMode::PingPong, 3.5f, 1.5f}, Row{WrapMode::PingPong, 5.5f, 0.5f},
-                  Row{WrapMode::PingPong, 0.5f, 0.5f}}) {
+    for (Row r :
+         {Row{WrapMode::Clamp, 5, 2}, Row{WrapMode::Clamp, -4, 0}, Row{WrapMode::Loop, 3.5f, 0.5f},
+          Row{WrapMode::Loop, 0.5f, 1.5f}, Row{WrapMode::Loop, 8.25f, 1.25f}, Row{WrapMode::PingPong, 3.5f, 1.5f},
+          Row{WrapMode::PingPong, 5.5f, 0.5f}, Row{WrapMode::PingPong, 0.5f, 0.5f}}) {
         AnimationCurve c = AnimationCurve::Linear(1, 0, 3, 2);
         c.preWrap = c.postWrap = r.mode;
         EXPECT_NEAR(c.Evaluate(r.time), r.expected, 1e-4f) << int(r.mode) << " at " << r.time;

@@ -132,7 +132,7 @@ TEST_F(AnimatorFixture, UnknownParametersAndStatesAreIgnored) {
     });
     for (int i = 0; i < 3; ++i) animator->SetTrigger("Jump");
     log::RemoveSink(sink);
-    EXPECT_EQ(warnings, 1);  // once, not every frame a screen calls it
+    EXPECT_EQ(warnings, 1);            // once, not every frame a screen calls it
     animator->SetBool("Speed", true);  // of another type
     animator->SetInteger("Nope", 3);
     animator->Play("Fly");
@@ -254,10 +254,10 @@ TEST_F(AnimatorFixture, BehavioursAreFreshPerAnimatorAndCalledInOrder) {
     world.Step(0.1);
     world.Step(0.1);
     world.Step(0.5);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "I:enter:Idle", "I:exit:Idle", "A:enter:Strike", "A:update:Strike",  // the first unit
-                         "I:enter:Idle", "I:update:Idle",                                       // the second
-                         "A:exit:Strike", "I:enter:Idle", "I:update:Idle"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"I:enter:Idle", "I:exit:Idle", "A:enter:Strike",
+                                               "A:update:Strike",                // the first unit
+                                               "I:enter:Idle", "I:update:Idle",  // the second
+                                               "A:exit:Strike", "I:enter:Idle", "I:update:Idle"}));
     EXPECT_EQ(pattern->updates, 0);  // the controller's copy only serves as a pattern
 }
 

@@ -25,8 +25,8 @@ TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
     EXPECT_FLOAT_EQ(Evaluate(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::InOutCubic, 0.25f), 0.0625f);
-    EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1);       // overshoots
-    EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0);        // winds up first
+    EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1);                 // overshoots
+    EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0);                  // winds up first
     EXPECT_NEAR(Evaluate(Ease::OutBounce, 1 / 2.75f), 1, 1e-5);  // the first bounce touches down
     EXPECT_GT(Evaluate(Ease::OutElastic, 0.15f), 1);
 }

@@ -21,7 +21,8 @@ namespace {
 
 // A silent mono 16-bit WAV of the given length.
 std::string WriteSilence(double seconds, int rate = 22050) {
-    auto path = (std::filesystem::temp_directory_path() / ("vm_source_" + std::to_string(::getpid()) + ".wav")).string();
+    auto path =
+        (std::filesystem::temp_directory_path() / ("vm_source_" + std::to_string(::getpid()) + ".wav")).string();
     auto frames = uint32_t(seconds * rate);
     std::vector<int16_t> samples(frames, 0);
     std::ofstream out(path, std::ios::binary);
@@ -120,8 +121,6 @@ TEST_F(AudioSourceTest, LoopingWrapsAndPauseHoldsTheTime) {
     EXPECT_FALSE(s->IsPlaying());
 }
 
-
-
 TEST_F(AudioSourceTest, ShippedSoundsLoadByNameAsClips) {
     auto dir = std::filesystem::temp_directory_path() / ("vm_sounds_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sound");
@@ -139,8 +138,6 @@ TEST_F(AudioSourceTest, ShippedSoundsLoadByNameAsClips) {
     Resources::Reset();
     std::filesystem::remove_all(dir);
 }
-
-
 
 TEST_F(AudioSourceTest, MusicLoopsOnTheDeviceAtTheMasterVolume) {
     Music::SetVolume(0.5f);

@@ -163,7 +163,8 @@ TEST_F(ActionListTest, TheFieldTableDescribesCallsForTheLoader) {
     ASSERT_EQ(calls->type->kind, Kind::List);
     const TypeInfo* call = calls->type->element;
     EXPECT_EQ(call->name, "ActionCall");
-    for (const char* f : {"target", "component", "action", "argument", "hasArgument"}) EXPECT_TRUE(call->FindField(f)) << f;
+    for (const char* f : {"target", "component", "action", "argument", "hasArgument"})
+        EXPECT_TRUE(call->FindField(f)) << f;
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCompiler.h"
 #include "engine/content/YamlReader.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiTypes.h"
 
 using namespace engine;
 using engine::testing::UiFixture;
@@ -95,12 +95,14 @@ TEST_F(ContentBindingTest, AMisspeltActionIsReportedWhereItIsWritten) {
         SCOPED_TRACE(c.binding);
         std::vector<std::string> lines;
         int sink = log::AddSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
-        Compile(fmt::format("components:\n  BindingTestCounter: {{}}\nchildren:\n  Ok:\n    components:\n"
-                            "      Image: {{}}\n      Button: {{onClick: \"{}\"}}\n",
-                            c.binding));
+        Compile(
+            fmt::format("components:\n  BindingTestCounter: {{}}\nchildren:\n  Ok:\n    components:\n"
+                        "      Image: {{}}\n      Button: {{onClick: \"{}\"}}\n",
+                        c.binding));
         log::RemoveSink(sink);
         bool named = false;
-        for (auto& l : lines) named = named || (l.find(c.reason) != std::string::npos && l.find("Panel.yaml:7") != std::string::npos);
+        for (auto& l : lines)
+            named = named || (l.find(c.reason) != std::string::npos && l.find("Panel.yaml:7") != std::string::npos);
         EXPECT_TRUE(named) << (lines.empty() ? "nothing reported" : lines.back());
     }
     log::ResetFaults();

@@ -103,7 +103,10 @@ TEST_F(TextEntryTest, TheLimitAndTheContentTypeFilterWhatIsTyped) {
     const Case cases[] = {
         {ContentType::Standard, 4, "abcdef", "abcd"},
         {ContentType::Standard, 3, "ééééé", "ééé"},
-        {ContentType::Standard, 0, "a\tb\x01" "c", "abc"},
+        {ContentType::Standard, 0,
+         "a\tb\x01"
+         "c",
+         "abc"},
         {ContentType::IntegerNumber, 0, "-12a3-.5", "-1235"},
         {ContentType::DecimalNumber, 0, "1.2.3-", "1.23"},
         {ContentType::DecimalNumber, 3, "-0.75", "-0."},

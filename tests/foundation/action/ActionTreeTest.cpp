@@ -216,7 +216,8 @@ TEST(ActionBlackboardTest, ReadWriteAndDump) {
               "    { \"done\", \"True\" }\n"
               "    { \"nothing\", \"null\" }\n"
               "    { \"empty\", \"null\" }\n"
-              "    { \"wrapped\", \"" + engine::DottedTypeName(typeid(std::string)) + "\" }");
+              "    { \"wrapped\", \"" +
+                  engine::DottedTypeName(typeid(std::string)) + "\" }");
 }
 
 TEST(ActionTaskTest, DefaultNames) {

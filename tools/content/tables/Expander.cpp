@@ -18,11 +18,20 @@ std::string Quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -133,8 +142,8 @@ struct Context {
     std::vector<std::string> battleValues;  // resource names, in table order
     std::map<std::string, Card> cards;      // card id to card
     std::set<std::string> formats;          // attribute format ids
-    std::set<std::string> resources = {"Resource.Gold", "Resource.Diamond", "Point.Exp", "Resource.Steel",
-                                       "Resource.Silk", "Resource.Fur", "Resource.Jade", "Resource.Truffle"};
+    std::set<std::string> resources = {"Resource.Gold", "Resource.Diamond", "Point.Exp",     "Resource.Steel",
+                                       "Resource.Silk", "Resource.Fur",     "Resource.Jade", "Resource.Truffle"};
 
     std::string BattleValue(const Row& row, const std::string& name, double value) {
         std::string res = kBattleFolder + name;
@@ -147,7 +156,11 @@ struct Context {
 // ---- the roster ------------------------------------------------------------
 
 std::string AttributeLine(const std::string& format, const std::string& value, const std::string& tech) {
-    return "- " + Inline().Str("formatId", "AttributeFormat." + format).Str("baseAssetValue", value).Name("techType", tech).Text();
+    return "- " + Inline()
+                      .Str("formatId", "AttributeFormat." + format)
+                      .Str("baseAssetValue", value)
+                      .Name("techType", tech)
+                      .Text();
 }
 
 void CardFiles(Context& c, const Row& row, const std::string& cardId, const std::string& rarity, bool hidden,
@@ -158,8 +171,14 @@ void CardFiles(Context& c, const Row& row, const std::string& cardId, const std:
         c.out.Put(row, charRef + ".yaml", Doc("Qirv.ReferenceValue.StringAsset").Str("Value", charId).Text());
     }
     Doc card("CardAsset");
-    card.Str("CardId", cardId).Name("Rarity", rarity).Bool("Hidden", hidden).Ref("CharIdRef", charRef).Str("CharId", charId);
-    card.Str("displayName", "card.name." + key).Str("shortName", "card.short." + key).Str("Description", "card.desc." + key);
+    card.Str("CardId", cardId)
+        .Name("Rarity", rarity)
+        .Bool("Hidden", hidden)
+        .Ref("CharIdRef", charRef)
+        .Str("CharId", charId);
+    card.Str("displayName", "card.name." + key)
+        .Str("shortName", "card.short." + key)
+        .Str("Description", "card.desc." + key);
     c.out.Put(row, "bundles/card/" + cardId + ".yaml", card.Text());
     c.out.Put(row, "CardAsset/" + cardId + ".yaml", card.Text());
     c.out.Put(row, "bundles/card/CardIcon." + cardId + ".yaml",
@@ -167,8 +186,8 @@ void CardFiles(Context& c, const Row& row, const std::string& cardId, const std:
 }
 
 void Roster(Context& c, const Table& t) {
-    t.Require({"Name", "Type", "Class", "Rarity", "Role", "Form", "Size", "Health", "Shield", "Attack", "Delay", "Range",
-               "Skill", "Target", "Accuracy", "Launch", "Speed"});
+    t.Require({"Name", "Type", "Class", "Rarity", "Role", "Form", "Size", "Health", "Shield", "Attack", "Delay",
+               "Range", "Skill", "Target", "Accuracy", "Launch", "Speed"});
     std::map<std::string, std::vector<std::string>> cardLists, charLists;
     std::map<std::string, std::string> roles;  // each card is picked for something of its own
     for (const Row& row : t.Rows()) {
@@ -226,14 +245,20 @@ void Roster(Context& c, const Table& t) {
             std::string value = c.BattleValue(row, "Skill." + id + ".Value", row.Number("Attack"));
             std::string delay = c.BattleValue(row, "Skill." + id + ".Delay", row.Number("Delay"));
             Doc sk("SkillAsset");
-            sk.Ref("_delayFloatAsset", delay).Ref("_valueFloatAsset", value).Num("_stepValue", row.Number("SkillStep", 1.1));
+            sk.Ref("_delayFloatAsset", delay)
+                .Ref("_valueFloatAsset", value)
+                .Num("_stepValue", row.Number("SkillStep", 1.1));
             sk.Name("_type", skill).Name("_skillRange", range).Name("_accuracy", row.Text("Accuracy"));
             sk.Name("_preferredTarget", row.Text("Target")).Name("_launchpadType", row.Text("Launch"));
             if (range == "None") sk.Bool("_allowNullProjectile", true);
             c.out.Put(row, "Skills/Skill." + id + ".yaml", sk.Text());
             if (card.type == "Troop" && skill == "Damage") {
-                const std::string format = range == "Ranged" ? "RangedAttack" : range == "Charge" ? "ChargeAttack" : "MeleeAttack";
-                const std::string tech = range == "Ranged" ? "RangeAttack" : range == "Charge" ? "ChargeAttack" : "MeleeAttack";
+                const std::string format = range == "Ranged"   ? "RangedAttack"
+                                           : range == "Charge" ? "ChargeAttack"
+                                                               : "MeleeAttack";
+                const std::string tech = range == "Ranged"   ? "RangeAttack"
+                                         : range == "Charge" ? "ChargeAttack"
+                                                             : "MeleeAttack";
                 attributes.push_back(AttributeLine(format, value, tech));
             } else {
                 attributes.push_back(AttributeLine("SkillAttack", value, card.type == "Troop" ? "None" : "Attack"));
@@ -300,7 +325,8 @@ void PlayerLevels(Context& c, const Table& t) {
     std::vector<std::string> lines;
     int expect = 1;
     for (const Row& row : t.Rows()) {
-        if (row.Int("Level") != expect) row.Fail("levels run 1, 2, 3... without gaps; expected " + std::to_string(expect));
+        if (row.Int("Level") != expect)
+            row.Fail("levels run 1, 2, 3... without gaps; expected " + std::to_string(expect));
         ++expect;
         if (row.Int("ReqExp") <= 0) row.Fail("'ReqExp' must be above 0");
         lines.push_back(Quote("Player.Level." + row.Text("Level")) + ": " +
@@ -343,7 +369,8 @@ void Training(Context& c, const Table& t) {
         std::string name = "data/train/Train." + g + "." + std::to_string(level);
         Doc d("TroopTrainAsset");
         d.Num("ExpGain", row.Int("ExpGain"));
-        d.Raw("ResReq", Inline().Name("Type", "Resource").Str("Id", row.Text("Resource")).Num("Qty", row.Int("Qty")).Text());
+        d.Raw("ResReq",
+              Inline().Name("Type", "Resource").Str("Id", row.Text("Resource")).Num("Qty", row.Int("Qty")).Text());
         c.out.Put(row, name + ".yaml", d.Text());
         refs.push_back(name);
     }
@@ -361,11 +388,14 @@ void Chests(Context& c, const Table& groups, const Table& levels) {
         const std::string& id = row.Text("ChestId");
         CheckIdPart(row, "ChestId", id);
         std::size_t a = id.find('.'), b = a == std::string::npos ? a : id.find('.', a + 1);
-        if (b == std::string::npos || id.find('.', b + 1) != std::string::npos) row.Fail("a chest id has three parts: '" + id + "'");
+        if (b == std::string::npos || id.find('.', b + 1) != std::string::npos)
+            row.Fail("a chest id has three parts: '" + id + "'");
         if (!ids.insert(id).second) row.Fail("the chest '" + id + "' is listed twice");
         Doc d("ChestInfoAsset");
         d.Str("ChestId", id).Num("League", row.Int("League")).Bool("Manual", row.Bool("Manual", false));
-        d.Num("Gold", row.Int("Gold")).Num("GoldVariant", row.Int("GoldVariant", 0)).Num("CardCount", row.Int("CardCount"));
+        d.Num("Gold", row.Int("Gold"))
+            .Num("GoldVariant", row.Int("GoldVariant", 0))
+            .Num("CardCount", row.Int("CardCount"));
         d.Num("DifferentCard", row.Int("DifferentCard", 0)).Num("RareRatio", row.Number("RareRatio", 10));
         d.Num("EpicRatio", row.Number("EpicRatio", 100)).Num("LegendRatio", row.Number("LegendRatio", 4000));
         d.Str("EventTags", row.Text("EventTags", ""));
@@ -378,7 +408,9 @@ void Chests(Context& c, const Table& groups, const Table& levels) {
         CheckIdPart(row, "Group", g);
         if (!byGroup.count(g)) row.Fail("the chest kind '" + g + "' has no levels in chests.csv");
         Doc d("ChestInfoGroupAsset");
-        d.Str("ChestGroupId", g).Str("DisplayName", row.Text("DisplayName")).Str("DisplayDamagedName", row.Text("DisplayDamagedName"));
+        d.Str("ChestGroupId", g)
+            .Str("DisplayName", row.Text("DisplayName"))
+            .Str("DisplayDamagedName", row.Text("DisplayDamagedName"));
         d.Str("SkinName", row.Text("SkinName")).Str("SkinDamagedName", row.Text("SkinDamagedName"));
         d.Refs("Data", byGroup[g]);
         c.out.Put(row, "data/chests/" + g + ".yaml", d.Text());
@@ -386,7 +418,8 @@ void Chests(Context& c, const Table& groups, const Table& levels) {
         byGroup.erase(g);
     }
     if (!byGroup.empty())
-        throw TableError(levels.File(), 0, "the chest kind '" + byGroup.begin()->first + "' is not in chest_groups.csv");
+        throw TableError(levels.File(), 0,
+                         "the chest kind '" + byGroup.begin()->first + "' is not in chest_groups.csv");
     c.out.Put("ChestInfo_Container.yaml", Doc("ChestInfo_Container").Block("ChestGroups", lines, "{}").Text());
 }
 
@@ -425,8 +458,8 @@ void Leagues(Context& c, const Table& t) {
         std::string list = "[";
         for (std::size_t i = 0; i < cards.size(); ++i) list += (i ? ", " : "") + cards[i];
         l.Raw("Cards", list + "]");
-        for (const char* col : {"GpRequired", "GpBuffer", "WinGold", "ShopCardCommon", "ShopCardCommonVar", "ShopCardRare",
-                                "ShopCardRareVar", "ShopCardEpic", "ShopCardEpicVar"})
+        for (const char* col : {"GpRequired", "GpBuffer", "WinGold", "ShopCardCommon", "ShopCardCommonVar",
+                                "ShopCardRare", "ShopCardRareVar", "ShopCardEpic", "ShopCardEpicVar"})
             l.Num(col, row.Int(col, 0));
         l.Str("Id", row.Text("Id")).Str("Name", row.Text("Name"));
         lines.push_back("- " + l.Text());
@@ -443,7 +476,9 @@ void AttributeFormats(Context& c, const Table& t) {
         CheckIdPart(row, "Id", id);
         if (!c.formats.insert(id).second) row.Fail("the format '" + id + "' is listed twice");
         Doc d("CardAttributeFormat");
-        d.Ref("icon", row.Text("Icon", "")).Str("displayName", row.Text("DisplayName")).Str("phrase", row.Text("Phrase"));
+        d.Ref("icon", row.Text("Icon", ""))
+            .Str("displayName", row.Text("DisplayName"))
+            .Str("phrase", row.Text("Phrase"));
         d.Num("grownRate", row.Number("GrownRate")).Str("suffix", row.Text("Suffix"));
         c.out.Put(row, "AttributeFormat/AttributeFormat." + id + ".yaml", d.Text());
     }
@@ -490,8 +525,10 @@ void Techs(Context& c, const Table& t) {
         CheckIdPart(row, "Id", id);
         if (!ids.insert(id).second) row.Fail("the tech '" + id + "' is listed twice");
         const std::string& list = row.OneOf("List", {"Inf", "Skr", "Cav", "Gen", "Adv", "Eco"});
-        if (id.rfind("Tech_" + list + "_", 0) != 0) row.Fail("a tech of the list " + list + " is named Tech_" + list + "_...");
-        const std::string& type = row.OneOf("Type", {"None", "Health", "Speed", "Attack", "MeleeAttack", "RangeAttack", "ChargeAttack"});
+        if (id.rfind("Tech_" + list + "_", 0) != 0)
+            row.Fail("a tech of the list " + list + " is named Tech_" + list + "_...");
+        const std::string& type =
+            row.OneOf("Type", {"None", "Health", "Speed", "Attack", "MeleeAttack", "RangeAttack", "ChargeAttack"});
         if (!c.formats.count(row.Text("Format"))) row.Fail("'" + row.Text("Format") + "' is not an attribute format");
         if (row.Number("Step") <= 0) row.Fail("'Step' must be above 0");
         std::string base = "data/techs/";
@@ -517,7 +554,8 @@ void ResearchCosts(Context& c, const Table& t) {
     std::vector<std::string> refs;
     int expect = 1;
     for (const Row& row : t.Rows()) {
-        if (row.Int("Level") != expect) row.Fail("levels run 1, 2, 3... without gaps; expected " + std::to_string(expect));
+        if (row.Int("Level") != expect)
+            row.Fail("levels run 1, 2, 3... without gaps; expected " + std::to_string(expect));
         ++expect;
         std::string name = "data/research/Research." + row.Text("Level");
         Doc d("ResearchUpgradeAsset");
@@ -526,7 +564,8 @@ void ResearchCosts(Context& c, const Table& t) {
         c.out.Put(row, name + ".yaml", d.Text());
         refs.push_back(name);
     }
-    c.out.Put("ResearchCostData_Container.yaml", Doc("ResearchCostData_Container").Refs("ResearchUpgradeData", refs).Text());
+    c.out.Put("ResearchCostData_Container.yaml",
+              Doc("ResearchCostData_Container").Refs("ResearchUpgradeData", refs).Text());
 }
 
 }  // namespace
@@ -558,22 +597,26 @@ std::map<std::string, std::string> Expander::Expand() const {
     Context c;
     for (const auto& [name, text] : _sources) {
         bool table = name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0;
-        bool plain = name.size() > 5 && (name.compare(name.size() - 5, 5, ".json") == 0 || name.compare(name.size() - 4, 4, ".txt") == 0);
+        bool plain = name.size() > 5 &&
+                     (name.compare(name.size() - 5, 5, ".json") == 0 || name.compare(name.size() - 4, 4, ".txt") == 0);
         if (table && !known.count(name)) throw TableError(name, 0, "is not a table the content build knows");
         if (!table && !plain) throw TableError(name, 0, "only .csv tables and .json or .txt files belong here");
         if (plain) {
-            if (name.find('/') != std::string::npos) throw TableError(name, 0, "ships from the top of the data folder only");
+            if (name.find('/') != std::string::npos)
+                throw TableError(name, 0, "ships from the top of the data folder only");
             c.out.Put(name, text);
         }
     }
     for (const auto& [name, step] : steps)
         if (auto it = _sources.find(name); it != _sources.end()) step(c, Table::Parse(name, it->second));
     auto g = _sources.find("chest_groups.csv"), l = _sources.find("chests.csv");
-    if ((g == _sources.end()) != (l == _sources.end())) throw TableError("chests.csv", 0, "chests.csv and chest_groups.csv come together");
+    if ((g == _sources.end()) != (l == _sources.end()))
+        throw TableError("chests.csv", 0, "chests.csv and chest_groups.csv come together");
     if (g != _sources.end()) Chests(c, Table::Parse(g->first, g->second), Table::Parse(l->first, l->second));
     if (!c.battleValues.empty())
-        c.out.Put("BattleData_Container.yaml",
-                  Doc("FloatValueAsset_Container").Refs("values", c.battleValues).Str("_sourceFolder", "data/battle").Text());
+        c.out.Put(
+            "BattleData_Container.yaml",
+            Doc("FloatValueAsset_Container").Refs("values", c.battleValues).Str("_sourceFolder", "data/battle").Text());
     return std::move(c.out.Files());
 }
 

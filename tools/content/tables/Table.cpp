@@ -139,7 +139,8 @@ Table Table::Parse(const std::string& file, const std::string& text) {
             haveHeader = true;
             t._header->line = lineNo;
             for (std::size_t i = 0; i < cells.size(); ++i) {
-                if (cells[i].empty()) throw TableError(file, lineNo, "column " + std::to_string(i + 1) + " has no name");
+                if (cells[i].empty())
+                    throw TableError(file, lineNo, "column " + std::to_string(i + 1) + " has no name");
                 if (!t._header->columns.emplace(cells[i], i).second)
                     throw TableError(file, lineNo, "column '" + cells[i] + "' is named twice");
             }
@@ -165,7 +166,8 @@ Table Table::Read(const std::string& path, const std::string& file) {
 
 void Table::Require(const std::vector<std::string>& columns) const {
     for (const auto& c : columns)
-        if (!_header->columns.count(c)) throw TableError(_header->file, _header->line, "the column '" + c + "' is missing");
+        if (!_header->columns.count(c))
+            throw TableError(_header->file, _header->line, "the column '" + c + "' is missing");
 }
 
 }  // namespace tables

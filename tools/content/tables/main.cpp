@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     tables::Expander expander;
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator(data, ec))
-        if (entry.is_regular_file()) expander.Add(fs::relative(entry.path(), data).generic_string(), ReadAll(entry.path()));
+        if (entry.is_regular_file())
+            expander.Add(fs::relative(entry.path(), data).generic_string(), ReadAll(entry.path()));
     if (ec) {
         std::cerr << data.string() << ": " << ec.message() << "\n";
         return 1;
