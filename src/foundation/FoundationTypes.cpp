@@ -11,9 +11,12 @@
 #include "foundation/collision/Collider.h"
 #include "foundation/collision/CollisionManager.h"
 #include "foundation/download/Downloader.h"
+#include "foundation/localization/LocalizationTypes.h"
 #include "foundation/notification/NcHandler.h"
 #include "foundation/notification/NcReceiver.h"
 #include "foundation/notification/Notification.h"
+#include "foundation/sound/SoundTypes.h"
+#include "foundation/text/TextTypes.h"
 #include "foundation/time/ClientTime.h"
 
 namespace Qirv {
@@ -34,6 +37,9 @@ void RegisterFoundationTypes() {
     Register<Subscription::SubscriberTrigger>();
     Register<CameraSize::CameraSize>();
     Register<CameraSize::CameraSizeAsset>();
+    Localization::RegisterLocalizationTypes();
+    Sound::RegisterSoundTypes();
+    TextHelpers::RegisterTextTypes();
 }
 
 }  // namespace Qirv

@@ -1,0 +1,20 @@
+#pragma once
+// CheckMasterData: proves that the shipped master data holds together, for
+// the developer tool's content check. A value name the battle table lacks
+// would silently read as 0 in battle, a card whose character is missing
+// would show no unit, so each is reported here: every card's character,
+// every character's card, health and shield values and unit graphic, every
+// skill's value and delay, every tech's step, and the tables themselves.
+
+#include <string>
+#include <vector>
+
+struct MasterDataProblem {
+    /// The asset the problem was found in ("bundles/card/Card.Bowman").
+    std::string where;
+    std::string what;
+};
+
+/// Loads the bundles and tables it needs with the real loader. Empty when
+/// all is well.
+std::vector<MasterDataProblem> CheckMasterData();

@@ -1,0 +1,10 @@
+#include "data/records/ResearchSlotData.h"
+
+#include "data/records/RecordClock.h"
+
+ResearchSlotData::SlotStatus ResearchSlotData::Status() const {
+    if (TechId.empty()) return SlotStatus::Available;
+    return EndDate() <= RecordClock::Now() ? SlotStatus::Completed : SlotStatus::Upgrading;
+}
+
+double ResearchSlotData::TimeLeft() const { return EndDate() - RecordClock::Now(); }

@@ -1,0 +1,5 @@
+#include "data/records/SkinData.h"
+
+#include "data/records/RecordClock.h"
+
+bool SkinData::ActiveSelf() const { return EndDate > RecordClock::Now(); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/server/actions/RecordAction.h"
+#include "data/records/ConquerProgressData.h"
+
+/// Replaces a conquest stage.
+class UpdateConquerAction : public RecordAction<ConquerProgressData> {
+public:
+    using RecordAction::RecordAction;
+
+    void Run() override {
+        Store(Id, Payload);
+    }
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/server/actions/RecordAction.h"
+#include "data/records/ResearchSlotData.h"
+
+/// Replaces a research slot, which learns its own id.
+class UpdateResearchAction : public RecordAction<ResearchSlotData> {
+public:
+    using RecordAction::RecordAction;
+
+    void Run() override {
+        if (!Payload) return;
+        Payload->Id = Id;
+        Store(Id, Payload);
+    }
+};

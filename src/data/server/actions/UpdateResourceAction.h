@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/server/actions/RecordAction.h"
+#include "data/server/ResourceChangeData.h"
+
+/// Gold gained or spent; other resources are kept by the back end alone.
+class UpdateResourceAction : public RecordAction<ResourceChangeData> {
+public:
+    using RecordAction::RecordAction;
+
+    void Run() override {
+        if (Id != "Resource.Gold" || !Payload) return;
+        auto profile = ProfileOf();
+        if (!profile) return;
+        if (Payload->Delta > 0)
+            profile->AddGold(Payload->Delta, Payload->Purpose);
+        else
+            profile->SpendGold(-Payload->Delta, Payload->Purpose);  // too little gold: nothing
+    }
+    /// Equal only when both carry the very same change.
+    bool Equals(const Qirv::PlayFab::ServerAction& action) const override {
+        auto* other = dynamic_cast<const UpdateResourceAction*>(&action);
+        return ServerAction::Equals(action) && other && other->Payload == Payload;
+    }
+};

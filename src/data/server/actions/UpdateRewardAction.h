@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/server/actions/RecordAction.h"
+#include "data/records/RewardCacheData.h"
+
+/// Replaces a reward's claim record.
+class UpdateRewardAction : public RecordAction<RewardCacheData> {
+public:
+    using RecordAction::RecordAction;
+
+    void Run() override {
+        Store(Id, Payload);
+    }
+};

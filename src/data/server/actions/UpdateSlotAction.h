@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/server/actions/RecordAction.h"
+#include "data/records/CaravanSlotData.h"
+
+/// Replaces a caravan slot.
+class UpdateSlotAction : public RecordAction<CaravanSlotData> {
+public:
+    using RecordAction::RecordAction;
+
+    void Run() override {
+        Store(Id, Payload);
+    }
+};

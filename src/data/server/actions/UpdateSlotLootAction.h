@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/server/actions/RecordAction.h"
+#include "data/records/LootSlotData.h"
+
+/// Replaces a loot slot.
+class UpdateSlotLootAction : public RecordAction<LootSlotData> {
+public:
+    using RecordAction::RecordAction;
+
+    void Run() override {
+        Store(Id, Payload);
+    }
+};

@@ -1,0 +1,107 @@
+#include "foundation/text/PersianShaper.h"
+
+#include <fribidi.h>
+
+#include <vector>
+
+#include "foundation/text/CodePoints.h"
+
+namespace Qirv::Localization {
+namespace {
+
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kFiller = 0xFEFF;
+// Stand-ins for the pieces that must move whole, each one character so that
+// its inside is never reordered. A tag is invisible, so it takes a neutral
+// and follows the text around it; a format item is usually a number, so it
+// takes a digit and reads as one.
+constexpr char32_t kTagMask = 0xFFFC;
+constexpr char32_t kItemMask = U'0';
+
+// The end of the tag or format item starting at `i` (one past its closing
+// character), or `i` when none closes on this line.
+size_t PieceEnd(std::u32string_view line, size_t i) {
+    char32_t open = line[i];
+    char32_t close = open == U'<' ? U'>' : open == U'{' ? U'}' : 0;
+    if (!close) return i;
+    for (size_t j = i + 1; j < line.size(); ++j) {
+        if (line[j] == close) return j + 1;
+    }
+    return i;
+}
+
+std::u32string ShapeLine(std::u32string_view line) {
+    bool arabic = false;
+    for (char32_t c : line) arabic = arabic || PersianShaper::IsArabicLetter(c);
+    if (!arabic) return std::u32string(line);
+
+    std::vector<std::u32string> pieces;
+    std::vector<int> pieceAt;  // per logical character: its piece, or -1
+    std::vector<FriBidiChar> logical;
+    logical.reserve(line.size());
+    for (size_t i = 0; i < line.size();) {
+        size_t end = PieceEnd(line, i);
+        if (end > i) {
+            logical.push_back(line[i] == U'<' ? kTagMask : kItemMask);
+            pieceAt.push_back(static_cast<int>(pieces.size()));
+            pieces.emplace_back(line.substr(i, end - i));
+            i = end;
+        } else {
+            logical.push_back(static_cast<FriBidiChar>(line[i]));
+            pieceAt.push_back(-1);
+            ++i;
+        }
+    }
+
+    auto length = static_cast<FriBidiStrIndex>(logical.size());
+    std::vector<FriBidiChar> visual(logical.size() + 1);
+    std::vector<FriBidiStrIndex> toLogical(logical.size() + 1);
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    if (!fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, toLogical.data(), nullptr)) {
+        return std::u32string(line);
+    }
+
+    std::u32string out;
+    out.reserve(line.size());
+    for (FriBidiStrIndex v = 0; v < length; ++v) {
+        FriBidiStrIndex from = toLogical[v];
+        if (from >= 0 && from < length && pieceAt[from] >= 0) {
+            out += pieces[pieceAt[from]];
+            continue;
+        }
+        auto c = static_cast<char32_t>(visual[v]);
+        if (c == kZeroWidthNonJoiner || c == kFiller) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool PersianShaper::IsArabicLetter(char32_t c) {
+    if (c >= 0x0660 && c <= 0x0669) return false;  // Arabic-Indic digits
+    if (c >= 0x06F0 && c <= 0x06F9) return false;  // Persian digits
+    return (c >= 0x0620 && c <= 0x064A) || (c >= 0x066E && c <= 0x06D3) || c == 0x06D5 ||
+           (c >= 0x06EE && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08C9) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+std::u32string PersianShaper::Shape(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (;;) {
+        size_t nl = text.find(U'\n', start);
+        out += ShapeLine(text.substr(start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start));
+        if (nl == std::u32string_view::npos) break;
+        out.push_back(U'\n');
+        start = nl + 1;
+    }
+    return out;
+}
+
+std::string PersianShaper::Shape(std::string_view text) {
+    return TextHelpers::ToUtf8(Shape(TextHelpers::ToCodePoints(text)));
+}
+
+}  // namespace Qirv::Localization

@@ -1,0 +1,115 @@
+#include "foundation/text/TextEx.h"
+
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
+#include "foundation/text/MonoExPersian.h"
+
+namespace TextEx {
+
+engine::Text* SetText(engine::Text* element, const std::string& text, bool autoRtl, bool forcePersian) {
+    if (text.empty()) {
+        element->SetText(text);
+        return element;
+    }
+    if (autoRtl) FitAlignment(element, MonoEx::IsRtl(text));
+    if (!forcePersian && !MonoEx::HasRtl(text)) {
+        element->SetText(text);
+        return element;
+    }
+    element->SetText(MonoEx::Persian(text));
+    return element;
+}
+
+engine::Text* SetTextAndWrap(engine::Text* element, const std::string& text, bool autoRtl, bool forcePersian) {
+    if (text.empty()) {
+        element->SetText(text);
+        return element;
+    }
+    if (autoRtl) FitAlignment(element, MonoEx::IsRtl(text));
+    if (!forcePersian && !MonoEx::HasRtl(text)) {
+        element->SetText(text);
+        return element;
+    }
+    element->SetText(WrapLines(element, MonoEx::Persian(text)));
+    return element;
+}
+
+engine::Text* FitAlignment(engine::Text* element, bool rtl) {
+    using engine::Alignment;
+    Alignment a = element->GetAlignment();
+    auto side = [&](Alignment left, Alignment right) {
+        if (a == left || a == right) element->SetAlignment(rtl ? right : left);
+    };
+    side(Alignment::UpperLeft, Alignment::UpperRight);
+    side(Alignment::MiddleLeft, Alignment::MiddleRight);
+    side(Alignment::LowerLeft, Alignment::LowerRight);
+    return element;
+}
+
+std::string WrapLine(const Measure& width, std::string_view line, float extentWidth, float scale) {
+    float space = width(" ");
+    float limit = (extentWidth > 20 ? extentWidth : 99999.f) * scale;
+    std::vector<std::string_view> words;
+    for (size_t start = 0;;) {
+        size_t blank = line.find(' ', start);
+        words.push_back(line.substr(start, blank == std::string_view::npos ? blank : blank - start));
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    std::vector<std::string> lines;
+    std::string current;
+    float used = 0;
+    for (size_t i = words.size(); i-- > 0;) {
+        used += space + width(words[i]);
+        if (used <= limit || current.empty()) {
+            current = std::string(words[i]) + " " + current;
+        } else {
+            lines.push_back(current);
+            current.clear();
+            used = 0;
+            ++i;  // the same word again, on a fresh line
+        }
+    }
+    if (!current.empty()) lines.push_back(current);
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+    return out;
+}
+
+float MeasureWidth(engine::Text* element, std::string_view text) {
+    engine::Font* font = element->GetFont();
+    engine::platform::Font* chain = font ? font->Chain() : nullptr;
+    if (!chain) return 0;
+    engine::TextLayoutOptions o;
+    o.fontSize = element->FontSize();
+    o.lineSpacing = element->LineSpacing();
+    engine::TextLayout layout;
+    layout.Build(engine::RichText::Parse(text, element->RichTextEnabled()), *chain, o);
+    float w = 0;
+    for (float a : layout.Advances()) w += a;
+    return w;
+}
+
+std::string WrapLines(engine::Text* element, std::string_view text) {
+    float rectWidth = element->GetTransform()->Size().x;
+    if (element->GetHorizontalOverflow() != engine::HorizontalOverflow::Wrap || rectWidth <= 0) {
+        return std::string(text);
+    }
+    Measure measure = [element](std::string_view s) { return MeasureWidth(element, s); };
+    std::string out;
+    for (size_t start = 0;;) {
+        size_t nl = text.find('\n', start);
+        std::string_view line = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
+        out += WrapLine(measure, line, rectWidth);
+        if (nl == std::string_view::npos) break;
+        out += '\n';
+        start = nl + 1;
+    }
+    return out;
+}
+
+}  // namespace TextEx

@@ -1,0 +1,20 @@
+#include "foundation/text/TextTypes.h"
+
+#include "foundation/text/ElapsedTime.h"
+#include "foundation/text/TestPersianText.h"
+#include "foundation/text/TextRichText.h"
+#include "foundation/text/TweenAnimationMove.h"
+#include "foundation/text/UIPersianInputField.h"
+
+namespace Qirv::TextHelpers {
+
+void RegisterTextTypes() {
+    engine::Register<UI::TextRichText>();
+    engine::Register<ElapsedTime>();
+    engine::Register<TweenAnimationMove>();
+    engine::Register<Localization::UIPersianInputField>();
+    engine::Register<Localization::Test_Persian_Text>();
+    engine::Register<Localization::TestPersianConvert>();
+}
+
+}  // namespace Qirv::TextHelpers

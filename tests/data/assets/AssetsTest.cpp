@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "../master/MasterFixture.h"
+#include "data/assets/ArmyEditorSettings.h"
+#include "data/assets/LookAssets.h"
+#include "data/assets/ResourceCache.h"
+#include "data/assets/StageData_Editor.h"
+
+namespace {
+
+class AssetsTest : public MasterDataTest {
+protected:
+    void TearDown() override {
+        ArmyEditorSettings::Clear();
+        MasterDataTest::TearDown();
+    }
+};
+
+TEST(CardAssetIds, TypeIsLowerCasedButClassIsNot) {
+    struct Row {
+        const char* charId;
+        CharType type;
+        CharClass cls;
+    };
+    const Row rows[] = {{"Advisor.None.Luomei", CharType::Advisor, CharClass::None},
+                        {"GENERAL.inf.Caldor", CharType::General, CharClass::None},
+                        {"Troop.Cav.Horseman", CharType::Troop, CharClass::Cav},
+                        {"merc.Skr.Hired", CharType::Troop, CharClass::Skr},
+                        {"", CharType::Troop, CharClass::None}};
+    for (const Row& r : rows) {
+        CardAsset card;
+        card.CharId = r.charId;
+        EXPECT_EQ(card.CharType(), r.type) << r.charId;
+        EXPECT_EQ(card.CharClass(), r.cls) << r.charId;
+    }
+}
+
+TEST_F(AssetsTest, BundlesLoadOnceAndServeByName) {
+    Mount({
+        {"bundles/card/Card.Bowman.yaml", "type: CardAsset\nCardId: Card.Bowman\n"},
+        {"bundles/character/Unit.Bowman.blue.yaml", "name: b\n"},
+        {"bundles/character/Unit.Bowman.red.yaml", "name: r\n"},
+        {"bundles/character/Unit.Plain.yaml", "name: p\n"},
+    });
+    AssetBundleCache& cache = CardAsset::Cache();
+    EXPECT_EQ(CardAsset::Load("Card.Bowman"), nullptr);  // not loaded yet
+    cache.Load();
+    engine::AssetBundle* first = cache.Bundle();
+    ASSERT_NE(first, nullptr);
+    cache.Load();
+    EXPECT_EQ(cache.Bundle(), first);
+    EXPECT_NE(CardAsset::Load("Card.Bowman"), nullptr);
+    EXPECT_EQ(CardAsset::Load("Card.Nobody"), nullptr);
+    EXPECT_EQ(CardAsset::Load("Card.Bowman")->CardIcon(), nullptr);
+
+    CharacterAsset::LoadBundle();
+    CharacterAsset ch;
+    ch.graphicId = "Unit.Bowman.{c}";
+    ASSERT_NE(ch.GenerateGraphic(Team::Player), nullptr);
+    EXPECT_EQ(ch.GenerateGraphic(Team::Player)->AssetName(), "bundles/character/Unit.Bowman.blue");
+    EXPECT_EQ(ch.GenerateGraphic(Team::Enemy)->AssetName(), "bundles/character/Unit.Bowman.red");
+    ch.graphicId = "Unit.Plain";
+    EXPECT_EQ(ch.GenerateGraphic(Team::Player), ch.GenerateGraphic(Team::Enemy));
+    ch.graphicId = "Unit.Ghost.{c}";
+    EXPECT_EQ(ch.GenerateGraphic(Team::Enemy), nullptr);
+}
+
+TEST_F(AssetsTest, AMissingBundleIsNotTriedAgain) {
+    Mount({});
+    AssetBundleCache cache("nothing");
+    cache.Load();
+    EXPECT_TRUE(cache.Loaded());
+    EXPECT_EQ(cache.Bundle(), nullptr);
+    EXPECT_EQ(cache.Find<CardAsset>("Card.Bowman"), nullptr);
+}
+
+TEST_F(AssetsTest, TroopSlotsCountCellsAndUnitsFollowTheSize) {
+    Mount({
+        {"bundles/character_asset/Troop.Inf.Big.yaml", "type: CharacterAsset\n_cardId: Card.Big\n_charSize: OO\n"},
+        {"bundles/character_asset/Troop.Inf.Huge.yaml", "type: CharacterAsset\n_charSize: OOOO\n"},
+    });
+    CharacterAsset::LoadBundle();
+    ArmyData_Editor army;
+    army.Inf.Id = "Troop.Inf.Big";
+    for (int i = 0; i < 4; ++i) army.Inf.Plus();
+    EXPECT_EQ(army.Inf._total, 16);
+    EXPECT_EQ(army.Inf.Qty, 8);
+    army.Inf.Minus();
+    EXPECT_EQ(army.Inf._total, 12);
+    EXPECT_EQ(army.Inf.Qty, 6);
+    army.Inf._total = 3;
+    army.Inf.Minus();
+    EXPECT_EQ(army.Inf._total, 0);
+
+    army.Skr._total = 5;
+    army.Skr.Qty = 2;
+    army.Skr.Minus();  // no id: the cells stay, no units
+    EXPECT_EQ(army.Skr._total, 5);
+    EXPECT_EQ(army.Skr.Qty, 0);
+
+    army.Cav.Id = "Troop.Inf.Huge";
+    army.Cav._total = 6;
+    army.Cav.UpdateQuantity();
+    EXPECT_EQ(army.Cav.Qty, 1);
+    army.Cav.Qty = 3;
+    army.Cav.UpdateTotal();
+    EXPECT_EQ(army.Cav._total, 12);
+
+    army.Inf._total = 20;
+    army.Inf.Qty = 0;  // an id without units counts nothing
+    EXPECT_EQ(army.ArmySize(), 12);
+
+    army.Gen.Id = "General.Inf.Caldor";
+    army.Gen.Plus();
+    EXPECT_EQ(army.Gen.Qty, 1);
+    EXPECT_EQ(army.Gen._total, 4);
+    EXPECT_EQ(army.ArmySize(), 12);
+    EXPECT_EQ(army.Gen.TroopName, "Gen");
+    EXPECT_TRUE(army.Adv.IsHero);
+}
+
+TEST_F(AssetsTest, EditorChoicesAndEnvironments) {
+    Mount({
+        {"troop_list_inf.txt", "Troop.Inf.Swordsman\n\nTroop.Inf.Pikeman\r\n"},
+        {"Environments/Environment.Forest.Default.yaml", "type: BattleEnvironment\n_name: forest\n"},
+        {"Environments/Environment.Desert.Default.yaml", "type: BattleEnvironment\n_name: desert\n"},
+    });
+    CharData_Editor inf(CharType::Troop, CharClass::Inf);
+    const ChoiceList& ids = inf.troopIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], (std::pair<std::string, std::string>{"None", ""}));
+    EXPECT_EQ(ids[2], (std::pair<std::string, std::string>{"Pikeman", "Troop.Inf.Pikeman"}));
+    CharData_Editor none(CharType::Troop, CharClass::None);
+    EXPECT_EQ(none.troopIds().size(), 1u);
+    EXPECT_EQ(CharData_Editor::levelIds().front().first, "   Lv.1");
+    EXPECT_EQ(CharData_Editor::levelIds().size(), 13u);
+
+    RewardItemData_Editor row;
+    row.Type = RewardItemType::Others;
+    EXPECT_EQ(&row.RewardIds(), &RewardItemData_Editor::SpecialIds());
+    row.Type = RewardItemType::Chest;
+    EXPECT_EQ(row.RewardIds().size(), 6u);
+    EXPECT_EQ(RewardItemData_Editor::ResourceIds().size(), 14u);
+    EXPECT_EQ(RewardItemData_Editor::CardTroopIds().size(), 26u);
+
+    EXPECT_EQ(BattleEnvironment::Create("Environment.Desert.Default")->Name(), "desert");
+    EXPECT_EQ(BattleEnvironment::Create("Environment.Moon.Default")->Name(), "forest");
+    EXPECT_EQ(BattleEnvironment::Create("../secret")->Name(), "forest");
+}
+
+TEST_F(AssetsTest, EditorIconsAreRetriedUntilTheCardExists) {
+    Mount({{"bundles/character_asset/Troop.Inf.Big.yaml", "type: CharacterAsset\n_cardId: Card.Big\n_charSize: OO\n"}});
+    CharacterAsset::LoadBundle();
+    CardAsset::Cache().Load();
+    EXPECT_EQ(ArmyEditorSettings::GetIcon("Troop.Inf.Big"), nullptr);
+    EXPECT_EQ(ArmyEditorSettings::GetCharSize("Troop.Inf.Big"), 2);
+    EXPECT_EQ(ArmyEditorSettings::GetIcon("Nobody"), nullptr);
+    EXPECT_EQ(ArmyEditorSettings::GetCharSize("Nobody"), 0);
+}
+
+TEST_F(AssetsTest, SpriteTablesKeepTheFirstUnlessToldOtherwise) {
+    Mount({});
+    engine::Sprite a, b;
+    engine::OrderedMap<std::string, engine::Ref<engine::Sprite>> first, second;
+    first.set("gold", engine::Ref<engine::Sprite>(&a));
+    first.set("", engine::Ref<engine::Sprite>(&a));
+    second.set("gold", engine::Ref<engine::Sprite>(&b));
+    ResourceCache::LoadSpriteDict(first, false);
+    ResourceCache::LoadSpriteDict(second, false);
+    EXPECT_EQ(ResourceCache::SpriteDict().find("gold")->Get(), &a);
+    EXPECT_FALSE(ResourceCache::SpriteDict().contains(""));
+    ResourceCache::LoadSpriteDict(second, true);
+    EXPECT_EQ(ResourceCache::SpriteDict().find("gold")->Get(), &b);
+    ResourceCache::SpriteDict().clear();
+    EXPECT_EQ(DataResourcePaths::GetHeroAssetPath(""), "");
+    EXPECT_EQ(DataResourcePaths::GetCharIdAssetPath("Card.Bowman"), "CharIds/CharId.Card.Bowman");
+}
+
+TEST_F(AssetsTest, RarityLooksComeFromTheirFolder) {
+    Mount({{"RarityAsset/Rarity.Epic.Troop.yaml", "type: RarityInfoAsset\nPhrase: rarity.epic\n"},
+           {"Other/Rarity.Epic.Troop.yaml", "type: RarityInfoAsset\nPhrase: other\n"}});
+    EXPECT_EQ(RarityInfoAsset::LoadAsset("Rarity.Epic.Troop")->Phrase, "rarity.epic");
+    EXPECT_EQ(RarityInfoAsset::LoadAsset("Rarity.Epic.Troop", "Other/")->Phrase, "other");
+}
+
+}  // namespace

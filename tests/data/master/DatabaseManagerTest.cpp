@@ -1,0 +1,190 @@
+#include "data/master/DatabaseManager.h"
+
+#include "data/master/MasterDataCheck.h"
+#include "MasterFixture.h"
+
+namespace {
+
+const Files kTables = {
+    {"PlayerLevelData_Container.yaml",
+     "type: PlayerLevelData_Container\nData:\n  Player.Level.1: {ReqExp: 10, ArmySize: 20}\n"
+     "  Player.Level.2: {ReqExp: 30, ArmySize: 24}\n"},
+    {"CardUpgradeData_Container.yaml",
+     "type: CardUpgradeData_Container\nData:\n  Card.Legendary.10: {CardReq: 4, GoldCost: 900, ExpGain: 7}\n"
+     "  Card.Common.1: {CardReq: 2, GoldCost: 5, ExpGain: 1}\n"},
+    {"train/Train.Inf.2.yaml", "type: TroopTrainAsset\nExpGain: 3\nResReq: {Id: Resource.Gold, Qty: 50}\n"},
+    {"train/Train.Inf.2b.yaml", "type: TroopTrainAsset\nExpGain: 4\n"},
+    {"TroopTrain_Container.yaml", "type: TroopTrain_Container\ncardTrainAssets: [train/Train.Inf.2]\n"},
+    {"chests/Fire.3.yaml", "type: ChestInfoAsset\nChestId: Chest.Fire.3\nCardCount: 20\n"},
+    {"chests/Fire.4.yaml", "type: ChestInfoAsset\nChestId: Chest.Fire.4\nCardCount: 3\nRareRatio: 0.5\nEpicRatio: 0\n"},
+    {"chests/Fire.yaml", "type: ChestInfoGroupAsset\nChestGroupId: Chest.Fire\nData: [chests/Fire.3, chests/Fire.4]\n"},
+    {"ChestInfo_Container.yaml", "type: ChestInfo_Container\nChestGroups: {Chest.Fire: chests/Fire}\n"},
+    {"values/Health.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 1\n"},
+    {"values/Skill.Knight.Taunt.WaitTime.yaml", "type: FloatValueAsset\nValue: 2.5\n"},
+    {"BattleData_Container.yaml",
+     "type: FloatValueAsset_Container\nvalues: [values/Health.Inf.Swordsman, values/Skill.Knight.Taunt.WaitTime]\n"},
+};
+
+TEST_F(MasterDataTest, TablesAreLookedUpByTheirDottedIds) {
+    Mount(kTables);
+    DatabaseManager db;
+    ASSERT_NE(db.GetPlayerLevelData(2), nullptr);
+    EXPECT_EQ(db.GetPlayerLevelData(2)->ArmySize, 24);
+    EXPECT_EQ(db.GetPlayerLevelData(0), nullptr);
+    ASSERT_NE(db.GetCardUpgradeData(CardRarity::Legendary, 10), nullptr);
+    EXPECT_EQ(db.GetCardUpgradeData(CardRarity::Legendary, 10)->GoldCost, 900);
+    EXPECT_EQ(db.GetCardUpgradeData(CardRarity::Epic, 10), nullptr);
+    ASSERT_NE(db.GetCardTrainerAsset(CharClass::Inf, 2), nullptr);
+    EXPECT_EQ(db.GetCardTrainerAsset(CharClass::Inf, 2)->ResReq.Qty, 50);
+    EXPECT_EQ(db.GetCardTrainUpgradeData("Train.Inf.2b"), nullptr);  // shipped, but not in the container
+    EXPECT_EQ(db.TroopTrainAssets().size(), 1u);
+    EXPECT_EQ(NewFaults(), 0);
+}
+
+TEST_F(MasterDataTest, MissingTablesAnswerNullAndZero) {
+    Mount({});
+    DatabaseManager db;
+    EXPECT_EQ(db.GetPlayerLevelData(1), nullptr);
+    EXPECT_EQ(db.GetCardUpgradeData("Card.Common.1"), nullptr);
+    EXPECT_EQ(db.ChestInfoContainer(), nullptr);
+    EXPECT_EQ(db.GetBattleValue("Health.Inf.Swordsman"), 0.f);
+}
+
+TEST_F(MasterDataTest, ChestsAreFoundByGroupThenByWholeId) {
+    Mount(kTables);
+    DatabaseManager db;
+    ChestInfo_Container* chests = db.ChestInfoContainer();
+    ASSERT_NE(chests, nullptr);
+    EXPECT_NE(chests->GetChestInfoGroup("Chest.Fire.9"), nullptr);
+    EXPECT_EQ(chests->GetChestInfo("Chest.Fire.9"), nullptr);
+    EXPECT_EQ(chests->GetChestInfoGroup("Chest.Ice.1"), nullptr);
+    EXPECT_EQ(chests->GetChestInfoGroup("Chest"), nullptr);
+
+    ChestInfoAsset* three = chests->GetChestInfo("Chest.Fire.3");
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->Rare(), 2);
+    EXPECT_EQ(three->RareChance(), 0);
+    EXPECT_EQ(three->Epic(), 0);
+    EXPECT_DOUBLE_EQ(three->EpicChance(), 0.2);
+    ChestInfoAsset* four = chests->GetChestInfo("Chest.Fire.4");
+    EXPECT_EQ(four->Rare(), 6);
+    EXPECT_EQ(four->RareChance(), 0);
+    EXPECT_EQ(four->Epic(), 0);  // a ratio of 0 guarantees nothing
+    EXPECT_EQ(four->EpicChance(), 0);
+    EXPECT_EQ(chests->GetDataObject().size(), 2u);
+}
+
+TEST_F(MasterDataTest, BattleValuesComeFromTheTableUnderTheAssetsName) {
+    Mount(kTables);
+    DatabaseManager db;
+    EXPECT_FLOAT_EQ(db.GetBattleValue("Skill.Knight.Taunt.WaitTime"), 2.5f);
+    EXPECT_EQ(db.GetBattleValue("Skill.MiniStone.Taunt.WaitTime"), 0.f);
+    EXPECT_EQ(db.GetBattleValue(static_cast<const FloatValueAsset*>(nullptr), true), 0.f);
+    FloatValueAsset named;
+    named.SetAssetName("elsewhere/Health.Inf.Swordsman");
+    named.Value = 99;  // the asset's own number is not the battle's
+    EXPECT_FLOAT_EQ(db.GetBattleValue(&named, true), 1.f);
+}
+
+TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {
+    Mount(kTables);
+    DatabaseManager db;
+    db.LoadBattleDataContainer("");
+    EXPECT_FLOAT_EQ(db.GetBattleValue("Health.Inf.Swordsman"), 1.f);
+    db.LoadBattleDataContainer(R"({"Header": {"Version": 7}, "Data": {"Health.Inf.Swordsman": 340.5}})");
+    EXPECT_EQ(db.BattleDataVersion(), 7);
+    EXPECT_FLOAT_EQ(db.GetBattleValue("Health.Inf.Swordsman"), 340.5f);
+    EXPECT_EQ(db.GetBattleValue("Skill.Knight.Taunt.WaitTime"), 0.f);
+    db.LoadBattleDataContainer(R"({"Header": {"Version": 8}})");
+    EXPECT_EQ(db.BattleDataVersion(), 8);
+    EXPECT_TRUE(db.BattleMasterData().empty());
+}
+
+// A small whole game of master data, and ways to break it.
+Files Shipped() {
+    Files f = kTables;
+    f.insert(f.end(), {
+        {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
+        {"League_Container.yaml", "type: LeagueContainerAsset\n"},
+        {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
+        {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
+        {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
+        {"bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
+        {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
+        {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
+         "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+         "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
+        {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
+        {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
+        {"skills/Skill.Slash.yaml", "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
+                                    "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
+        {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
+        {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
+    });
+    for (auto& [path, text] : f)
+        if (path == "BattleData_Container.yaml")
+            text = "type: FloatValueAsset_Container\nvalues: [values/Health.Inf.Swordsman, "
+                   "values/Skill.Knight.Taunt.WaitTime, values/Shield.Inf.Swordsman]\n";
+    return f;
+}
+
+Files Replace(Files f, const std::string& path, const std::string& text) {
+    for (auto& [p, t] : f)
+        if (p == path) t = text;
+    return f;
+}
+
+Files Without(Files f, const std::string& path) {
+    std::erase_if(f, [&](const auto& e) { return e.first == path; });
+    return f;
+}
+
+TEST_F(MasterDataTest, TheCheckPassesSoundData) {
+    Mount(Shipped());
+    std::vector<MasterDataProblem> problems = CheckMasterData();
+    for (const auto& p : problems) ADD_FAILURE() << p.where << ": " << p.what;
+}
+
+TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
+    struct Case {
+        const char* name;
+        Files files;
+        const char* expect;
+    };
+    const Files base = Shipped();
+    const Case cases[] = {
+        {"card without character",
+         Replace(base, "bundles/card/Card.Swordsman.yaml", "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Nobody\n"),
+         "no character 'Troop.Inf.Nobody'"},
+        {"character without card",
+         Replace(base, "bundles/character_asset/Troop.Inf.Swordsman.yaml",
+                 "type: CharacterAsset\n_cardId: Card.Nobody\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+                 "_shieldFloatAsset: values/Shield.Inf.Swordsman\n"),
+         "no card 'Card.Nobody'"},
+        {"value missing from the table",
+         Replace(base, "BattleData_Container.yaml",
+                 "type: FloatValueAsset_Container\nvalues: [values/Skill.Knight.Taunt.WaitTime, "
+                 "values/Shield.Inf.Swordsman]\n"),
+         "health: the battle value table has no 'Health.Inf.Swordsman'"},
+        {"skill without a delay",
+         Replace(base, "skills/Skill.Slash.yaml", "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"),
+         "delay names no battle value"},
+        {"unit graphic for one side only", Without(base, "bundles/character/Unit.Swordsman.red.yaml"),
+         "no unit graphic 'Unit.Swordsman.{c}' for the enemy's side"},
+        {"tech without a step", Replace(base, "techs/Tech_Inf_Health.yaml", "type: TechAsset\n"), "no step value"},
+        {"table not shipped", Without(base, "League_Container.yaml"), "the table 'League_Container' is not shipped"},
+        {"card named apart from its id",
+         Replace(base, "bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Diamond\n"),
+         "its card id 'Resource.Diamond' is not its name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mount(c.files);
+        std::vector<MasterDataProblem> problems = CheckMasterData();
+        std::string all;
+        for (const auto& p : problems) all += p.where + ": " + p.what + "\n";
+        EXPECT_NE(all.find(c.expect), std::string::npos) << all;
+    }
+}
+
+}  // namespace

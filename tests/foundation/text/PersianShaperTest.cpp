@@ -1,0 +1,59 @@
+#include "foundation/text/PersianShaper.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/text/CodePoints.h"
+
+using Qirv::Localization::PersianShaper;
+using Qirv::TextHelpers::ToCodePoints;
+using Qirv::TextHelpers::ToUtf8;
+
+namespace {
+
+std::u32string Shape(const char* utf8) { return PersianShaper::Shape(ToCodePoints(utf8)); }
+
+}  // namespace
+
+// "salam": seen, lam, alef, meem. Drawn left to right it is meem (alone,
+// since alef does not join forward), the lam-alef ligature (joined to the
+// seen) and the seen in its initial form.
+TEST(PersianShaper, JoinsLettersAndReversesTheLine) { EXPECT_EQ(Shape("سلام"), U"\uFEE1\uFEFC\uFEB3"); }
+
+TEST(PersianShaper, KeepsDigitsInReadingOrderAndMirrorsBrackets) {
+    std::u32string s = Shape("سلام 123 (دنیا)");
+    // The bracketed word comes first (leftmost), the digits in the middle read 1, 2, 3.
+    EXPECT_EQ(s, U"(\uFE8E\uFBFF\uFEE7\uFEA9) 123 \uFEE1\uFEFC\uFEB3");
+}
+
+TEST(PersianShaper, MovesTagsAndFormatItemsWhole) {
+    // A colour tag around a word and a number after it: reversed back
+    // character by character the tags still enclose only the word.
+    EXPECT_EQ(ToUtf8(Shape("<color=red>سلام</color> {0}")), "{0} </color>\uFEE1\uFEFC\uFEB3<color=red>");
+    // Two numbers with a slash between read as one left-to-right group.
+    EXPECT_EQ(ToUtf8(Shape("{0}/{1} سرباز")), "\uFEAF\uFE8E\uFE91\uFEAE\uFEB3 {0}/{1}");
+}
+
+TEST(PersianShaper, LeavesLinesWithoutArabicLettersAlone) {
+    for (const char* text : {"", "Vellmark <b>army</b> {0} (5)", "12 / 34", "\u200Cx"}) {
+        EXPECT_EQ(ToUtf8(Shape(text)), text) << text;
+    }
+}
+
+TEST(PersianShaper, ShapesEachLineOnItsOwn) {
+    EXPECT_EQ(Shape("سلام\nEnglish (1)\nسلام"), U"\uFEE1\uFEFC\uFEB3\nEnglish (1)\n\uFEE1\uFEFC\uFEB3");
+}
+
+TEST(PersianShaper, NonJoinerSeparatesLettersAndIsRemoved) {
+    // "mi-khaham": the non-joiner after yeh keeps it from joining the kheh.
+    std::u32string s = Shape("می‌خواهم");
+    EXPECT_EQ(s.find(U'\u200C'), std::u32string::npos);
+    EXPECT_EQ(s.find(U'\uFEFF'), std::u32string::npos);
+    EXPECT_EQ(s, U"\uFEE2\uFEEB\uFE8D\uFEEE\uFEA7\uFBFD\uFEE3");  // yeh final, kheh initial
+}
+
+TEST(CodePoints, RoundTripsAndReplacesBrokenBytes) {
+    EXPECT_EQ(ToUtf8(ToCodePoints("a\u0633\U0001F600")), "a\u0633\U0001F600");
+    EXPECT_EQ(ToCodePoints("a\xC3"), U"a\uFFFD");
+    EXPECT_EQ(ToCodePoints("\xE2\x28\xA1"), U"\uFFFD(\uFFFD");
+    EXPECT_EQ(ToCodePoints("\xC0\x80"), U"\uFFFD\uFFFD");  // overlong
+}
