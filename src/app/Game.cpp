@@ -4,7 +4,6 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
-#include "foundation/ui/FoundationUiTypes.h"
 
 namespace vellmark {
 
@@ -13,7 +12,6 @@ const char* FirstScene() { return "Title"; }
 void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
-    Qirv::UI::RegisterFoundationUiTypes();
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

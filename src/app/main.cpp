@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "dev/showcase/ShowcaseBoard.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 
@@ -19,11 +20,12 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Vellmark: collect cards, field an army of five, and lead it through a ten-chapter campaign."};
-    std::string dataDir, size = "1280x720";
+    std::string dataDir, size = "1280x720", scene;
     bool fullscreen = false, version = false;
     cli.add_option("--data-dir", dataDir, "where the save and the settings live (default: $XDG_DATA_HOME/vellmark)");
     cli.add_option("--size", size, "window size in pixels, WxH")->capture_default_str();
     cli.add_flag("--fullscreen", fullscreen, "fill the screen");
+    cli.add_option("--scene", scene, "for developers: open this scene instead of the title (Showcase shows every control)");
     cli.add_flag("--version", version, "print the version and exit");
     CLI11_PARSE(cli, argc, argv);
     if (version) {
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellmark: %s\n", error.c_str());
         return 1;
     }
-    vellmark::StartGame(*runtime);
+    vellmark::dev::RegisterShowcaseTypes();
+    vellmark::StartGame(*runtime, scene);
     return runtime->Run();
 }

@@ -18,6 +18,7 @@
 #include "foundation/sound/SoundTypes.h"
 #include "foundation/text/TextTypes.h"
 #include "foundation/time/ClientTime.h"
+#include "foundation/ui/FoundationUiTypes.h"
 
 namespace Qirv {
 
@@ -40,6 +41,7 @@ void RegisterFoundationTypes() {
     Localization::RegisterLocalizationTypes();
     Sound::RegisterSoundTypes();
     TextHelpers::RegisterTextTypes();
+    UI::RegisterFoundationUiTypes();
 }
 
 }  // namespace Qirv

@@ -1,5 +1,6 @@
 #include "PlayScript.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -17,7 +18,8 @@ bool ParseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0';
+    // "inf" and "nan" read as numbers too, but no step can wait or move that far.
+    return end && *end == '\0' && std::isfinite(out);
 }
 
 }  // namespace

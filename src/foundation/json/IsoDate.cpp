@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/runtime/Clock.h"
+
 namespace Qirv::Json {
 namespace {
 
@@ -18,10 +20,8 @@ bool Digits(std::string_view s, size_t at, size_t n, int& out) {
     return true;
 }
 
-double NowMillis() {
-    using namespace std::chrono;
-    return double(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1000.0;
-}
+// The game's clock, so that a simulated run reads the simulated date.
+double NowMillis() { return double(engine::Clock::NowMs()); }
 
 }  // namespace
 

@@ -29,9 +29,11 @@ Toast* Toast::Instance() {
 void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args) {
     Toast* stack = Instance();
     if (!stack) {
-        engine::Object* made = engine::Instantiate(std::string_view(kTemplate));
+        // The stack stands where its template places it on the default canvas.
+        UI::GameCanvas* canvas = UI::GameCanvas::Default();
+        engine::Object* made =
+            engine::Instantiate(std::string_view(kTemplate), canvas ? canvas->GetObject() : nullptr);
         if (!made) return;
-        if (auto* canvas = UI::GameCanvas::Default()) made->SetParent(canvas->GetObject(), true);
         stack = made->GetComponent<Toast>();
         if (!stack) {
             engine::log::Error("toast", "the template '{}' has no Toast", kTemplate);
