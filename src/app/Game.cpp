@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "dev/showcase/ShowcaseBoard.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -12,6 +13,8 @@ const char* FirstScene() { return "Title"; }
 void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
+    // The showcase screen ships with the game, for developers to open.
+    vellmark::dev::RegisterShowcaseTypes();
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

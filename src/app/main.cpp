@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
-#include "dev/showcase/ShowcaseBoard.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 
@@ -25,7 +24,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "where the save and the settings live (default: $XDG_DATA_HOME/vellmark)");
     cli.add_option("--size", size, "window size in pixels, WxH")->capture_default_str();
     cli.add_flag("--fullscreen", fullscreen, "fill the screen");
-    cli.add_option("--scene", scene, "for developers: open this scene instead of the title (Showcase shows every control)");
+    cli.add_option("--scene", scene,
+                   "for developers: open this scene instead of the title (Showcase shows every control)");
     cli.add_flag("--version", version, "print the version and exit");
     CLI11_PARSE(cli, argc, argv);
     if (version) {
@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellmark: %s\n", error.c_str());
         return 1;
     }
-    vellmark::dev::RegisterShowcaseTypes();
     vellmark::StartGame(*runtime, scene);
     return runtime->Run();
 }

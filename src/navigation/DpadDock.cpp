@@ -97,10 +97,13 @@ int DpadDock::Step(int step) {
 
 int DpadDock::OnKeyPressed(DpadKey key) {
     switch (key) {
-        case DpadKey::Up: return Step(-1);
-        case DpadKey::Down: return Step(+1);
+        case DpadKey::Up:
+            return Step(-1);
+        case DpadKey::Down:
+            return Step(+1);
         case DpadKey::Left:
-        case DpadKey::Right: return kPassDown;
+        case DpadKey::Right:
+            return kPassDown;
         case DpadKey::Enter: {
             if (DpadManager* manager = DpadManager::Instance()) manager->RemoveNode(this);
             engine::Object* entry =
@@ -109,7 +112,8 @@ int DpadDock::OnKeyPressed(DpadKey key) {
             if (entry && !entry->IsDestroying()) _onItemSelected.Invoke(engine::Ref<engine::Object>(entry));
             return kConsumed;
         }
-        case DpadKey::Return: return OnReturn() ? kConsumed : kNotConsumed;
+        case DpadKey::Return:
+            return OnReturn() ? kConsumed : kNotConsumed;
     }
     return kNotConsumed;
 }

@@ -99,6 +99,7 @@ void DpadItem::OnDestroy() {
 void DpadRectItem::Describe(engine::Fields<DpadRectItem>& f) { f.Base<DpadItem>(); }
 
 void DpadRectItem::OnAwake() {
+    if (_size == glm::vec2(0)) OnReset();
     DpadItem::OnAwake();
     _rectTransform = GetTransform();
 }

@@ -89,9 +89,11 @@ protected:
     bool _activated = true;
 };
 
-/// An item on an interface element, measured by its own rectangle.
+/// An item on an interface element, measured by its own rectangle. Left
+/// without a size of its own, it takes its rectangle's.
 class DpadRectItem : public DpadItem {
 public:
+    DpadRectItem() { _size = glm::vec2(0); }
     static void Describe(engine::Fields<DpadRectItem>& f);
     /// Sets the size from the rectangle, in world units.
     void OnReset() override;

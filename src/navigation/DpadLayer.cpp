@@ -343,18 +343,22 @@ void DpadLayer_Horizontal::OnAwake() {
 void DpadLayer_Horizontal::OnMakeGrid() { BuildStrips(true); }
 
 void DpadLayer_Horizontal::OnSortItems(ItemList& items) {
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return a->ManagedPosition().y < b->ManagedPosition().y;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->ManagedPosition().y < b->ManagedPosition().y; });
 }
 
 int DpadLayer_Horizontal::OnKeyPressed(DpadKey key) {
     switch (key) {
-        case DpadKey::Up: return Proc_MoveNextItem();
-        case DpadKey::Down: return Proc_MovePreviousItem();
-        case DpadKey::Right: return Proc_NextGroup();
-        case DpadKey::Left: return Proc_PreviousGroup();
-        default: return DpadLayer::OnKeyPressed(key);
+        case DpadKey::Up:
+            return Proc_MoveNextItem();
+        case DpadKey::Down:
+            return Proc_MovePreviousItem();
+        case DpadKey::Right:
+            return Proc_NextGroup();
+        case DpadKey::Left:
+            return Proc_PreviousGroup();
+        default:
+            return DpadLayer::OnKeyPressed(key);
     }
 }
 
@@ -371,24 +375,26 @@ void DpadLayer_Vertical::OnAwake() {
 void DpadLayer_Vertical::OnMakeGrid() { BuildStrips(false); }
 
 void DpadLayer_Vertical::OnSortItems(ItemList& items) {
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return a->ManagedPosition().x < b->ManagedPosition().x;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->ManagedPosition().x < b->ManagedPosition().x; });
 }
 
 int DpadLayer_Vertical::OnKeyPressed(DpadKey key) {
     switch (key) {
-        case DpadKey::Up: return Proc_NextGroup();
-        case DpadKey::Down: return Proc_PreviousGroup();
-        case DpadKey::Right: return Proc_MoveNextItem();
-        case DpadKey::Left: return Proc_MovePreviousItem();
-        default: return DpadLayer::OnKeyPressed(key);
+        case DpadKey::Up:
+            return Proc_NextGroup();
+        case DpadKey::Down:
+            return Proc_PreviousGroup();
+        case DpadKey::Right:
+            return Proc_MoveNextItem();
+        case DpadKey::Left:
+            return Proc_MovePreviousItem();
+        default:
+            return DpadLayer::OnKeyPressed(key);
     }
 }
 
-void DpadLayerRoot_Horizontal::Describe(engine::Fields<DpadLayerRoot_Horizontal>& f) {
-    f.Base<DpadLayer_Horizontal>();
-}
+void DpadLayerRoot_Horizontal::Describe(engine::Fields<DpadLayerRoot_Horizontal>& f) { f.Base<DpadLayer_Horizontal>(); }
 
 void DpadLayerRoot_Horizontal::OnAwake() {
     DpadLayer_Horizontal::OnAwake();

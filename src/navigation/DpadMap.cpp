@@ -81,14 +81,17 @@ int DpadMap::OnKeyPressed(DpadKey key) {
             _currentIndex = SetIndex(_currentIndex - 1);
             OnLeftKeyTap.Invoke(_currentIndex);
             return kNotConsumed;
-        case DpadKey::Down: return kPassDown;
+        case DpadKey::Down:
+            return kPassDown;
         case DpadKey::Enter: {
             DpadMapElement* element = _current.Get();
             if (!element) return kPassDown;
             _onItemSelected.Invoke(engine::Ref<engine::Object>(element->GetObject()));
             return kConsumed;
         }
-        case DpadKey::Return: OnReturn(); return kNotConsumed;
+        case DpadKey::Return:
+            OnReturn();
+            return kNotConsumed;
     }
     return kNotConsumed;
 }

@@ -71,12 +71,20 @@ int DpadNumericUpDown::Pair(DirectionMode pair, engine::ActionList<>& event) {
 
 int DpadNumericUpDown::OnKeyPressed(DpadKey key) {
     switch (key) {
-        case DpadKey::Up: return Pair(DirectionMode::Vertical, onUp);
-        case DpadKey::Down: return Pair(DirectionMode::Vertical, onDown);
-        case DpadKey::Right: return Pair(DirectionMode::Horizontal, onUp);
-        case DpadKey::Left: return Pair(DirectionMode::Horizontal, onDown);
-        case DpadKey::Enter: onSelected.Invoke(); return kConsumed;
-        case DpadKey::Return: OnReturn(); return kConsumed;
+        case DpadKey::Up:
+            return Pair(DirectionMode::Vertical, onUp);
+        case DpadKey::Down:
+            return Pair(DirectionMode::Vertical, onDown);
+        case DpadKey::Right:
+            return Pair(DirectionMode::Horizontal, onUp);
+        case DpadKey::Left:
+            return Pair(DirectionMode::Horizontal, onDown);
+        case DpadKey::Enter:
+            onSelected.Invoke();
+            return kConsumed;
+        case DpadKey::Return:
+            OnReturn();
+            return kConsumed;
     }
     return kNotConsumed;
 }

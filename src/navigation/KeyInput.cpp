@@ -26,11 +26,10 @@ engine::Ref<KeyInput> KeyInput::_instance;
 namespace {
 // Names of the game's key codes, in the order of the enumeration.
 constexpr std::array<const char*, 46> kKeyNames = {
-    "None",   "Up",     "Right",  "Down",   "Left",   "Enter",  "Escape", "Backspace", "Tab",    "Space",
-    "A",      "B",      "C",      "D",      "E",      "F",      "G",      "H",         "I",      "J",
-    "K",      "L",      "M",      "N",      "O",      "P",      "Q",      "R",         "S",      "T",
-    "U",      "V",      "W",      "X",      "Y",      "Z",      "Digit0", "Digit1",    "Digit2", "Digit3",
-    "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
+    "None",   "Up",     "Right",  "Down",   "Left",   "Enter",  "Escape", "Backspace", "Tab",    "Space",  "A", "B",
+    "C",      "D",      "E",      "F",      "G",      "H",      "I",      "J",         "K",      "L",      "M", "N",
+    "O",      "P",      "Q",      "R",      "S",      "T",      "U",      "V",         "W",      "X",      "Y", "Z",
+    "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7",    "Digit8", "Digit9",
 };
 static_assert(kKeyNames.size() == size_t(Key::Digit9) + 1, "a key code without a name");
 
@@ -99,7 +98,8 @@ void KeyInput::AddListener(IKeyInputListener* listener) {
 }
 
 void KeyInput::RemoveListener(IKeyInputListener* listener) {
-    auto it = std::find_if(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.listener == listener; });
+    auto it =
+        std::find_if(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.listener == listener; });
     if (it != _listeners.end()) _listeners.erase(it);
     Sort();
 }

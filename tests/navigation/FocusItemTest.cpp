@@ -41,9 +41,13 @@ TEST_F(FocusItemTest, ARectItemIsPlacedByItsCentreWhateverItsPivot) {
     // The pivot sits at (3, -1) in the world; the centre is half the size (2 x 1) away.
     EXPECT_NEAR(item->ManagedPosition().x, 4, 1e-4);
     EXPECT_NEAR(item->ManagedPosition().y, -0.5, 1e-4);
-    item->OnReset();
+    // Given no size, it took its rectangle's, in world units.
     EXPECT_NEAR(item->Size().x, 2, 1e-5);
     EXPECT_NEAR(item->Size().y, 1, 1e-5);
+    o->GetTransform()->SetSizeDelta({50, 400});
+    item->OnReset();
+    EXPECT_NEAR(item->Size().x, 0.5f, 1e-5);
+    EXPECT_NEAR(item->Size().y, 4, 1e-5);
 }
 
 TEST_F(FocusItemTest, OnlyAMovementOfAtLeastATenThousandthIsNoticed) {
@@ -150,8 +154,7 @@ TEST_F(DockTest, AnOpenDockWrapsThroughItsEntriesAndEnterPicksOne) {
     EXPECT_EQ(changed, (std::vector<std::string>{"Entry0", "Entry2", "Entry1"}));
     // The current entry is drawn on top, and the frame moves onto it.
     EXPECT_EQ(pile->Child(2)->Name(), "Entry1");
-    EXPECT_NEAR(indicator->GetTransform()->LocalPosition().y,
-                pile->Child(2)->GetTransform()->Position().y * 100, 1e-2);
+    EXPECT_NEAR(indicator->GetTransform()->LocalPosition().y, pile->Child(2)->GetTransform()->Position().y * 100, 1e-2);
     Press(Key::Enter);
     EXPECT_EQ(selected, std::vector<std::string>{"Entry1"});
     EXPECT_EQ(manager->Current(), root);

@@ -29,9 +29,9 @@ TEST_F(KeyInputTest, KeysOfKeyboardAndPadMapToTheSixRemoteKeys) {
         DpadKey want;
     };
     const Case cases[] = {
-        {Key::A, DpadKey::Left},      {Key::Left, DpadKey::Left},   {Key::D, DpadKey::Right},
-        {Key::Right, DpadKey::Right}, {Key::W, DpadKey::Up},        {Key::Up, DpadKey::Up},
-        {Key::S, DpadKey::Down},      {Key::Down, DpadKey::Down},   {Key::Space, DpadKey::Enter},
+        {Key::A, DpadKey::Left},      {Key::Left, DpadKey::Left},     {Key::D, DpadKey::Right},
+        {Key::Right, DpadKey::Right}, {Key::W, DpadKey::Up},          {Key::Up, DpadKey::Up},
+        {Key::S, DpadKey::Down},      {Key::Down, DpadKey::Down},     {Key::Space, DpadKey::Enter},
         {Key::Enter, DpadKey::Enter}, {Key::Escape, DpadKey::Return},
     };
     for (const Case& c : cases) {

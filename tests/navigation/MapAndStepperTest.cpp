@@ -167,8 +167,10 @@ TEST(StepperSettings, AreMadeConsistentWhenLoaded) {
     };
     using D = DirectionMode;
     const Case cases[] = {
-        {D::None, D::Vertical, D::Both, D::None},         {D::Both, D::Horizontal, D::Both, D::None},
-        {D::Vertical, D::Both, D::Vertical, D::None},     {D::Vertical, D::Vertical, D::Vertical, D::None},
+        {D::None, D::Vertical, D::Both, D::None},
+        {D::Both, D::Horizontal, D::Both, D::None},
+        {D::Vertical, D::Both, D::Vertical, D::None},
+        {D::Vertical, D::Vertical, D::Vertical, D::None},
         {D::Vertical, D::Horizontal, D::Vertical, D::Horizontal},
     };
     engine::World world;
@@ -247,12 +249,12 @@ TEST_F(ViewportTest, AnItemBeforeTheViewScrollsItTowardsTheStartAndOneAfterTowar
         int side;
         float from, to;
     };
-    for (Case c : {Case{{-300, 0}, {100, 100}, -1, 0.5f, 0.25f},   // sticks out on the left
-                   Case{{300, 0}, {100, 100}, 1, 0.5f, 0.75f},     // on the right
-                   Case{{0, 0}, {100, 100}, 0, 0.5f, 0.5f},        // inside
-                   Case{{0, 0}, {800, 100}, -1, 0.5f, 0.25f},      // out on both sides
-                   Case{{-300, 0}, {100, 100}, -1, 0.1f, 0.0f},    // floored at the start
-                   Case{{300, 0}, {100, 100}, 1, 0.9f, 1.0f}}) {   // and capped at the end
+    for (Case c : {Case{{-300, 0}, {100, 100}, -1, 0.5f, 0.25f},  // sticks out on the left
+                   Case{{300, 0}, {100, 100}, 1, 0.5f, 0.75f},    // on the right
+                   Case{{0, 0}, {100, 100}, 0, 0.5f, 0.5f},       // inside
+                   Case{{0, 0}, {800, 100}, -1, 0.5f, 0.25f},     // out on both sides
+                   Case{{-300, 0}, {100, 100}, -1, 0.1f, 0.0f},   // floored at the start
+                   Case{{300, 0}, {100, 100}, 1, 0.9f, 1.0f}}) {  // and capped at the end
         DpadItem* item = ItemIn(c.at, c.size);
         ASSERT_EQ(item->Viewport(), viewport);
         EXPECT_EQ(viewport->Intersect(item->GetTransform()), c.side);

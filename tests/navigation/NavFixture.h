@@ -70,9 +70,9 @@ struct NavFixture : ::testing::Test {
         engine::log::ResetFaults();
         engine::Input::Reset();
         engine::Screen::SetSize(1920, 1080);
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vm-nav-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("vm-nav-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         prefs = std::make_unique<engine::Prefs>(dataDir);

@@ -41,7 +41,8 @@ TEST(PlayScriptTest, AMalformedStepNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap A\nclick B\n", "line 2: unknown step 'click' (click B)"},
         {"tap\n", "line 1: tap needs a name (tap)"},
-        {"key Space\n", "line 1: key takes Up, Down, Left, Right, Enter or Escape and an optional hold in seconds (key Space)"},
+        {"key Space\n",
+         "line 1: key takes Up, Down, Left, Right, Enter or Escape and an optional hold in seconds (key Space)"},
         {"key Up -1\n", "line 1: the hold must be a number of seconds (key Up -1)"},
         {"drag A 10\n", "line 1: drag takes a name and two pixel distances (drag A 10)"},
         {"wait soon\n", "line 1: wait takes a number of seconds (wait soon)"},

@@ -40,8 +40,8 @@ std::string Output(const std::string& command) {
 
 // The rectangles of the named objects as the tool's tree prints them.
 std::map<std::string, PixelRect> Layout() {
-    std::string tree = Output(std::string("printf 'tree\\n' | '") + VELLMARK_DEV_BIN +
-                              "' --scene Showcase --size 1280x720 play -");
+    std::string tree =
+        Output(std::string("printf 'tree\\n' | '") + VELLMARK_DEV_BIN + "' --scene Showcase --size 1280x720 play -");
     std::map<std::string, PixelRect> rects;
     std::istringstream in(tree);
     for (std::string line; std::getline(in, line);) {
@@ -68,8 +68,8 @@ protected:
         dataDir = std::filesystem::temp_directory_path() / ("vellmark-window-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
         std::string data = dataDir.string();
-        const char* argv[] = {VELLMARK_BIN, "--scene", "Showcase", "--size", "1280x720", "--data-dir", data.c_str(),
-                              nullptr};
+        const char* argv[] = {VELLMARK_BIN, "--scene",    "Showcase",   "--size",
+                              "1280x720",   "--data-dir", data.c_str(), nullptr};
         ASSERT_EQ(::posix_spawn(&pid, VELLMARK_BIN, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
         window = Output("timeout 20 xdotool search --sync --onlyvisible --name '^Vellmark$' | head -n 1");
         while (!window.empty() && (window.back() == '\n' || window.back() == '\r')) window.pop_back();

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "DevSession.h"
+#include "GameRun.h"
 #include "Monkey.h"
 #include "PlayScript.h"
 #include "StepRunner.h"
@@ -41,7 +41,7 @@ int Play(CommandContext& c) {
         std::fprintf(stderr, "%s:%s\n", name.c_str(), message.c_str());
         return 1;
     }
-    StepRunner runner(*c.session);
+    StepRunner runner(*c.game);
     if (std::string fault = runner.NewFault(); !fault.empty()) {
         std::fprintf(stderr, "%s: the game logged a fault while starting: %s\n", name.c_str(), fault.c_str());
         return 1;
@@ -73,7 +73,7 @@ int RunMonkey(CommandContext& c) {
         std::fprintf(stderr, "monkey takes a number of steps\n");
         return 2;
     }
-    return Monkey(*c.session, c.seed).Run(int(steps));
+    return Monkey(*c.game, c.seed).Run(int(steps));
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 
 namespace vellmark::dev {
 
-class DevSession;
+class GameRun;
 
-/// What a command gets: its words after the command name, and a session
-/// already running the game (or null for a command that asks for none).
+/// What a command gets: its words after the command name, and the game
+/// already running (or null for a command that asks for none).
 struct CommandContext {
     std::vector<std::string> args;
-    DevSession* session = nullptr;
+    GameRun* game = nullptr;
     uint64_t seed = 1;
 };
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "DevSession.h"
+#include "GameRun.h"
 #include "SceneQuery.h"
 #include "StepRunner.h"
 #include "engine/core/World.h"
@@ -36,8 +36,8 @@ std::vector<Object*> Targets(engine::World& world) {
     for (engine::Selectable* s : world.FindObjectsOfType<engine::Selectable>())
         if (s->IsActiveAndEnabled() && s->IsInteractable()) consider(s->GetObject());
     for (engine::Component* c : world.FindObjectsOfType<engine::Component>())
-        if (c->IsActiveAndEnabled() && (dynamic_cast<engine::IPointerClickHandler*>(c) ||
-                                        dynamic_cast<engine::IPointerDownHandler*>(c)))
+        if (c->IsActiveAndEnabled() &&
+            (dynamic_cast<engine::IPointerClickHandler*>(c) || dynamic_cast<engine::IPointerDownHandler*>(c)))
             consider(c->GetObject());
     return out;
 }
@@ -47,12 +47,12 @@ std::vector<Object*> Targets(engine::World& world) {
 int Monkey::Run(int steps) {
     engine::Random random;
     random.Seed(_seed, 7);
-    StepRunner runner(_session);
+    StepRunner runner(_game);
     engine::ScriptedInput& input = engine::Input::Scripted();
-    glm::vec2 size = _session.ScreenSize();
+    glm::vec2 size = _game.ScreenSize();
     static const char* const keys[] = {"Up", "Down", "Left", "Right", "Enter", "Escape"};
     for (int i = 0; i < steps; ++i) {
-        std::vector<Object*> targets = Targets(_session.GetWorld());
+        std::vector<Object*> targets = Targets(_game.GetWorld());
         int roll = random.Range(0, 100);
         std::string line;
         std::string error;
@@ -83,7 +83,7 @@ int Monkey::Run(int steps) {
                 line = fmt::format("# drag from {:.0f},{:.0f} by {:.0f},{:.0f}", at.x, at.y, by.x, by.y);
                 input.Drag(at, by);
             }
-            _session.FinishInput();
+            _game.FinishInput();
         } else {
             Step step;
             step.kind = StepKind::Key;
@@ -96,8 +96,7 @@ int Monkey::Run(int steps) {
         if (!ok || !fault.empty()) {
             std::fprintf(stderr, "monkey: seed %llu, step %d (%s): %s\n", (unsigned long long)_seed, i + 1,
                          line.c_str(), fault.empty() ? error.c_str() : fault.c_str());
-            std::fprintf(stderr, "monkey: the steps so far, to replay with --seed %llu:\n",
-                         (unsigned long long)_seed);
+            std::fprintf(stderr, "monkey: the steps so far, to replay with --seed %llu:\n", (unsigned long long)_seed);
             for (const std::string& l : _log) std::fprintf(stderr, "%s\n", l.c_str());
             return 1;
         }

@@ -12,11 +12,11 @@
 
 namespace vellmark::dev {
 
-class DevSession;
+class GameRun;
 
 class Monkey {
 public:
-    Monkey(DevSession& session, uint64_t seed) : _session(session), _seed(seed) {}
+    Monkey(GameRun& game, uint64_t seed) : _game(game), _seed(seed) {}
 
     /// Runs `steps` random steps; the exit status (1 at a fault).
     int Run(int steps);
@@ -24,7 +24,7 @@ public:
     const std::vector<std::string>& Log() const { return _log; }
 
 private:
-    DevSession& _session;
+    GameRun& _game;
     uint64_t _seed;
     std::vector<std::string> _log;
 };

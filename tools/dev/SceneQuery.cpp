@@ -73,7 +73,9 @@ bool Shows(const engine::Text* t) {
     if (!t->IsActiveAndEnabled() || t->GetColor().a <= 0.01f) return false;
     glm::vec4 r;
     if (!SceneQuery::ScreenRect(t->GetObject(), r)) return false;
-    auto overlaps = [&](const glm::vec4& a) { return r.x < a.x + a.z && r.y < a.y + a.w && r.x + r.z > a.x && r.y + r.w > a.y; };
+    auto overlaps = [&](const glm::vec4& a) {
+        return r.x < a.x + a.z && r.y < a.y + a.w && r.x + r.z > a.x && r.y + r.w > a.y;
+    };
     if (!overlaps({0, 0, float(engine::Screen::Width()), float(engine::Screen::Height())})) return false;
     // A mask above hides what lies outside it (a scrolled-away row).
     for (const Object* o = t->GetObject()->Parent(); o; o = o->Parent()) {
@@ -90,8 +92,10 @@ std::vector<Object*> SceneQuery::FindActive(const engine::World& world, const st
     std::vector<Object*> exact, byPath;
     std::vector<std::string> parts = Split(name);
     WalkWorld(world, [&](const Object* o, int) {
-        if (o->Name() == name) exact.push_back(const_cast<Object*>(o));
-        else if (parts.size() > 1 && PathEndsWith(o, parts)) byPath.push_back(const_cast<Object*>(o));
+        if (o->Name() == name)
+            exact.push_back(const_cast<Object*>(o));
+        else if (parts.size() > 1 && PathEndsWith(o, parts))
+            byPath.push_back(const_cast<Object*>(o));
     });
     return exact.empty() ? byPath : exact;
 }
@@ -114,8 +118,15 @@ bool SceneQuery::ScreenRect(const Object* object, glm::vec4& out) {
 
 std::vector<std::string> SceneQuery::VisibleTexts(const engine::World& world) {
     std::vector<std::string> texts;
-    for (engine::Text* t : world.FindObjectsOfType<engine::Text>())
-        if (Shows(t)) texts.push_back(Plain(t->GetText(), t->RichTextEnabled()));
+    for (engine::Text* t : world.FindObjectsOfType<engine::Text>()) {
+        if (!Shows(t)) continue;
+        // What the label shows as laid out: wrapped lines joined, and
+        // nothing of what its rectangle cuts off.
+        std::string shown;
+        size_t lines = t->Lines().size();
+        for (size_t i = 0; i < lines; ++i) shown += (i ? " " : "") + t->LineText(i);
+        texts.push_back(lines ? shown : Plain(t->GetText(), t->RichTextEnabled()));
+    }
     return texts;
 }
 
@@ -129,9 +140,10 @@ std::string SceneQuery::Tree(const engine::World& world) {
         out += o->Name();
         glm::vec4 r;
         if (ScreenRect(o, r))
-            out += fmt::format(" [{},{},{},{}]", std::lround(r.x), std::lround(r.y), std::lround(r.z),
-                               std::lround(r.w));
-        if (auto* t = o->GetComponent<engine::Text>()) out += fmt::format(" \"{}\"", Plain(t->GetText(), t->RichTextEnabled()));
+            out +=
+                fmt::format(" [{},{},{},{}]", std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w));
+        if (auto* t = o->GetComponent<engine::Text>())
+            out += fmt::format(" \"{}\"", Plain(t->GetText(), t->RichTextEnabled()));
         if ((focused && focused->GetObject() == o) || (selected && selected == o)) out += " (focused)";
         out += '\n';
     });

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "DevSession.h"
 #include "Commands.h"
+#include "GameRun.h"
 #include "SceneQuery.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -36,22 +36,14 @@ bool KeyOf(const std::string& name, engine::Key& key) {
 
 }  // namespace
 
-StepRunner::StepRunner(DevSession& session) : _session(session) {
-    _sink = engine::log::AddSink([this](engine::LogLevel level, std::string_view tag, std::string_view text) {
-        if (level == engine::LogLevel::Fault) _lastFault = fmt::format("{}: {}", tag, text);
-    });
-}
-
-StepRunner::~StepRunner() { engine::log::RemoveSink(_sink); }
-
 bool StepRunner::Reach(const std::string& name, glm::vec2& at, Object*& object, std::string& error) {
-    std::vector<Object*> found = SceneQuery::FindActive(_session.GetWorld(), name);
+    std::vector<Object*> found = SceneQuery::FindActive(_game.GetWorld(), name);
     if (found.empty()) {
         error = fmt::format("no active object '{}'", name);
         return false;
     }
     engine::EventSystem* events = engine::EventSystem::Current();
-    glm::vec2 size = _session.ScreenSize();
+    glm::vec2 size = _game.ScreenSize();
     // Of several with that name, the first a press can reach; the reason
     // given is the first one's.
     std::string firstError;
@@ -81,12 +73,12 @@ std::string StepRunner::NewFault() {
     if (count <= _faultsSeen) return {};
     int fresh = count - _faultsSeen;
     _faultsSeen = count;
-    return fresh == 1 ? "a fault was logged: " + _lastFault
-                      : fmt::format("{} faults were logged, the last: {}", fresh, _lastFault);
+    return fresh == 1 ? "a fault was logged: " + _game.LastFault()
+                      : fmt::format("{} faults were logged, the last: {}", fresh, _game.LastFault());
 }
 
 bool StepRunner::Run(const Step& step, std::string& error) {
-    engine::World& world = _session.GetWorld();
+    engine::World& world = _game.GetWorld();
     engine::ScriptedInput& input = engine::Input::Scripted();
     switch (step.kind) {
         case StepKind::Tap:
@@ -94,9 +86,11 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             glm::vec2 at;
             Object* o = nullptr;
             if (!Reach(step.text, at, o, error)) return false;
-            if (step.kind == StepKind::Tap) input.Tap(at);
-            else input.Drag(at, {step.dx, step.dy});
-            _session.FinishInput();
+            if (step.kind == StepKind::Tap)
+                input.Tap(at);
+            else
+                input.Drag(at, {step.dx, step.dy});
+            _game.FinishInput();
             return true;
         }
         case StepKind::Key: {
@@ -106,10 +100,12 @@ bool StepRunner::Run(const Step& step, std::string& error) {
                 return false;
             }
             input.KeyPress(key, step.seconds);
-            _session.FinishInput();
+            _game.FinishInput();
             return true;
         }
-        case StepKind::Wait: _session.Advance(step.seconds); return true;
+        case StepKind::Wait:
+            _game.Advance(step.seconds);
+            return true;
         case StepKind::WaitFor:
         case StepKind::WaitScene: {
             std::string scene = Commands::All().sceneForType(step.text);
@@ -119,7 +115,7 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             };
             for (int64_t i = 0; i < int64_t(kWaitLimit * 30); ++i) {
                 if (done()) return true;
-                _session.Frame();
+                _game.Frame();
             }
             if (done()) return true;
             error = step.kind == StepKind::WaitFor
@@ -134,11 +130,15 @@ bool StepRunner::Run(const Step& step, std::string& error) {
                 if (t.find(step.text) != std::string::npos) return true;
             std::string shown;
             for (const std::string& t : texts) shown += (shown.empty() ? "\"" : ", \"") + t + "\"";
-            error = fmt::format("no visible label contains '{}' (shown: {})", step.text, shown.empty() ? "none" : shown);
+            error =
+                fmt::format("no visible label contains '{}' (shown: {})", step.text, shown.empty() ? "none" : shown);
             return false;
         }
-        case StepKind::Shot: return _session.Shot(step.text, error);
-        case StepKind::Tree: std::fputs(SceneQuery::Tree(world).c_str(), stdout); return true;
+        case StepKind::Shot:
+            return _game.Shot(step.text, error);
+        case StepKind::Tree:
+            std::fputs(SceneQuery::Tree(world).c_str(), stdout);
+            return true;
     }
     return true;
 }

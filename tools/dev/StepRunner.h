@@ -1,10 +1,9 @@
 #pragma once
-// StepRunner: carries out play-script steps on a running session as a
+// StepRunner: carries out play-script steps on a running game as a
 // player would: taps and drags land through real hit testing at the centre
 // of the named object, keys are held for their time, waits run the
 // simulated clock. The play command and the monkey share it.
 
-#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -17,14 +16,11 @@ class Object;
 
 namespace vellmark::dev {
 
-class DevSession;
+class GameRun;
 
 class StepRunner {
 public:
-    explicit StepRunner(DevSession& session);
-    ~StepRunner();
-    StepRunner(const StepRunner&) = delete;
-    StepRunner& operator=(const StepRunner&) = delete;
+    explicit StepRunner(GameRun& game) : _game(game) {}
 
     /// Runs one step; false with `error` set when it failed.
     bool Run(const Step& step, std::string& error);
@@ -40,10 +36,8 @@ public:
     static constexpr double kWaitLimit = 600;
 
 private:
-    DevSession& _session;
+    GameRun& _game;
     int _faultsSeen = 0;
-    int _sink = 0;
-    std::string _lastFault;  // the latest fault's words, to name it
 };
 
 }  // namespace vellmark::dev

@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
-#include "DevSession.h"
+#include "GameRun.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -17,13 +17,15 @@ int main(int argc, char** argv) {
     AddBuiltinCommands(commands);
 
     std::string help = "Commands:";
-    for (const Command& c : commands.List()) help += "\n  " + c.usage + std::string(c.usage.size() < 16 ? 16 - c.usage.size() : 1, ' ') + c.help;
+    for (const Command& c : commands.List())
+        help += "\n  " + c.usage + std::string(c.usage.size() < 16 ? 16 - c.usage.size() : 1, ' ') + c.help;
     CLI::App cli{"vellmark-dev: the game without a window, on a simulated clock of 30 frames a second."};
     cli.footer(help);
-    SessionOptions options;
+    RunOptions options;
     std::string size = "1280x720", dataDir, contentDir, scene;
     std::vector<std::string> words;
-    cli.add_option("--data-dir", dataDir, "the save and settings folder (default: a temporary folder, removed at exit)");
+    cli.add_option("--data-dir", dataDir,
+                   "the save and settings folder (default: a temporary folder, removed at exit)");
     cli.add_option("--seed", options.seed, "seed of the random streams")->capture_default_str();
     cli.add_option("--size", size, "picture size in pixels, WxH")->capture_default_str();
     cli.add_option("--scene", scene, "the scene to start on (default: the game's first)");
@@ -53,14 +55,14 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         std::string error;
-        auto session = DevSession::Start(options, error);
-        if (!session) {
+        auto game = GameRun::Start(options, error);
+        if (!game) {
             std::fprintf(stderr, "vellmark-dev: %s\n", error.c_str());
             return 1;
         }
         CommandContext context;
         context.args.assign(words.begin() + 1, words.end());
-        context.session = session.get();
+        context.game = game.get();
         context.seed = options.seed;
         status = command->run(context);
     }

@@ -80,9 +80,6 @@ void RegisterEngineTypes() {
     RegisterUiTypes();
     Register<AudioSource>();
     AudioSystem::RegisterLoaders();
-    // Beside the drawings lie their side tables (nine-slice borders, the
-    // palette, the figure rigs), each read by its own reader, not as objects.
-    ContentHooks::AddOwnFormat("art/");
 }
 
 }  // namespace engine

@@ -43,7 +43,6 @@ void Text::Describe(Fields<Text>& f) {
     f.Add("outlineWidth", &Text::_outlineWidth);
     f.Add("rightToLeft", &Text::_rightToLeft);
     f.Add("sprites", &Text::_sprites);
-    f.Action("SetText", &Text::SetText);
 }
 
 namespace {

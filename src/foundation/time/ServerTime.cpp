@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "engine/runtime/Clock.h"
+
 namespace Qirv::PlayFab {
 
 double ServerTime::RoundMilliseconds(double ms) {
@@ -16,8 +18,8 @@ double ServerTime::RoundMilliseconds(double ms) {
 }
 
 double ServerTime::LocalNow() {
-    auto since = std::chrono::system_clock::now() - dateSince1970;
-    return RoundMilliseconds(std::chrono::duration<double, std::milli>(since).count());
+    // The game's clock, which a simulated run replaces.
+    return RoundMilliseconds(double(engine::Clock::NowMs()));
 }
 
 }  // namespace Qirv::PlayFab

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/runtime/Clock.h"
+
 namespace Qirv::Utility {
 namespace {
 
@@ -169,7 +171,7 @@ std::optional<Parsed> Parse(std::string_view text) {
 double TimeConverter::IsoDateToDouble(const std::string& timeStr) {
     using namespace std::chrono;
     std::optional<Parsed> p = Parse(timeStr);
-    if (!p) return duration<double, std::milli>(system_clock::now() - dateSince1970).count();
+    if (!p) return double(engine::Clock::NowMs());  // the game's clock, which a simulated run replaces
 
     double seconds;
     if (p->hasZone) {

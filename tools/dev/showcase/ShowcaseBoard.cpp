@@ -64,8 +64,8 @@ void ShowcaseBoard::ShowName(std::string name) {
 
 void ShowcaseBoard::ShowChoice(int index) {
     Dropdown* d = _dropdown.Get();
-    std::string name = d && index >= 0 && size_t(index) < d->options.size() ? d->options[size_t(index)].text
-                                                                            : std::to_string(index);
+    std::string name =
+        d && index >= 0 && size_t(index) < d->options.size() ? d->options[size_t(index)].text : std::to_string(index);
     Say(_choiceLabel, "Marching with " + name);
 }
 
