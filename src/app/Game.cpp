@@ -5,6 +5,9 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
+#include "navigation/NavigationTypes.h"
+#include "scenes/SceneTypes.h"
+#include "services/ads/AdTypes.h"
 
 namespace vellmark {
 
@@ -13,6 +16,9 @@ const char* FirstScene() { return "Title"; }
 void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
+    Ads::RegisterAdTypes();
+    DpadInput::RegisterNavigationTypes();
+    RegisterSceneTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
