@@ -14,8 +14,8 @@ void DescribeEnum(engine::EnumFields<MainHudDisplayFlag>& e) {
         "ShowOnlyResourceWithoutPlus", F::ShowOnlyResourceWithoutPlus)(
         "ShowOnlyResourceNoKey", F::ShowOnlyResourceNoKey)("ShowAllBar", F::ShowAllBar)(
         "ShowCampaign", F::ShowCampaign)("ShowCity", F::ShowCity)("ShowOnlyResourceCHINA", F::ShowOnlyResourceCHINA)(
-        "ShowUpgradecard", F::ShowUpgradecard)("ShowCampaignTut1", F::ShowCampaignTut1)(
-        "ShowCampaignTut3", F::ShowCampaignTut3);
+        "ShowUpgradecard", F::ShowUpgradecard)("ShowCampaignTut1", F::ShowCampaignTut1)("ShowCampaignTut3",
+                                                                                        F::ShowCampaignTut3);
 }
 
 namespace {

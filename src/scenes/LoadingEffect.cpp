@@ -34,12 +34,16 @@ void LoadingEffect::Answer(bool covered) {
 
 void LoadingEffect::FadeIn(Callback callback) {
     _callBack = std::move(callback);
-    if (_effect) _effect->Hide();
-    else Answer(true);  // nothing to animate: covered at once
+    if (_effect)
+        _effect->Hide();
+    else
+        Answer(true);  // nothing to animate: covered at once
 }
 
 void LoadingEffect::FadeOut(Callback callback) {
     _callBack = std::move(callback);
-    if (_effect) _effect->Show();
-    else Answer(false);
+    if (_effect)
+        _effect->Show();
+    else
+        Answer(false);
 }

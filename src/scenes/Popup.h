@@ -21,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "scenes/MainHudDisplayFlag.h"
 
-
 class Popup : public engine::Component {
 public:
     static void Describe(engine::Fields<Popup>& f);

@@ -17,7 +17,6 @@
 #include "scenes/Popup.h"
 #include "scenes/PopupResult.h"
 
-
 class Popup_Confirm : public Popup {
 public:
     static void Describe(engine::Fields<Popup_Confirm>& f);
@@ -36,9 +35,8 @@ public:
     /// Free parameters for the content and the button (null or empty: none).
     static Popup_Confirm* ShowUsingResource(const std::string& title, const std::string& content,
                                             const std::vector<std::string>* contentParams,
-                                            const std::string& buttonText,
-                                            const std::vector<std::string>* buttonParams, engine::Color butColor,
-                                            PopupCallback cb);
+                                            const std::string& buttonText, const std::vector<std::string>* buttonParams,
+                                            engine::Color butColor, PopupCallback cb);
 
     static Popup_Confirm* ShowWithMissingKey(int amount, PopupCallback cb);
     static Popup_Confirm* ShowWithMissingBossAttack(int amount, PopupCallback cb);

@@ -2,8 +2,8 @@
 // button says, and that it answers once.
 #include "SceneFixture.h"
 
-#include "data/player/Player.h"
 #include "data/economy/CurrencyConverter.h"
+#include "data/player/Player.h"
 #include "data/player/TimeCurrency.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -62,31 +62,59 @@ TEST_F(ConfirmPopup, PriceAndShopButtons) {
         Strings buttonParams;
         Strings contentParams;
     } cases[] = {
-        {"a price shows whatever the player holds", 0,
+        {"a price shows whatever the player holds",
+         0,
          [](PopupCallback cb) { return Popup_Confirm::Show("t", "c", "b", Popup_Confirm::kWhite, cb, 3, 120); },
-         Popup_Confirm::kCostButton, {"120"}, {"3"}},
-        {"too few diamonds go to the shop", 49,
+         Popup_Confirm::kCostButton,
+         {"120"},
+         {"3"}},
+        {"too few diamonds go to the shop",
+         49,
          [](PopupCallback cb) { return Popup_Confirm::Show("t", "c", "b", Popup_Confirm::kWhite, cb, 0, 50); },
-         Popup_Confirm::kGoShopButton, {}, {}},
-        {"enough diamonds keep the button", 50,
-         [](PopupCallback cb) { return Popup_Confirm::Show("t", "c", "b", Popup_Confirm::kWhite, cb, 0, 50); }, "b",
-         {}, {}},
-        {"no player keeps the button", -1,
-         [](PopupCallback cb) { return Popup_Confirm::Show("t", "c", "b", Popup_Confirm::kWhite, cb, 0, 50); }, "b",
-         {}, {}},
-        {"go to shop always", 1000, [](PopupCallback cb) { return Popup_Confirm::ShowWithGoShop(cb); },
-         Popup_Confirm::kGoShopButton, {}, {}},
-        {"waiting time asks for one", 0,
+         Popup_Confirm::kGoShopButton,
+         {},
+         {}},
+        {"enough diamonds keep the button",
+         50,
+         [](PopupCallback cb) { return Popup_Confirm::Show("t", "c", "b", Popup_Confirm::kWhite, cb, 0, 50); },
+         "b",
+         {},
+         {}},
+        {"no player keeps the button",
+         -1,
+         [](PopupCallback cb) { return Popup_Confirm::Show("t", "c", "b", Popup_Confirm::kWhite, cb, 0, 50); },
+         "b",
+         {},
+         {}},
+        {"go to shop always",
+         1000,
+         [](PopupCallback cb) { return Popup_Confirm::ShowWithGoShop(cb); },
+         Popup_Confirm::kGoShopButton,
+         {},
+         {}},
+        {"waiting time asks for one",
+         0,
          [](PopupCallback cb) { return Popup_Confirm::SHowWithMissingTime(3.6e6 * 5, cb); },
-         Popup_Confirm::kCostButton, {std::to_string(CurrencyConverter::TimeToDiamond(3.6e6 * 5))}, {"1"}},
-        {"gold is priced by the converter", 0,
-         [](PopupCallback cb) { return Popup_Confirm::ShowWithMissingGold(2500, cb); }, Popup_Confirm::kCostButton,
-         {std::to_string(CurrencyConverter::GoldToDiamond(2500))}, {"2500"}},
-        {"a missing counter costs nothing", 0,
-         [](PopupCallback cb) { return Popup_Confirm::ShowWithMissingKey(4, cb); }, Popup_Confirm::kCostButton, {"0"},
+         Popup_Confirm::kCostButton,
+         {std::to_string(CurrencyConverter::TimeToDiamond(3.6e6 * 5))},
+         {"1"}},
+        {"gold is priced by the converter",
+         0,
+         [](PopupCallback cb) { return Popup_Confirm::ShowWithMissingGold(2500, cb); },
+         Popup_Confirm::kCostButton,
+         {std::to_string(CurrencyConverter::GoldToDiamond(2500))},
+         {"2500"}},
+        {"a missing counter costs nothing",
+         0,
+         [](PopupCallback cb) { return Popup_Confirm::ShowWithMissingKey(4, cb); },
+         Popup_Confirm::kCostButton,
+         {"0"},
          {"4"}},
-        {"tickets name their price only on the button", 0,
-         [](PopupCallback cb) { return Popup_Confirm::ShowUsingTicket(7, cb); }, Popup_Confirm::kCostButton, {"7"},
+        {"tickets name their price only on the button",
+         0,
+         [](PopupCallback cb) { return Popup_Confirm::ShowUsingTicket(7, cb); },
+         Popup_Confirm::kCostButton,
+         {"7"},
          {}},
     };
     for (const Case& c : cases) {
@@ -119,12 +147,11 @@ TEST_F(ConfirmPopup, RefillingCountersPriceByTheirDiamondCost) {
 // the pop-up is gone from the stack before the answer arrives.
 TEST_F(ConfirmPopup, AnswersOnceAfterLeavingTheStack) {
     hud->shown = MainHudDisplayFlag::Bar_Gold;
-    Popup_Confirm* popup =
-        Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
-                            {0, 0, 1, 1}, [this](PopupResult r) {
-                                answers.push_back(r);
-                                EXPECT_EQ(Popup::Top(), nullptr);
-                            });
+    Popup_Confirm* popup = Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content",
+                                               "sync.button.yes", {0, 0, 1, 1}, [this](PopupResult r) {
+                                                   answers.push_back(r);
+                                                   EXPECT_EQ(Popup::Top(), nullptr);
+                                               });
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->HudFlag(), MainHudDisplayFlag::None);
     EXPECT_EQ(hud->shown, MainHudDisplayFlag::Bar_Gold);  // it leaves the HUD alone

@@ -20,11 +20,11 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLoaders.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/GameCanvas.h"
@@ -86,9 +86,8 @@ struct SceneFixture : ::testing::Test {
         Journal().clear();
         SceneStackManager::Reset();
         DontDestroyObject::Reset();
-        sink = engine::log::AddSink([this](engine::LogLevel, std::string_view, std::string_view text) {
-            logged.emplace_back(text);
-        });
+        sink = engine::log::AddSink(
+            [this](engine::LogLevel, std::string_view, std::string_view text) { logged.emplace_back(text); });
         world = std::make_unique<engine::World>();
         engine::EventSystem::Current();  // it reads the frame's input
         world->SetSceneBuilder([this](engine::World& w, const std::string& name) {

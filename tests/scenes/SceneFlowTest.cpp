@@ -115,9 +115,9 @@ TEST_F(SceneFlow, ControllersAndLayersHearOfTheSceneInOrder) {
     Journal().clear();
     Current()->LoadScene(SceneType::City, false, nullptr);
     Frames(2);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"controller awake", "layer awake", "listener 1",
-                                                    "controller hears layer", "layer attached", "layer post-awake",
-                                                    "controller start", "layer start"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"controller awake", "layer awake", "listener 1", "controller hears layer",
+                                        "layer attached", "layer post-awake", "controller start", "layer start"}));
     EXPECT_EQ(world->ActiveScene().name, "City");
 }
 
@@ -157,12 +157,10 @@ TEST_F(SceneFlow, PreferredLayerIsFoundUpToNineClassesAbove) {
         const engine::TypeInfo* preferred;
         bool heard;
     } cases[] = {
-        {engine::TypeOf<Deep<10>>(), true},
-        {engine::TypeOf<Deep<7>>(), true},  // the third ancestor
-        {engine::TypeOf<Deep<1>>(), true},  // the ninth
-        {engine::TypeOf<Deep<0>>(), false}, // the tenth is too far
-        {engine::TypeOf<OtherLayer>(), false},
-        {nullptr, false},
+        {engine::TypeOf<Deep<10>>(), true},    {engine::TypeOf<Deep<7>>(), true},  // the third ancestor
+        {engine::TypeOf<Deep<1>>(), true},                                         // the ninth
+        {engine::TypeOf<Deep<0>>(), false},                                        // the tenth is too far
+        {engine::TypeOf<OtherLayer>(), false}, {nullptr, false},
     };
     Load("Loading");
     for (const Case& c : cases) {
@@ -186,7 +184,7 @@ TEST_F(SceneFlow, LateLayersAttachAtOnceAndSubclassesCountAsPreferred) {
     OtherLayer* variant = Make<OtherLayer>(*world, "variant");
     EXPECT_EQ(ProbeController::preferred, variant);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"variant awake", "controller hears layer", "variant attached",
-                                                    "variant post-awake"}));
+                                                   "variant post-awake"}));
 }
 
 // An animated change covers the screen first and loads only once covered;

@@ -123,7 +123,7 @@ TEST_F(Shell, ReloadAfterALongAbsence) {
         bool prevented;
         bool reloads;
     } cases[] = {
-        {301, true, false}, {301, false, true}, {300, false, false},
+        {301, true, false},  {301, false, true}, {300, false, false},
         {1800, true, false}, {1801, true, true}, {-50, true, false},
     };
     for (const Case& c : cases) {
@@ -196,8 +196,11 @@ TEST_F(Shell, ThePreloaderMakesOneObjectAFrame) {
     auto panel = engine::Resources::Load<engine::Template>("Widgets/Panel");
     ASSERT_TRUE(label && panel);
     using M = ObjectAsset::LoadMode;
-    asset->SetObjects({{M::Sequentialy, label}, {M::Immediately, panel}, {M::Sequentialy, label},
-                       {M::Sequentialy, nullptr}, {M::Sequentialy, label}});
+    asset->SetObjects({{M::Sequentialy, label},
+                       {M::Immediately, panel},
+                       {M::Sequentialy, label},
+                       {M::Sequentialy, nullptr},
+                       {M::Sequentialy, label}});
     engine::Resources::Add(std::move(asset), "ObjectAsset");
     Load("City");
     auto count = [&](const char* name) {

@@ -19,8 +19,7 @@ void EmptyMobileAdsNetwork::Initialize(std::function<void()> done) {
     if (done) done();
 }
 
-void EmptyMobileAdsNetwork::LoadInterstitial(const std::string&, const AdRequest&,
-                                             LoadCallback<InterstitialAd> done) {
+void EmptyMobileAdsNetwork::LoadInterstitial(const std::string&, const AdRequest&, LoadCallback<InterstitialAd> done) {
     if (done) done(nullptr, kNoFill);
 }
 

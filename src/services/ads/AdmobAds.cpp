@@ -36,8 +36,8 @@ void SubscribeFullScreen(const engine::Handle* owner, const std::shared_ptr<Ad>&
     });
     ad->OnAdImpressionRecorded.Add(owner, [name] { engine::log::Info(kTag, "{} recorded an impression.", name); });
     ad->OnAdClicked.Add(owner, [name] { engine::log::Info(kTag, "{} was clicked.", name); });
-    ad->OnAdFullScreenContentOpened.Add(
-        owner, [name] { engine::log::Info(kTag, "{} full screen content opened.", name); });
+    ad->OnAdFullScreenContentOpened.Add(owner,
+                                        [name] { engine::log::Info(kTag, "{} full screen content opened.", name); });
     ad->OnAdFullScreenContentFailed.Add(owner, [name](const std::string& error) {
         engine::log::Error(kTag, "{} failed to open full screen content with error : {}", name, error);
     });
@@ -267,10 +267,10 @@ void AdmobAds::SubscribeBanner(const std::shared_ptr<Ads::BannerView>& view) {
     });
     view->OnAdImpressionRecorded.Add(this, [] { engine::log::Info(kTag, "Banner view recorded an impression."); });
     view->OnAdClicked.Add(this, [] { engine::log::Info(kTag, "Banner view was clicked."); });
-    view->OnAdFullScreenContentOpened.Add(
-        this, [] { engine::log::Info(kTag, "Banner view full screen content opened."); });
-    view->OnAdFullScreenContentClosed.Add(
-        this, [] { engine::log::Info(kTag, "Banner view full screen content closed."); });
+    view->OnAdFullScreenContentOpened.Add(this,
+                                          [] { engine::log::Info(kTag, "Banner view full screen content opened."); });
+    view->OnAdFullScreenContentClosed.Add(this,
+                                          [] { engine::log::Info(kTag, "Banner view full screen content closed."); });
 }
 
 void AdmobAds::RequestCornerBanner(std::shared_ptr<Ads::BannerView>& view, const std::string& unitId,
@@ -305,15 +305,33 @@ void AdmobAds::reqBannerAdBox() {
     if (AdsRemoved()) return;
     Ads::AdPosition position = Ads::AdPosition::BottomLeft;
     switch (boxbannerpos) {
-        case BannerBoxPos::bottomleft: position = Ads::AdPosition::BottomLeft; break;
-        case BannerBoxPos::bottomRight: position = Ads::AdPosition::BottomRight; break;
-        case BannerBoxPos::TopLeft: position = Ads::AdPosition::TopLeft; break;
-        case BannerBoxPos::TopRight: position = Ads::AdPosition::TopRight; break;
-        case BannerBoxPos::Center: position = Ads::AdPosition::Center; break;
-        case BannerBoxPos::Top: position = Ads::AdPosition::Top; break;
-        case BannerBoxPos::Bottom: position = Ads::AdPosition::Bottom; break;
-        case BannerBoxPos::CenterLeft: position = Ads::AdPosition::BottomLeft; break;
-        case BannerBoxPos::CenterRight: position = Ads::AdPosition::BottomRight; break;
+        case BannerBoxPos::bottomleft:
+            position = Ads::AdPosition::BottomLeft;
+            break;
+        case BannerBoxPos::bottomRight:
+            position = Ads::AdPosition::BottomRight;
+            break;
+        case BannerBoxPos::TopLeft:
+            position = Ads::AdPosition::TopLeft;
+            break;
+        case BannerBoxPos::TopRight:
+            position = Ads::AdPosition::TopRight;
+            break;
+        case BannerBoxPos::Center:
+            position = Ads::AdPosition::Center;
+            break;
+        case BannerBoxPos::Top:
+            position = Ads::AdPosition::Top;
+            break;
+        case BannerBoxPos::Bottom:
+            position = Ads::AdPosition::Bottom;
+            break;
+        case BannerBoxPos::CenterLeft:
+            position = Ads::AdPosition::BottomLeft;
+            break;
+        case BannerBoxPos::CenterRight:
+            position = Ads::AdPosition::BottomRight;
+            break;
     }
     BannerAdBox = MobileNetwork().CreateBanner(bannerAdId5, Ads::AdSize::MediumRectangle, position);
     if (!BannerAdBox) return;
@@ -326,8 +344,10 @@ void AdmobAds::Forget(std::shared_ptr<Ads::BannerView>& view, bool destroy) {
     if (!view) return;
     auto keep = std::move(view);
     view.reset();
-    if (destroy) keep->Destroy();
-    else keep->Hide();
+    if (destroy)
+        keep->Destroy();
+    else
+        keep->Hide();
 }
 
 void AdmobAds::hideBannerBottomLeft() { Forget(bannerAdBottomLeft, true); }
@@ -362,9 +382,7 @@ void AdmobAds::UpdateUserConsent() {
 
 void AdmobAds::UpdateConsent(UserConsent, UserConsent) {}
 
-int AdmobAds::GetConsent(const std::string& fileName) {
-    return engine::Application::Preferences().GetInt(fileName, 0);
-}
+int AdmobAds::GetConsent(const std::string& fileName) { return engine::Application::Preferences().GetInt(fileName, 0); }
 
 bool AdmobAds::ConsentWasSet(const std::string& fileName) {
     return engine::Application::Preferences().HasKey(fileName);

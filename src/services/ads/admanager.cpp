@@ -56,11 +56,15 @@ void admanager::ShowGenericVideoAd() {
     AdmobAds* ads = Network("an interstitial");
     if (!ads) return;
     if (AdmobPriorityInter) {
-        if (ads->HasShowableInterstitial()) ads->ShowAdmobInterstitialAd();
-        else ads->showEngineInterstitialAd();
+        if (ads->HasShowableInterstitial())
+            ads->ShowAdmobInterstitialAd();
+        else
+            ads->showEngineInterstitialAd();
     } else {
-        if (AdmobAds::EngineNetworkInitialized()) ads->showEngineInterstitialAd();
-        else ads->ShowAdmobInterstitialAd();
+        if (AdmobAds::EngineNetworkInitialized())
+            ads->showEngineInterstitialAd();
+        else
+            ads->ShowAdmobInterstitialAd();
     }
 }
 
@@ -70,12 +74,16 @@ void admanager::ShowRewardedVideAdGeneric(int i) {
     AdmobAds* ads = Network("a rewarded video");
     if (!ads) return;
     if (EnginePriorityRewarded) {
-        if (AdmobAds::EngineNetworkInitialized()) ads->ShowEngineRewardedVideo();
-        else ads->showAdmobRewardedVideoAd();
+        if (AdmobAds::EngineNetworkInitialized())
+            ads->ShowEngineRewardedVideo();
+        else
+            ads->showAdmobRewardedVideoAd();
     }
     if (AdmobPriorityRewarded) {
-        if (ads->HasShowableRewarded()) ads->showAdmobRewardedVideoAd();
-        else ads->ShowEngineRewardedVideo();
+        if (ads->HasShowableRewarded())
+            ads->showAdmobRewardedVideoAd();
+        else
+            ads->ShowEngineRewardedVideo();
     }
 }
 
@@ -101,10 +109,9 @@ void admanager::showbannerTopLeft() {
 void admanager::showBoxBanner(int i) {
     AdmobAds* ads = Network("the box banner");
     if (!ads) return;
-    static constexpr BannerBoxPos kByIndex[] = {BannerBoxPos::CenterLeft, BannerBoxPos::CenterRight,
-                                                BannerBoxPos::Top,        BannerBoxPos::Bottom,
-                                                BannerBoxPos::bottomleft, BannerBoxPos::bottomRight,
-                                                BannerBoxPos::TopLeft,    BannerBoxPos::TopRight};
+    static constexpr BannerBoxPos kByIndex[] = {
+        BannerBoxPos::CenterLeft, BannerBoxPos::CenterRight, BannerBoxPos::Top,     BannerBoxPos::Bottom,
+        BannerBoxPos::bottomleft, BannerBoxPos::bottomRight, BannerBoxPos::TopLeft, BannerBoxPos::TopRight};
     if (i >= 0 && i < int(std::size(kByIndex))) ads->boxbannerpos = kByIndex[i];
     ads->reqBannerAdBox();
 }

@@ -197,7 +197,8 @@ TEST_F(AdsFixture, SecondNetworkShowingsAndReloads) {
     ads->OnEngineAdsShowComplete("rewardedVideo", Ads::ShowCompletionState::Completed);
     EXPECT_EQ(Rewards(), 1);
     EXPECT_FALSE(ads->EngineRewardedPending());
-    EXPECT_EQ(placements->loads, (std::vector<std::string>{"video", "rewardedVideo", "rewardedVideo", "rewardedVideo"}));
+    EXPECT_EQ(placements->loads,
+              (std::vector<std::string>{"video", "rewardedVideo", "rewardedVideo", "rewardedVideo"}));
 
     ads->OnEngineAdsFailedToLoad("video", "NO_FILL", "empty");
     EXPECT_TRUE(Has("video NO_FILL empty", engine::LogLevel::Error));
