@@ -11,7 +11,7 @@ class ArmiesData {
 public:
     ArmiesData() = default;
     ArmiesData(std::shared_ptr<ArmyData_Battle> playerArmy, std::shared_ptr<ArmyData_Battle> enemyArmy,
-               std::vector<std::shared_ptr<TechData>> playerTech, std::vector<std::shared_ptr<TechData>> enemyTech)
+               std::vector<TechData> playerTech, std::vector<TechData> enemyTech)
         : _playerArmy(std::move(playerArmy)),
           _enemyArmy(std::move(enemyArmy)),
           _playerTech(std::move(playerTech)),
@@ -19,6 +19,6 @@ public:
 
     std::shared_ptr<ArmyData_Battle> _playerArmy;
     std::shared_ptr<ArmyData_Battle> _enemyArmy;
-    std::vector<std::shared_ptr<TechData>> _playerTech;
-    std::vector<std::shared_ptr<TechData>> _enemyTech;
+    std::vector<TechData> _playerTech;
+    std::vector<TechData> _enemyTech;
 };

@@ -55,10 +55,17 @@ void ArmyData_Server::Parse(const std::vector<std::shared_ptr<CharData_Battle>>&
             Gen = FilledFrom(*entry);
         } else if (entry->_charType == CharType::Troop) {
             switch (entry->_charClass) {
-                case CharClass::Cav: Cav = FilledFrom(*entry); break;
-                case CharClass::Skr: Skr = FilledFrom(*entry); break;
-                case CharClass::Inf: Inf = FilledFrom(*entry); break;
-                case CharClass::None: break;
+                case CharClass::Cav:
+                    Cav = FilledFrom(*entry);
+                    break;
+                case CharClass::Skr:
+                    Skr = FilledFrom(*entry);
+                    break;
+                case CharClass::Inf:
+                    Inf = FilledFrom(*entry);
+                    break;
+                case CharClass::None:
+                    break;
             }
         }
     }

@@ -34,9 +34,12 @@ Team GetOpponentTeam(Team team) { return team == Team::Player ? Team::Enemy : Te
 
 int GetGroupId(CharClass charClass) {
     switch (charClass) {
-        case CharClass::Inf: return Define::GroupId_Infantry;
-        case CharClass::Skr: return Define::GroupId_Skirmisher;
-        default: return Define::GroupId_Calvary;
+        case CharClass::Inf:
+            return Define::GroupId_Infantry;
+        case CharClass::Skr:
+            return Define::GroupId_Skirmisher;
+        default:
+            return Define::GroupId_Calvary;
     }
 }
 
@@ -103,8 +106,10 @@ CharType Parse_CharType(std::string_view word) {
 
 CharTag Parse_CharTag(CharType type, CharClass charClass) {
     switch (type) {
-        case CharType::Advisor: return CharTag::Adv;
-        case CharType::General: return CharTag::Gen;
+        case CharType::Advisor:
+            return CharTag::Adv;
+        case CharType::General:
+            return CharTag::Gen;
         case CharType::Troop:
             if (charClass == CharClass::Skr) return CharTag::Skr;
             if (charClass == CharClass::Cav) return CharTag::Cav;

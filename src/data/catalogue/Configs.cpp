@@ -11,10 +11,10 @@ std::string Setting(const char* name) {
 }
 }  // namespace
 
-#define VM_SETTING(NAME)                                \
-    const std::string& Configs::NAME() {                \
-        static const std::string value = Setting(#NAME);   \
-        return value;                                   \
+#define VM_SETTING(NAME)                                 \
+    const std::string& Configs::NAME() {                 \
+        static const std::string value = Setting(#NAME); \
+        return value;                                    \
     }
 
 VM_SETTING(URL_POLICY)

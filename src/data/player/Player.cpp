@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "data/assets/CardAsset.h"
+#include "data/catalogue/Define.h"
 #include "data/catalogue/KEYS.h"
 #include "data/player/Saturating.h"
 #include "data/records/CampaignProgressData.h"
@@ -197,6 +199,26 @@ bool Player::OwnsAnyListed(const char* listName) const {
 
 bool Player::HasGeneral() const { return OwnsAnyListed("card_list_gen"); }
 bool Player::HasAdvisor() const { return OwnsAnyListed("card_list_adv"); }
+
+bool Player::IsRequestable(const CardAsset& card) const {
+    if (card.CardId.empty() || card.CardId.find(Define::PrefixCardId) == std::string::npos) return false;
+    if (card.Rarity != CardRarity::Common && card.Rarity != CardRarity::Rare) return false;
+    auto progress = _data.Get<CardProgressData>(card.CardId);
+    return progress && progress->Lvl > 0;
+}
+
+void Player::RefreshRequestableCards() {
+    _requestableCards.clear();
+    const std::string prefix = std::string(Define::CardAssetFolder) + "/";
+    for (const std::string& file : engine::Resources::List(prefix)) {
+        size_t dot = file.rfind('.');
+        std::string name = dot == std::string::npos ? file : file.substr(0, dot);
+        if (engine::Resources::FindFile(engine::TypeOf<CardAsset>(), name) != file) continue;
+        engine::Ref<CardAsset> card = engine::Resources::Load<CardAsset>(name);
+        if (card && IsRequestable(*card)) _requestableCards.push_back(card->CardId);
+    }
+    _requestableCardDirty = true;
+}
 
 std::string Player::GetString(const std::string& id, const std::string& defaultValue) const {
     auto s = _data.Get<StringServerData>(id);

@@ -12,6 +12,8 @@
 #include "data/records/FirebasePlayerProfile.h"
 #include "data/records/RewardItemData.h"
 
+class CardAsset;
+
 /// The one player of a run. It owns the dictionary of the player's records
 /// and its profile, starts a new game from the "player_data" template or
 /// continues from the local save, writes the save, and grants rewards.
@@ -78,6 +80,13 @@ public:
     bool CanBuy(std::string_view priceType, float price, std::string& message) const;
     bool HasGeneral() const;
     bool HasAdvisor() const;
+
+    /// Rebuilds the cards the player may ask the clan for: owned common and
+    /// rare cards of the card catalogue, in catalogue order.
+    void RefreshRequestableCards();
+    bool IsRequestable(const CardAsset& card) const;
+    const std::vector<std::string>& RequestableCards() const { return _requestableCards; }
+    bool RequestableCardDirty() const { return _requestableCardDirty; }
 
     std::string GetString(const std::string& id, const std::string& defaultValue) const;
     void SetString(const std::string& id, std::string value);

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "data/catalogue/KEYS.h"
+#include "data/master/DatabaseManager.h"
 #include "data/player/Player.h"
-#include "data/player/PlayerLevels.h"
 #include "data/player/ResourceCounters.h"
 #include "data/player/Saturating.h"
 #include "data/player/TimeCurrency.h"
@@ -46,7 +46,10 @@ int ProfileData::ExpReqired() {
     return _expRequired;
 }
 
-void ProfileData::RefreshData() { _expRequired = PlayerLevels::RequiredExp(_lvl).value_or(0); }
+void ProfileData::RefreshData() {
+    PlayerLevelData* level = DatabaseManager::Current().GetPlayerLevelData(_lvl);
+    _expRequired = level ? level->ReqExp : 0;
+}
 
 void ProfileData::AddExp(int qty) {
     _exp = SaturatingAdd(_exp, qty);

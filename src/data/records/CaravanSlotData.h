@@ -25,6 +25,7 @@ public:
         f.Add("Interval", &CaravanSlotData::Interval);
         f.Add("Damaged", &CaravanSlotData::Damaged);
         f.Add("IsTutorial", &CaravanSlotData::IsTutorial);
-        f.Add("DefenceLogs", &CaravanSlotData::DefenceLogs).Mark<JsonHeaderAttribute>("DefenceLogs", JsType::ListString);
+        f.Add("DefenceLogs", &CaravanSlotData::DefenceLogs)
+            .Mark<JsonHeaderAttribute>("DefenceLogs", JsType::ListString);
     }
 };

@@ -1,5 +1,6 @@
 #include "data/records/ResearchSlotData.h"
 
+#include "data/economy/CurrencyConverter.h"
 #include "data/records/RecordClock.h"
 
 ResearchSlotData::SlotStatus ResearchSlotData::Status() const {
@@ -8,3 +9,8 @@ ResearchSlotData::SlotStatus ResearchSlotData::Status() const {
 }
 
 double ResearchSlotData::TimeLeft() const { return EndDate() - RecordClock::Now(); }
+
+int ResearchSlotData::BoostCost() const {
+    double left = TimeLeft();
+    return left > 0 ? CurrencyConverter::TimeToDiamond(left) : 0;
+}

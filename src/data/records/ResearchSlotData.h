@@ -24,6 +24,8 @@ public:
     double EndDate() const { return StartDate + Duration + BoostDuration; }
     /// Milliseconds to the end; negative once it passed.
     double TimeLeft() const;
+    /// Diamonds to finish at once; 0 once done.
+    int BoostCost() const;
 
     static void Describe(engine::Fields<ResearchSlotData>& f) {
         using Qirv::Json::JsonHeaderAttribute;

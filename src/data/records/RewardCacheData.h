@@ -12,6 +12,7 @@ public:
     static void Describe(engine::Fields<RewardCacheData>& f) {
         f.Base<BaseServerData>();
         f.Add("Claimed", &RewardCacheData::Claimed);
-        f.Add("Date", &RewardCacheData::Date).Mark<Qirv::Json::JsonHeaderAttribute>("Date", Qirv::Json::JsType::DateTime);
+        f.Add("Date", &RewardCacheData::Date)
+            .Mark<Qirv::Json::JsonHeaderAttribute>("Date", Qirv::Json::JsType::DateTime);
     }
 };

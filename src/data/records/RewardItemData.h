@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/assets/RewardItemData_Editor.h"
 #include "engine/core/Fields.h"
 
 /// One reward: a card, resource, chest or package id and how many.
@@ -9,15 +10,8 @@ class RewardItemData {
 public:
     RewardItemData() = default;
     RewardItemData(std::string id, int qty) : Id(std::move(id)), Qty(qty) {}
-    /// From any designer reward that has an id and a quantity.
-    template <class R>
-        requires requires(const R& r) {
-            r.Id;
-            r.Qty;
-        }
-    static RewardItemData From(const R& reward) {
-        return RewardItemData(reward.Id, reward.Qty);
-    }
+    /// From a designer's reward: its id and quantity.
+    explicit RewardItemData(const RewardItemData_Editor& reward) : Id(reward.Id), Qty(reward.Qty) {}
 
     std::string Id;
     int Qty = 0;

@@ -16,6 +16,7 @@ public:
 
     static void Describe(engine::Fields<SkinData>& f) {
         f.Add("Id", &SkinData::Id);
-        f.Add("EndDate", &SkinData::EndDate).Mark<Qirv::Json::JsonHeaderAttribute>("EndDate", Qirv::Json::JsType::DateTime);
+        f.Add("EndDate", &SkinData::EndDate)
+            .Mark<Qirv::Json::JsonHeaderAttribute>("EndDate", Qirv::Json::JsType::DateTime);
     }
 };

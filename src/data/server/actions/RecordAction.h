@@ -11,7 +11,8 @@
 template <class T>
 class RecordAction : public Qirv::PlayFab::ServerAction {
 public:
-    RecordAction(std::string id, std::shared_ptr<T> payload) : ServerAction(std::move(id)), Payload(std::move(payload)) {}
+    RecordAction(std::string id, std::shared_ptr<T> payload)
+        : ServerAction(std::move(id)), Payload(std::move(payload)) {}
 
     std::shared_ptr<T> Payload;
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
 #include "data/records/CampaignProgressData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// A campaign stage's stars and three-star claim.
 class UpdateCampaignAction : public RecordAction<CampaignProgressData> {

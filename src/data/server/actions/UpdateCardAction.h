@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
-#include "data/records/CardProgressData.h"
 #include "data/army/GameUtils_NewCards.h"
+#include "data/records/CardProgressData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// A card's copies and levels; a card the player did not have is flagged as new.
 class UpdateCardAction : public RecordAction<CardProgressData> {

@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
 #include "data/records/ConquerProgressData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// Replaces a conquest stage.
 class UpdateConquerAction : public RecordAction<ConquerProgressData> {
 public:
     using RecordAction::RecordAction;
 
-    void Run() override {
-        Store(Id, Payload);
-    }
+    void Run() override { Store(Id, Payload); }
 };

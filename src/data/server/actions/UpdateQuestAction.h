@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
 #include "data/records/QuestData.h"
 #include "data/server/ServerActionHooks.h"
+#include "data/server/actions/RecordAction.h"
 
 /// Replaces a quest and tells the quests it changed.
 class UpdateQuestAction : public RecordAction<QuestData> {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
 #include "data/records/ResearchSlotData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// Replaces a research slot, which learns its own id.
 class UpdateResearchAction : public RecordAction<ResearchSlotData> {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
 #include "data/server/ResourceChangeData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// Gold gained or spent; other resources are kept by the back end alone.
 class UpdateResourceAction : public RecordAction<ResourceChangeData> {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
 #include "data/records/SkinData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// Skins are not kept on the device: nothing changes.
 class UpdateSkinAction : public RecordAction<SkinData> {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "data/server/actions/RecordAction.h"
-#include "data/server/TimeCurrencyData.h"
 #include "data/player/ResourceCounters.h"
 #include "data/player/TimeCurrency.h"
+#include "data/server/TimeCurrencyData.h"
+#include "data/server/actions/RecordAction.h"
 
 /// A time currency's amount and next refill; the counter on screen follows.
 class UpdateTimeCurrencyAction : public RecordAction<TimeCurrencyData> {

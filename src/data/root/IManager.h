@@ -1,0 +1,7 @@
+#pragma once
+
+/// The mark of a manager that the data root owns.
+class IManager {
+public:
+    virtual ~IManager() = default;
+};

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "../support/DataFixture.h"
+#include "data/master/DatabaseManager.h"
+#include "data/records/CampaignProgressData.h"
+#include "data/records/CardProgressData.h"
+#include "data/records/StringServerData.h"
+#include "data/records/TechProgressData.h"
+
+using datatest::DataFixture;
+
+namespace {
+
+const char* kTemplate =
+    R"({"Profile.Default":{"Name":"Ana","Gp":5,"Lvl":1,"Exp":0,"MaxAtkDeck":2,"gold":100,"diamond":20},)"
+    R"("Card.Caldor":{"Qty":3,"Lvl":1,"TrainLvl":0},)"
+    R"("Campaign.1.Stage.0":{"Score":2,"Reward3StarClaimed":false},)"
+    R"("Army.Attack.1":{"Inf":{"Id":"Troop.Inf.Spear","Lvl":1,"Qty":10,"TrainLvl":0},"Skr":null,"Cav":null,)"
+    R"("Gen":{"Id":"General.Inf.Caldor","Lvl":1,"Qty":1,"TrainLvl":0},"Adv":null},)"
+    R"("String.Tutorial":{"value":"done"}})";
+
+struct PlayerSave : DataFixture {
+    void SetUp() override {
+        DataFixture::SetUp();
+        AddText("player_data", kTemplate);
+    }
+    std::string Stored() { return engine::Application::Preferences().GetString("DefaultPlayer"); }
+};
+
+}  // namespace
+
+// A new game, a reward and a technology bought with gold; then a second run
+// over the same preferences file continues with exactly that state.
+TEST_F(PlayerSave, ASecondRunContinuesWithTheSameState) {
+    Player* first = Player::Create("DefaultPlayer");
+    first->ResetData();
+    ASSERT_NE(first->Profile(), nullptr);
+    first->ReceiveRewards(
+        {std::make_shared<RewardItemData>("Resource.Gold", 50), std::make_shared<RewardItemData>("Card.Sorhan", 2)});
+    ASSERT_TRUE(first->Profile()->SpendGold(30));
+    auto tech = std::make_shared<TechProgressData>();
+    tech->Level = 2;
+    first->Data().Set("Tech_Inf_Health", tech);
+    first->SetString("String.LastStageFocus", "Campaign.1.Stage.0");
+    ASSERT_TRUE(first->SaveGame());
+    const std::string saved = Stored();
+    EXPECT_EQ(saved,
+              R"({"Profile.Default":{"Name":"Ana","Gp":5,"Lvl":1,"Exp":0,"MaxAtkDeck":2,"gold":120,"diamond":20},)"
+              R"("Card.Caldor":{"Qty":3,"Lvl":1,"TrainLvl":0},)"
+              R"("Campaign.1.Stage.0":{"Score":2,"Reward3StarClaimed":false},)"
+              R"("Army.Attack.1":{"Inf":{"Id":"Troop.Inf.Spear","Lvl":1,"Qty":10,"TrainLvl":0},"Skr":null,)"
+              R"("Cav":null,"Gen":{"Id":"General.Inf.Caldor","Lvl":1,"Qty":1,"TrainLvl":0},"Adv":null},)"
+              R"("String.Tutorial":{"value":"done"},"Card.Sorhan":{"Qty":2,"Lvl":1,"TrainLvl":0},)"
+              R"("Tech_Inf_Health":{"Level":2},"String.LastStageFocus":{"value":"Campaign.1.Stage.0"}})");
+    ASSERT_TRUE(prefs->Save());
+
+    Player::ClearDefaultData(false);
+    OpenPrefs();  // a second run: the file read anew by another Prefs
+    Player* second = Player::Create("DefaultPlayer");
+    second->LoadLocalSave();
+    ASSERT_NE(second->Profile(), nullptr);
+    EXPECT_EQ(second->Profile()->DisplayName, "Ana");
+    EXPECT_EQ(second->Gold(), 120);
+    EXPECT_EQ(second->Diamond(), 20);
+    EXPECT_EQ(second->GloryPoint(), 5);
+    EXPECT_EQ(second->Profile()->MaxAttackDeck(), 2);
+    EXPECT_EQ(second->Data().Get<CardProgressData>("Card.Sorhan")->Qty, 2);
+    EXPECT_EQ(second->Data().Get<CampaignProgressData>("Campaign.1.Stage.0")->Score, 2);
+    EXPECT_EQ(second->GetArmySetup("Army.Attack.1")->Gen->Id, "General.Inf.Caldor");
+    EXPECT_EQ(second->GetArmySetup("Army.Attack.1")->Skr, nullptr);
+    EXPECT_EQ(second->GetString("String.Tutorial", ""), "done");
+    ASSERT_NE(second->Data().Get<TechProgressData>("Tech_Inf_Health"), nullptr) << "the technology survives";
+    EXPECT_EQ(second->Data().Get<TechProgressData>("Tech_Inf_Health")->Level, 2);
+    ASSERT_TRUE(second->SaveGame());
+    EXPECT_EQ(Stored(), saved) << "a reload writes back the same text";
+}
+
+TEST_F(PlayerSave, LoadingKeepsItsKindsOfRecordsOnly) {
+    Player* p = Player::Create("DefaultPlayer");
+    p->LoadGame(R"({"Profile.Default":{"Lvl":3},"TimeCurrency.Key":{"Value":3},"Slot.Research.1":{"TechId":"x"},)"
+                R"("Chapter.Current":{"value":"1"},"Quest.Daily.1":{},"Tech_Gen_Attack":{"Lvl":4},)"
+                R"("Techno_X":{"Level":1},"String.X":{"value":"y"}})");
+    EXPECT_TRUE(p->Data().Contains("Profile.Default"));
+    EXPECT_TRUE(p->Data().Contains("String.X"));
+    for (const char* id : {"TimeCurrency.Key", "Slot.Research.1", "Chapter.Current", "Quest.Daily.1", "Techno_X"})
+        EXPECT_FALSE(p->Data().Contains(id)) << id;
+    EXPECT_EQ(p->Data().Get<TechProgressData>("Tech_Gen_Attack")->Level, 4) << "server data's key";
+}
+
+TEST_F(PlayerSave, ContinueWithoutASaveHasNoProfileAndWritesNothing) {
+    Player* p = Player::Create("DefaultPlayer");
+    p->LoadLocalSave();
+    EXPECT_EQ(p->Data().Count(), 0u);
+    EXPECT_EQ(p->Profile(), nullptr);
+    p->ReceiveRewards({std::make_shared<RewardItemData>("Resource.Gold", 5)});
+    EXPECT_FALSE(p->SaveGame());
+    EXPECT_FALSE(engine::Application::Preferences().HasKey("DefaultPlayer"));
+}
+
+// Damaged saves: nothing crashes, the readable records are kept, and
+// loading leaves the stored text as it was.
+TEST_F(PlayerSave, DamagedSavesKeepTheSoundRecordsAndTheStoredText) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<const char*> kept;
+        bool profile;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", {}, false},
+        {"truncated", R"({"Profile.Default":{"Name":"A","gold":5},"Card.A":{"Qty":)", {}, false},
+        {"an array", R"([{"Profile.Default":{}}])", {}, false},
+        {"a number", "42", {}, false},
+        {"wrong kinds",
+         R"({"Card.A":{"Qty":"many"},"Card.B":{"Qty":2},"Profile.Default":[1],"Army.Attack.1":{"Inf":5},)"
+         R"("Campaign.1.Stage.0":{"Score":null},"String.S":{"value":"ok"}})",
+         {"Card.B", "String.S"},
+         false},
+        {"unknown ids",
+         R"({"Zzz.1":{"Qty":1},"":{},"Profile.Default":{"gold":7},"Card.B":{"Qty":1}})",
+         {"Profile.Default", "Card.B"},
+         true},
+        {"huge numbers",
+         R"({"Profile.Default":{"gold":99999999999999,"Name":"A"},"Card.B":{"Qty":1e300},"Card.C":{"Qty":4}})",
+         {"Card.C"},
+         false},
+        {"a record that is not an object", R"({"Profile.Default":"x","Card.C":{"Lvl":1}})", {"Card.C"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::Preferences().SetString("DefaultPlayer", c.text);
+        Player* p = Player::Create("DefaultPlayer");
+        p->LoadLocalSave();
+        EXPECT_EQ(p->Data().Count(), c.kept.size());
+        for (const char* id : c.kept) EXPECT_TRUE(p->Data().Contains(id)) << id;
+        EXPECT_EQ(p->Profile() != nullptr, c.profile);
+        if (!c.profile) {
+            EXPECT_FALSE(p->SaveGame()) << "a save without its profile is never overwritten";
+        }
+        EXPECT_EQ(engine::Application::Preferences().GetString("DefaultPlayer"), c.text);
+    }
+    EXPECT_FALSE(warnings.empty()) << "damage is logged";
+}
+
+TEST_F(PlayerSave, RewardsGrantCardsAndResourcesAndSaveOnce) {
+    Player* p = Player::Create("DefaultPlayer");
+    p->ResetData();
+    engine::Application::Preferences().SetString("DefaultPlayer", "marker");
+    p->ReceiveRewards(
+        {std::make_shared<RewardItemData>("Resource.Gold", 7), std::make_shared<RewardItemData>("Card.New", 3),
+         std::make_shared<RewardItemData>("Point.Glory", 9), std::make_shared<RewardItemData>("Resource.Key", 5)});
+    EXPECT_EQ(p->Gold(), 107);
+    EXPECT_EQ(p->GloryPoint(), 5);
+    auto card = p->Data().Get<CardProgressData>("Card.New");
+    EXPECT_EQ(card->Lvl, 1);
+    EXPECT_EQ(card->Qty, 3);
+    p->AddCard("Card.New", 2);
+    EXPECT_EQ(card->Qty, 5);
+    EXPECT_EQ(card->Lvl, 1);
+    EXPECT_NE(engine::Application::Preferences().GetString("DefaultPlayer"), "marker");
+    // Sums stop at the top instead of wrapping to a debt.
+    p->AddResource("Resource.Gold", INT_MAX);
+    p->AddResource("Resource.Diamond", INT_MAX);
+    p->AddCard("Card.New", INT_MAX);
+    EXPECT_EQ(p->Gold(), INT_MAX);
+    EXPECT_EQ(p->Diamond(), INT_MAX);
+    EXPECT_EQ(card->Qty, INT_MAX);
+}
+
+TEST_F(PlayerSave, SmallQuestionsOfTheScreens) {
+    AddText("card_list_gen", "General.Inf.Caldor\nGeneral.Skr.Sorhan\n");
+    AddText("card_list_adv", "Advisor.None.Luomei\n");
+    Player* p = Player::Create("DefaultPlayer");
+    p->ResetData();
+    EXPECT_FALSE(p->HasGeneral());
+    p->AddCard("General.Skr.Sorhan", 1);
+    EXPECT_TRUE(p->HasGeneral());
+    EXPECT_FALSE(p->HasAdvisor());
+    std::string message = "stale";
+    EXPECT_TRUE(p->CanBuy("Resource.Gold", 1e9f, message));
+    EXPECT_EQ(message, "");
+    EXPECT_FALSE(p->CanBuy("Resource.Diamond", 21, message));
+    EXPECT_EQ(message, "common.not_enough_diamond");
+    EXPECT_TRUE(p->CanBuy("Resource.Diamond", 20, message));
+    EXPECT_EQ(p->GetString("String.None", "fallback"), "fallback");
+    auto army = p->GetArmySetup("Army.Defence");
+    EXPECT_TRUE(army->IsEmpty());
+    EXPECT_EQ(p->GetArmySetup("Army.Defence"), army) << "made once and stored";
+    EXPECT_EQ(Player::GetData<CardProgressData>("Army.Defence"), nullptr) << "another kind reads as none";
+    Player::ClearDefaultData(true);
+    EXPECT_EQ(Player::GetData<ArmyData_Server>("Army.Defence"), nullptr);
+    EXPECT_EQ(engine::Application::Preferences().GetString("PlayFab.Username", "x"), "");
+}
