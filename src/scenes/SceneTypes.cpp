@@ -13,6 +13,7 @@
 #include "scenes/PopupNode.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneResource.h"
+#include "scenes/Versions.h"
 
 void RegisterSceneTypes() {
     using engine::Register;
@@ -37,6 +38,7 @@ void RegisterSceneTypes() {
     Register<FCM>();
     Register<BundleLoader>();
     Register<CHINA_HideObj>();
+    Register<Versions>();
     Register<StandardInputModule>();
     Register<GestureInputModule>();
     Register<GestureLayer>();

@@ -116,6 +116,14 @@ TEST_F(Popups, TheHudFollowsTheTopmostPopupThatCares) {
             {"close B", [](Popups&, auto& p) { p["B"]->Close(); }, F::ShowCity},
         },
         {
+            {"open A gold", [](Popups& t, auto& p) { p["A"] = t.Open(F::Bar_Gold); }, F::Bar_Gold},
+            {"open B resource", [](Popups& t, auto& p) { p["B"] = t.Open(F::ShowOnlyResource); }, F::ShowOnlyResource},
+            {"open C none", [](Popups& t, auto& p) { p["C"] = t.Open(F::None); }, F::ShowOnlyResource},
+            {"close C: the walk starts at the top", [](Popups&, auto& p) { p["C"]->Close(); }, F::ShowOnlyResource},
+            {"close B", [](Popups&, auto& p) { p["B"]->Close(); }, F::Bar_Gold},
+            {"close A", [](Popups&, auto& p) { p["A"]->Close(); }, F::ShowCity},
+        },
+        {
             {"open A none", [](Popups& t, auto& p) { p["A"] = t.Open(F::None); }, F::Hidden},
             {"close A", [](Popups&, auto& p) { p["A"]->Close(); }, F::ShowCity},
         },

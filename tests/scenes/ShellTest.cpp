@@ -3,22 +3,39 @@
 // preloader and the choice of pointer handling.
 #include "SceneFixture.h"
 
+#include "data/player/Player.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/BaseController.h"
+#include "scenes/BuildVersion.h"
 #include "scenes/CloudEffect.h"
 #include "scenes/InputModules.h"
 #include "scenes/LoadingEffect.h"
 #include "scenes/ObjectLoader.h"
+#include "scenes/Versions.h"
 
 using namespace scenetest;
 
 namespace {
+
+/// Writes a field through the component's field table, as content would.
+template <class C, class V>
+void uiSet(C* c, const char* name, const V& value) {
+    const engine::TypeInfo* type = c->Type();
+    for (const engine::TypeInfo* t = type; t; t = t->base)
+        for (auto& f : t->fields)
+            if (f.name == name) {
+                *static_cast<V*>(f.at(type->ToDeclaring(type->fromHandle(c), t))) = value;
+                return;
+            }
+    ADD_FAILURE() << "no field " << name;
+}
 
 struct Shell : SceneFixture {
     BaseController* controller = nullptr;
@@ -248,4 +265,39 @@ TEST_F(Shell, ControllersKeepThePointerHandlingTheyAskFor) {
         EXPECT_EQ(events->GetComponent<GestureInputModule>() != nullptr, gestures);
         EXPECT_EQ(world->Find("Main Camera")->GetComponent<GestureLayer>() != nullptr, gestures);
     }
+}
+
+// A second after it starts the label shows the version and build; the
+// server suffix and the player id follow once the data root is there.
+TEST_F(Shell, TheVersionLabel) {
+    auto build = std::make_unique<BuildVersion>();
+    build->SetBundleVersionCode(42);
+    engine::Resources::Add(std::move(build), BuildVersion::kAssetName);
+    Load("City");
+    DataManagement* dm = Make<DataManagement>(*world, "DataManagement");
+    Object* label = world->CreateUnbuilt("Version");
+    auto* version = label->AddComponent<engine::Text>();
+    auto* rich = label->AddComponent<Qirv::UI::TextRichText>();
+    rich->_template = "{0} {1}";
+    rich->_texts = {"", "?"};
+    auto* id = world->CreateUnbuilt("PlayerId", label)->AddComponent<engine::Text>();
+    auto* versions = label->AddComponent<Versions>();
+    uiSet(versions, "_txtVersion", engine::Ref<Qirv::UI::TextRichText>(rich));
+    uiSet(versions, "_txtPlayerId", engine::Ref<engine::Text>(id));
+    world->FinishBuilding(label);
+    Frames(20);
+    EXPECT_EQ(version->GetText(), "");
+    Frames(15);
+    EXPECT_EQ(version->GetText(), std::string(VELLMARK_VERSION) + "_42 ");
+    EXPECT_EQ(id->GetText(), Versions::kNoPlayerId);
+
+    dm->SetSelectedServerId("Server.EU7");
+    Player::Create("DefaultPlayer")->SetPlayerId("AB12");
+    Frames(1);
+    EXPECT_EQ(version->GetText(), std::string(VELLMARK_VERSION) + "_42 U7");
+    EXPECT_EQ(id->GetText(), "AB12");
+    dm->SetSelectedServerId("Server.X");
+    Frames(1);
+    EXPECT_EQ(version->GetText(), std::string(VELLMARK_VERSION) + "_42 U7") << "the suffix is taken once";
+    Player::ClearDefaultData(true);
 }
