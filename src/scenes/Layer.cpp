@@ -9,8 +9,10 @@ void Layer::Describe(engine::Fields<Layer>& f) { f.Base<engine::Component>(); }
 
 void Layer::Awake() {
     OnAwake();
-    engine::World& world = engine::World::Current();
-    if (world.ActiveScene().loaded && GetObject()->SceneId() == world.ActiveScene().id) {
+    // A scene that is being built reports its loading later; outside any
+    // scene build (the scene already loaded, or none ever loaded) attach now.
+    const engine::Scene& scene = engine::World::Current().ActiveScene();
+    if ((scene.loaded && GetObject()->SceneId() == scene.id) || scene.id == 0) {
         PostAwake();
         return;
     }

@@ -260,3 +260,13 @@ TEST_F(SceneFlow, ShippedTableHasARowForEveryScene) {
     }
     EXPECT_FALSE(table->GetScenePath(SceneType(7)));
 }
+
+// Objects made outside any scene build (here before the first scene) are
+// not waiting for a load notice: the layer attaches while it wakes.
+TEST_F(SceneFlow, LayersOutsideASceneBuildAttachAtOnce) {
+    auto* controller = Make<ProbeController>(*world, "Controller");
+    controller->SetPreferredLayerType<ProbeLayer>();
+    ProbeLayer* layer = Make<ProbeLayer>(*world, "layer");
+    EXPECT_TRUE(layer->Attached());
+    EXPECT_EQ(ProbeController::preferred, layer);
+}
