@@ -200,12 +200,17 @@ TEST_F(Popups, TheBackKeyReachesOnlyTheUpperPopup) {
 TEST_F(Popups, TheCloseControlClosesThroughTheGate) {
     Load("City");
     PopupA* popup = Open(F::Bar_Gold);
+    engine::Ref<Popup> alive(popup);
+    int closings = 0;
+    auto id = Popup::OnClosingPopup().Add([&](Popup* p) { closings += p == popup; });
     Frames(1);  // the close control is wired before the first frame
     glm::vec2 at;
     ASSERT_TRUE(engine::EventSystem::ScreenCenter(popup->CloseButton()->GetObject(), at));
     engine::Input::Scripted().Tap(at);
     Frames(4);
-    EXPECT_EQ(popup->closes, 1);
+    Popup::OnClosingPopup().Remove(id);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(alive);
     EXPECT_EQ(hud->shown, F::ShowCity);
 }
 

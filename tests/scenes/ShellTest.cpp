@@ -194,10 +194,10 @@ TEST_F(Shell, KeepTheFirstPersistentObjects) {
     Object* second = Make<DontDestroyObject>(*world, "Keep2")->GetObject();
     FCM* fcm = Make<FCM>(*world, "Fcm");
     Object* fcm2 = Make<FCM>(*world, "Fcm2")->GetObject();
-    Make<BundleLoader>(*world, "Bundles");
-    Frames(1);  // kept from its first frame on
     EXPECT_TRUE(second->IsDestroying());
     EXPECT_TRUE(fcm2->IsDestroying());
+    Make<BundleLoader>(*world, "Bundles");
+    Frames(1);  // kept from its first frame on
     Load("City");
     EXPECT_EQ(world->Find("Keep"), first);
     EXPECT_EQ(FCM::Instance(), fcm);
