@@ -1,10 +1,11 @@
 #include "app/Game.h"
 
-#include "dev/showcase/ShowcaseBoard.h"
+#include "app/showcase/ShowcaseBoard.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/localization/PhraseTableCheck.h"
 #include "navigation/NavigationTypes.h"
 #include "scenes/SceneTypes.h"
 #include "services/ads/AdTypes.h"
@@ -22,6 +23,8 @@ void RegisterTypes() {
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
+
+std::vector<std::string> CheckGameContent() { return Qirv::Localization::CheckPhraseTables(); }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
     RegisterTypes();

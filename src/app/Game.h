@@ -4,6 +4,7 @@
 // developer tool both start the game this way.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -16,6 +17,10 @@ void RegisterTypes();
 
 /// Registers the types and loads the first scene (or `scene` when given).
 void StartGame(engine::Runtime& runtime, const std::string& scene = {});
+
+/// The game's own checks of its shipped content, beyond what the loader
+/// checks (the phrase tables agree across languages); one line a problem.
+std::vector<std::string> CheckGameContent();
 
 /// The scene the game opens with.
 const char* FirstScene();

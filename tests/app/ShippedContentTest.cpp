@@ -26,6 +26,7 @@ TEST(ShippedContent, ChecksClean) {
     vellmark::RegisterTypes();
     engine::SpriteLoaders::Register();
     engine::ContentReport report = engine::ContentCheck::Run();
+    for (std::string& m : vellmark::CheckGameContent()) report.messages.push_back(std::move(m));
     std::string all;
     for (const std::string& m : report.messages) all += m + "\n";
     EXPECT_TRUE(report.Ok()) << all;

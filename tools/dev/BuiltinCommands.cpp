@@ -10,6 +10,7 @@
 #include "Monkey.h"
 #include "PlayScript.h"
 #include "StepRunner.h"
+#include "app/Game.h"
 #include "engine/content/ContentCheck.h"
 
 namespace vellmark::dev {
@@ -61,6 +62,7 @@ int Play(CommandContext& c) {
 
 int Check(CommandContext&) {
     engine::ContentReport report = engine::ContentCheck::Run();
+    for (std::string& m : vellmark::CheckGameContent()) report.messages.push_back(std::move(m));
     for (const std::string& m : report.messages) std::printf("%s\n", m.c_str());
     std::printf("check: %d file(s), %zu problem(s)\n", report.filesChecked, report.messages.size());
     return report.ExitStatus();

@@ -5,6 +5,7 @@
 #include "data/assets/CardAsset.h"
 #include "data/catalogue/Define.h"
 #include "data/catalogue/KEYS.h"
+#include "data/economy/ShopModels.h"
 #include "data/player/Saturating.h"
 #include "data/records/CampaignProgressData.h"
 #include "data/records/CardProgressData.h"
@@ -184,6 +185,10 @@ bool Player::CanBuy(std::string_view priceType, float price, std::string& messag
         return false;
     }
     return true;
+}
+
+bool Player::CanBuy(const ShopItemModel& item, std::string& message) const {
+    return CanBuy(item._priceType, item._price, message);
 }
 
 bool Player::OwnsAnyListed(const char* listName) const {

@@ -13,6 +13,7 @@
 #include "data/records/RewardItemData.h"
 
 class CardAsset;
+class ShopItemModel;
 
 /// The one player of a run. It owns the dictionary of the player's records
 /// and its profile, starts a new game from the "player_data" template or
@@ -78,6 +79,7 @@ public:
     void AddResource(std::string_view id, int qty);
     /// Only diamond prices are checked; every other price passes.
     bool CanBuy(std::string_view priceType, float price, std::string& message) const;
+    bool CanBuy(const ShopItemModel& item, std::string& message) const;
     bool HasGeneral() const;
     bool HasAdvisor() const;
 

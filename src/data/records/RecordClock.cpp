@@ -1,7 +1,6 @@
 #include "data/records/RecordClock.h"
 
-#include <chrono>
-#include <cmath>
+#include "foundation/time/ServerTime.h"
 
 namespace {
 std::function<double()>& Source() {
@@ -10,11 +9,6 @@ std::function<double()>& Source() {
 }
 }  // namespace
 
-double RecordClock::Now() {
-    if (Source()) return Source()();
-    auto since = std::chrono::system_clock::now().time_since_epoch();
-    double ms = std::chrono::duration<double, std::milli>(since).count();
-    return std::nearbyint(ms);
-}
+double RecordClock::Now() { return Source() ? Source()() : Qirv::PlayFab::ServerTime::Now(); }
 
 void RecordClock::SetSource(std::function<double()> source) { Source() = std::move(source); }

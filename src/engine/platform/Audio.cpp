@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/platform/MixerLifetime.h"
@@ -46,6 +47,20 @@ int ToMixerVolume(float volume) {
 
 Audio::Audio(std::shared_ptr<MixerLifetime> mixer, bool silent) : _mixer(std::move(mixer)), _silent(silent) {}
 
+namespace {
+// True when a sound server's socket or a sound card's device is present.
+bool SoundMayExist() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/snd", ec) && !fs::is_empty("/dev/snd", ec)) return true;
+    if (SDL_getenv("PULSE_SERVER")) return true;
+    if (const char* run = SDL_getenv("XDG_RUNTIME_DIR"))
+        for (const char* socket : {"/pulse/native", "/pipewire-0"})
+            if (fs::exists(std::string(run) + socket, ec)) return true;
+    return false;
+}
+}  // namespace
+
 std::unique_ptr<Audio> Audio::Open(const AudioOptions& options, std::string& error) {
     if (MixerLifetime::open) {
         error = "the sound device is open already";
@@ -53,7 +68,11 @@ std::unique_ptr<Audio> Audio::Open(const AudioOptions& options, std::string& err
     }
     std::string reason;
     bool opened = false;
-    if (!options.silent) {
+    // With no sound server and no sound card there is nothing to try, and
+    // the sound libraries would only fill the terminal with complaints.
+    if (!options.silent && !SDL_getenv("SDL_AUDIODRIVER") && !SoundMayExist()) {
+        log::Info("audio", "no sound card or sound server; running silent");
+    } else if (!options.silent) {
         opened = OpenMixer(reason);
         if (!opened) log::Warn("audio", "no sound device ({}); running silent", reason);
     }

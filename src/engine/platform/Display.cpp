@@ -99,6 +99,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     }
     SDL_SetRenderDrawBlendMode(state->sdl, SDL_BLENDMODE_BLEND);
     auto renderer = std::unique_ptr<Renderer>(new Renderer(std::make_unique<Renderer::Impl>(state->sdl)));
+    renderer->Internal().snapToPixels = options.headless;
     return std::unique_ptr<Display>(new Display(std::move(state), std::move(renderer)));
 }
 

@@ -244,6 +244,11 @@ void Renderer::Flush() {
         s.vertices.clear();
         return;
     }
+    if (s.snapToPixels)
+        for (Vertex& vert : s.vertices) {
+            vert.x = std::round(vert.x);
+            vert.y = std::round(vert.y);
+        }
     const Vertex* v = s.vertices.data();
     const int stride = static_cast<int>(sizeof(Vertex));
     SDL_Texture* texture = s.Resolve(s.batchTexture);

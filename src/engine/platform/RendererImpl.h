@@ -49,6 +49,10 @@ struct Renderer::Impl {
     std::vector<uint32_t> indices;
     std::vector<Vertex> clipIn, clipOut;  // scratch, kept to avoid allocating
     bool reportedFailure = false;
+    // The software rasteriser leaves hairline gaps between quads that meet
+    // at fractions of a pixel (the pieces of a nine-slice frame); drawing
+    // headless, corners are put on whole pixels.
+    bool snapToPixels = false;
 };
 
 }  // namespace engine::platform

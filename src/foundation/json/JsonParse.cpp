@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Utf8.h"
 #include "foundation/json/JsonErrors.h"
 
 namespace Qirv::Json {
@@ -71,7 +72,9 @@ private:
 };
 
 /// The text with raw control characters inside strings written as \u
-/// escapes, which the parser demands.
+/// escapes, which the parser demands, and each broken UTF-8 sequence inside
+/// strings as U+FFFD: the writer copies text byte for byte, and a save that
+/// holds one such byte must still read.
 std::string EscapeRawControls(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);
@@ -84,7 +87,11 @@ std::string EscapeRawControls(std::string_view text) {
             continue;
         }
         if (c == '"') inString = !inString;
-        if (inString && c < 0x20) {
+        if (inString && c >= 0x80) {
+            size_t next = i;
+            engine::utf8::Append(out, engine::utf8::Next(text, next));
+            i = next - 1;
+        } else if (inString && c < 0x20) {
             static const char* hex = "0123456789abcdef";
             out += "\\u00";
             out += hex[c >> 4];

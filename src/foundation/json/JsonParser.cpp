@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "foundation/json/IsoDate.h"
 #include "foundation/json/JsonErrors.h"
 #include "foundation/json/JsonHeaderAttribute.h"
 #include "foundation/json/JsonIgnoreAttribute.h"
 #include "foundation/json/JsonParse.h"
 #include "foundation/json/JsonReader.h"
 #include "foundation/json/JsonText.h"
+#include "foundation/time/TimeConverter.h"
 
 using engine::FieldInfo;
 using engine::Kind;
@@ -232,7 +232,7 @@ void StoreField(const FieldInfo& f, void* at, const JsonValue& v, JsType kind, c
     switch (kind) {
         case JsType::DateTime:
             if (f.type->kind != Kind::Float) TypeFail(f, "a date is held in a double");
-            f.type->SetFloat(at, IsoDateToMillis(TextForm(v)));
+            f.type->SetFloat(at, Utility::TimeConverter::IsoDateToDouble(TextForm(v)));
             return;
         case JsType::ListString:
             StoreListString(f, at, v);

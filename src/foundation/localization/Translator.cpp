@@ -137,7 +137,9 @@ std::vector<std::string> Translator::Search(std::string_view searchString, int m
     if (words.size() > 3) words.resize(3);
     if (!_asset) _asset = LoadAsset(CurrentLanguage());
     if (!_asset) return found;
-    size_t limit = static_cast<size_t>(std::max(1, std::min(max, 50)));
+    // The limit is tested after each key, so the first key is always
+    // looked at, and a limit below one stops right after it.
+    const int limit = std::min(max, 50);
     for (const auto& [key, text] : _asset->Dict()) {
         for (std::string_view w : words) {
             if (key.find(w) != std::string::npos) {
@@ -145,7 +147,7 @@ std::vector<std::string> Translator::Search(std::string_view searchString, int m
                 break;
             }
         }
-        if (found.size() >= limit) break;
+        if (static_cast<int>(found.size()) >= limit) break;
     }
     return found;
 }

@@ -43,7 +43,8 @@ LogFrame FrameFromSymbol(const char* symbol) {
     std::string s = symbol ? symbol : "";
     size_t open = s.find('('), plus = s.find('+', open == std::string::npos ? 0 : open);
     std::string mangled;
-    if (open != std::string::npos && plus != std::string::npos && plus > open) mangled = s.substr(open + 1, plus - open - 1);
+    if (open != std::string::npos && plus != std::string::npos && plus > open)
+        mangled = s.substr(open + 1, plus - open - 1);
     std::string name = mangled;
     if (!mangled.empty()) {
         int status = 0;
@@ -73,21 +74,37 @@ std::vector<LogFrame> Log::GetFrameInfo(int stackFrameStart) {
     std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(addresses, n), std::free);
     std::vector<LogFrame> frames;
     if (!symbols) return frames;
-    for (int i = stackFrameStart < 0 ? 0 : stackFrameStart; i < n; ++i) frames.push_back(FrameFromSymbol(symbols.get()[i]));
+    // Frames the program keeps no name for, and those of the system's own
+    // libraries, say nothing about the caller: they are left out.
+    for (int i = stackFrameStart < 0 ? 0 : stackFrameStart; i < n; ++i) {
+        std::string_view symbol = symbols.get()[i] ? symbols.get()[i] : "";
+        if (symbol.starts_with("/lib") || symbol.starts_with("/usr/lib")) continue;
+        LogFrame f = FrameFromSymbol(symbols.get()[i]);
+        if (!f._function.empty()) frames.push_back(std::move(f));
+    }
     return frames;
 }
 
 std::string Log::_Color2String(LogColor color) {
     switch (color) {
-        case LogColor::Red: return "<color=#CA5555FF>";
-        case LogColor::DarkYellow: return "<color=#B2B200>";
-        case LogColor::DarkOrange: return "<color=#CD6600>";
-        case LogColor::DarkRed: return "<color=#C0392B>";
-        case LogColor::DarkCyan: return "<color=#007b7b>";
-        case LogColor::DarkGreen: return "<color=#006400>";
-        case LogColor::DarkBlue: return "<color=#000080>";
-        case LogColor::DarkMagenta: return "<color=#800080>";
-        default: return "";
+        case LogColor::Red:
+            return "<color=#CA5555FF>";
+        case LogColor::DarkYellow:
+            return "<color=#B2B200>";
+        case LogColor::DarkOrange:
+            return "<color=#CD6600>";
+        case LogColor::DarkRed:
+            return "<color=#C0392B>";
+        case LogColor::DarkCyan:
+            return "<color=#007b7b>";
+        case LogColor::DarkGreen:
+            return "<color=#006400>";
+        case LogColor::DarkBlue:
+            return "<color=#000080>";
+        case LogColor::DarkMagenta:
+            return "<color=#800080>";
+        default:
+            return "";
     }
 }
 
@@ -98,6 +115,9 @@ std::string Log::ColorTag(const engine::Color& c) {
     };
     return fmt::format("<color=#{:02X}{:02X}{:02X}>", byte(c.r), byte(c.g), byte(c.b));
 }
+
+std::string Log::ShortestText(float v) { return fmt::format("{}", v); }
+std::string Log::ShortestText(double v) { return fmt::format("{}", v); }
 
 // Every public call reaches Emit through exactly one other frame, so the
 // capture inside Emit skips itself, Emit and the public call.
@@ -126,7 +146,9 @@ void Log::Print(int battleFrame, LogColor color, LogType type, std::string_view 
 }
 
 void Log::LogI(std::string_view log) { Emit(false, 0, LogType::Info, LogColor::Default, "", log); }
-void Log::LogI(std::string_view tag, std::string_view log) { Emit(false, 0, LogType::Info, LogColor::Default, tag, log); }
+void Log::LogI(std::string_view tag, std::string_view log) {
+    Emit(false, 0, LogType::Info, LogColor::Default, tag, log);
+}
 void Log::LogI(int frameBattle, std::string_view tag, std::string_view log) {
     Emit(false, frameBattle, LogType::Info, LogColor::Default, tag, log);
 }

@@ -84,10 +84,16 @@ private:
             _sb += std::string_view(arg);
         } else if constexpr (std::is_same_v<T, bool>) {
             _sb += arg ? "True" : "False";
+        } else if constexpr (std::is_floating_point_v<T>) {
+            _sb += ShortestText(arg);
         } else {
             _sb += std::to_string(arg);
         }
     }
+
+    /// The shortest text that reads back as the same number ("1.5", not "1.500000").
+    static std::string ShortestText(float v);
+    static std::string ShortestText(double v);
 
     static inline std::string _sb;
 };

@@ -147,8 +147,10 @@ void LogLayer::OnCloseLogClick() {
 void LogLayer::OnCopyClick() {
     auto* t = _txtLog.Get();
     if (!t) return;
-    if (clipboardWriter) clipboardWriter(t->GetText());
-    else engine::platform::SetClipboardText(t->GetText());
+    if (clipboardWriter)
+        clipboardWriter(t->GetText());
+    else
+        engine::platform::SetClipboardText(t->GetText());
 }
 
 void LogLayer::OnWarningCount(int count) { SetText(_txtWarning, std::to_string(count)); }

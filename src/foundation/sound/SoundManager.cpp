@@ -118,7 +118,9 @@ void SoundManager::BGM_FadeIn(engine::AudioClip* clip, float delay, float durati
     if (!music) return;
     music->SetClip(clip);
     music->Play();
-    StartRoutine(Fade(_bgm_mute ? 0 : _volume_BGM, delay, duration));
+    // The switch is read by the fade every frame, so the fade aims at the
+    // music volume even while muted: unmuting during it brings the music back.
+    StartRoutine(Fade(_volume_BGM, delay, duration));
 }
 
 engine::Routine SoundManager::Fade(float toVolume, float delay, float duration) {
@@ -128,7 +130,8 @@ engine::Routine SoundManager::Fade(float toVolume, float delay, float duration) 
         engine::AudioSource* music = _source_BGM.Get();
         if (!music) co_return;
         // A mute that comes while a fade runs must hold: the fade then eases
-        // toward silence instead of bringing the music back.
+        // toward silence instead of bringing the music back. An unmute holds
+        // as well: the fade then eases toward the music volume.
         float target = _bgm_mute ? 0.0f : toVolume * _volume_BGM;
         float t = std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f);
         float v = music->volume;

@@ -23,14 +23,20 @@ void BouncingUI::Update() { Step(float(engine::World::Current().DeltaTime())); }
 
 void BouncingUI::Step(float dt) {
     if (clicked) {
-        if (curScale > minScale) curScale -= dt;
-        else curScale = minScale;
+        if (curScale > minScale)
+            curScale -= dt;
+        else
+            curScale = minScale;
     } else if (bouncedOut) {
-        if (curScale < maxScale) curScale += dt;
-        else bouncedOut = false;
+        if (curScale < maxScale)
+            curScale += dt;
+        else
+            bouncedOut = false;
     } else {
-        if (curScale > 1) curScale -= dt;
-        else curScale = 1;
+        if (curScale > 1)
+            curScale -= dt;
+        else
+            curScale = 1;
     }
     GetTransform()->SetLocalScale(glm::vec3(curScale));
 }

@@ -41,6 +41,7 @@ void SlideView::Describe(engine::Fields<SlideView>& f) {
     f.Add("boundBox", &SlideView::boundBox);
     f.Add("smoothFactor", &SlideView::smoothFactor);
     f.Add("lockScroll", &SlideView::lockScroll);
+    f.Add("touchArea", &SlideView::touchArea);
     f.Action("Deselect", &SlideView::Deselect);
 }
 
@@ -105,7 +106,9 @@ void SlideView::ReadInput() {
 
     if (pressed) {
         auto* events = engine::EventSystem::Current();
-        if (!(events && events->IsPointerOverInterface())) {
+        engine::Object* hit = events ? events->ObjectAt(_pressAt) : nullptr;
+        engine::Object* area = touchArea.Get();
+        if (!hit || (area && (hit == area || hit->IsChildOf(area)))) {
             _touching = true;
             _moved = false;
             OnPress();
@@ -151,8 +154,10 @@ void SlideView::ReadInput() {
         _touching = false;
         if (SlideViewChild* child = _pressedChild.Get()) child->OnRelease();
         _pressedChild = {};
-        if (_moved) OnGestureStateChanged(GestureState::Ended, GestureState::Changed);
-        else OnGestureStateChanged(GestureState::Failed, GestureState::Possible);
+        if (_moved)
+            OnGestureStateChanged(GestureState::Ended, GestureState::Changed);
+        else
+            OnGestureStateChanged(GestureState::Failed, GestureState::Possible);
         _moved = false;
     }
 }
@@ -192,7 +197,8 @@ void SlideView::OnGestureStateChanged(GestureState newState, GestureState previo
             HideTips();
             EnterManual();
             break;
-        case GestureState::Began: break;
+        case GestureState::Began:
+            break;
         case GestureState::Changed:
             HideTips();
             Deselect();
@@ -268,7 +274,8 @@ void SlideView::OnFrameFinished() {
         if (targetScale.x >= minScale && targetScale.x <= maxScale) {
             bouncingScale = 0;
         } else {
-            float t = std::clamp(1 - std::pow(smoothFactor, float(engine::World::Current().FixedDeltaTime())), 0.f, 1.f);
+            float t =
+                std::clamp(1 - std::pow(smoothFactor, float(engine::World::Current().FixedDeltaTime())), 0.f, 1.f);
             targetPosition = MoveToward(targetPosition, bouncingPoint, t);
             targetScale = MoveToward(targetScale, glm::vec3(bouncingScale), t);
             if (std::abs(targetScale.x - bouncingScale) <= kBounceArrived) {
@@ -338,7 +345,10 @@ engine::Routine SlideView::Transition(glm::vec3 pos, float duration, std::functi
     float t = 0;
     glm::vec3 start = cachedTransform->Position();
     while (t < 1) {
-        t += float(engine::World::Current().DeltaTime()) / (duration > 0 ? duration : 1e-6f);
+        // The frame's game time is weighed by the time scale once more, so a
+        // slowed game slows the map's glide twice over.
+        const engine::World& w = engine::World::Current();
+        t += float(w.DeltaTime()) * w.TimeScale() / (duration > 0 ? duration : 1e-6f);
         cachedTransform->SetPosition(start + (pos - start) * std::clamp(t, 0.f, 1.f));
         co_await engine::NextFrame();
     }

@@ -35,6 +35,9 @@ public:
     engine::Ref<engine::Transform> boundBox;
     float smoothFactor = 0.001f;
     bool lockScroll = false;
+    /// An interface rectangle over the map that passes its presses to it;
+    /// presses on any other interface element leave the map alone.
+    engine::Ref<engine::Object> touchArea;
 
     bool Zooming() const { return zooming; }
     TransformerState State() const { return state; }

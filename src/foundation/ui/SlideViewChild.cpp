@@ -96,14 +96,20 @@ void SlideViewChild::Step(float dt) {
                 for (auto& cb : callbacks) cb();
             }
         }
-        if (curScale > minScale) curScale -= dt;
-        else curScale = minScale;
+        if (curScale > minScale)
+            curScale -= dt;
+        else
+            curScale = minScale;
     } else if (bouncedOut) {
-        if (curScale < maxScale) curScale += dt;
-        else bouncedOut = false;
+        if (curScale < maxScale)
+            curScale += dt;
+        else
+            bouncedOut = false;
     } else {
-        if (curScale > normalScale) curScale -= dt;
-        else curScale = normalScale;
+        if (curScale > normalScale)
+            curScale -= dt;
+        else
+            curScale = normalScale;
     }
     GetTransform()->SetLocalScale(glm::vec3(curScale));
 }

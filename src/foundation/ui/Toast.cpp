@@ -31,8 +31,7 @@ void Toast::Show(const std::string& message, engine::Color color, const std::vec
     if (!stack) {
         // The stack stands where its template places it on the default canvas.
         UI::GameCanvas* canvas = UI::GameCanvas::Default();
-        engine::Object* made =
-            engine::Instantiate(std::string_view(kTemplate), canvas ? canvas->GetObject() : nullptr);
+        engine::Object* made = engine::Instantiate(std::string_view(kTemplate), canvas ? canvas->GetObject() : nullptr);
         if (!made) return;
         stack = made->GetComponent<Toast>();
         if (!stack) {

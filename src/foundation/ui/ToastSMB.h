@@ -11,9 +11,7 @@ namespace Qirv::Toast {
 class ToastSMB : public engine::StateMachineBehaviour {
 public:
     using OnSMBExit = engine::Event<engine::Animator&>;
-    static void Describe(engine::Fields<ToastSMB>& f) {
-        f.Base<engine::StateMachineBehaviour>().Name("ToastSMB");
-    }
+    static void Describe(engine::Fields<ToastSMB>& f) { f.Base<engine::StateMachineBehaviour>().Name("ToastSMB"); }
 
     OnSMBExit onSMBExit;
 

@@ -1,12 +1,14 @@
 #include "foundation/ui/UiHooks.h"
 
 #include "engine/text/Text.h"
+#include "foundation/localization/LocalTextRichUI.h"
+#include "foundation/text/TweenAnimationMove.h"
 
 namespace Qirv::UI {
 
 std::function<void(engine::Object*, const std::string&, const std::vector<std::string>&)> UiHooks::setPhrase =
-    &UiHooks::ShowPhraseAsWritten;
-std::function<bool(engine::Object*)> UiHooks::replayTween = [](engine::Object*) { return false; };
+    &UiHooks::ShowPhrase;
+std::function<bool(engine::Object*)> UiHooks::replayTween = &UiHooks::ReplayMove;
 std::function<void()> UiHooks::hideChestInfo = [] {};
 
 void UiHooks::ShowPhraseAsWritten(engine::Object* label, const std::string& phrase,
@@ -23,9 +25,28 @@ void UiHooks::ShowPhraseAsWritten(engine::Object* label, const std::string& phra
     text->SetText(out);
 }
 
+void UiHooks::ShowPhrase(engine::Object* label, const std::string& phrase, const std::vector<std::string>& args) {
+    if (!label) return;
+    auto* local = label->GetComponentInChildren<Localization::LocalTextRichUI>(true);
+    if (!local) return ShowPhraseAsWritten(label, phrase, args);
+    local->Params.clear();
+    local->SetPhraseName(phrase);
+    if (!args.empty()) local->SetParams(args);
+}
+
+bool UiHooks::ReplayMove(engine::Object* object) {
+    auto* move = object ? object->GetComponentInChildren<TweenAnimationMove>(true) : nullptr;
+    if (!move) return false;
+    move->Rewind();
+    move->Kill();
+    move->CreateTween();
+    move->Play();
+    return true;
+}
+
 void UiHooks::Reset() {
-    setPhrase = &UiHooks::ShowPhraseAsWritten;
-    replayTween = [](engine::Object*) { return false; };
+    setPhrase = &UiHooks::ShowPhrase;
+    replayTween = &UiHooks::ReplayMove;
     hideChestInfo = [] {};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The calls the foundation's widgets make into modules connected later:
-// higher layers (the chest information display) and the text and tween
-// modules of this library once they are linked in. Each hook starts with a
-// plain behaviour so that the widgets work on their own.
+// The calls the foundation's widgets make into other modules: the localized
+// text and the move tween of this library, and the chest information display
+// of a higher layer, which connects itself at start-up. Tests put in their
+// own.
 
 #include <functional>
 #include <string>
@@ -13,18 +13,21 @@
 namespace Qirv::UI {
 
 struct UiHooks {
-    /// Gives a label object its phrase key and arguments. Until localisation
-    /// is connected the first text element shows the key with "{0}", "{1}",
-    /// ... filled from the arguments.
+    /// Gives a label object its phrase key and arguments: through its
+    /// localized text, or, without one, straight into its first text element.
     static std::function<void(engine::Object* label, const std::string& phrase, const std::vector<std::string>& args)>
         setPhrase;
     /// Rewinds, rebuilds and plays the move tween carried by `object` or its
     /// children; false when it carries none.
     static std::function<bool(engine::Object* object)> replayTween;
-    /// Hides the chest information shown now, when there is one.
+    /// Hides the chest information shown now; nothing until the layer that shows it connects.
     static std::function<void()> hideChestInfo;
 
     /// The default phrase setter.
+    static void ShowPhrase(engine::Object* label, const std::string& phrase, const std::vector<std::string>& args);
+    /// The default tween replay: rewind, discard, build afresh and play.
+    static bool ReplayMove(engine::Object* object);
+    /// A text element without localisation shows the key, "{0}", "{1}", ... filled in.
     static void ShowPhraseAsWritten(engine::Object* label, const std::string& phrase,
                                     const std::vector<std::string>& args);
     /// Puts every hook back to its plain behaviour.

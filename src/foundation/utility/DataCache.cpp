@@ -1,18 +1,25 @@
 #include "foundation/utility/DataCache.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
 
 namespace Qirv::DataCache {
 namespace {
 
-engine::Prefs*& Store() {
+engine::Prefs*& Chosen() {
     static engine::Prefs* prefs = nullptr;
     return prefs;
 }
 
+/// The chosen preferences, or the game's own stored ones.
+engine::Prefs* Store() {
+    engine::Prefs* chosen = Chosen();
+    return chosen ? chosen : &engine::Application::Preferences();
+}
+
 }  // namespace
 
-void DataCache::SetPrefs(engine::Prefs* prefs) { Store() = prefs; }
+void DataCache::SetPrefs(engine::Prefs* prefs) { Chosen() = prefs; }
 
 std::string DataCache::MasterKey() {
     engine::Prefs* p = Store();

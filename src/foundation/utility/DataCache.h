@@ -13,8 +13,8 @@ namespace Qirv::DataCache {
 
 class DataCache {
 public:
-    /// The stored preferences to use (the game's own, set at start-up).
-    /// Without them every getter gives its default and setters do nothing.
+    /// Other stored preferences to use in place of the game's own; null
+    /// goes back to the game's own.
     static void SetPrefs(engine::Prefs* prefs);
 
     /// The stored "Profilel.Id", "Profile.Server.Beta" when absent.

@@ -166,7 +166,11 @@ uint32_t ToUint(std::string_view text, uint32_t defaultValue) {
 float ToFloat(std::string_view text, float defaultValue) {
     std::string_view t = Trim(text);
     if (t.empty()) return defaultValue;
-    if (t[0] == '+') t.remove_prefix(1);
+    const bool plus = t[0] == '+';
+    if (plus) t.remove_prefix(1);
+    // One sign, then digits: the words for infinity and not-a-number are no number.
+    std::string_view body = t.substr(!plus && !t.empty() && t[0] == '-' ? 1 : 0);
+    if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.')) return defaultValue;
     float v = 0;
     auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return defaultValue;

@@ -1,19 +1,17 @@
 #include "foundation/utility/StringUtils.h"
 
-#include <chrono>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/util/RandomSource.h"
 #include "foundation/utility/Utf8.h"
 
 namespace Qirv::Utility {
 
-engine::Random& StringUtils::random() {
-    static engine::Random generator(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                                    uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    return generator;
-}
+// Random texts are cosmetic: they draw from the run's cosmetic stream, so a
+// seeded run repeats them.
+engine::Random& StringUtils::random() { return engine::RandomSource::Default().Cosmetic(); }
 
 std::string StringUtils::FormatAmount(int amount, int maxAmount) {
     const char* colour = amount > maxAmount ? "<color=\"red\">" : "<color=\"green\">";

@@ -201,3 +201,29 @@ TEST_F(DataFixture, RequestableCardsAreOwnedCommonAndRareCards) {
     EXPECT_TRUE(p->RequestableCards().empty()) << "no card catalogue is shipped to the tests";
     EXPECT_TRUE(p->RequestableCardDirty());
 }
+
+TEST(ArmyRules, SlotsJoinABattleListInDisplayOrder) {
+    struct Preview : IArmyPreview {
+        int calls = 0;
+        void AddChar(int, int, int, const std::string&, CharacterAsset*) override { ++calls; }
+    } preview;
+    ArmyData_Server army;
+    for (auto [slot, id, qty] : {std::tuple{&army.Inf, "Troop.Inf.A", 12},
+                                 {&army.Gen, "General.Cav.G", 1},
+                                 {&army.Adv, "Advisor.None.L", 3},
+                                 {&army.Skr, "", 5}}) {
+        *slot = std::make_shared<CharData_Server>();
+        (*slot)->Id = id;
+        (*slot)->Qty = qty;
+    }
+    BattleList list;
+    Fill_BattleHeroDatas(nullptr, army, list);
+    ASSERT_EQ(list.size(), 3u) << "the empty skirmisher slot is left out";
+    EXPECT_EQ(list[0]->_charId, "Advisor.None.L");
+    EXPECT_EQ(list[0]->_quantity, 1) << "a hero counts once";
+    EXPECT_EQ(list[1]->_charId, "General.Cav.G");
+    EXPECT_EQ(list[2]->_quantity, 12);
+    EXPECT_EQ(list[2]->_charType, CharType::Troop) << "type and class are left as constructed";
+    AddBattlePreviewChar(list, preview);
+    EXPECT_EQ(preview.calls, 0) << "characters without data are not shown";
+}

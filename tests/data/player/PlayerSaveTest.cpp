@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/DataFixture.h"
+#include "data/economy/ShopModels.h"
 #include "data/master/DatabaseManager.h"
 #include "data/records/CampaignProgressData.h"
 #include "data/records/CardProgressData.h"
@@ -182,6 +183,10 @@ TEST_F(PlayerSave, SmallQuestionsOfTheScreens) {
     EXPECT_FALSE(p->CanBuy("Resource.Diamond", 21, message));
     EXPECT_EQ(message, "common.not_enough_diamond");
     EXPECT_TRUE(p->CanBuy("Resource.Diamond", 20, message));
+    ShopItemModel offer;
+    offer._priceType = "Resource.Diamond";
+    offer._price = 20.5f;
+    EXPECT_FALSE(p->CanBuy(offer, message));
     EXPECT_EQ(p->GetString("String.None", "fallback"), "fallback");
     auto army = p->GetArmySetup("Army.Defence");
     EXPECT_TRUE(army->IsEmpty());

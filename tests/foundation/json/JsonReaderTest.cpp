@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/json/JsonReader.h"
+#include "foundation/json/JsonWriter.h"
 
 using namespace Qirv::Json;
 
@@ -111,6 +112,17 @@ TEST(JsonReader, RawControlCharactersAndUtf8ReadBack) {
     EXPECT_EQ(r.GetString("s"),
               "a\x01"
               "b\u00e9");
+}
+
+TEST(JsonReader, BrokenUtf8InWrittenTextStillReads) {
+    // The writer copies bytes as they are; a cut-off name must not lose the save.
+    std::vector<std::string> texts{"caf\xc3", "\xff-\u0633\u0644\u0627\u0645", "\xed\xa0\x80"};
+    JsonReader r(JsonWriter::ToJson(texts));
+    ASSERT_TRUE(r.Data() && r.Data()->IsArray());
+    EXPECT_EQ(r.GetString(0), "caf\uFFFD");
+    EXPECT_EQ(r.GetString(1), "\uFFFD-\u0633\u0644\u0627\u0645");
+    EXPECT_EQ(r.GetString(2), "\uFFFD\uFFFD\uFFFD");
+    EXPECT_TRUE(JsonReader("{\"a\": \"x\"} \xff").ContainsKey("a")) << "what follows the value stays ignored";
 }
 
 TEST(JsonReader, HostileInputGivesAnEmptyObjectOrAValue) {

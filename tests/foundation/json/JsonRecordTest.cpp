@@ -9,6 +9,7 @@
 #include "foundation/json/JsonSerializerStrategy.h"
 #include "foundation/json/JsonWriteRule.h"
 #include "foundation/json/JsonWriter.h"
+#include "foundation/time/ServerTime.h"
 
 using namespace Qirv::Json;
 using engine::Fields;
@@ -131,6 +132,16 @@ TEST(JsonParser, FillsFieldsByKeyAndLeavesMissingOnesAsConstructed) {
     EXPECT_THROW(JsonParser::Parse<Stage>(std::string_view("[1]")), JsonTypeError);
     EXPECT_THROW(JsonParser::Parse<Stage>(std::string_view("3")), JsonTypeError);
     EXPECT_THROW(JsonParser::Parse<Stage>(std::string_view("{")), JsonParseError);
+}
+
+TEST(JsonParser, DatesReadAsTheClockReadsThem) {
+    auto when = [](const char* text) {
+        return JsonParser::Parse<Stage>(std::string_view(std::string(R"({"When": ")") + text + "\"}"))->When;
+    };
+    EXPECT_DOUBLE_EQ(when("1970-01-02T00:00:00+0100"), 82800000.0) << "an offset without a colon";
+    EXPECT_DOUBLE_EQ(when("1/2/1970 1:00:00 AM +01:00"), 86400000.0);
+    double now = Qirv::PlayFab::ServerTime::Now();
+    EXPECT_NEAR(when("1970-02-30T00:00:00Z"), now, 1000) << "no such day: the current time";
 }
 
 TEST(JsonParser, ConvertsPlainValuesByTheTable) {

@@ -111,4 +111,6 @@ TEST_F(TranslatorFixture, SearchTakesKeysHoldingAnyOfTheFirstThreeWords) {
     // An empty word (two blanks) is in every key; the limit still holds.
     EXPECT_EQ(T().Search("x  y", 2), (std::vector<std::string>{"a.hello", "a.count"}));
     EXPECT_EQ(T().Search("a", 0), (std::vector<std::string>{"a.hello"}));
+    EXPECT_EQ(T().Search("num", 0), std::vector<std::string>{}) << "only the first key is looked at";
+    EXPECT_EQ(T().Search("num", -3), std::vector<std::string>{});
 }

@@ -155,8 +155,14 @@ TEST_F(Overlay, PingTextsUseThousands) {
         int ms;
         const char* text;
     };
-    for (Case c : {Case{999, "999"}, {1000, "1000"}, {1001, "1k"}, {2500, "2.5k"}, {2000, "2k"}, {10000, "10k"},
-                   {10001, "10k"}, {25999, "25k"}})
+    for (Case c : {Case{999, "999"},
+                   {1000, "1000"},
+                   {1001, "1k"},
+                   {2500, "2.5k"},
+                   {2000, "2k"},
+                   {10000, "10k"},
+                   {10001, "10k"},
+                   {25999, "25k"}})
         EXPECT_EQ(LogLayer::FormatValue_k(c.ms), c.text) << c.ms;
 }
 

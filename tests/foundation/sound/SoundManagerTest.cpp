@@ -177,6 +177,14 @@ TEST_F(SoundFixture, MuteSwitchesAreStoredAndHoldThroughFades) {
     Run(1.0);
     EXPECT_EQ(music->volume, 0.0f);
     EXPECT_TRUE(SoundManager::BGM_IsMute());
+
+    // Unmuting while a tune that began muted fades in: it stays audible.
+    music->Stop();
+    SoundManager::BGM_Play(a, true);
+    Run(0.3);
+    SoundManager::BGM_SetMute(false);
+    Run(1.0);
+    EXPECT_GT(music->volume, 0.9f);
 }
 
 TEST_F(SoundFixture, StoredSwitchesAreReadWhenTheServiceWakes) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "UiTestKit.h"
 #include "foundation/ui/FilledProgressBarUI.h"
 #include "foundation/ui/SlicedProgressBarUI.h"
 #include "foundation/ui/UiHooks.h"
-#include "UiTestKit.h"
 
 using namespace Qirv;
 using engine::Object;
@@ -56,7 +56,7 @@ TEST_F(Bar, StepsSnapWithinToleranceAndNeverPassTheTarget) {
     EXPECT_FLOAT_EQ(ProgressBarUI::LerpDown(1, 0.998f, 0.5f, 0.004f), 0.998f);
     EXPECT_FLOAT_EQ(ProgressBarUI::LerpDown(1, 0.5f, 0.1f, 0.004f), 0.95f);
     EXPECT_FLOAT_EQ(ProgressBarUI::LerpDown(1, 0.5f, 0.001f, 0.004f), 0.996f);  // at least the tolerance
-    EXPECT_FLOAT_EQ(ProgressBarUI::LerpDown(1, 0.5f, 3, 0.004f), 0.5f);        // clamped
+    EXPECT_FLOAT_EQ(ProgressBarUI::LerpDown(1, 0.5f, 3, 0.004f), 0.5f);         // clamped
     EXPECT_FLOAT_EQ(ProgressBarUI::LerpUp(0, 0.5f, 0.1f, 0.004f), 0.05f);
     EXPECT_FLOAT_EQ(ProgressBarUI::LerpUp(0, 0.5f, 2, 0.004f), 0.5f);
 }
@@ -159,6 +159,19 @@ TEST_F(Bar, FilledBarsFillTheirImagesFromTheRightEnd) {
     EXPECT_FLOAT_EQ(fi->FillAmount(), 0.4f);
     EXPECT_FLOAT_EQ(mi->FillAmount(), 0.4f);
     EXPECT_EQ(fi->FillOrigin(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bar, AResizedBarIsMeasuredAgainWhenValidated) {
+    Build();
+    bar->SetProgressWithoutAnim(0.5f);
+    bar->GetTransform()->SetSizeDelta({800, 40});
+    bar->Validate();
+    EXPECT_FLOAT_EQ(fg->Size().x, 400);  // half of the new width
+    EXPECT_FLOAT_EQ(fg->AnchoredPosition().x, -400);
 }
 
 }  // namespace

@@ -10,12 +10,13 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteLoaders.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/logging/LogManager.h"
-#include "foundation/ui/FoundationUiTypes.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
@@ -31,7 +32,7 @@ struct Shipped : uikit::WorldTest {
         ASSERT_TRUE(engine::Resources::Mount(dir ? dir : "content"));
         engine::RegisterEngineTypes();
         engine::SpriteLoaders::Register();
-        Qirv::UI::RegisterFoundationUiTypes();
+        Qirv::RegisterFoundationTypes();
         Qirv::Logging::LogManager::SetConsole([](bool, const std::string&) {});
         Qirv::Logging::LogManager::Instance().Clear();
         world.SetSceneBuilder(engine::SceneLoader::Builder());
@@ -42,8 +43,10 @@ struct Shipped : uikit::WorldTest {
     }
     Object* Named(std::string_view name) {
         for (Object* root : world.Roots())
-            if (root->Name() == name) return root;
-            else if (Object* o = root->FindDeep(name)) return o;
+            if (root->Name() == name)
+                return root;
+            else if (Object* o = root->FindDeep(name))
+                return o;
         return nullptr;
     }
     void Tap(const char* name) {
@@ -74,7 +77,7 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     ASSERT_TRUE(stack);
     ASSERT_EQ(stack->Children().size(), 1u);
     auto* label = stack->Children()[0]->GetComponentInChildren<engine::Text>();
-    EXPECT_EQ(label->GetText(), "Not enough gold");
+    EXPECT_EQ(label->GetText(), "Not enough diamonds");
     EXPECT_EQ(label->GetColor(), (engine::Color{1, 0, 0, 1}));
     Frames(90);
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
@@ -122,6 +125,26 @@ TEST_F(Shipped, TheMapIsDraggedPinchedAndBouncesBack) {
     for (int i = 0; i < 8; ++i) Tap("btnZoomOut");
     Frames(120);
     EXPECT_GE(map->GetTransform()->LocalScale().x, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shipped, ATappedStageBouncesAndIsChosen) {
+    Load("FoundationMap");
+    Object* node = Named("Stage 3");
+    ASSERT_TRUE(node);
+    glm::vec2 at = engine::Camera::Main()->WorldToScreen(node->GetTransform()->Position());
+    engine::Input::Scripted().Tap(at);
+    Frames(4);
+    auto* stack = Qirv::Toast::Toast::Instance();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->Children()[0]->GetComponentInChildren<engine::Text>()->GetText(), "Liberated!");
+    auto* child = node->GetComponent<Qirv::UI::SlideViewChild>();
+    EXPECT_TRUE(child->bouncedOut || child->curScale > 1);
+    Frames(60);
+    EXPECT_FLOAT_EQ(child->curScale, 1);
 }
 
 }  // namespace

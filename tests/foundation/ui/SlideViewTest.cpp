@@ -121,9 +121,9 @@ TEST_F(Map, TheMarkerKeepsTheScreenCovered) {
     };
     float hw = 5.f * 1920 / 1080;
     for (Case c : {Case{{40, 20}, {-100, 0, 0}, {-(20 - hw), 0, 0}},  // dragged far left: right edge on the screen's
-                   {{40, 20}, {0, 50, 0}, {0, 10 - 5, 0}},  // dragged up: bottom edge on the screen's
-                   {{10, 20}, {3, 0, 0}, {-hw + 5, 0, 0}},     // narrower than the screen: on the left edge
-                   {{40, 6}, {0, 2, 0}, {0, -5 + 3, 0}}}) {  // lower than the screen: on the bottom edge
+                   {{40, 20}, {0, 50, 0}, {0, 10 - 5, 0}},            // dragged up: bottom edge on the screen's
+                   {{10, 20}, {3, 0, 0}, {-hw + 5, 0, 0}},            // narrower than the screen: on the left edge
+                   {{40, 6}, {0, 2, 0}, {0, -5 + 3, 0}}}) {           // lower than the screen: on the bottom edge
         world.~World();
         new (&world) engine::World();
         Build(c.marker);
@@ -154,6 +154,19 @@ TEST_F(Map, ASmoothMoveReachesItsPointAndCallsBack) {
     EXPECT_FLOAT_EQ(Pos().x, 3);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(view->TargetPosition().x, 0);  // only the transform moves
+}
+
+TEST_F(Map, ASmoothMoveWeighsTheTimeScaleOnTopOfGameTime) {
+    Build();
+    world.SetTimeScale(0.5f);
+    bool done = false;
+    view->SetPositionSlowly({3, 0, 0}, 0.5f, [&] { done = true; });
+    Frames(45);  // a quarter of the move's game time each second: 60 frames
+    EXPECT_LT(Pos().x, 3);
+    EXPECT_FALSE(done);
+    Frames(17);
+    EXPECT_FLOAT_EQ(Pos().x, 3);
+    EXPECT_TRUE(done);
 }
 
 struct Node : Map {

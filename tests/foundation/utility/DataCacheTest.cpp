@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
 #include "foundation/utility/DataCache.h"
 
 using Qirv::DataCache::DataCache;
@@ -52,6 +53,18 @@ TEST_F(PrefsFolder, TypedValuesAndDefaults) {
     DataCache::SetString("name", "Ana");
     EXPECT_EQ(DataCache::GetString("name"), "Ana");
     EXPECT_EQ(DataCache::GetInt("name", 9), 9) << "a value of another type reads as the default";
+}
+
+TEST_F(PrefsFolder, WithoutOthersTheGamesOwnPreferencesServe) {
+    std::filesystem::create_directories(dir / "game");
+    engine::Prefs game(dir / "game");
+    engine::Application::Install(&game, nullptr);
     DataCache::SetPrefs(nullptr);
-    EXPECT_EQ(DataCache::GetString("name", "none"), "none");
+    DataCache::SetMasterKey("Live");
+    DataCache::SetString("name", "Bo");
+    EXPECT_EQ(game.GetString("Profilel.Id"), "Live");
+    EXPECT_EQ(game.GetString("Live_name"), "Bo");
+    EXPECT_EQ(DataCache::GetString("name"), "Bo");
+    EXPECT_FALSE(prefs->HasKey("Live_name"));
+    engine::Application::Install(nullptr, nullptr);
 }

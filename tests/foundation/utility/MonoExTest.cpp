@@ -56,6 +56,10 @@ TEST(MonoEx, StringHelpers) {
     EXPECT_EQ(MonoEx::ToUint("-3", 3), 3u);
     EXPECT_FLOAT_EQ(MonoEx::ToFloat("2.5", 0), 2.5f);
     EXPECT_FLOAT_EQ(MonoEx::ToFloat("x", 1), 1.f);
+    for (const char* word : {"inf", "-infinity", "nan", "NAN(1)", "-", "+-1"})
+        EXPECT_FLOAT_EQ(MonoEx::ToFloat(word, 4), 4.f) << word;
+    EXPECT_FLOAT_EQ(MonoEx::ToFloat(" -1.5e2 ", 0), -150.f);
+    EXPECT_FLOAT_EQ(MonoEx::ToFloat(".5", 0), 0.5f);
     EXPECT_TRUE(MonoEx::ToBoolean("TRUE"));
     EXPECT_FALSE(MonoEx::ToBoolean("yes"));
     EXPECT_EQ(MonoEx::FindDigit("ab\u06653", 0), 2);
