@@ -10,8 +10,10 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/localization/PhraseTableCheck.h"
 #include "navigation/NavigationTypes.h"
+#include "scenes/SceneTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
 
 namespace vellmark {
 
@@ -22,8 +24,10 @@ void RegisterTypes() {
     engine::RegisterEngineTypes();
     Qirv::RegisterFoundationTypes();
     RegisterDataTypes();
+    Ads::RegisterAdTypes();
     RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
+    RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
     // The showcase screen ships with the game, for developers to open.

@@ -72,7 +72,12 @@ void MainHud::Describe(engine::Fields<MainHud>& f) {
     f.Action("ShowNormalHud", &MainHud::ShowNormalHud);
 }
 
-void MainHud::Awake() { _default = engine::Ref<MainHud>(this); }
+void MainHud::Awake() {
+    _default = engine::Ref<MainHud>(this);
+    HudDisplay::Register(this, this);
+}
+
+void MainHud::OnDestroy() { HudDisplay::Unregister(this); }
 
 // ---- showing a flag
 

@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "foundation/sound/AudioAsset.h"
+#include "scenes/HudDisplay.h"
 #include "scenes/hud/CampaignSlider.h"
 #include "scenes/hud/LevelHud.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
@@ -30,7 +31,7 @@
 class ArmyData_Server;
 class ShopItemModel;
 
-class MainHud : public engine::Component {
+class MainHud : public engine::Component, public HudDisplay {
 public:
     static void Describe(engine::Fields<MainHud>& f);
 
@@ -38,7 +39,10 @@ public:
     static MainHud* Default() { return _default.Get(); }
 
     MainHudDisplayFlag DisplayFlag() const { return _displayFlag; }
-    void SetDisplayFlag(MainHudDisplayFlag flag);
+    void SetDisplayFlag(MainHudDisplayFlag flag) override;
+    // What the pop-up stack asks of the scene's HUD.
+    MainHudDisplayFlag GetDisplayFlag() const override { return _displayFlag; }
+    MainHudDisplayFlag GetNormalFlag() const override { return NormalFlag; }
     void ShowNormalHud() { SetDisplayFlag(NormalFlag); }
     void ShowPopupHud() { SetDisplayFlag(PopupFlag); }
     void HideHud() { SetDisplayFlag(MainHudDisplayFlag::Hidden); }
@@ -97,6 +101,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnDisable() override;
 
 private:

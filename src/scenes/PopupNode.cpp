@@ -1,0 +1,65 @@
+#include "scenes/PopupNode.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "scenes/HudDisplay.h"
+#include "scenes/Popup.h"
+
+void PopupNode::Describe(engine::Fields<PopupNode>& f) { f.Base<engine::Component>(); }
+
+void PopupNode::Awake() { _instance = this; }
+
+void PopupNode::Compact() {
+    std::erase_if(_popups, [](const engine::Ref<Popup>& p) { return !p || p->GetObject()->IsDestroying(); });
+}
+
+void PopupNode::Show(Popup* popup) {
+    if (!popup) return;
+    popup->GetObject()->SetParent(GetObject(), false);
+    _popups.emplace_back(popup);
+    MainHudDisplayFlag flag = popup->HudFlag();
+    if (flag == MainHudDisplayFlag::None) return;
+    if (HudDisplay* hud = HudDisplay::Current()) hud->SetDisplayFlag(flag);
+}
+
+void PopupNode::Close(Popup* popup) {
+    if (!popup) return;
+    auto it = std::find(_popups.begin(), _popups.end(), engine::Ref<Popup>(popup));
+    if (it != _popups.end()) _popups.erase(it);
+    RefreshHUD();
+    engine::Object::Destroy(popup->GetObject());
+}
+
+void PopupNode::RefreshHUD() {
+    Compact();
+    HudDisplay* hud = HudDisplay::Current();
+    if (!hud) return;
+    for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
+        MainHudDisplayFlag flag = (*it)->HudFlag();
+        if (flag != MainHudDisplayFlag::None) {
+            hud->SetDisplayFlag(flag);
+            return;
+        }
+    }
+    ShowNormalHUD();
+}
+
+void PopupNode::ShowNormalHUD() {
+    if (HudDisplay* hud = HudDisplay::Current()) hud->SetDisplayFlag(hud->GetNormalFlag());
+}
+
+Popup* PopupNode::Top() const {
+    for (auto it = _popups.rbegin(); it != _popups.rend(); ++it)
+        if (*it && !(*it)->GetObject()->IsDestroying()) return it->Get();
+    return nullptr;
+}
+
+std::vector<Popup*> PopupNode::PopupList() const {
+    std::vector<Popup*> out;
+    for (const auto& p : _popups)
+        if (p && !p->GetObject()->IsDestroying()) out.push_back(p.Get());
+    return out;
+}
+
+int PopupNode::Count() const { return int(PopupList().size()); }

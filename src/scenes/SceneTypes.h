@@ -1,0 +1,4 @@
+#pragma once
+// Makes the scene framework's types known by name to content.
+
+void RegisterSceneTypes();

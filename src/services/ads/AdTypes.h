@@ -1,0 +1,6 @@
+#pragma once
+// Makes the ad components known by name to content.
+
+namespace Ads {
+void RegisterAdTypes();
+}

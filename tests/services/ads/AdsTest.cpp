@@ -1,0 +1,340 @@
+// The ad facade's choice of network and the ad object's loads, reloads,
+// logging, banners and stored choices, on scripted networks.
+#include <gtest/gtest.h>
+
+#include "../../engine/util/TempDir.h"
+#include "ScriptedNetworks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "services/ads/AdmobAds.h"
+#include "services/ads/admanager.h"
+
+using namespace adtest;
+
+namespace {
+
+struct AdsFixture : ::testing::Test {
+    testing_support::TempDir dir;
+    std::unique_ptr<engine::Prefs> prefs;
+    std::unique_ptr<engine::World> world;
+    std::shared_ptr<ScriptedMobile> mobile = std::make_shared<ScriptedMobile>();
+    std::shared_ptr<ScriptedPlacements> placements = std::make_shared<ScriptedPlacements>();
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    int sink = 0;
+    admanager* facade = nullptr;
+    AdmobAds* ads = nullptr;
+
+    void SetUp() override {
+        engine::log::ResetFaults();
+        prefs = std::make_unique<engine::Prefs>(dir.path());
+        engine::Application::Install(prefs.get(), nullptr);
+        world = std::make_unique<engine::World>();
+        sink = engine::log::AddSink([this](engine::LogLevel level, std::string_view tag, std::string_view text) {
+            if (tag == "Ads") lines.emplace_back(level, std::string(text));
+        });
+    }
+    void TearDown() override {
+        world.reset();
+        AdmobAds::SetNetworks(nullptr, nullptr);
+        engine::log::RemoveSink(sink);
+        engine::Application::Install(nullptr, nullptr);
+        EXPECT_EQ(engine::log::FaultCount(), 0);
+    }
+    /// The facade and the ad object, as the first scene holds them.
+    void Start(bool withAds = true) {
+        AdmobAds::SetNetworks(mobile, placements);
+        engine::Object* o = world->CreateUnbuilt("Ads");
+        facade = o->AddComponent<admanager>();
+        if (withAds) ads = o->AddComponent<AdmobAds>();
+        world->FinishBuilding(o);
+    }
+    bool Has(std::string_view text, engine::LogLevel level) const {
+        for (auto& [l, t] : lines)
+            if (l == level && t.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int IndexOf(std::string_view text) const {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].second.find(text) != std::string::npos) return int(i);
+        return -1;
+    }
+    int Count(std::string_view text) const {
+        int n = 0;
+        for (auto& l : lines) n += l.second.find(text) != std::string::npos;
+        return n;
+    }
+    int Rewards() const { return Count("earned reward"); }
+};
+
+}  // namespace
+
+// Which network an interstitial request reaches.
+TEST_F(AdsFixture, InterstitialChooser) {
+    struct Case {
+        const char* what;
+        bool admobFirst, engineFirst, admobFill, engineUp;
+        int admobShows;
+        size_t engineShows;
+        int admobRequests;  // loads beyond the first
+    } cases[] = {
+        {"no preference shows nothing", false, false, true, true, 0, 0, 0},
+        {"main network first, ready", true, false, true, true, 1, 0, 0},
+        {"main network first, nothing loaded", true, false, false, true, 0, 1, 0},
+        {"both flags: the main network wins", true, true, true, true, 1, 0, 0},
+        {"second network first, up", false, true, true, true, 0, 1, 0},
+        {"second network first, not up", false, true, false, false, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        mobile = std::make_shared<ScriptedMobile>();
+        placements = std::make_shared<ScriptedPlacements>();
+        lines.clear();
+        SetUp();
+        mobile->fill = c.admobFill;
+        placements->initializes = c.engineUp;
+        Start();
+        facade->AdmobPriorityInter = c.admobFirst;
+        facade->EnginePriorityInter = c.engineFirst;
+        int loadsBefore = mobile->interstitialLoads;
+        size_t linesBefore = lines.size();
+        facade->ShowGenericVideoAd();
+        EXPECT_EQ(mobile->lastInterstitial ? mobile->lastInterstitial->shows : 0, c.admobShows);
+        size_t engineShows = std::count(placements->shows.begin(), placements->shows.end(), ads->myInterId);
+        EXPECT_EQ(engineShows, c.engineShows);
+        EXPECT_EQ(mobile->interstitialLoads - loadsBefore, c.admobRequests);
+        if (!c.admobFirst && !c.engineFirst) {
+            EXPECT_EQ(lines.size(), linesBefore) << "nothing is logged";
+        }
+        if (c.admobRequests) {
+            EXPECT_TRUE(Has("Interstitial ad is not ready yet.", engine::LogLevel::Error));
+        }
+    }
+}
+
+TEST_F(AdsFixture, RewardedChooserRunsBothStepsEngineFirst) {
+    Start();
+    facade->AdmobPriorityRewarded = true;
+    facade->EnginePriorityRewarded = true;
+    facade->ShowRewardedVideAdGeneric(3);
+    EXPECT_EQ(prefs->GetInt(admanager::kRewardKey), 3);
+    EXPECT_EQ(placements->shows, (std::vector<std::string>{ads->mySurfacingId}));
+    EXPECT_EQ(mobile->lastRewarded->shows, 1);
+    EXPECT_LT(IndexOf("showing its rewarded video"), int(lines.size()));
+
+    facade->AdmobPriorityRewarded = facade->EnginePriorityRewarded = false;
+    facade->ShowRewardedVideAdGeneric(5);
+    EXPECT_EQ(prefs->GetInt(admanager::kRewardKey), 5);
+    EXPECT_EQ(placements->shows.size(), 1u);
+}
+
+// A failed load leaves no ad; showing then asks again. A shown ad that
+// closes is replaced, the load logged before the close.
+TEST_F(AdsFixture, InterstitialLoadsAndReloads) {
+    mobile->fill = false;
+    Start();
+    EXPECT_FALSE(ads->Interstitial());
+    EXPECT_TRUE(Has("interstitial ad failed to load an ad with error : no fill", engine::LogLevel::Error));
+    mobile->fill = true;
+    ads->ShowAdmobInterstitialAd();
+    EXPECT_EQ(mobile->interstitialLoads, 2);
+    EXPECT_TRUE(Has("Interstitial ad is not ready yet.", engine::LogLevel::Error));
+    ASSERT_TRUE(ads->Interstitial());
+
+    auto shown = mobile->lastInterstitial;
+    ads->ShowAdmobInterstitialAd();
+    EXPECT_EQ(shown->shows, 1);
+    lines.clear();
+    shown->OnAdPaid.Invoke(1500, "EUR");
+    shown->OnAdFullScreenContentClosed.Invoke();
+    EXPECT_TRUE(Has("Interstitial ad paid 1500 EUR.", engine::LogLevel::Info));
+    EXPECT_TRUE(shown->destroyed);
+    EXPECT_NE(ads->Interstitial(), shown);
+    EXPECT_LT(IndexOf("Loading the interstitial ad."), IndexOf("Interstitial ad full screen content closed."));
+}
+
+// Mended: a network's reward text reaches the log as it is, never as a format.
+TEST_F(AdsFixture, RewardedVideoEarnsTheHookAndLogsTheRewardAsData) {
+    Start();
+    ads->showAdmobRewardedVideoAd();
+    auto shown = mobile->lastRewarded;
+    ASSERT_TRUE(shown->earned);
+    shown->earned({"coins {0} {1} {:>999999}", 2});
+    EXPECT_EQ(Rewards(), 1);
+    EXPECT_TRUE(Has("coins {0} {1} {:>999999} 2", engine::LogLevel::Info));
+
+    mobile->fill = false;
+    shown->OnAdFullScreenContentClosed.Invoke();
+    EXPECT_FALSE(ads->Rewarded());
+    lines.clear();
+    ads->showAdmobRewardedVideoAd();  // nothing ready: nothing at all
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(mobile->rewardedLoads, 2);
+}
+
+TEST_F(AdsFixture, SecondNetworkShowingsAndReloads) {
+    Start();
+    EXPECT_EQ(placements->loads, (std::vector<std::string>{"rewardedVideo", "video"}));
+    EXPECT_TRUE(Has("initialization complete", engine::LogLevel::Error));
+    placements->loads.clear();
+
+    // An interstitial completing with no rewarded video pending grants nothing.
+    ads->OnEngineAdsShowComplete("video", Ads::ShowCompletionState::Completed);
+    EXPECT_EQ(Rewards(), 0);
+    EXPECT_EQ(placements->loads, (std::vector<std::string>{"video"}));
+
+    // A skipped rewarded video keeps the reward pending for a later completion.
+    ads->ShowEngineRewardedVideo();
+    ads->OnEngineAdsShowComplete("rewardedVideo", Ads::ShowCompletionState::Skipped);
+    EXPECT_TRUE(Has("The rewardedVideo did not finish due to skip.", engine::LogLevel::Error));
+    EXPECT_EQ(Rewards(), 0);
+    EXPECT_TRUE(ads->EngineRewardedPending());
+    ads->OnEngineAdsShowComplete("rewardedVideo", Ads::ShowCompletionState::Unknown);
+    EXPECT_TRUE(Has("did not finish due to an Unknown error.", engine::LogLevel::Error));
+    ads->OnEngineAdsShowComplete("rewardedVideo", Ads::ShowCompletionState::Completed);
+    EXPECT_EQ(Rewards(), 1);
+    EXPECT_FALSE(ads->EngineRewardedPending());
+    EXPECT_EQ(placements->loads,
+              (std::vector<std::string>{"video", "rewardedVideo", "rewardedVideo", "rewardedVideo"}));
+
+    ads->OnEngineAdsFailedToLoad("video", "NO_FILL", "empty");
+    EXPECT_TRUE(Has("video NO_FILL empty", engine::LogLevel::Error));
+}
+
+TEST_F(AdsFixture, SecondNetworkNotUpOnlyLogs) {
+    placements->initializes = false;
+    Start();
+    ads->showEngineInterstitialAd();
+    ads->ShowEngineRewardedVideo();
+    EXPECT_TRUE(placements->shows.empty());
+    EXPECT_TRUE(Has("Interstitial ad not ready at the moment! Please try again later!", engine::LogLevel::Info));
+    EXPECT_TRUE(Has("Rewarded video is not ready at the moment! Please try again later!", engine::LogLevel::Info));
+    EXPECT_FALSE(ads->EngineRewardedPending());
+}
+
+// "RemoveAds" stops the second network's interstitial, the box banner and
+// the engine banner; the main network's interstitial still shows.
+TEST_F(AdsFixture, RemovedAdsStopOnlyTheirPaths) {
+    Start();
+    ads->reqBannerAdBox();
+    auto box = mobile->banners.back();
+    ads->RemoveAds(true);
+    EXPECT_EQ(prefs->GetInt(AdmobAds::removeAds), 1);
+    EXPECT_FALSE(AdmobAds::CanShowAds());
+    EXPECT_EQ(ads->BannerBox(), box);  // the box banner stays
+    EXPECT_FALSE(box->hidden);
+
+    ads->showEngineInterstitialAd();
+    EXPECT_TRUE(placements->shows.empty());
+    size_t bannerCount = mobile->banners.size();
+    ads->reqBannerAdBox();
+    EXPECT_EQ(mobile->banners.size(), bannerCount);
+    ads->ShowAdmobInterstitialAd();
+    EXPECT_EQ(mobile->lastInterstitial->shows, 1);
+    ads->StartRoutine(ads->ShowBannerWhenInitialized());
+    EXPECT_TRUE(placements->banners.empty());
+
+    ads->RemoveAds(false);
+    EXPECT_TRUE(AdmobAds::CanShowAds());
+    ads->StartRoutine(ads->ShowBannerWhenInitialized());
+    EXPECT_EQ(placements->banners, (std::vector<std::string>{"banner"}));
+}
+
+TEST_F(AdsFixture, BannersAndTheirPositions) {
+    Start();
+    ads->reqBannerAdTopLeft();
+    ads->reqBannerAdTopLeft();
+    ASSERT_EQ(mobile->banners.size(), 1u);
+    auto corner = mobile->banners[0];
+    EXPECT_EQ(corner->loads, 2);
+    EXPECT_EQ(corner->position, Ads::AdPosition::TopLeft);
+    EXPECT_EQ(corner->lastKeywords.size(), 1u);
+    lines.clear();
+    corner->OnAdClicked.Invoke();
+    EXPECT_EQ(Count("Banner view was clicked."), 2);  // subscribed on each request
+
+    ads->RemoveAds(true);
+    EXPECT_TRUE(corner->destroyed);
+    EXPECT_FALSE(ads->BannerTopLeft());
+    ads->RemoveAds(false);
+
+    struct Case {
+        int index;
+        Ads::AdPosition position;
+    } cases[] = {{0, Ads::AdPosition::BottomLeft}, {1, Ads::AdPosition::BottomRight}, {2, Ads::AdPosition::Top},
+                 {3, Ads::AdPosition::Bottom},     {6, Ads::AdPosition::TopLeft},     {9, Ads::AdPosition::TopLeft}};
+    for (const Case& c : cases) {
+        facade->showBoxBanner(c.index);
+        auto box = mobile->banners.back();
+        EXPECT_EQ(box->position, c.position) << c.index;
+        EXPECT_EQ(box->size, Ads::AdSize::MediumRectangle);
+        EXPECT_TRUE(box->lastKeywords.empty());
+    }
+    auto last = mobile->banners.back();
+    facade->hideBoxBanner();
+    facade->hideBoxBanner();
+    EXPECT_TRUE(last->hidden);
+    EXPECT_FALSE(last->destroyed);
+    EXPECT_FALSE(ads->BannerBox());
+}
+
+TEST_F(AdsFixture, ConsentIsStoredOnly) {
+    AdmobAds::SetNetworks(mobile, placements);
+    engine::Object* o = world->CreateUnbuilt("Ads");
+    AdmobAds* early = o->AddComponent<AdmobAds>();  // not woken: nothing initialised yet
+    EXPECT_FALSE(AdmobAds::Initialized());
+    EXPECT_FALSE(AdmobAds::UserConsentWasSet());
+    early->SetUserConsent(false);
+    EXPECT_EQ(AdmobAds::GetUserConsent(), int(UserConsent::Deny));
+    EXPECT_EQ(mobile->interstitialLoads, 0);
+    world->FinishBuilding(o);
+    early->SetCCPAConsent(true);
+    EXPECT_TRUE(AdmobAds::CCPAConsentWasSet());
+    EXPECT_EQ(AdmobAds::GetConsent("CcpaConsent"), int(UserConsent::Accept));
+    EXPECT_EQ(AdmobAds::GetConsent("NeverAsked"), 0);
+}
+
+// A later copy of either object destroys itself; the first stays for the run.
+TEST_F(AdsFixture, KeepTheFirstCopies) {
+    Start();
+    engine::Object* copy = world->CreateUnbuilt("Ads2");
+    copy->AddComponent<admanager>();
+    copy->AddComponent<AdmobAds>();
+    world->FinishBuilding(copy);
+    EXPECT_TRUE(copy->IsDestroying());
+    EXPECT_EQ(admanager::Instance(), facade);
+    EXPECT_EQ(AdmobAds::Instance(), ads);
+    EXPECT_EQ(mobile->interstitialLoads, 1);
+}
+
+// Mended: a facade without its ad object used to crash on the first request.
+TEST_F(AdsFixture, AFacadeWithoutTheAdObjectDropsRequests) {
+    Start(false);
+    facade->AdmobPriorityInter = true;
+    facade->EnginePriorityRewarded = true;
+    facade->ShowGenericVideoAd();
+    facade->ShowRewardedVideAdGeneric(1);
+    facade->showBoxBanner(2);
+    facade->hideTopLeftBanner();
+    EXPECT_TRUE(Has("No ad object", engine::LogLevel::Warning));
+    EXPECT_TRUE(placements->shows.empty());
+}
+
+// The shipped networks have nothing to show: every load reports no fill.
+TEST_F(AdsFixture, TheShippedNetworksHaveNoAds) {
+    AdmobAds::SetNetworks(nullptr, nullptr);
+    engine::Object* o = world->CreateUnbuilt("Ads");
+    facade = o->AddComponent<admanager>();
+    ads = o->AddComponent<AdmobAds>();
+    world->FinishBuilding(o);
+    facade->AdmobPriorityInter = true;
+    facade->ShowGenericVideoAd();
+    ads->reqBannerAdBottomRight();
+    EXPECT_FALSE(ads->Interstitial());
+    EXPECT_FALSE(ads->Rewarded());
+    EXPECT_TRUE(Has("interstitial ad failed to load an ad with error : no fill", engine::LogLevel::Error));
+    EXPECT_TRUE(Has("Banner view failed to load an ad with error : no fill", engine::LogLevel::Error));
+}
