@@ -523,6 +523,7 @@ void World::Step(double realSeconds) {
     ForEachUpdatable([](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
 
     if (drawHook) Guarded("draw", drawHook);
+    FlushStarts();
     RunScheduledRoutines(WaitKind::EndOfFrame);
 
     // Destruction at one point in the frame.

@@ -85,6 +85,34 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineAndEndOfFrameAndFixedStep) {
     EXPECT_EQ(trace.back(), "fixed");
 }
 
+namespace {
+struct Starter : Component {
+    bool started = false;
+    void Start() override { started = true; }
+};
+struct LateAdder : Component {
+    Starter* added = nullptr;
+    void LateUpdate() override {
+        if (!added) added = GetObject()->AddComponent<Starter>();
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, EndOfFrameRoutinesSeeComponentsAddedLateAlreadyStarted) {
+    auto* adder = host->GetObject()->AddComponent<LateAdder>();
+    world.Step(0.01);  // the adder starts; its first late update adds a starter
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_TRUE(adder->added->started);
+    auto watch = [](LateAdder* a, std::vector<std::string>* t) -> Routine {
+        a->added = nullptr;
+        co_await EndOfFrame();
+        t->push_back(a->added && a->added->started ? "started" : "not started");
+    };
+    host->StartRoutine(watch(adder, &trace));
+    world.Step(0.01);
+    EXPECT_EQ(trace, (std::vector<std::string>{"started"}));
+}
+
 TEST_F(RoutineTest, EndsWithOwnerDeactivationDestructionOrStop) {
     auto forever = [](int* n) -> Routine {
         for (;;) {
