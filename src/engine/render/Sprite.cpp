@@ -70,6 +70,19 @@ platform::TextureId Texture::MakeGrey() {
     return _grey ? _grey : id;
 }
 
+bool Texture::ReadPixels(std::vector<uint8_t>& rgba) const {
+    if (!_pixels.empty()) {
+        rgba = _pixels;
+        return true;
+    }
+    if (_path.empty()) return false;
+    platform::Image image;
+    std::string error;
+    if (!ReadPng(_path, image, error) || image.width != width || image.height != height) return false;
+    rgba = std::move(image.rgba);
+    return true;
+}
+
 std::unique_ptr<Sprite> Sprite::Whole(Texture* texture, float pixelsPerUnit) {
     auto s = std::make_unique<Sprite>();
     s->texture = texture;

@@ -37,6 +37,10 @@ public:
     /// an id that no Texture asset owns (glyph pages: white shapes), the id itself.
     static platform::TextureId GreyOf(platform::TextureId id);
 
+    /// Its pixels, RGBA with the top row first: the ones it was made from,
+    /// or its file read again. False when it has neither.
+    bool ReadPixels(std::vector<uint8_t>& rgba) const;
+
     platform::TextureId id;
     int width = 0;
     int height = 0;

@@ -44,3 +44,38 @@ std::vector<engine::Color> SpriteExtension::CropPixels(const std::vector<engine:
         }
     return out;
 }
+
+std::vector<engine::Color> SpriteExtension::CropTexture(const engine::Sprite& sprite) {
+    const engine::Texture* texture = sprite.texture.Get();
+    std::vector<uint8_t> rgba;
+    if (!texture || !texture->ReadPixels(rgba)) return {};
+    const int w = texture->width, h = texture->height;
+    // The texture's rows run from the top; the sprite's rectangle from the bottom.
+    std::vector<engine::Color> image(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = &rgba[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4];
+            image[size_t(y) * size_t(w) + size_t(x)] = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+        }
+    return CropPixels(image, w, h, sprite.rect);
+}
+
+std::unique_ptr<engine::Texture> SpriteInfo::GetTexture(glm::vec2 maxSize) const {
+    const engine::Sprite* s = sprite.Get();
+    if (!s) return nullptr;
+    std::vector<engine::Color> pixels = SpriteExtension::CropTexture(*s);
+    if (pixels.empty()) return nullptr;
+    const int w = int(s->rect.width), h = int(s->rect.height);
+    std::vector<engine::Color> placed = PlacePixels(pixels, w, h, maxSize);
+    const int W = int(maxSize.x), H = int(maxSize.y);
+    if (W <= 0 || H <= 0) return nullptr;
+    auto byte = [](float v) { return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.f + 0.5f); };
+    std::vector<uint8_t> rgba(size_t(W) * size_t(H) * 4);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const engine::Color& c = placed[size_t(y) * size_t(W) + size_t(x)];
+            uint8_t* p = &rgba[(size_t(H - 1 - y) * size_t(W) + size_t(x)) * 4];
+            p[0] = byte(c.r), p[1] = byte(c.g), p[2] = byte(c.b), p[3] = byte(c.a);
+        }
+    return engine::Texture::FromPixels(W, H, std::move(rgba));
+}

@@ -2,6 +2,7 @@
 // A sprite with the box that holds it centred on its pivot, for baking
 // sprites into the textures of a texture cache.
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,12 +27,18 @@ public:
     /// transparent black.
     std::vector<engine::Color> PlacePixels(const std::vector<engine::Color>& pixels, int w, int h,
                                            glm::vec2 maxSize) const;
+    /// A new texture of maxSize pixels with the sprite drawn so that its
+    /// pivot lies at the centre; null without a sprite whose pixels can be read.
+    std::unique_ptr<engine::Texture> GetTexture(glm::vec2 maxSize) const;
 
     static void Describe(engine::Fields<SpriteInfo>& f);
 };
 
 class SpriteExtension {
 public:
+    /// The pixels of the sprite's rectangle read from its texture, rows from
+    /// the bottom up, each left to right; empty when they cannot be read.
+    static std::vector<engine::Color> CropTexture(const engine::Sprite& sprite);
     /// The pixels of `rect` (truncated to whole pixels) out of an image of
     /// `width` x `height` pixels, rows from the bottom up, each left to right.
     /// Pixels outside the image read as transparent black.
