@@ -4,11 +4,14 @@
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/master/MasterDataCheck.h"
+#include "data/rules/GameRules.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/localization/PhraseTableCheck.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/utility/Formatter.h"
 #include "navigation/NavigationTypes.h"
 #include "scenes/SceneTypes.h"
 #include "scenes/hud/HudTypes.h"
@@ -42,8 +45,19 @@ std::vector<std::string> CheckGameContent() {
     return problems;
 }
 
+// Upward calls of the lower layers, answered by the higher ones.
+void ConnectSeams() {
+    // Time texts pick their unit words by the player's language.
+    Qirv::Utility::Formatter::SetLanguageSource(
+        [] { return Qirv::Localization::Translator::Default().CurrentLanguage(); });
+    // Names lose the suffix that keeps them unique.
+    Qirv::Utility::Formatter::SetDisplayNameRule(
+        [](std::string_view name) { return GameUtils::GetRealDisplayName(std::string(name)); });
+}
+
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
     RegisterTypes();
+    ConnectSeams();
     engine::World& world = runtime.GetWorld();
     world.SetSceneBuilder(engine::SceneLoader::Builder());
     world.LoadScene(scene.empty() ? FirstScene() : scene);

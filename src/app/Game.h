@@ -15,7 +15,11 @@ namespace vellmark {
 /// Registers every type that content may name.
 void RegisterTypes();
 
-/// Registers the types and loads the first scene (or `scene` when given).
+/// Connects the upward calls of the lower layers to the higher ones.
+void ConnectSeams();
+
+/// Registers the types, connects the seams and loads the first scene (or
+/// `scene` when given).
 void StartGame(engine::Runtime& runtime, const std::string& scene = {});
 
 /// The game's own checks of its shipped content, beyond what the loader
