@@ -11,12 +11,12 @@
 // ready. A change to a type without a scene row is dropped; when the cover
 // was closed for it, the cover is opened again so the game stays playable.
 
+#include "data/catalogue/SceneType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "foundation/sound/AudioAsset.h"
 #include "navigation/DpadKey.h"
 #include "scenes/BundleData.h"
-#include "scenes/SceneType.h"
 
 class Layer;
 class SceneStackManager;

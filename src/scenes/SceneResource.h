@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/SceneType.h"
 #include "engine/core/Asset.h"
-#include "scenes/SceneType.h"
 
 /// One row of the table.
 struct SceneData {

@@ -1,8 +1,14 @@
 #pragma once
 // The game's scenes. The type sits with the data so that the developer
-// switches, which choose a scene, can name one.
+// switches, which choose a scene, can name one. A scene file is named after
+// its member's name, so the loaded scene's name tells which one it is. No
+// scene has the value 7.
 
-enum class SceneType {
+#include <cstdint>
+
+#include "engine/core/Fields.h"
+
+enum class SceneType : int32_t {
     Loading = 0,
     City = 1,
     Campaign = 2,
@@ -19,3 +25,4 @@ enum class SceneType {
     Archery = 14,
     ClanBoss = 15,
 };
+void DescribeEnum(engine::EnumFields<SceneType>& e);
