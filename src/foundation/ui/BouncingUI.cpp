@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "foundation/ui/PressScale.h"
 
 namespace Qirv::UI {
 
@@ -22,22 +23,7 @@ void BouncingUI::OnPointerUp(engine::PointerEventData&) {
 void BouncingUI::Update() { Step(float(engine::World::Current().DeltaTime())); }
 
 void BouncingUI::Step(float dt) {
-    if (clicked) {
-        if (curScale > minScale)
-            curScale -= dt;
-        else
-            curScale = minScale;
-    } else if (bouncedOut) {
-        if (curScale < maxScale)
-            curScale += dt;
-        else
-            bouncedOut = false;
-    } else {
-        if (curScale > 1)
-            curScale -= dt;
-        else
-            curScale = 1;
-    }
+    PressScaleStep(curScale, clicked, bouncedOut, minScale, maxScale, 1, dt);
     GetTransform()->SetLocalScale(glm::vec3(curScale));
 }
 

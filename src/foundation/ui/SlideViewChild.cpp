@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "foundation/ui/GameCanvas.h"
+#include "foundation/ui/PressScale.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/UiHooks.h"
 
@@ -88,29 +89,16 @@ void SlideViewChild::AutoBounce(float time, std::function<void()> callBack) {
 void SlideViewChild::Update() { Step(float(engine::World::Current().DeltaTime())); }
 
 void SlideViewChild::Step(float dt) {
-    if (clicked || _autoBounceTime > 0) {
-        if (_autoBounceTime > 0) {
-            _autoBounceTime -= dt;
-            if (_autoBounceTime <= 0) {
-                auto callbacks = _onAutoBoucingFinished;
-                for (auto& cb : callbacks) cb();
-            }
+    // An automatic bounce holds the child down like a press until it runs out.
+    const bool held = clicked || _autoBounceTime > 0;
+    if (_autoBounceTime > 0) {
+        _autoBounceTime -= dt;
+        if (_autoBounceTime <= 0) {
+            auto callbacks = _onAutoBoucingFinished;
+            for (auto& cb : callbacks) cb();
         }
-        if (curScale > minScale)
-            curScale -= dt;
-        else
-            curScale = minScale;
-    } else if (bouncedOut) {
-        if (curScale < maxScale)
-            curScale += dt;
-        else
-            bouncedOut = false;
-    } else {
-        if (curScale > normalScale)
-            curScale -= dt;
-        else
-            curScale = normalScale;
     }
+    PressScaleStep(curScale, held, bouncedOut, minScale, maxScale, normalScale, dt);
     GetTransform()->SetLocalScale(glm::vec3(curScale));
 }
 
