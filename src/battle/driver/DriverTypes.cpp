@@ -1,3 +1,7 @@
 #include "battle/BattleTypes.h"
+#include "battle/driver/BattleTest.h"
+#include "engine/core/Fields.h"
 
-void RegisterDriverTypes() {}
+void RegisterDriverTypes() {
+    engine::Register<BattleTest>();
+}

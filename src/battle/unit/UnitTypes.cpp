@@ -1,3 +1,17 @@
 #include "battle/BattleTypes.h"
+#include "battle/unit/CharacterGraphics.h"
+#include "battle/unit/Effect.h"
+#include "battle/unit/EffectHooks.h"
+#include "battle/unit/HPBar.h"
+#include "battle/unit/Health.h"
+#include "battle/unit/Hero.h"
+#include "battle/unit/Impact.h"
+#include "battle/unit/Lifetime.h"
+#include "battle/unit/Movement.h"
+#include "battle/unit/ProgressBar.h"
+#include "battle/unit/RangeArea.h"
+#include "battle/unit/Skill.h"
+#include "battle/unit/StateBehaviours.h"
+#include "battle/unit/Troop.h"
 
 void RegisterUnitTypes() {}
