@@ -1,0 +1,1 @@
+#include "battle/projectiles/ProjSpawner_Thunderbolt.h"

@@ -1,0 +1,1 @@
+#include "battle/projectiles/Proj_Sorhan_Buff.h"

@@ -1,0 +1,1 @@
+#include "battle/projectiles/Projectile_Tiejun.h"
