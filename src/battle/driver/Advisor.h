@@ -20,6 +20,7 @@ class AdvisorAI;
 class AdvisorUI;
 class Battle;
 class Skill;
+class SkillModel;
 
 class Advisor : public engine::Component {
 public:
@@ -37,7 +38,8 @@ public:
     void SetCharId(std::string id) { _charId = std::move(id); }
     ::AdvisorAI* GetAdvisorAI() const;
     ::Skill* GetSkill() const;
-    ::AdvisorUI* GetAdvisorUI() const { return _advisorUI; }
+    /// The linked widget, or null (also once a linked widget is gone).
+    ::AdvisorUI* GetAdvisorUI() const;
     /// Links the HUD's widget: its completed activation fires the advisor.
     void SetAdvisorUI(::AdvisorUI* ui);
     bool IsAttacking() const { return _attacking; }
@@ -63,6 +65,9 @@ protected:
     void Start() override;
 
 private:
+    /// Launches the skill's projectile, when it has one, at the AI's landing point.
+    void Launch(const SkillModel& skill);
+
     engine::Ref<engine::Transform> _graphicAnchor;
     Team _team = Team::Player;
     engine::Ref<::AdvisorAI> _advisorAI;
@@ -72,6 +77,8 @@ private:
     bool _attacking = false;
     engine::Ref<Battle> _battle;
     ::AdvisorUI* _advisorUI = nullptr;
+    engine::Ref<engine::Handle> _advisorUIAlive;
+    bool _advisorUIIsHandle = false;
     OnAdvisorSkillUsed _onSkillUsed;
     Events::OnProjectileCreated _onProjectileCreated;
 };

@@ -124,7 +124,7 @@ public:
         return _defendCasualtyById;
     }
     /// Group AIs of every unit made in this battle, in the order first met.
-    const std::vector<GroupAI*>& GroupAIs() const { return _groupAIs; }
+    const std::vector<engine::Ref<GroupAI>>& GroupAIs() const { return _groupAIs; }
 
     Character* GetChar(int uid) const;
     ConstList<engine::Ref<Character>>& GetChars(Team team);
@@ -203,12 +203,21 @@ private:
     void Reformation();
     bool AnyUnitMoving() const;
     float AdvisorsCheckSkill();
-    int SpecialSkill();
+    float SpecialSkill();
+    // Buff upkeep and statistics of the turn machine.
+    void TickBuffs();
+    void RemoveExpiredBuffs();
+    void NotifyStatisticsStart();
+    void NotifyStatisticsEnd();
+    void NotifyStatisticsDeath(Character* unit);
+    BattleStats CollectStatistics() const;
     engine::Routine ShowResult(float delay);
     engine::Routine ShowCharacterShield(engine::Ref<Character> unit);
     BattleBehaviour* Behaviour() const;
+    void ListenToProjectiles(Character* unit);
+    void ListenToProjectiles(Advisor* advisor);
+    void SetUpTower(engine::Object* towerObj, Team team);
     std::vector<Character*> LiveUnits(Team team) const;
-    Team NodeTeamPivot(Team team, glm::vec3& pivot, float& dir) const;
 
     static inline engine::Ref<Battle> _instance;
 
@@ -256,8 +265,8 @@ private:
     BattleCharSorting _battleCharSorting;
     CharClass _attackingClass = CharClass::None;
     int _attackingGroupId = 0;
-    std::vector<GroupAI*> _attackingGroupAIs;
-    std::vector<GroupAI*> _groupAIs;
+    std::vector<engine::Ref<GroupAI>> _attackingGroupAIs;
+    std::vector<engine::Ref<GroupAI>> _groupAIs;
     std::vector<int> _charsReadyReform;
     std::vector<engine::Ref<Projectile>> _projectiles;
     int _sequenceIndex = 0;

@@ -26,6 +26,8 @@ void ProjectileAsset::Describe(engine::Fields<ProjectileAsset>& f) {
     f.Add("stuckOnAttacker", &ProjectileAsset::_stuckOnAttacker);
     f.Add("useDamageOT", &ProjectileAsset::_useDamageOT);
     f.Add("damageOvertime", &ProjectileAsset::_damageOvertime);
+    f.Add("useBuffstat", &ProjectileAsset::_useBuffstat);
+    f.Add("buffstat", &ProjectileAsset::_buffstat);
     f.Add("useStealing", &ProjectileAsset::_useStealing);
     f.Add("stealingPercent", &ProjectileAsset::_stealingPercent);
 }

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "battle/DamageOvertime.h"
+#include "battle/rules/Buffstat.h"
 #include "engine/content/Template.h"
 #include "engine/core/Asset.h"
 
@@ -54,6 +55,8 @@ public:
     bool StuckOnAttacker() const { return _stuckOnAttacker; }
     bool UseDamageOT() const { return _useDamageOT; }
     const std::shared_ptr<DamageOvertime>& GetDamageOvertime() const { return _damageOvertime; }
+    bool UseBuffstat() const { return _useBuffstat; }
+    const std::shared_ptr<Buffstat_Value>& GetBuffstat() const { return _buffstat; }
     bool UseStealing() const { return _useStealing; }
     float StealingPercent() const { return _stealingPercent; }
 
@@ -83,6 +86,8 @@ private:
     bool _stuckOnAttacker = false;
     bool _useDamageOT = false;
     std::shared_ptr<DamageOvertime> _damageOvertime;
+    bool _useBuffstat = false;
+    std::shared_ptr<Buffstat_Value> _buffstat = std::make_shared<Buffstat_Value>();
     bool _useStealing = false;
     float _stealingPercent = 0;
 };
