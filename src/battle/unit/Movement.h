@@ -21,6 +21,7 @@ class Transform;
 enum class MovementMoveType { ToEnemy = 0, ToHome = 1, ToEndLine = 2 };
 /// The speed law of a move (Movement::AccelType).
 enum class MovementAccelType { None = 0, SpeedUp = 1, SpeedDown = 2, LinearLow = 3, Linear = 4 };
+void DescribeEnum(engine::EnumFields<MovementAccelType>& e);
 
 class Movement : public engine::Component {
 public:

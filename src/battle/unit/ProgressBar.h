@@ -42,6 +42,7 @@ protected:
 
 private:
     void ReadSprites();
+    void PlaceFromAnchor(engine::SpriteRenderer* r, float width) const;
 
     engine::Ref<engine::SpriteRenderer> _background;
     engine::Ref<engine::SpriteRenderer> _foreground;

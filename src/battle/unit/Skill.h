@@ -33,6 +33,7 @@ struct SkillEntry {
     static void Describe(engine::Fields<SkillEntry>& f);
     engine::Ref<SkillAsset> skill;
     AnimTrigger trigger = AnimTrigger::Attack1;
+    bool operator==(const SkillEntry&) const = default;
 };
 
 class Skill : public engine::Component {

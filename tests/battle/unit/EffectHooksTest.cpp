@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "UnitFixture.h"
+#include "battle/unit/Effect.h"
+#include "battle/unit/Impact.h"
+#include "battle/unit/Lifetime.h"
+
+using namespace unit_test;
+
+namespace {
+
+struct HookTest : UnitWorld {
+    Lifetime* MakeLifetime(float time, Lifetime::FinishedAction action, bool reset, int* expired) {
+        engine::Object* o = world.CreateObject("Timed");
+        auto* l = o->AddComponent<Lifetime>();
+        l->SetTime(time);
+        l->SetFinishedAction(action);
+        l->SetResetOnFinish(reset);
+        l->SetExpiredListener([expired] { ++*expired; });
+        return l;
+    }
+};
+
+}  // namespace
+
+TEST_F(HookTest, LifetimeFinishesOnceByItsActionOrRepeatsWithReset) {
+    using A = Lifetime::FinishedAction;
+    int never = 0, disabled = 0, hidden = 0, gone = 0, repeating = 0;
+    Lifetime* zero = MakeLifetime(0, A::DestroyObject, false, &never);
+    Lifetime* off = MakeLifetime(0.5f, A::DisableSeft, false, &disabled);
+    Lifetime* deact = MakeLifetime(0.5f, A::DeactiveObject, false, &hidden);
+    engine::Ref<engine::Object> doomed = MakeLifetime(0.5f, A::DestroyObject, false, &gone)->GetObject();
+    MakeLifetime(0.5f, A::None, true, &repeating);
+    // Steps of 1/8 s add up exactly.
+    for (int i = 0; i < 3; ++i) world.Step(0.125);
+    EXPECT_EQ(disabled + hidden + gone + repeating, 0);
+    world.Step(0.125);
+    EXPECT_EQ(disabled, 1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(repeating, 1);
+    EXPECT_FALSE(off->Enabled());
+    EXPECT_FLOAT_EQ(off->Tick(), 0.5f);
+    EXPECT_FALSE(deact->GetObject()->ActiveSelf());
+    world.Step(0.125);
+    EXPECT_FALSE(doomed.Get());
+    for (int i = 0; i < 7; ++i) world.Step(0.125);
+    EXPECT_EQ(disabled, 1);
+    EXPECT_EQ(repeating, 3);  // every 0.5 s
+    EXPECT_EQ(never, 0);
+    EXPECT_TRUE(zero->GetObject());
+}
+
+TEST_F(HookTest, AnImpactTurnsToItsTargetsFacingAndEndsWithItsGraphic) {
+    Unit left = MakeUnit({0, 0, 0});
+    Unit right = MakeUnit({1, 0, 0});
+    left.character->SetDirection(FaceDirection::Left);
+    right.character->SetDirection(FaceDirection::Right);
+    auto makeImpact = [&](Character* target) {
+        engine::Object* o = world.CreateObject("Impact");
+        o->SetActive(false);
+        engine::Object* g = world.CreateObject("Graphic");
+        g->SetParent(o, false);
+        g->AddComponent<ImpactGraphic>();
+        auto* impact = o->AddComponent<Impact>();
+        o->SetActive(true);
+        impact->SetTarget(target);
+        return impact;
+    };
+    Impact* onLeft = makeImpact(left.character);
+    Impact* onRight = makeImpact(right.character);
+    world.Step(0.01);
+    EXPECT_FLOAT_EQ(onLeft->Graphic()->GetTransform()->LocalEuler().y, 180);
+    EXPECT_FLOAT_EQ(onRight->Graphic()->GetTransform()->LocalEuler().y, 0);
+    engine::Ref<engine::Object> obj = onLeft->GetObject();
+    onLeft->Graphic()->OnAnim_Finished();
+    world.Step(0.01);
+    EXPECT_FALSE(obj.Get());
+}
+
+TEST_F(HookTest, AnEffectSitsInFrontOfItsAnchorAndEndsOnlyWithAGraphic) {
+    Unit u = MakeUnit({2, 1, 0}, 100, 1, [&](Unit& unit) {
+        engine::Object* top = world.CreateObject("Top");
+        top->SetParent(unit.object, false);
+        top->GetTransform()->SetLocalPosition({0, 0.8f, 0});
+        SetField(unit.character, "top", engine::Ref<engine::Transform>(top->GetTransform()));
+    });
+    engine::Object* bare = world.CreateObject("Fx");
+    bare->SetActive(false);
+    auto* effect = bare->AddComponent<Effect>();
+    SetField(effect, "fxPosition", PositionAnchor::Top);
+    bare->SetActive(true);
+    effect->SetPositionRelative(*u.character);
+    glm::vec3 p = bare->GetTransform()->Position();
+    EXPECT_NEAR(p.x, 2, 1e-6);
+    EXPECT_NEAR(p.y, 1.8f, 1e-6);
+    EXPECT_NEAR(p.z, -0.1f, 1e-6);
+    for (int i = 0; i < 20; ++i) world.Step(0.1);
+    EXPECT_TRUE(effect->GetObject());
+
+    engine::Object* withGraphic = world.CreateObject("Fx2");
+    withGraphic->SetActive(false);
+    engine::Object* g = world.CreateObject("Graphic");
+    g->SetParent(withGraphic, false);
+    auto* eg = g->AddComponent<EffectGraphic>();
+    withGraphic->AddComponent<Effect>();
+    withGraphic->SetActive(true);
+    engine::Ref<engine::Object> ref = withGraphic;
+    eg->OnFinished();
+    world.Step(0.01);
+    EXPECT_FALSE(ref.Get());
+}
