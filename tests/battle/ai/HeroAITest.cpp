@@ -61,6 +61,16 @@ TEST_F(HeroAITest, StrikesAheadAimJustInFrontAndMakeTheBattleWait) {
     EXPECT_EQ(UnitOf(morishi)->NextState(), HeroState::Attack);
 }
 
+TEST_F(HeroAITest, AFootGeneralWithTheRidersAIStillAdvancesOnItsTurn) {
+    auto* ostrand = Make<OstrandAI>({"General.Inf.Ostrand", Team::Player, {-2, 0, 0}, 2400, Skills({})});
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {-4, 0, 0}, 600, Skills({})});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0, 0}});
+    manager->BeginTurn(1, 0);
+    EXPECT_EQ(ostrand->Role(), AttackRole::Aggressive);
+    EXPECT_EQ(UnitOf(ostrand)->NextState(), HeroState::Run);
+    EXPECT_EQ(rider->Role(), AttackRole::None);  // not the cavalry's turn
+}
+
 TEST_F(HeroAITest, ANamedSkillTheUnitLacksStartsNothingAndWaitsForNothing) {
     auto* morishi = Make<MorishiAI>({"General.Cav.Morishi", Team::Player, {-2, 0, 0}, 1000, Skills({})});
     SetField(morishi, "_specialSkill", engine::Ref<SkillAsset>(Asset("Sweep")));
