@@ -32,13 +32,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sprites are drawn at 100 pixels a world unit; a foot soldier's figure is
-// shrunk to this share of that. The general rig is larger.
+// Sprites are drawn at 100 pixels a world unit; every figure is shrunk to
+// this share of that. The general rig's parts are drawn larger already.
 constexpr double kFigureScale = 0.42;
 constexpr double kPixel = 0.01;
-constexpr double kGeneralScale = 1.4;
-// The dragon and the turtle are bosses: bigger again than a general.
-constexpr double kBeastBossScale = 1.15;
 
 struct Size {
     double w = 0, h = 0;
@@ -122,11 +119,8 @@ int main(int argc, char** argv) {
         }
         std::vector<std::string> teams;
         for (const auto& t : ch["teams"]) teams.push_back(t.as<std::string>());
-        const bool boss = id.rfind("Enemy.", 0) == 0;
-        double figureScale = kFigureScale;
+        const double figureScale = kFigureScale;
         const double scale = kPixel;
-        if (rigName == "general") figureScale *= kGeneralScale;
-        if (rigName == "beast" && boss) figureScale *= kGeneralScale * kBeastBossScale;
 
         for (const char* side : {"blue", "red"}) {
             // A side without its own colours wears the other side's.
