@@ -38,6 +38,8 @@ int GroupOf(CharClass c) {
 
 bool IsMoving(HeroState s) { return s == HeroState::Run || s == HeroState::MoveBack; }
 
+AdvisorAI* AdvisorAIOf(Advisor* advisor) { return advisor ? advisor->GetAdvisorAI() : nullptr; }
+
 }  // namespace
 
 Battle::Battle()
@@ -335,8 +337,8 @@ void Battle::UpdateFighting() {
             _battleCharSorting.DoSorting();
             _charsReadyReform.clear();
             NextTurn();
-            if (Advisor* a = _advisorPlayer.Get()) a->GetAdvisorAI()->BeginTurn(_turn);
-            if (Advisor* a = _advisorEnemy.Get()) a->GetAdvisorAI()->BeginTurn(_turn);
+            for (AdvisorAI* ai : {AdvisorAIOf(_advisorPlayer.Get()), AdvisorAIOf(_advisorEnemy.Get())})
+                if (ai) ai->BeginTurn(_turn);
             TickBuffs();
             for (Team team : {Team::Player, Team::Enemy})
                 for (Character* c : LiveUnits(team))
@@ -440,8 +442,8 @@ void Battle::UpdateFighting() {
 
 float Battle::AdvisorsCheckSkill() {
     float b = 0, c = 0;
-    if (Advisor* a = _advisorPlayer.Get()) b = a->GetAdvisorAI()->CheckSkill(_turn);
-    if (Advisor* a = _advisorEnemy.Get()) c = a->GetAdvisorAI()->CheckSkill(_turn);
+    if (AdvisorAI* ai = AdvisorAIOf(_advisorPlayer.Get())) b = ai->CheckSkill(_turn);
+    if (AdvisorAI* ai = AdvisorAIOf(_advisorEnemy.Get())) c = ai->CheckSkill(_turn);
     return std::max(b, c);
 }
 
@@ -559,8 +561,8 @@ bool Battle::AnyUnitMoving() const {
 }
 
 void Battle::FinishTurn() {
-    if (Advisor* a = _advisorPlayer.Get()) a->GetAdvisorAI()->FinishTurn(_turn);
-    if (Advisor* a = _advisorEnemy.Get()) a->GetAdvisorAI()->FinishTurn(_turn);
+    for (AdvisorAI* ai : {AdvisorAIOf(_advisorPlayer.Get()), AdvisorAIOf(_advisorEnemy.Get())})
+        if (ai) ai->FinishTurn(_turn);
     for (const auto& ref : _groupAIs)
         if (GroupAI* g = ref.Get()) g->FinishTurn(_turn);
     _attackingGroupAIs.clear();

@@ -221,12 +221,13 @@ void Battle::CreateChar(Team team, const CharData_Battle& entry, std::vector<int
 
         unit->SetAttackBeginListener([this](int id) { NotifyFirstAttackOnTurn(id); });
         unit->SetReadyReformListener([this](int id) { OnCharacter_ReadyReform(id); });
-        unit->SetDeadListener([this](int id) { OnCharacter_Dead(id); });
+        unit->SetDeadListener(this, [this](int id) { OnCharacter_Dead(id); });
         ListenToProjectiles(unit);
         if (health) {
             health->SetShieldChangedListener(
-                [this](int id, Team t, int o, int n) { OnCharacter_ShieldChanged(id, t, o, n); });
-            health->SetHpChangedListener([this](int id, Team t, int o, int n) { OnCharacter_HpChanged(id, t, o, n); });
+                this, [this](int id, Team t, int o, int n) { OnCharacter_ShieldChanged(id, t, o, n); });
+            health->SetHpChangedListener(
+                this, [this](int id, Team t, int o, int n) { OnCharacter_HpChanged(id, t, o, n); });
         }
 
         unit->SetCharClass(cls);

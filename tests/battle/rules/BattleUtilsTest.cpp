@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "battle/formation/Node.h"
 #include "battle/formation/NodeManager.h"
 #include "battle/rules/BattleUtils.h"
 #include "battle/rules/OffsetRange.h"
 #include "data/army/CharData_Server.h"
+#include "engine/content/Resources.h"
 #include "foundation/json/JsonReader.h"
 
 TEST(BattleUtilsMapping, ClassesGroupsWidthsAndRanges) {
@@ -134,4 +137,21 @@ TEST(OffsetRangeTest, EdgesComeFromCentreAndSize) {
     EXPECT_FLOAT_EQ(box.Right(), 4);
     EXPECT_FLOAT_EQ(box.Top(), -0.5f);
     EXPECT_FLOAT_EQ(box.Bottom(), -1.5f);
+}
+
+TEST(BattleUtilsOpponents, TheShippedListReadsInOrder) {
+    const char* dir = std::getenv("VELLMARK_CONTENT");
+    ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
+    ASSERT_TRUE(engine::Resources::Mount(dir));
+    std::vector<OpponentModel> opponents = BattleUtils::ParseOpponents();
+    engine::Resources::Reset();
+    ASSERT_GE(opponents.size(), 2u);
+    EXPECT_EQ(opponents[0]._name, "Border Watch");
+    ASSERT_FALSE(opponents[0]._characters.empty());
+    EXPECT_EQ(opponents[0]._characters[0]._charType, CharType::General);
+    for (const OpponentModel& o : opponents)
+        for (const auto& c : o._characters) {
+            EXPECT_NE(c._charClass == CharClass::None, c._charType != CharType::Advisor) << c._charId;
+            EXPECT_GT(c._quantity, 0) << c._charId;
+        }
 }

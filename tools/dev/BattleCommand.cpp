@@ -1,0 +1,219 @@
+// vellmark-dev battle: fights test battles with the real driver on the
+// simulated clock and prints one JSON line a battle. It stands in for the
+// battle HUD: it ends each turn banner at once and links a widget to each
+// advisor that completes its activation at once.
+//
+//   battle FILE          each battle of a test-battle JSON file
+//   battle random COUNT  COUNT random armies, battle i seeded with --seed + i
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "Commands.h"
+#include "GameRun.h"
+#include "battle/BattleResultData.h"
+#include "battle/driver/Advisor.h"
+#include "battle/driver/AdvisorUI.h"
+#include "battle/driver/Battle.h"
+#include "battle/driver/BattleTestData.h"
+#include "data/army/ArmyData_Battle.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/util/RandomSource.h"
+
+namespace vellmark::dev {
+namespace {
+
+// Longest simulated fight before a battle counts as hung.
+constexpr double kMaxBattleSeconds = 20 * 60;
+
+class InstantAdvisorWidget : public AdvisorUI {
+public:
+    void Activate() override { _onActionCompleted.Invoke(); }
+};
+
+struct Outcome {
+    bool ended = false;
+    std::shared_ptr<BattleResultData> result;
+    int faults = 0;
+    std::string fault;
+};
+
+Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Battle& defender,
+              std::shared_ptr<BattleEnvironment> environment, uint64_t seed) {
+    Outcome out;
+    engine::RandomSource::Default().Seed(seed);
+    int faultsBefore = engine::log::FaultCount();
+
+    auto record = std::make_shared<BattleDataManager>();
+    record->SetBattleType(BattleType::Test);
+    record->SetDefenderId("Test");
+    record->SetLimitRound(0);
+    record->SetArmyData(attacker, Team::Player);
+    record->SetArmyData(defender, Team::Enemy);
+    if (!environment) {
+        environment = std::make_shared<BattleEnvironment>();
+        environment->_name = "Forest";
+    }
+    record->SetEnviroment(environment);
+
+    engine::Object* root = engine::Instantiate("Battle/BattleField");
+    Battle* battle = root ? root->GetComponent<Battle>() : nullptr;
+    if (!battle) {
+        out.fault = "the battle field template has no battle";
+        return out;
+    }
+    std::vector<std::unique_ptr<InstantAdvisorWidget>> widgets;
+    battle->SetBattleNextTurnListener([battle](CharClass, int) { battle->OnGameRoundAnimationFinished(); });
+    battle->SetAdvisorLoadedListener([&widgets](Advisor* advisor) {
+        widgets.push_back(std::make_unique<InstantAdvisorWidget>());
+        advisor->SetAdvisorUI(widgets.back().get());
+    });
+    battle->SetBattleFinishedListener([&out](const BattleResultData& r) {
+        out.ended = true;
+        out.result = std::make_shared<BattleResultData>(r);
+    });
+    int frames = int(kMaxBattleSeconds * 30);
+    for (int i = 0; i < frames && !out.ended; ++i) game.Frame();
+    engine::Object::Destroy(root);
+    game.Frame();
+    out.faults = engine::log::FaultCount() - faultsBefore;
+    if (out.faults > 0) out.fault = game.LastFault();
+    return out;
+}
+
+std::string ResultLine(const Outcome& o, uint64_t seed) {
+    if (!o.result) return fmt::format(R"({{"seed": {}, "result": "None"}})", seed);
+    const BattleResultData& r = *o.result;
+    return fmt::format(
+        R"({{"seed": {}, "result": "{}", "turns": {}, "seconds": {:.2f}, "attackerCasualties": {:.4f}, "defenderCasualties": {:.4f}}})",
+        seed, r._result == ResultStatus::Win ? "Win" : "Lose", r._battleTurn, r._battleTime, r._casualtiesRateAtk,
+        r._casualtiesRateDef);
+}
+
+// ---- Random armies ----
+
+const char* const kInfantry[] = {"Swordsman", "ArabSpearman", "Pikeman", "Knight", "Samurai",
+                                 "Impaler",   "Ninja",        "Berserker", "Maiden"};
+const char* const kSkirmishers[] = {"Bowman", "Longbowman", "Chukonu", "Matchlock", "Bomber", "Hashassin", "JoseonArcher"};
+const char* const kCavalry[] = {"Horseman", "HorseArcher", "Chevalier", "Templar", "FireCav", "Valkyrie"};
+const char* const kGenerals[] = {"Inf.Caldor", "Inf.Tiejun", "Inf.Kosuri", "Inf.Ostrand", "Skr.Fenwold",
+                                 "Skr.Orwyn",  "Skr.Sorhan", "Cav.Maelis", "Cav.Sanguor", "Cav.Qadrin"};
+const char* const kAdvisors[] = {"Vesperin", "Tassemo", "Dalmin", "Luomei", "Bragnor"};
+
+template <size_t N>
+const char* Pick(std::mt19937_64& rng, const char* const (&list)[N]) {
+    return list[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
+}
+
+std::shared_ptr<CharData_Battle> Entry(std::string id, int quantity, int level, CharType type, CharClass cls) {
+    auto e = std::make_shared<CharData_Battle>();
+    e->_charId = std::move(id);
+    e->_quantity = quantity;
+    e->_level = level;
+    e->_trainLevel = 0;
+    e->_charType = type;
+    e->_charClass = cls;
+    return e;
+}
+
+ArmyData_Battle RandomArmy(std::mt19937_64& rng) {
+    auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
+    auto level = [&rng] { return std::uniform_int_distribution<int>(1, 10)(rng); };
+    auto qty = [&rng] { return std::uniform_int_distribution<int>(1, 12)(rng); };
+    std::vector<std::shared_ptr<CharData_Battle>> list;
+    if (chance(0.7)) {
+        std::string g = Pick(rng, kGenerals);
+        CharClass cls = g[0] == 'I' ? CharClass::Inf : g[0] == 'S' ? CharClass::Skr : CharClass::Cav;
+        list.push_back(Entry("General." + g, 1, level(), CharType::General, cls));
+    }
+    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Inf.") + Pick(rng, kInfantry), qty(), level(), CharType::Troop, CharClass::Inf));
+    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Skr.") + Pick(rng, kSkirmishers), qty(), level(), CharType::Troop, CharClass::Skr));
+    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Cav.") + Pick(rng, kCavalry), qty(), level(), CharType::Troop, CharClass::Cav));
+    if (list.empty()) list.push_back(Entry("Troop.Inf.Swordsman", qty(), level(), CharType::Troop, CharClass::Inf));
+    std::shared_ptr<CharData_Battle> advisor;
+    if (chance(0.6))
+        advisor = Entry(std::string("Advisor.None.") + Pick(rng, kAdvisors), 1, level(), CharType::Advisor, CharClass::None);
+    return ArmyData_Battle(list, advisor);
+}
+
+int Report(const Outcome& o, uint64_t seed, int& failures) {
+    std::printf("%s\n", ResultLine(o, seed).c_str());
+    std::fflush(stdout);
+    if (!o.ended || o.faults > 0) {
+        ++failures;
+        if (!o.ended) std::fprintf(stderr, "battle with seed %llu did not end\n", (unsigned long long)seed);
+        if (o.faults > 0)
+            std::fprintf(stderr, "battle with seed %llu logged %d fault(s), the last: %s\n", (unsigned long long)seed,
+                         o.faults, o.fault.c_str());
+    }
+    return 0;
+}
+
+int RunBattle(CommandContext& c) {
+    int failures = 0;
+    // The loading screen would have opened the card and character bundles.
+    CharacterAsset::LoadBundle();
+    CardAsset::Cache().Load();
+    c.game->Frame();
+    if (c.args[0] == "random") {
+        int count = 1;
+        if (c.args.size() > 1) count = std::atoi(c.args[1].c_str());
+        if (count <= 0) {
+            std::fprintf(stderr, "battle random takes a positive number of battles\n");
+            return 1;
+        }
+        for (int i = 0; i < count; ++i) {
+            uint64_t seed = c.seed + uint64_t(i);
+            std::mt19937_64 rng(seed);
+            ArmyData_Battle attacker = RandomArmy(rng);
+            ArmyData_Battle defender = RandomArmy(rng);
+            Report(Fight(*c.game, attacker, defender, nullptr, seed), seed, failures);
+        }
+    } else {
+        std::ifstream in(c.args[0], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot be read\n", c.args[0].c_str());
+            return 1;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        BattleTestData data;
+        try {
+            data.LoadFromData(all.str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", c.args[0].c_str(), e.what());
+            return 1;
+        }
+        int repeats = c.args.size() > 1 ? std::max(1, std::atoi(c.args[1].c_str())) : 1;
+        for (int r = 0; r < repeats; ++r)
+            for (size_t i = 0; i < data.Battles.size(); ++i) {
+                const auto& info = data.Battles[i];
+                ArmyData_Server empty;
+                ArmyData_Battle attacker(info->Attacker ? static_cast<const IArmyData&>(*info->Attacker) : empty);
+                ArmyData_Battle defender(info->Defender ? static_cast<const IArmyData&>(*info->Defender) : empty);
+                uint64_t seed = c.seed + uint64_t(r);
+                Report(Fight(*c.game, attacker, defender, info->Environment, seed), seed, failures);
+            }
+    }
+    if (failures > 0) {
+        std::fprintf(stderr, "%d battle(s) failed\n", failures);
+        return 1;
+    }
+    return 0;
+}
+
+CommandRegistrar battleCommand({"battle", "battle FILE [REPEATS] | battle random COUNT",
+                                "fights test battles (or COUNT random ones, seeded from --seed) and prints each result",
+                                1, 2, RunBattle, false});
+
+}  // namespace
+}  // namespace vellmark::dev
