@@ -18,6 +18,8 @@ class GroupAI;
 
 class AIManager : public engine::Component {
 public:
+    AIManager();
+    ~AIManager() override;
     static void Describe(engine::Fields<AIManager>& f);
 
     /// The manager of the running battle scene, or null.

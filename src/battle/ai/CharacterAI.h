@@ -28,6 +28,7 @@ class Health;
 class Movement;
 class Projectile;
 class Skill;
+class SkillAsset;
 class SkillModel;
 class TargetLocked;
 namespace Formation {
@@ -86,7 +87,7 @@ public:
     Skill* GetSkill() const;
     Movement* GetMovement() const;
     Health* GetHealth() const;
-    GroupAI* GetGroupAI() const { return _groupAI.Get(); }
+    GroupAI* GetGroupAI() const;
     int GroupId() const { return _groupId; }
     Team GetTeam() const { return _team; }
     const std::string& CharId() const { return _charId; }
@@ -174,6 +175,9 @@ protected:
 private:
     engine::Routine SubscribeAtEndOfFrame();
 };
+
+/// The id a unit's skill made from that asset carries; "" for none.
+std::string SkillAssetId(const SkillAsset* asset);
 
 inline void DescribeEnum(engine::EnumFields<CharacterAI::AIAction>& e) {
     e("None", CharacterAI::AIAction::None)("Follow", CharacterAI::AIAction::Follow)("Attack",

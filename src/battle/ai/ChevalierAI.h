@@ -45,6 +45,9 @@ protected:
     std::vector<float> _damageModifierByRow;
     float _chargeTime = 0;
     bool _showSmoke = true;
+    // From the start of a ride-off until the rider is back: its run past the
+    // field's edge may arrive meanwhile, and must not send it off again.
+    bool _offField = false;
 };
 
 class FireCavalryAI : public ChevalierAI {

@@ -5,6 +5,7 @@
 // volleys, the matchlock cycle, taunts, run and shoot.
 
 #include <string>
+#include <vector>
 
 #include "data/assets/AssetEnums.h"
 #include "engine/core/Handle.h"
@@ -37,7 +38,9 @@ public:
     const std::string& CharId() const { return _charId; }
     Team GetTeam() const { return _team; }
     CharClass GetCharClass() const { return _charClass; }
-    const ConstList<CharacterAI*>& CharAIs() const { return _charAIs; }
+    const ConstList<engine::Ref<CharacterAI>>& CharAIs() const { return _charAIs; }
+    /// The members that still exist, in order (a copy: callers may change the list meanwhile).
+    std::vector<CharacterAI*> Members() const;
 
     virtual float OnSpecialSkill(int attackingGroupId);
     virtual void OnBeginTurn(int turn, bool selfTurn, int attackingGroupId);
@@ -51,6 +54,5 @@ protected:
     engine::Ref<Battle> _battle;
     Team _team = Team::Player;
     CharClass _charClass = CharClass::None;
-    // Members unregister when their object goes, so no entry outlives its AI.
-    ConstList<CharacterAI*> _charAIs;
+    ConstList<engine::Ref<CharacterAI>> _charAIs;
 };

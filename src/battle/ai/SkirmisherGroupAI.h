@@ -19,7 +19,7 @@ public:
     virtual void OnAggressiveAttack();
 
     /// Each attacker locks an enemy, both sorted far to near; false when no enemy lives.
-    bool GroupFindTarget_FarToNear(const std::vector<CharacterAI*>& attackers);
+    bool GroupFindTarget_FarToNear(const std::vector<engine::Ref<CharacterAI>>& attackers);
 
     CharacterAI::AIAction Action() const { return _action; }
     AttackRole Role() const { return _attackRole; }

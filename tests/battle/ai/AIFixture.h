@@ -1,0 +1,149 @@
+#pragma once
+// A small battle for the AI tests: a clock, a driver that is never started,
+// the AI manager and units made by hand (no templates, no graphics). Units
+// are registered with the driver so that the AI's searches find them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTimeManager.h"
+#include "battle/ai/AIManager.h"
+#include "battle/ai/CharacterAI.h"
+#include "battle/driver/Battle.h"
+#include "battle/formation/NodeManager.h"
+#include "battle/unit/Character.h"
+#include "battle/unit/Health.h"
+#include "battle/unit/Movement.h"
+#include "battle/unit/Skill.h"
+#include "data/army/GameUtils_Ids.h"
+#include "data/models/SkillModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace aitest {
+
+// Writes a designer field through the type's field table, as content does.
+template <class V, class T>
+void SetField(T* obj, const char* name, V value) {
+    for (auto& f : engine::TypeOf<T>()->fields)
+        if (f.name == name) {
+            *static_cast<V*>(f.at(obj)) = value;
+            return;
+        }
+    ADD_FAILURE() << "no field " << name;
+}
+
+inline SkillModel MakeSkill(const std::string& id, AnimTrigger trigger, SkillRange range, float delay = 0) {
+    SkillModel s;
+    s._skillId = id;
+    s._animTrigger = trigger;
+    s._skillRange = range;
+    s._delay = delay;
+    s._damage = 10;
+    s.GenHashKey();
+    s.GenHashId();
+    return s;
+}
+
+struct UnitSpec {
+    std::string charId;
+    Team team = Team::Player;
+    glm::vec3 pos{0, 0, 0};
+    int hp = 100;
+    std::vector<SkillModel> skills;  // the first is the offensive and the defensive rotation
+    int row = 0;
+    int col = 0;
+};
+
+struct AIFixture : ::testing::Test {
+    engine::World world;
+    Battle* battle = nullptr;
+    AIManager* manager = nullptr;
+
+    void SetUp() override {
+        engine::log::ResetFaults();
+        world.SetMaxDelta(10);
+        Formation::NodeManager::Instance().Clear();
+        world.CreateObject("Clock")->AddComponent<BattleTimeManager>();
+        // A driver that never loads or runs a battle: only its registry, phase
+        // and end lines serve the AI.
+        engine::Object* field = world.CreateUnbuilt("Battle");
+        battle = field->AddComponent<Battle>();
+        engine::Object* enemyLine = world.CreateObject("EndLineEnemy", field);
+        enemyLine->GetTransform()->SetPosition({6, 0, 0});
+        engine::Object* playerLine = world.CreateObject("EndLinePlayer", field);
+        playerLine->GetTransform()->SetPosition({-6, 0, 0});
+        SetField(battle, "endLineEnemy", engine::Ref<engine::Transform>(enemyLine->GetTransform()));
+        SetField(battle, "endLinePlayer", engine::Ref<engine::Transform>(playerLine->GetTransform()));
+        world.FinishBuilding(field);
+        battle->SetEnabled(false);
+        manager = world.CreateObject("AI")->AddComponent<AIManager>();
+    }
+    void TearDown() override { EXPECT_EQ(engine::log::FaultCount(), 0); }
+
+    template <class AI>
+    AI* Make(const UnitSpec& spec) {
+        static int nextUid = 1;
+        engine::Object* o = world.CreateUnbuilt(spec.charId);
+        auto* unit = o->AddComponent<Character>();
+        auto* health = o->AddComponent<Health>();
+        auto* skill = o->AddComponent<Skill>();
+        o->AddComponent<Movement>();
+        auto* ai = o->AddComponent<AI>();
+        if (!spec.skills.empty()) {
+            SetField(skill, "aggressiveOrder", std::vector<AnimTrigger>{spec.skills[0]._animTrigger});
+            SetField(skill, "defensiveOrder", std::vector<AnimTrigger>{spec.skills[0]._animTrigger});
+        }
+        world.FinishBuilding(o);
+        // The skills as the battle fills them: after the template's, before the first frame.
+        for (const auto& s : spec.skills) skill->SkillModels().push_back(s);
+        CharType type = CharType::Troop;
+        CharClass cls = CharClass::None;
+        std::string name;
+        GameUtils::ParseCharId(spec.charId, type, cls, name);
+        int groupId = cls == CharClass::Inf ? 0 : cls == CharClass::Skr ? 1 : cls == CharClass::Cav ? 2 : -1;
+        auto& nodes = Formation::NodeManager::Instance();
+        auto node = nodes.Obtain(spec.team, groupId);
+        node->SetRow(spec.row);
+        node->SetCol(spec.col);
+        node->SetSpace(2);
+        node->SetPosition3(spec.pos);
+        node->SetPosition4(spec.pos);
+        int uid = (spec.team == Team::Player ? 10000 : 20000) + nextUid++;
+        node->SetCharId(uid);
+        node->GetGroup()->AddNodeToRow(spec.row, spec.col, node.get());
+        nodes.UpdateNodeForCells(spec.team, groupId);
+        nodes.Format(spec.team, [](float, Formation::Node*) {});  // counts the block's rows
+        unit->SetNode(node);
+        unit->SetCharId(uid);
+        unit->SetGroupId(groupId);
+        unit->SetCharClass(cls);
+        unit->SetCharType(type);
+        unit->SetCharId(spec.charId);
+        unit->SetTeam(spec.team);
+        unit->SetDirection(spec.team == Team::Player ? FaceDirection::Right : FaceDirection::Left);
+        unit->SetLevel(1);
+        health->SetMaxHp(spec.hp);
+        health->SetHp(spec.hp);
+        o->GetTransform()->SetPosition(spec.pos);
+        battle->BattleObjs().AddChar(unit);
+        ai->CreateGroupAI(battle, spec.charId, spec.team);
+        world.Step(0);  // the first frame: the unit and its AI start
+        return ai;
+    }
+
+    /// One frame of `seconds`.
+    void Frame(double seconds = 1.0 / 30) { world.Step(seconds); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+};
+
+inline Character* UnitOf(CharacterAI* ai) { return ai->GetCharacter(); }
+
+}  // namespace aitest

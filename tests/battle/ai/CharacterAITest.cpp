@@ -1,0 +1,128 @@
+#include "AIFixture.h"
+
+#include "battle/BattleUID.h"
+#include "battle/ai/InfantryAI.h"
+#include "battle/rules/Target.h"
+#include "battle/unit/Movement.h"
+
+using namespace aitest;
+
+namespace {
+
+// Exposes the hooks so that single rules can be checked on their own.
+struct OpenAI : CharacterAI {
+    static void Describe(engine::Fields<OpenAI>& f) { f.Base<CharacterAI>(); }
+    using CharacterAI::OnAI_Enough_AttackRange;
+    using CharacterAI::OnAI_IsTarget_InFront;
+    using CharacterAI::ProcAttack;
+};
+
+struct CharacterAITest : AIFixture {
+    SkillModel melee = MakeSkill("Hit", AnimTrigger::Attack1, SkillRange::Melee, 1.0f);
+};
+
+TEST_F(CharacterAITest, RangeTestDependsOnRole) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman"});
+    struct Row {
+        AttackRole role;
+        float sqrTarget;
+        bool inRange;
+    };
+    for (auto [role, sqr, expected] : {Row{AttackRole::Aggressive, 1.0f, true}, Row{AttackRole::Aggressive, 1.01f, false},
+                                       Row{AttackRole::Defensive, 1.2f, true}, Row{AttackRole::Defensive, 1.21f, false},
+                                       Row{AttackRole::None, 0.0f, false}}) {
+        ai->SetRole(role);
+        EXPECT_EQ(ai->OnAI_Enough_AttackRange(nullptr, sqr, 1.0f), expected) << int(role) << " " << sqr;
+    }
+}
+
+TEST_F(CharacterAITest, InFrontFollowsTheTeamsDirectionAndEqualXIsNever) {
+    auto* player = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}});
+    auto* enemy = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0, 0}});
+    auto* level = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {0, 0.5f, 0}});
+    EXPECT_TRUE(player->OnAI_IsTarget_InFront(UnitOf(enemy)));
+    EXPECT_TRUE(enemy->OnAI_IsTarget_InFront(UnitOf(player)));
+    EXPECT_FALSE(player->OnAI_IsTarget_InFront(UnitOf(level)));
+    EXPECT_FALSE(level->OnAI_IsTarget_InFront(UnitOf(player)));
+}
+
+TEST_F(CharacterAITest, WalkHomeOnlyWhenAwayFromTheNode) {
+    auto* home = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0, 0}});
+    auto* away = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0.5f, 0}});
+    UnitOf(home)->SetDirection(FaceDirection::Left);
+    UnitOf(away)->GetTransform()->SetPosition({-1.06f, 0.5f, 0});
+    home->SetAction(CharacterAI::AIAction::Attack);
+    away->SetRole(AttackRole::Aggressive);
+    EXPECT_FALSE(home->AI_MoveBackFormation());
+    EXPECT_EQ(UnitOf(home)->Direction(), FaceDirection::Right);
+    EXPECT_EQ(home->Action(), CharacterAI::AIAction::None);
+    EXPECT_TRUE(away->AI_MoveBackFormation());
+    EXPECT_EQ(UnitOf(away)->NextState(), HeroState::MoveBack);
+    EXPECT_EQ(away->GetMovement()->GetMoveType(), Movement::MoveType::ToHome);
+    EXPECT_EQ(away->Role(), AttackRole::None);
+}
+
+TEST_F(CharacterAITest, AnAttackWithoutAUsableLockStartsNothing) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}, 100, {melee}});
+    auto* foe = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {0.5f, 0, 0}});
+    Frame();
+    SkillModel* skill = ai->GetSkill()->GetSkill(std::string("Hit"));
+    ASSERT_NE(skill, nullptr);
+    ai->AI_Attack(skill, AttackRole::Aggressive);  // no lock at all
+    EXPECT_NE(UnitOf(ai)->NextState(), HeroState::Attack);
+    UnitOf(foe)->SetCharId(0);  // a lock on uid 0
+    ai->AI_LockTarget(UnitOf(foe), Accuracy::None);
+    ai->AI_Attack(skill, AttackRole::Aggressive);
+    EXPECT_NE(UnitOf(ai)->NextState(), HeroState::Attack);
+    EXPECT_TRUE(ai->AttackedCharIds().empty());
+}
+
+TEST_F(CharacterAITest, OnlyAUnitsHitDuringTheAttackPhaseTurnsDefensive) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman"});
+    battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
+    ai->NotifyBeAttacked(20001, 40001);
+    EXPECT_EQ(ai->Role(), AttackRole::None);
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    ai->NotifyBeAttacked(30001, 40002);  // an advisor's shot
+    EXPECT_EQ(ai->Role(), AttackRole::None);
+    ai->NotifyBeAttacked(20001, 40003);
+    EXPECT_EQ(ai->Role(), AttackRole::Defensive);
+    EXPECT_EQ(ai->Action(), CharacterAI::AIAction::Attack);
+    EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
+    ai->NotifyBeAttacked(20002, 40004);  // already has a role
+    EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
+}
+
+TEST_F(CharacterAITest, AUnitOnCoolDownStandsKeepsItsLockAndStrikesWhenReady) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}, 100, {melee}});
+    auto* foe = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {0.8f, 0, 0}});
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    SkillModel* skill = ai->GetSkill()->GetSkill(std::string("Hit"));
+    ASSERT_NE(skill, nullptr);
+    ai->GetSkill()->UseSkill(*skill);  // just used: 1 s to wait
+    ai->Aggressive();
+    UnitOf(ai)->Move();
+    Frames(2);
+    EXPECT_EQ(UnitOf(ai)->NextState(), HeroState::Idle);
+    ASSERT_NE(ai->Locked(), nullptr);
+    EXPECT_EQ(ai->Locked()->Id(), UnitOf(foe)->Id());
+    for (int i = 0; i < 40 && UnitOf(ai)->NextState() != HeroState::Attack; ++i) Frame();
+    EXPECT_EQ(UnitOf(ai)->NextState(), HeroState::Attack);
+    ASSERT_NE(UnitOf(ai)->GetTarget(), nullptr);
+    EXPECT_EQ(ai->AttackedCharIds(), std::vector<int>{UnitOf(foe)->Id()});
+    EXPECT_EQ(ai->Locked(), nullptr);
+}
+
+TEST_F(CharacterAITest, AnAggressiveUnitWhoseTargetIsBehindRunsOnAndDropsIt) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0, 0}, 100, {melee}});
+    auto* foe = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {-1.5f, 0, 0}});
+    Frame();
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    ai->Aggressive();
+    ai->AI_LockTarget(UnitOf(foe), Accuracy::None);
+    ai->ProcAttack();
+    EXPECT_EQ(UnitOf(ai)->NextState(), HeroState::Run);
+    EXPECT_EQ(ai->Locked(), nullptr);
+}
+
+}  // namespace

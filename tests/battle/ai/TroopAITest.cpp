@@ -1,0 +1,205 @@
+#include "AIFixture.h"
+
+#include "battle/ai/ChevalierAI.h"
+#include "battle/ai/ChevalierGroupAI.h"
+#include "battle/ai/FootKnightAI.h"
+#include "battle/ai/InfantryAI.h"
+#include "battle/ai/MinibombAI.h"
+#include "battle/ai/SkirmisherAI.h"
+#include "battle/ai/TauntGroupAI.h"
+#include "battle/rules/Buffstat.h"
+#include "battle/rules/Target.h"
+#include "data/assets/SkillAsset.h"
+
+using namespace aitest;
+
+namespace {
+
+struct TroopAITest : AIFixture {
+    SkillModel melee = MakeSkill("Hit", AnimTrigger::Attack1, SkillRange::Melee);
+};
+
+TEST_F(TroopAITest, AColumnFollowsItsFrontUnitAndMendsWhenOneFalls) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    auto* front = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0, 0}, 100, {melee}, 0, 0});
+    auto* middle = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1.5f, 0, 0}, 100, {melee}, 1, 0});
+    auto* rear = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-2, 0, 0}, 100, {melee}, 2, 0});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {3, 0, 0}});
+    Frame();
+    manager->BeginTurn(1, 0);
+    EXPECT_EQ(front->Action(), CharacterAI::AIAction::Attack);
+    EXPECT_EQ(UnitOf(front)->NextState(), HeroState::Run);
+    EXPECT_EQ(middle->Action(), CharacterAI::AIAction::Follow);
+    EXPECT_EQ(middle->TargetFollowing(), front);
+    EXPECT_EQ(front->TargetFollower(), middle);
+    EXPECT_EQ(rear->TargetFollowing(), middle);
+
+    front->SetRole(AttackRole::Aggressive);
+    UnitOf(front)->Die();
+    front->AI_Dead();
+    EXPECT_EQ(middle->TargetFollowing(), nullptr);
+    EXPECT_EQ(middle->Action(), CharacterAI::AIAction::Attack);
+    EXPECT_EQ(middle->Role(), AttackRole::Aggressive);
+    EXPECT_EQ(rear->TargetFollowing(), middle);
+
+    manager->GetGroupAI("Troop.Inf.Swordsman", Team::Player)->FinishTurn(1);
+    EXPECT_EQ(rear->TargetFollowing(), nullptr);
+    EXPECT_EQ(middle->TargetFollower(), nullptr);
+}
+
+TEST_F(TroopAITest, TheMiddleOfAColumnHandsItsFollowerOn) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    auto* front = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0, 0}, 100, {melee}, 0, 0});
+    auto* middle = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1.5f, 0, 0}, 100, {melee}, 1, 0});
+    auto* rear = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-2, 0, 0}, 100, {melee}, 2, 0});
+    Frame();
+    manager->BeginTurn(1, 0);
+    middle->AI_Dead();
+    EXPECT_EQ(rear->TargetFollowing(), front);
+    EXPECT_EQ(front->TargetFollower(), rear);
+    rear->AI_Dead();
+    EXPECT_EQ(front->TargetFollower(), nullptr);
+}
+
+TEST_F(TroopAITest, InfantryBracesAgainstCavalryAtFiveTimesTheRange) {
+    auto* ai = Make<InfantryAI>({"Troop.Inf.Swordsman"});
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Enemy, {2, 0, 0}});
+    auto* bowman = Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Enemy, {2, 0, 0}});
+    ai->SetRole(AttackRole::Defensive);
+    EXPECT_TRUE(ai->AI_Enough_AttackRange(UnitOf(rider), 5.0f, 1.0f));
+    EXPECT_FALSE(ai->AI_Enough_AttackRange(UnitOf(bowman), 5.0f, 1.0f));
+    EXPECT_TRUE(ai->AI_Enough_AttackRange(UnitOf(bowman), 1.2f, 1.0f));
+    ai->SetRole(AttackRole::Aggressive);
+    EXPECT_FALSE(ai->AI_Enough_AttackRange(UnitOf(rider), 1.1f, 1.0f));
+}
+
+TEST_F(TroopAITest, HorseArchersShareOutSureHitsAndAimTheRestToMiss) {
+    battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
+    SkillModel shot = MakeSkill("RideShot", AnimTrigger::Attack2, SkillRange::Ranged);
+    auto* asset = new SkillAsset();  // owned by the test; names the run-and-shoot skill
+    asset->SetAssetName("RideShot");
+    std::unique_ptr<SkillAsset> keep(asset);
+    std::vector<HorseArcherAI*> riders;
+    for (int i = 0; i < 7; ++i) {
+        auto* r = Make<HorseArcherAI>({"Troop.Cav.HorseArcher", Team::Player, {-3, 0.26f * i, 0}, 100, {shot}, 0, i});
+        SetField(r, "_specialSkill", engine::Ref<SkillAsset>(asset));
+        riders.push_back(r);
+    }
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0, 0}, 100, {}, 0, 0});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0.3f, 0}, 100, {}, 0, 1});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0.6f, 0}, 0, {}, 0, 2});  // dead
+    Frame();
+    GroupAI* group = riders[0]->GetGroupAI();
+    EXPECT_EQ(group->SpecialSkill(0), 0.0f);  // not the cavalry's turn
+    EXPECT_FLOAT_EQ(group->SpecialSkill(2), 0.5f);
+    int definite = 0, miss = 0;
+    for (auto* r : riders) {
+        Target* t = UnitOf(r)->GetTarget();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(UnitOf(r)->NextState(), HeroState::Attack);
+        (t->GetAccuracy() == Accuracy::Definite ? definite : miss)++;
+    }
+    EXPECT_EQ(definite, 4);
+    EXPECT_EQ(miss, 3);
+}
+
+TEST_F(TroopAITest, FootKnightsTauntOneSkirmisherEachAndWaitASecondByDefault) {
+    SkillModel taunt = MakeSkill("Taunt", AnimTrigger::Attack2, SkillRange::Ranged);
+    std::unique_ptr<SkillAsset> asset(new SkillAsset());
+    asset->SetAssetName("Taunt");
+    std::vector<FootKnightAI*> knights;
+    for (int i = 0; i < 3; ++i) {
+        auto* k = Make<FootKnightAI>({"Troop.Inf.Knight", Team::Player, {-1, 0.3f * i, 0}, 100, {taunt}, 0, 2 * i});
+        SetField(k, "_specialSkill", engine::Ref<SkillAsset>(asset.get()));
+        knights.push_back(k);
+    }
+    std::vector<SkirmisherAI*> bows;
+    for (int i = 0; i < 5; ++i)
+        bows.push_back(Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Enemy, {3, 0.3f * i, 0}, 100, {}, 0, 2 * i}));
+    Frame();
+    GroupAI* group = knights[0]->GetGroupAI();
+    EXPECT_EQ(group->SpecialSkill(0), 0.0f);  // only against skirmisher turns
+    EXPECT_FLOAT_EQ(group->SpecialSkill(1), FootKnightGroupAI::TAUNT_DEFAULT_DELAY_TIME);
+    for (int i = 0; i < 3; ++i) {
+        Target* t = UnitOf(knights[size_t(i)])->GetTarget();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Id(), UnitOf(bows[size_t(i)])->Id());
+        EXPECT_EQ(UnitOf(knights[size_t(i)])->NextState(), HeroState::Attack);
+    }
+}
+
+TEST_F(TroopAITest, TauntsSkipGeneralsAndKnightsWithoutTheSkill) {
+    std::unique_ptr<SkillAsset> asset(new SkillAsset());
+    asset->SetAssetName("Taunt");
+    auto* knight = Make<FootKnightAI>({"Troop.Inf.Knight", Team::Player, {-1, 0, 0}, 100, {melee}});
+    SetField(knight, "_specialSkill", engine::Ref<SkillAsset>(asset.get()));
+    Make<SkirmisherAI>({"General.Skr.Sorhan", Team::Enemy, {3, 0, 0}});
+    Frame();
+    EXPECT_EQ(knight->GetGroupAI()->SpecialSkill(1), 0.0f);
+    Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Enemy, {3, 0.3f, 0}});
+    EXPECT_EQ(knight->GetGroupAI()->SpecialSkill(1), 0.0f);  // the knight lacks the taunt skill
+    EXPECT_NE(UnitOf(knight)->NextState(), HeroState::Attack);
+}
+
+TEST_F(TroopAITest, FireCavalryKillsRaiseTheGroupsDamageUpToTheCap) {
+    auto* a = Make<FireCavalryAI>({"Troop.Cav.FireCav", Team::Player, {-3, 0, 0}});
+    auto* b = Make<FireCavalryAI>({"Troop.Cav.FireCav", Team::Player, {-3, 0.3f, 0}});
+    auto* other = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {-3, 0.6f, 0}});
+    auto buff = std::make_shared<Buffstat_DamFireCav>();
+    buff->SetType(BuffType::Damage);
+    buff->SetIncreaseDamagePercent(0.2f);
+    SetField(a, "_buffDamage", std::shared_ptr<Buffstat_DamFireCav>(buff));
+    SetField(a, "_maxDamIncrPercent", 0.5f);
+    for (int kill = 0; kill < 4; ++kill) a->AI_LastHit(20001);
+    for (auto* ai : {static_cast<CharacterAI*>(a), static_cast<CharacterAI*>(b)}) {
+        std::vector<float> got;
+        for (const auto& s : UnitOf(ai)->GetBuffstats())
+            got.push_back(static_cast<Buffstat_DamFireCav*>(s.get())->IncreaseDamagePercent());
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_FLOAT_EQ(got[0], 0.2f);
+        EXPECT_FLOAT_EQ(got[1], 0.2f);
+        EXPECT_NEAR(got[2], 0.1f, 1e-6f);
+    }
+    EXPECT_TRUE(UnitOf(other)->GetBuffstats().empty());
+}
+
+TEST_F(TroopAITest, ABombDiesRightAfterItFiresAndKeepsStillOnCavalryTurns) {
+    auto* bomb = Make<MinibombAI>({"Troop.Inf.Minibomb", Team::Enemy, {1, 0, 0}, 10, {melee}});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {0.5f, 0, 0}});
+    Frame();
+    bomb->Aggressive();
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    bomb->AI_Attacked(nullptr);
+    EXPECT_EQ(UnitOf(bomb)->NextState(), HeroState::Die);
+}
+
+TEST_F(TroopAITest, ARiderWithoutATargetRidesOffAndComesBackBehindItsNode) {
+    battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {-3, 0, 0}, 100,
+                                     {MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge)}});
+    rider->GetMovement()->SetSpeed(3.5f);
+    Frame();
+    int ready = 0;
+    UnitOf(rider)->SetReadyReformListener([&](int) { ++ready; });
+    rider->Aggressive();
+    rider->AI_MeetEndLine();
+    EXPECT_FLOAT_EQ(rider->ChargeTime(), 0.001f);
+    EXPECT_FALSE(rider->AI_CanAttack());
+    Frame();
+    EXPECT_FLOAT_EQ(rider->ChargeTime(), -1);
+    EXPECT_EQ(UnitOf(rider)->NextState(), HeroState::Run);
+    EXPECT_FALSE(rider->AI_MoveBackFormation());  // still aggressive
+    // Ride time |(-3 - 7.5) / 3.5| = 3 s; back after twice that plus 0.3 s.
+    for (int i = 0; i < 30 * 6; ++i) Frame();
+    EXPECT_EQ(ready, 0);
+    for (int i = 0; i < 30 * 1 && ready == 0; ++i) Frame();
+    EXPECT_EQ(ready, 1);
+    EXPECT_FLOAT_EQ(rider->ChargeTime(), 0);
+    EXPECT_EQ(rider->Role(), AttackRole::None);
+    glm::vec3 p = UnitOf(rider)->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(p.x, -4);
+    Frames(30 * 10);
+    EXPECT_EQ(ready, 1);  // its run past the edge does not send it off again
+}
+
+}  // namespace
