@@ -12,7 +12,10 @@ void BehavioralAnalytics::Awake() {
         return;
     }
     _instance = engine::Ref<BehavioralAnalytics>(this);
-    engine::Object::DontDestroyOnLoad(GetObject());
+    // Only a root survives a scene load: keep the whole tree it sits in.
+    engine::Object* root = GetObject();
+    while (root->Parent()) root = root->Parent();
+    engine::Object::DontDestroyOnLoad(root);
 }
 
 void BehavioralAnalytics::OnDestroy() {

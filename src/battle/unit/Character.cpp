@@ -28,6 +28,7 @@
 #include "battle/unit/Movement.h"
 #include "battle/unit/ProgressBar.h"
 #include "battle/unit/Skill.h"
+#include "battle/unit/StateBehaviours.h"
 #include "battle/unit/SkillBuffs.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/models/SkillModel.h"
@@ -84,6 +85,10 @@ void Character::Start() {
         anim->SetAnimIdleEnterListener(this, [this] { OnAnimIdle_Enter(); });
         anim->SetAttackFireListener(this, [this] { OnAttack_Fire(); });
         anim->SetCharUid(_id);
+        // The idle state's behaviour also tells the unit itself, so that an
+        // attack ends even on a graphic whose driver does not relay it.
+        if (engine::Animator* animator = anim->GetAnimator())
+            if (auto* idle = animator->GetBehaviour<IdleSMB>()) idle->AddListener(this, [this] { OnAnimIdle_Enter(); });
     }
     // A death requested before the first frame stands.
     if (_nextState != HeroState::Die) _nextState = _state;
@@ -321,7 +326,7 @@ void Character::AttackFire() {
     if (!obj) return;
     obj->GetTransform()->SetPosition(launch);
     obj->GetTransform()->SetLocalEuler({0, 0, 0});
-    obj->SetName(skill->_projectileRef->AssetName() + " " + std::to_string(projectileId));
+    obj->SetName(obj->Name() + " " + std::to_string(projectileId));
     obj->SetLayer(kLayerProjectile);
     Projectile* projectile = obj->GetComponent<Projectile>();
     MovementGraph* graph = obj->GetComponent<MovementGraph>();
@@ -463,7 +468,10 @@ void Character::MeetEndLine() {
 
 void Character::AddAttackedDamage(const DamageOvertime& dot) {
     if (!_damageOTs.empty()) return;
-    _damageOTs.push_back(dot);
+    // Assignment keeps the whole entry; the copy constructor would keep
+    // only the designer settings and lose the damage.
+    _damageOTs.emplace_back();
+    _damageOTs.back() = dot;
 }
 
 void Character::CheckAttackedDamageOT() {

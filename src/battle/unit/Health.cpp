@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/driver/Battle.h"
 #include "battle/unit/Character.h"
 #include "engine/core/Object.h"
 
@@ -14,7 +15,10 @@ void Health::Describe(engine::Fields<Health>& f) {
     f.Add("hideHealthBar", &Health::_hideHealthBar);
 }
 
-void Health::Awake() { _character = GetComponent<Character>(); }
+void Health::Awake() {
+    _character = GetComponent<Character>();
+    _battle = Battle::Instance();
+}
 
 void Health::SetMaxShield(int value) { _maxShield = std::max(value, 0); }
 void Health::SetMaxHp(int value) { _maxHp = std::max(value, 1); }

@@ -1,6 +1,7 @@
 #include "battle/unit/Skill.h"
 
 #include "battle/BattleTimeManager.h"
+#include "battle/driver/Battle.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/SkillBuffs.h"
 #include "data/catalogue/Configs.h"
@@ -28,6 +29,7 @@ void Skill::Describe(engine::Fields<Skill>& f) {
 
 void Skill::Awake() {
     _timeManager = BattleTimeManager::Instance();
+    _battle = Battle::Instance();
     _character = GetComponent<Character>();
     // One launch point serves both kinds when the template gives only one.
     if (_launchpadFront.Get() && !_launchpadTop.Get())

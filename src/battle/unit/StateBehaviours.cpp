@@ -14,10 +14,14 @@ void IdleSMB::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, 
 void RunSMB::Describe(engine::Fields<RunSMB>& f) { f.Base<engine::StateMachineBehaviour>(); }
 void RunSMB::AddListener(engine::Event<>::Function l) { _stateEnterListener.Add(std::move(l)); }
 void RunSMB::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
+    // Replaying the state enters it again at once; that entry is our own.
+    if (_replaying) return;
     _stateEnterListener.Invoke();
     // The soldiers of one group start their run cycles out of step.
     float t = engine::RandomSource::Default().Cosmetic().Range(0.f, 0.7f);
+    _replaying = true;
     animator.Play(state.name, layer, t);
+    _replaying = false;
 }
 
 void DieSMB::Describe(engine::Fields<DieSMB>& f) { f.Base<engine::StateMachineBehaviour>(); }

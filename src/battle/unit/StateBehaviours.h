@@ -26,6 +26,7 @@ public:
 
 private:
     engine::Event<> _stateEnterListener;
+    bool _replaying = false;
 };
 
 class DieSMB : public engine::StateMachineBehaviour {

@@ -98,3 +98,13 @@ TEST_F(AnalyticsFixture, OneInstanceServesTheRunAndNoAdServiceIsNoFault) {
     world.Step(0.02);
     EXPECT_EQ(BehavioralAnalytics::Instance(), analytics);
 }
+
+TEST(BehavioralAnalyticsLife, KeepsTheTreeItSitsInAcrossSceneLoads) {
+    engine::World world;
+    engine::log::ResetFaults();
+    engine::Object* services = world.CreateObject("Services");
+    engine::Object* holder = world.CreateObject("Analytics", services);
+    holder->AddComponent<BehavioralAnalytics>();
+    EXPECT_TRUE(services->IsPersistent());
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}

@@ -16,6 +16,7 @@ struct MovementTest : UnitWorld {
     Unit Runner(glm::vec3 at, float speed) {
         Unit u = MakeUnit(at, 100, speed);
         u.movement->SetOnMoveFinishListener([this](Movement::MoveType t) { finished.push_back(t); });
+        world.Step(0.001);  // the first frame
         return u;
     }
     void Run(Unit& u, glm::vec3 to, Movement::MoveType type) {
