@@ -167,6 +167,9 @@ void Projectile::OnMoveFinished() {
     if (_collided) return;
     Battle* battle = GetBattle();
     Character* unit = battle ? battle->GetChar(_targetId) : nullptr;
+    // A skill aimed at a point ahead names its own unit as the target: a
+    // blow meant for the other side must not land on the one who gave it.
+    if (unit && (unit->GetTeam() != _team) != (_preferredTarget == ::PreferredTarget::Opponent)) unit = nullptr;
     if (_accuracy == ::Accuracy::Definite && unit) {
         OnExplode(unit, unit->AimPosition());
         return;
