@@ -53,7 +53,7 @@ void SetChildCount(Spawner& spawner, int count) {
         spawner.SetNumOfChild(count);
     } else {
         engine::TypeOf<Spawner>()->ForEachField(&spawner, [count](const engine::FieldInfo& f, void* value) {
-            if (f.name == "_numOfChild") *static_cast<int*>(value) = count;
+            if (f.name == "numOfChild" || f.name == "_numOfChild") *static_cast<int*>(value) = count;
         });
     }
 }
