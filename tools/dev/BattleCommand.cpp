@@ -3,9 +3,12 @@
 // battle HUD: it ends each turn banner at once and links a widget to each
 // advisor that completes its activation at once.
 //
-//   battle FILE          each battle of a test-battle JSON file
+//   battle FILE [REPEATS [PICTURES]]  each battle of a test-battle JSON file;
+//                        with PICTURES, writes PICTURES-<battle>-<moment>.png
+//                        of each class's first attack and each advisor's cast
 //   battle random COUNT  COUNT random armies, battle i seeded with --seed + i
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -27,6 +30,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/util/RandomSource.h"
 
 namespace vellmark::dev {
@@ -41,6 +45,7 @@ public:
 };
 
 struct Outcome {
+    std::string state;  // where an unfinished battle stood
     bool ended = false;
     std::shared_ptr<BattleResultData> result;
     int faults = 0;
@@ -48,7 +53,7 @@ struct Outcome {
 };
 
 Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Battle& defender,
-              std::shared_ptr<BattleEnvironment> environment, uint64_t seed) {
+              std::shared_ptr<BattleEnvironment> environment, uint64_t seed, const std::string& pictures = {}) {
     Outcome out;
     engine::RandomSource::Default().Seed(seed);
     int faultsBefore = engine::log::FaultCount();
@@ -81,8 +86,45 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
         out.ended = true;
         out.result = std::make_shared<BattleResultData>(r);
     });
+    engine::Object* view = nullptr;
+    if (!pictures.empty()) {
+        view = engine::Instantiate("Battle/BattleView");
+        auto* ground = view ? view->Find("Ground") : nullptr;
+        auto* env = BattleEnvironment::Create("Environment." + environment->_name + ".Default");
+        if (ground && env && env->Background())
+            ground->GetComponent<engine::SpriteRenderer>()->SetSprite(env->Background());
+    }
+    // Pictures: 0.8 s into each class's first attack phase and 0.5 s into
+    // each advisor cast, once each.
+    std::vector<std::string> taken;
+    double phaseSince = 0;
+    BattlePhase lastPhase = BattlePhase::None;
     int frames = int(kMaxBattleSeconds * 30);
-    for (int i = 0; i < frames && !out.ended; ++i) game.Frame();
+    for (int i = 0; i < frames && !out.ended; ++i) {
+        game.Frame();
+        if (pictures.empty()) continue;
+        BattlePhase phase = battle->GetBattlePhase();
+        phaseSince = phase == lastPhase ? phaseSince + GameRun::kFrameSeconds : 0;
+        lastPhase = phase;
+        std::string moment;
+        if (phase == BattlePhase::Attack && phaseSince >= 0.8)
+            moment = battle->AttackingClass() == CharClass::Inf   ? "melee"
+                     : battle->AttackingClass() == CharClass::Skr ? "volley"
+                                                                  : "charge";
+        else if (phase == BattlePhase::AdvisorSkill_Waiting && phaseSince >= 0.5)
+            moment = "advisor";
+        if (moment.empty() || std::find(taken.begin(), taken.end(), moment) != taken.end()) continue;
+        taken.push_back(moment);
+        std::string error, file = pictures + "-" + moment + ".png";
+        if (!game.Shot(file, error)) std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+    }
+    if (!out.ended)
+        out.state = fmt::format("stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}",
+                                int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(),
+                                battle->AttackingTurn(), battle->GetChars(Team::Player).Count(),
+                                battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
+                                battle->CurrentEnemyHp());
+    if (view) engine::Object::Destroy(view);
     engine::Object::Destroy(root);
     game.Frame();
     out.faults = engine::log::FaultCount() - faultsBefore;
@@ -150,7 +192,8 @@ int Report(const Outcome& o, uint64_t seed, int& failures) {
     std::fflush(stdout);
     if (!o.ended || o.faults > 0) {
         ++failures;
-        if (!o.ended) std::fprintf(stderr, "battle with seed %llu did not end\n", (unsigned long long)seed);
+        if (!o.ended)
+            std::fprintf(stderr, "battle with seed %llu did not end (%s)\n", (unsigned long long)seed, o.state.c_str());
         if (o.faults > 0)
             std::fprintf(stderr, "battle with seed %llu logged %d fault(s), the last: %s\n", (unsigned long long)seed,
                          o.faults, o.fault.c_str());
@@ -194,6 +237,7 @@ int RunBattle(CommandContext& c) {
             return 1;
         }
         int repeats = c.args.size() > 1 ? std::max(1, std::atoi(c.args[1].c_str())) : 1;
+        std::string pictures = c.args.size() > 2 ? c.args[2] : std::string();
         for (int r = 0; r < repeats; ++r)
             for (size_t i = 0; i < data.Battles.size(); ++i) {
                 const auto& info = data.Battles[i];
@@ -201,7 +245,8 @@ int RunBattle(CommandContext& c) {
                 ArmyData_Battle attacker(info->Attacker ? static_cast<const IArmyData&>(*info->Attacker) : empty);
                 ArmyData_Battle defender(info->Defender ? static_cast<const IArmyData&>(*info->Defender) : empty);
                 uint64_t seed = c.seed + uint64_t(r);
-                Report(Fight(*c.game, attacker, defender, info->Environment, seed), seed, failures);
+                std::string prefix = pictures.empty() ? pictures : fmt::format("{}-{}", pictures, i + 1);
+                Report(Fight(*c.game, attacker, defender, info->Environment, seed, prefix), seed, failures);
             }
     }
     if (failures > 0) {
@@ -211,9 +256,9 @@ int RunBattle(CommandContext& c) {
     return 0;
 }
 
-CommandRegistrar battleCommand({"battle", "battle FILE [REPEATS] | battle random COUNT",
+CommandRegistrar battleCommand({"battle", "battle FILE [REPEATS [PICTURES]] | battle random COUNT",
                                 "fights test battles (or COUNT random ones, seeded from --seed) and prints each result",
-                                1, 2, RunBattle, false});
+                                1, 3, RunBattle, false});
 
 }  // namespace
 }  // namespace vellmark::dev

@@ -53,7 +53,7 @@ void SetChildCount(Spawner& spawner, int count) {
         spawner.SetNumOfChild(count);
     } else {
         engine::TypeOf<Spawner>()->ForEachField(&spawner, [count](const engine::FieldInfo& f, void* value) {
-            if (f.name == "_numOfChild") *static_cast<int*>(value) = count;
+            if (f.name == "numOfChild" || f.name == "_numOfChild") *static_cast<int*>(value) = count;
         });
     }
 }
@@ -119,7 +119,7 @@ float FireDragonAI::OnAI_SpecialSkill(int attackingGroupId, bool) {
     if (!model) return 0;  // a skill the beast lacks is passed over
     HeroAIUtils::SetPointTargetAhead(unit, "", 0, unit->AimPosition(), unit->GetTransform()->Position(), 0.2f);
     unit->Attack(*model, AttackRole::Aggressive);
-    if (asset && asset == _summonSkillAsset.Get()) return Summon() ? 1.0f : 0.0f;
+    if (SkillAssetId(asset) == SkillAssetId(_summonSkillAsset.Get())) return Summon() ? 1.0f : 0.0f;
     return 0;
 }
 
@@ -192,7 +192,7 @@ float TurtleAI::OnAI_SpecialSkill(int attackingGroupId, bool) {
     SkillModel* model = SkillOf(skills, asset);
     if (!model) return 0;  // a skill the beast lacks is passed over
     float wait;
-    if (asset && asset == _summonSkillAsset.Get()) {
+    if (SkillAssetId(asset) == SkillAssetId(_summonSkillAsset.Get())) {
         HeroAIUtils::SetPointTargetAhead(unit, "", 0, unit->BottomPosition(), unit->GetTransform()->Position(), 0.2f);
         StartRoutine(SummonLater());
         wait = 3;

@@ -32,7 +32,13 @@ std::unique_ptr<GroupAI> ChevalierAI::OnAI_CreateGroup(const std::string& charId
     return std::make_unique<ChevalierGroupAI>(charId, team);
 }
 
-void ChevalierAI::OnAI_BeginTurn(int, bool) { _chargeTime = 0; }
+void ChevalierAI::OnAI_BeginTurn(int, bool selfTurn) {
+    _chargeTime = 0;
+    // Riders are sent off by the cavalry class AI. A general of another class
+    // that fights the cavalry way has no such class AI: it sets off itself.
+    Character* unit = _character.Get();
+    if (selfTurn && unit && unit->GetCharClass() != CharClass::Cav) MoveAndAttack();
+}
 
 bool ChevalierAI::OnAI_CanAttack() { return !(_attackRole == AttackRole::Aggressive && _chargeTime > 0); }
 

@@ -28,6 +28,15 @@ bool IsAlive(const Character& unit) {
            unit.GetHealth()->Hp() > 0;
 }
 
+// Puts a status effect's visual on the unit at the anchor it names,
+// facing the unit's way, as the unit's child.
+void PlaceAffect(Affect& affect, Character& unit) {
+    glm::vec3 at = affect.Anchor() == PositionAnchor::Top      ? unit.TopPosition()
+                   : affect.Anchor() == PositionAnchor::Center ? unit.CenterPosition()
+                                                               : unit.BottomPosition();
+    affect.PlaceOn(unit.GetObject(), at, unit.Direction());
+}
+
 void PlaySound(const engine::Ref<engine::Asset>& sound) {
     if (auto* audio = dynamic_cast<const Qirv::Sound::AudioAsset*>(sound.Get()))
         Qirv::Sound::SoundManager::SFX_Play(audio);
@@ -260,7 +269,7 @@ engine::Routine Projectile::OnExplode_Impact(engine::Ref<Character> target) {
                         });
                     }
                     affect->SetOwnerId(_ownerId);
-                    affect->SetTarget(unit);
+                    PlaceAffect(*affect, *unit);
                     unit->AddAffect(affect);
                 } else {
                     engine::Object::Destroy(o);

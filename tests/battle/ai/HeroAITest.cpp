@@ -2,6 +2,8 @@
 
 #include "battle/ai/BigMonsterAIs.h"
 #include "battle/ai/HeroAIs.h"
+#include "battle/projectiles/ProjectileSpawner.h"
+#include "battle/rules/Buffstat.h"
 #include "battle/rules/Target.h"
 #include "data/assets/SkillAsset.h"
 
@@ -59,6 +61,16 @@ TEST_F(HeroAITest, StrikesAheadAimJustInFrontAndMakeTheBattleWait) {
     EXPECT_NEAR(t->BasePosition().x, -1.8f, 1e-5f);
     EXPECT_NEAR(t->AimPosition().x, UnitOf(morishi)->AimPosition().x + 0.2f, 1e-5f);
     EXPECT_EQ(UnitOf(morishi)->NextState(), HeroState::Attack);
+}
+
+TEST_F(HeroAITest, AFootGeneralWithTheRidersAIStillAdvancesOnItsTurn) {
+    auto* ostrand = Make<OstrandAI>({"General.Inf.Ostrand", Team::Player, {-2, 0, 0}, 2400, Skills({})});
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {-4, 0, 0}, 600, Skills({})});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0, 0}});
+    manager->BeginTurn(1, 0);
+    EXPECT_EQ(ostrand->Role(), AttackRole::Aggressive);
+    EXPECT_EQ(UnitOf(ostrand)->NextState(), HeroState::Run);
+    EXPECT_EQ(rider->Role(), AttackRole::None);  // not the cavalry's turn
 }
 
 TEST_F(HeroAITest, ANamedSkillTheUnitLacksStartsNothingAndWaitsForNothing) {
@@ -140,6 +152,73 @@ TEST_F(HeroAITest, FenwoldShootsTheStrongestOfTheThreeNearest) {
     std::vector<engine::Ref<Character>> all(battle->GetChars(Team::Enemy).begin(), battle->GetChars(Team::Enemy).end());
     Character* pick = fenwold->AI_FindTarget(all, 9, fenwold->GetSkill()->GetSkill(std::string("Shoot")));
     EXPECT_EQ(pick, UnitOf(strong));
+}
+
+}  // namespace
+
+namespace {
+
+// Hands the beasts' projectile listener a spawner, as a launch would.
+struct OpenDragon : FireDragonAI {
+    static void Describe(engine::Fields<OpenDragon>& f) { f.Base<FireDragonAI>(); }
+    using FireDragonAI::OnProjectileCreated;
+};
+struct OpenTurtle : TurtleAI {
+    static void Describe(engine::Fields<OpenTurtle>& f) { f.Base<TurtleAI>(); }
+    using TurtleAI::OnProjectileCreated;
+};
+
+TEST_F(HeroAITest, TheBeastsVolleysGrowWithEveryShotUpToTheirMaximum) {
+    auto* dragon = Make<OpenDragon>({"General.Skr.FireDragon", Team::Enemy, {3, 0, 0}, 5000});
+    auto* turtle = Make<OpenTurtle>({"General.Skr.Turtle", Team::Enemy, {3, 1, 0}, 5000});
+    auto* spawner = world.CreateObject("Volley")->AddComponent<ProjectileSpawner>();
+    std::vector<int> fromDragon, fromTurtle;
+    for (int i = 0; i < 5; ++i) {
+        dragon->OnProjectileCreated(spawner);
+        fromDragon.push_back(spawner->NumOfChild());
+        turtle->OnProjectileCreated(spawner);
+        fromTurtle.push_back(spawner->NumOfChild());
+    }
+    EXPECT_EQ(fromDragon, (std::vector<int>{2, 4, 6, 8, 8}));
+    EXPECT_EQ(fromTurtle, (std::vector<int>{2, 3, 4, 4, 4}));
+    auto* arrow = world.CreateObject("Arrow")->AddComponent<Projectile>();
+    dragon->OnProjectileCreated(arrow);  // a plain projectile counts for nothing
+    dragon->OnProjectileCreated(spawner);
+    EXPECT_EQ(spawner->NumOfChild(), 8);
+}
+
+TEST_F(HeroAITest, NinjaThrowsThenSetsOffAfterTheThrowDelay) {
+    auto* ninja = Make<NinjaAI>({"Troop.Inf.Ninja", Team::Player, {-2, 0, 0}, 300, Skills({"Shuriken"})});
+    SetField(ninja, "_specialSkill", engine::Ref<SkillAsset>(Asset("Shuriken")));
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0, 0}});
+    EXPECT_EQ(ninja->AI_SpecialSkill(0), 0.0f);  // the battle does not wait for the throw
+    Target* t = UnitOf(ninja)->GetTarget();
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->BasePosition().x, 8.0f, 1e-5f);
+    Frame();  // the throw plays
+    manager->BeginTurn(1, 0);
+    EXPECT_EQ(ninja->Role(), AttackRole::None);
+    Frames(9);  // 0.3 s
+    EXPECT_EQ(ninja->Role(), AttackRole::Aggressive);
+}
+
+TEST_F(HeroAITest, DrevikTransformsOnceItsAttackSpeedReachesTheThreshold) {
+    auto* drevik = Make<DrevikAI>({"General.Inf.Drevik", Team::Enemy, {2, 0, 0}, 2000});
+    auto buff = [](float v) {
+        auto b = std::make_shared<Buffstat_Value>();
+        b->SetType(BuffType::AtkSpeed);
+        b->SetValue(v);
+        return b;
+    };
+    UnitOf(drevik)->AddBuffstat(buff(0.3f));
+    EXPECT_FALSE(drevik->Transformed());
+    auto damage = std::make_shared<Buffstat_Value>();
+    damage->SetType(BuffType::Damage);
+    damage->SetValue(5);
+    UnitOf(drevik)->AddBuffstat(damage);
+    EXPECT_FALSE(drevik->Transformed());
+    UnitOf(drevik)->AddBuffstat(buff(0.2f));
+    EXPECT_TRUE(drevik->Transformed());
 }
 
 }  // namespace

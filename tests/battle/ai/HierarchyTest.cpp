@@ -11,6 +11,8 @@
 #include "battle/ai/SkirmisherAI.h"
 #include "battle/ai/SkirmisherGroupAI.h"
 #include "battle/ai/TauntGroupAI.h"
+#include "battle/rules/Target.h"
+#include "data/assets/SkillAsset.h"
 
 using namespace aitest;
 
@@ -148,6 +150,65 @@ TEST_F(CavalryTest, TheDeeperSideRidesFirstAndReleasesTheOtherAtTheMirroredFront
     EXPECT_EQ(player->Role(), AttackRole::Aggressive);
     EXPECT_EQ(enemy->Role(), AttackRole::Aggressive);
     EXPECT_EQ(UnitOf(enemy)->NextState(), HeroState::Run);
+}
+
+}  // namespace
+
+namespace {
+
+struct VolleyTest : AIFixture {
+    SkillModel shot = MakeSkill("Shot", AnimTrigger::Attack1, SkillRange::Ranged, 2.0f);
+};
+
+TEST_F(VolleyTest, SkirmishersFireTogetherSpreadFarToNear) {
+    auto* front = Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Player, {-3, 0, 0}, 100, {shot}, 0, 0});
+    auto* back = Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Player, {-3.5f, 0, 0}, 100, {shot}, 1, 0});
+    auto* near = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0, 0}, 100, {}, 0, 0});
+    auto* middle = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {1.5f, 0, 0}, 100, {}, 1, 0});
+    auto* far = Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Enemy, {3, 0, 0}, 100, {}, 0, 0});
+    battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
+    manager->BeginTurn(1, 1);
+    auto* group = dynamic_cast<SkirmisherGroupAI*>(front->GetGroupAI());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Role(), AttackRole::Aggressive);
+    Frame();
+    for (auto* ai : {front, back}) {
+        EXPECT_EQ(UnitOf(ai)->NextState(), HeroState::Attack);
+        EXPECT_LT(ai->GetSkill()->DelayTick(), 0.1f);
+    }
+    ASSERT_NE(UnitOf(back)->GetTarget(), nullptr);
+    ASSERT_NE(UnitOf(front)->GetTarget(), nullptr);
+    EXPECT_EQ(UnitOf(back)->GetTarget()->Id(), UnitOf(far)->Id());
+    EXPECT_EQ(UnitOf(front)->GetTarget()->Id(), UnitOf(middle)->Id());
+    EXPECT_EQ(UnitOf(front)->GetTarget()->GetAccuracy(), Accuracy::Definite);
+    (void)near;
+    // The next volley waits for the first member's cool-down.
+    UnitOf(front)->SetTarget(nullptr);
+    Frames(3);
+    EXPECT_EQ(UnitOf(front)->GetTarget(), nullptr);
+    group->FinishTurn(1);
+    EXPECT_EQ(group->Role(), AttackRole::None);
+}
+
+TEST_F(VolleyTest, MatchlocksPlayTheirReloadAtTheFirstEnemyAndSkipItWithoutTheSkill) {
+    SkillModel reload = MakeSkill("Reload", AnimTrigger::Attack2, SkillRange::Ranged);
+    std::unique_ptr<SkillAsset> asset(new SkillAsset());
+    asset->SetAssetName("Reload");
+    auto* gun = Make<MatchlockAI>({"Troop.Skr.Matchlock", Team::Player, {-3, 0, 0}, 100, {shot, reload}});
+    auto* bare = Make<MatchlockAI>({"Troop.Skr.Matchlock", Team::Enemy, {3, 0.5f, 0}, 100, {shot}});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0, 0}});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0.5f, 0}});
+    SetField(gun, "_reloadSkill", engine::Ref<SkillAsset>(asset.get()));
+    EXPECT_EQ(gun->GetReloadSkillId(), "Reload");
+    EXPECT_EQ(bare->GetReloadSkillId(), "");
+    for (int turn = 1; turn <= 3; ++turn) manager->BeginTurn(turn, 1);
+    ASSERT_TRUE(dynamic_cast<MatchlockGroupAI*>(gun->GetGroupAI())->Reloading());
+    Frame();
+    EXPECT_EQ(UnitOf(gun)->NextState(), HeroState::Attack);
+    EXPECT_EQ(UnitOf(gun)->UsingSkillId(), gun->GetSkill()->GetSkill(std::string("Reload"))->_hashId);
+    ASSERT_NE(UnitOf(gun)->GetTarget(), nullptr);
+    EXPECT_EQ(UnitOf(gun)->GetTarget()->Id(), UnitOf(bare)->Id());  // the first enemy listed
+    EXPECT_NE(UnitOf(bare)->NextState(), HeroState::Attack);
 }
 
 }  // namespace

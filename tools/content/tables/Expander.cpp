@@ -233,9 +233,10 @@ void Roster(Context& c, const Table& t) {
         ch.Ref("_healthFloatAsset", health).Ref("_shieldFloatAsset", shield);
         ch.Num("_healthStep", row.Number("HealthStep", 1.1)).Num("_shieldStep", row.Number("ShieldStep", 1.1));
         ch.Str("_cardId", card.cardId).Name("_type", card.type).Name("_formUnit", form).Name("_charSize", size);
-        // The battle figure: "Unit.<id>.blue" and ".red" in the "character"
-        // bundle, made from the unit rig table.
-        ch.Str("graphicId", "Unit." + id + ".{c}");
+        // The figure on the field: "Unit.<id>.blue" and ".red" in the
+        // "character" bundle, made from the unit rig table. An advisor
+        // stays off the field and has none.
+        if (card.type != "Advisor") ch.Str("graphicId", "Unit." + id + ".{c}");
         c.out.Put(row, "bundles/character_asset/" + id + ".yaml", ch.Text());
 
         std::vector<std::string> attributes;
