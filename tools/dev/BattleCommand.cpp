@@ -45,6 +45,7 @@ public:
 };
 
 struct Outcome {
+    std::string state;  // where an unfinished battle stood
     bool ended = false;
     std::shared_ptr<BattleResultData> result;
     int faults = 0;
@@ -117,6 +118,12 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
         std::string error, file = pictures + "-" + moment + ".png";
         if (!game.Shot(file, error)) std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
     }
+    if (!out.ended)
+        out.state = fmt::format("stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}",
+                                int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(),
+                                battle->AttackingTurn(), battle->GetChars(Team::Player).Count(),
+                                battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
+                                battle->CurrentEnemyHp());
     if (view) engine::Object::Destroy(view);
     engine::Object::Destroy(root);
     game.Frame();
@@ -185,7 +192,8 @@ int Report(const Outcome& o, uint64_t seed, int& failures) {
     std::fflush(stdout);
     if (!o.ended || o.faults > 0) {
         ++failures;
-        if (!o.ended) std::fprintf(stderr, "battle with seed %llu did not end\n", (unsigned long long)seed);
+        if (!o.ended)
+            std::fprintf(stderr, "battle with seed %llu did not end (%s)\n", (unsigned long long)seed, o.state.c_str());
         if (o.faults > 0)
             std::fprintf(stderr, "battle with seed %llu logged %d fault(s), the last: %s\n", (unsigned long long)seed,
                          o.faults, o.fault.c_str());

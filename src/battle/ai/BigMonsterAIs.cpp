@@ -119,7 +119,7 @@ float FireDragonAI::OnAI_SpecialSkill(int attackingGroupId, bool) {
     if (!model) return 0;  // a skill the beast lacks is passed over
     HeroAIUtils::SetPointTargetAhead(unit, "", 0, unit->AimPosition(), unit->GetTransform()->Position(), 0.2f);
     unit->Attack(*model, AttackRole::Aggressive);
-    if (asset && asset == _summonSkillAsset.Get()) return Summon() ? 1.0f : 0.0f;
+    if (SkillAssetId(asset) == SkillAssetId(_summonSkillAsset.Get())) return Summon() ? 1.0f : 0.0f;
     return 0;
 }
 
@@ -192,7 +192,7 @@ float TurtleAI::OnAI_SpecialSkill(int attackingGroupId, bool) {
     SkillModel* model = SkillOf(skills, asset);
     if (!model) return 0;  // a skill the beast lacks is passed over
     float wait;
-    if (asset && asset == _summonSkillAsset.Get()) {
+    if (SkillAssetId(asset) == SkillAssetId(_summonSkillAsset.Get())) {
         HeroAIUtils::SetPointTargetAhead(unit, "", 0, unit->BottomPosition(), unit->GetTransform()->Position(), 0.2f);
         StartRoutine(SummonLater());
         wait = 3;

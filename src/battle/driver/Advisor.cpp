@@ -28,11 +28,17 @@ void Advisor::Start() {
 
 void Advisor::SetId(int id) {
     _id = id;
-    if (::Skill* skill = _skill.Get()) skill->SetCharUid(id);
+    if (::Skill* skill = GetSkill()) skill->SetCharUid(id);
 }
 
-::AdvisorAI* Advisor::GetAdvisorAI() const { return _advisorAI.Get(); }
-::Skill* Advisor::GetSkill() const { return _skill.Get(); }
+::AdvisorAI* Advisor::GetAdvisorAI() const {
+    if (!_advisorAI.Get()) _advisorAI = GetComponent<::AdvisorAI>();
+    return _advisorAI.Get();
+}
+::Skill* Advisor::GetSkill() const {
+    if (!_skill.Get()) _skill = GetComponent<::Skill>();
+    return _skill.Get();
+}
 
 void Advisor::SetAdvisorUI(::AdvisorUI* ui) {
     _advisorUI = ui;
@@ -61,7 +67,7 @@ void Advisor::BeginCast() {
 }
 
 void Advisor::Fire() {
-    ::Skill* skill = _skill.Get();
+    ::Skill* skill = GetSkill();
     SkillModel* model = skill ? skill->FirstSkill() : nullptr;
     if (model) Launch(*model);
     _onSkillUsed.Invoke(_team);

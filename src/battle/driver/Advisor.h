@@ -70,8 +70,8 @@ private:
 
     engine::Ref<engine::Transform> _graphicAnchor;
     Team _team = Team::Player;
-    engine::Ref<::AdvisorAI> _advisorAI;
-    engine::Ref<::Skill> _skill;
+    mutable engine::Ref<::AdvisorAI> _advisorAI;
+    mutable engine::Ref<::Skill> _skill;
     std::string _charId;
     int _id = 0;
     bool _attacking = false;

@@ -45,9 +45,14 @@ void AdvisorAI::BeginTurn(int turn) {
     _onAdvisorTurnChanged.Invoke(_turnCount, _intervalTurn, true);
 }
 
+Advisor* AdvisorAI::GetAdvisor() {
+    if (!_advisor.Get()) _advisor = GetComponent<Advisor>();
+    return _advisor.Get();
+}
+
 float AdvisorAI::CheckSkill(int /*turn*/) {
     if (_turnCount != _intervalTurn) return 0;
-    if (Advisor* advisor = _advisor.Get())
+    if (Advisor* advisor = GetAdvisor())
         if (!advisor->IsAttacking()) advisor->BeginCast();
     _turnCount = 0;
     StartRoutine(ReportRefill(_battleWaitingTime - 0.3f));
@@ -66,7 +71,8 @@ void AdvisorAI::FinishTurn(int /*turn*/) {}
 
 glm::vec3 AdvisorAI::OnGetTargetPosition(const SkillModel* skill) {
     if (!skill) return glm::vec3(0);
-    Team own = _advisor.Get() ? _advisor.Get()->GetTeam() : Team::Player;
+    Advisor* advisor = GetAdvisor();
+    Team own = advisor ? advisor->GetTeam() : Team::Player;
     Team other = own == Team::Player ? Team::Enemy : Team::Player;
     return CenterOfFormation(skill->_preferredTarget == PreferredTarget::Opponent ? other : own);
 }

@@ -36,6 +36,9 @@ protected:
     void Awake() override;
     virtual glm::vec3 OnGetTargetPosition(const SkillModel* skill);
 
+    /// Its advisor on the same object (found on first use).
+    Advisor* GetAdvisor();
+
 private:
     engine::Routine ReportRefill(float seconds);
 

@@ -97,10 +97,10 @@ BattleStats Battle::CollectStatistics() const {
 void Advisor::Launch(const SkillModel& skill) {
     engine::Template* projTemplate = skill._projectileRef.Get();
     if (!projTemplate) return;
-    ::Skill* skills = _skill.Get();
+    ::Skill* skills = GetSkill();
     glm::vec3 start = skills ? skills->GetLaunchpad(skill._launchpadType) : GetTransform()->Position();
     int projId = BattleUID::GenerateProjectileId();
-    ::AdvisorAI* ai = _advisorAI.Get();
+    ::AdvisorAI* ai = GetAdvisorAI();
     glm::vec3 landing = ai ? ai->GetTargetPosition(&skill) : glm::vec3(0);
 
     if (engine::Template* begin = skill._atkBeginEffRef.Get()) {

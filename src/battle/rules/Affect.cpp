@@ -1,5 +1,6 @@
 #include "battle/rules/Affect.h"
 
+#include "battle/unit/Character.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -22,6 +23,15 @@ void Affect::SetDestroyingListener(const engine::Handle* owner, std::function<vo
 }
 
 void Affect::SetOwnerId(int ownerId) { _affectData->SetOwnCharId(ownerId); }
+
+Character* Affect::Target() const { return _target.Get(); }
+
+void Affect::SetTarget(Character* target) {
+    _target = engine::Ref<Character>(target);
+    if (!target) return;
+    _affectData->SetTargetCharId(target->Id());
+    PlaceOn(target->GetObject(), target->GetRelativePosition(_anchor), target->Direction());
+}
 
 void Affect::PlaceOn(engine::Object* carrier, glm::vec3 point, FaceDirection facing) {
     engine::Object* self = GetObject();

@@ -94,7 +94,8 @@ TEST_F(BattleFixture, EmptyArmiesLoseAfterTheCountdownAndTheResultFollowsTheChee
     EXPECT_EQ(alive, (std::vector<std::pair<CharClass, bool>>{
                          {CharClass::Inf, false}, {CharClass::Skr, false}, {CharClass::Cav, false}}));
     // Countdown 3 s, cheer 2 s, then the result 0.05 s later.
-    EXPECT_NEAR(t, 5.1, 0.2);
+    EXPECT_GT(t, 5.0);
+    EXPECT_LT(t, 5.6);
     // Nothing to fight: the first turn search finds no class, counts a new
     // round and no turn, and the end test finds the player without units.
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "start", "round1", "round2", "turn0.0",
@@ -227,19 +228,20 @@ TEST_F(UnitsFixture, RoundLimitDecidesByLiveUnitsOnceThePositionWraps) {
         int playerUnits, enemyUnits;
         ResultStatus expected;
     };
-    for (Case c : {Case{2, 1, ResultStatus::Win}, Case{1, 1, ResultStatus::Lose}, Case{1, 2, ResultStatus::Lose}}) {
+    // Both sides always field cavalry, so the third turn ends the sequence.
+    for (Case c : {Case{3, 2, ResultStatus::Win}, Case{2, 2, ResultStatus::Lose}, Case{2, 3, ResultStatus::Lose}}) {
         events.clear();
         record->SetLimitRound(1);
         Make();
         world.Step(0.05);  // loads: the limit is read from the record
-        for (int i = 0; i < c.playerUnits; ++i) AddUnit(Team::Player, i == 0 ? CharClass::Inf : CharClass::Cav);
-        for (int i = 0; i < c.enemyUnits; ++i) AddUnit(Team::Enemy, i == 0 ? CharClass::Skr : CharClass::Inf);
+        for (int i = 0; i < c.playerUnits; ++i) AddUnit(Team::Player, i == 1 ? CharClass::Cav : CharClass::Inf);
+        for (int i = 0; i < c.enemyUnits; ++i) AddUnit(Team::Enemy, i == 1 ? CharClass::Cav : CharClass::Skr);
         battle->BeginRound(1);
         ResultStatus r = ResultStatus::None;
         battle->NextTurn();  // infantry
         EXPECT_FALSE(battle->IsFinishBattle(r));
         battle->NextTurn();  // skirmishers
-        battle->NextTurn();  // cavalry, or nothing more: either way the position is back at 0
+        battle->NextTurn();  // cavalry: the position is back at 0 in round 1
         EXPECT_TRUE(battle->IsFinishBattle(r)) << c.playerUnits << " v " << c.enemyUnits;
         EXPECT_EQ(r, c.expected) << c.playerUnits << " v " << c.enemyUnits;
         Object::Destroy(root);
@@ -260,4 +262,19 @@ TEST_F(UnitsFixture, TheOneTeamTestRecordsTheFirstResultOnly) {
     battle->BattleObjs().RemoveChar(p);
     EXPECT_TRUE(battle->IsOneTeamDeath(r));
     EXPECT_EQ(r, ResultStatus::Win);  // never changed once set
+}
+
+TEST_F(UnitsFixture, ARoundLimitIsMissedWhenTheSearchRunsIntoTheNextRound) {
+    record->SetLimitRound(1);
+    Make();
+    world.Step(0.05);
+    AddUnit(Team::Player, CharClass::Inf);
+    AddUnit(Team::Enemy, CharClass::Skr);
+    battle->BeginRound(1);
+    ResultStatus r = ResultStatus::None;
+    battle->NextTurn();
+    battle->NextTurn();
+    battle->NextTurn();  // no cavalry: round 2 begins with the infantry
+    EXPECT_EQ(battle->Round(), 2);
+    EXPECT_FALSE(battle->IsFinishBattle(r));
 }

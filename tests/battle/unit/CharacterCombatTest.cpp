@@ -298,3 +298,22 @@ TEST_F(AffectTest, AnImpactColourRestartsARunningFlashInItsOwnColour) {
     engine::Object::Destroy(o);
     world.Step(0.01);
 }
+
+TEST_F(CombatTest, StuckProjectilesGoWhenTheUnitDiesAfterTheirOwnDelay) {
+    Unit a = Archer({0, 0, 0}, Accuracy::Definite);
+    std::vector<engine::Ref<engine::Object>> stuck;
+    for (int i = 0; i < 2; ++i) {
+        engine::Object* o = world.CreateObject("Lance");
+        auto* p = o->AddComponent<Projectile>();
+        a.character->AddStuckProjectile(p);
+        stuck.emplace_back(o);
+    }
+    engine::Object::Destroy(stuck[1].Get());  // one already gone
+    world.Step(0.01);
+    ASSERT_EQ(a.character->StuckProjectiles().size(), 2u);
+    a.character->Die();
+    world.Step(0.01);
+    EXPECT_TRUE(a.character->StuckProjectiles().empty());
+    world.Step(0.05);
+    EXPECT_FALSE(stuck[0].Get());
+}

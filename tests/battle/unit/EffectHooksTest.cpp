@@ -2,6 +2,9 @@
 
 #include "UnitFixture.h"
 #include "battle/unit/Effect.h"
+#include "battle/unit/EffectHooks.h"
+#include "battle/unit/RangeArea.h"
+#include "engine/anim/TrailRenderer.h"
 #include "battle/unit/Impact.h"
 #include "battle/unit/Lifetime.h"
 
@@ -109,4 +112,41 @@ TEST_F(HookTest, AnEffectSitsInFrontOfItsAnchorAndEndsOnlyWithAGraphic) {
     eg->OnFinished();
     world.Step(0.01);
     EXPECT_FALSE(ref.Get());
+}
+
+TEST_F(HookTest, ATrailStartsSwitchedOffForAMoment) {
+    engine::Object* o = world.CreateObject("Arrow");
+    o->SetActive(false);
+    engine::Component* trail = o->AddComponent<engine::TrailRenderer>();
+    o->AddComponent<TrailGraph>();
+    o->SetActive(true);
+    EXPECT_FALSE(trail->Enabled());
+    world.Step(0.02);
+    EXPECT_FALSE(trail->Enabled());
+    world.Step(0.03);
+    EXPECT_TRUE(trail->Enabled());
+}
+
+TEST_F(HookTest, ARangeAreaTriesItsSizesInTurnAndPicksTheNearest) {
+    Unit near = MakeUnit({1.0f, 0, 0});
+    Unit far = MakeUnit({2.0f, 0.1f, 0});
+    Unit wide = MakeUnit({0.5f, 1.5f, 0});
+    engine::Object* o = world.CreateObject("Seeker");
+    o->SetActive(false);
+    auto* area = o->AddComponent<RangeArea>();
+    SetField(area, "offset", glm::vec2(1, 0));
+    SetField(area, "ranges", std::vector<glm::vec2>{{0.4f, 0.4f}, {2, 0.6f}, {4, 4}});
+    o->SetActive(true);
+    std::vector<Character*> all{far.character, near.character, wide.character};
+
+    // The first size holds nobody: the next call tries the second.
+    EXPECT_EQ(area->FindTarget(0.5f, all), nullptr);
+    EXPECT_EQ(area->NextIndex(), 1);
+    EXPECT_EQ(area->CenterPoint(), glm::vec3(1.5f, 0, 0));
+    EXPECT_EQ(area->FindTarget(0, all), near.character);
+    EXPECT_EQ(area->Index(), 1);
+    EXPECT_EQ(area->NextIndex(), 0);  // a find starts over from the first size
+
+    EXPECT_TRUE(RangeArea::IsCollide(0, 0.55f, 0.1f, -1, 1, -0.5f, 0.5f));
+    EXPECT_FALSE(RangeArea::IsCollide(0, 0.65f, 0.1f, -1, 1, -0.5f, 0.5f));
 }

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTypes.h"
+#include "battle/driver/Battle.h"
+#include "battle/formation/Node.h"
+#include "battle/unit/Character.h"
+#include "battle/unit/Health.h"
+#include "data/DataTypes.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
+#include "engine/content/AssetBundle.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/runtime/EngineTypes.h"
+#include "foundation/FoundationTypes.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<CharData_Battle> Entry(std::string id, int qty, CharType type, CharClass cls) {
+    auto e = std::make_shared<CharData_Battle>();
+    e->_charId = std::move(id);
+    e->_quantity = qty;
+    e->_level = 1;
+    e->_charType = type;
+    e->_charClass = cls;
+    return e;
+}
+
+// The shipped battle field with both armies made from the shipped units.
+struct SetupFixture : ::testing::Test {
+    World world;
+    std::shared_ptr<BattleDataManager> record = std::make_shared<BattleDataManager>();
+    Battle* battle = nullptr;
+    std::vector<std::string> generals;
+    std::vector<std::string> groups;
+
+    void SetUp() override {
+        const char* dir = std::getenv("VELLMARK_CONTENT");
+        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
+        ASSERT_TRUE(Resources::Mount(dir));
+        static bool registered = false;
+        if (!registered) {
+            RegisterEngineTypes();
+            Qirv::RegisterFoundationTypes();
+            RegisterDataTypes();
+            RegisterBattleTypes();
+            registered = true;
+        }
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        world.Step(0.02);
+    }
+    void TearDown() override {
+        // The bundles belong to this test's world: later tests load their own.
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        AssetBundle::UnloadAll();
+    }
+    void Load(std::vector<std::shared_ptr<CharData_Battle>> player, std::vector<std::shared_ptr<CharData_Battle>> enemy) {
+        record->SetBattleType(BattleType::Test);
+        record->SetArmyData(ArmyData_Battle(player, nullptr), Team::Player);
+        record->SetArmyData(ArmyData_Battle(enemy, nullptr), Team::Enemy);
+        Object* root = Instantiate("Battle/BattleField");
+        ASSERT_TRUE(root);
+        battle = root->GetComponent<Battle>();
+        ASSERT_TRUE(battle);
+        battle->SetAutoStartBattle(false);
+        battle->SetGeneralLoadedListener([this](Character* c) { generals.push_back(c->CharId()); });
+        battle->SetGroupCreatedListener([this](Team t, int n, int g, int units) {
+            groups.push_back(fmt::format("{}:{}:{}:{}", int(t), n, g, units));
+        });
+        world.Step(0.02);
+    }
+};
+
+}  // namespace
+
+TEST_F(SetupFixture, UnitsTakeTheirIdsInEntryOrderAndTheGeneralIsAnnouncedWhereverItStands) {
+    // The general second, as a sorted enemy army may hand it over.
+    Load({Entry("Troop.Inf.Swordsman", 6, CharType::Troop, CharClass::Inf),
+          Entry("General.Inf.Caldor", 1, CharType::General, CharClass::Inf)},
+         {Entry("Troop.Skr.Bowman", 3, CharType::Troop, CharClass::Skr),
+          Entry("Troop.Inf.Nobody", 2, CharType::Troop, CharClass::Inf)});
+    std::vector<int> playerIds;
+    for (const auto& u : battle->GetChars(Team::Player)) playerIds.push_back(u.Get()->Id());
+    EXPECT_EQ(playerIds, (std::vector<int>{10003, 10004, 10005, 10006, 10007, 10008, 10009}));
+    EXPECT_EQ(generals, std::vector<std::string>{"General.Inf.Caldor"});
+    ASSERT_EQ(battle->GetChars(Team::Enemy).Count(), 3);
+    EXPECT_EQ(battle->GetChars(Team::Enemy)[0].Get()->Id(), 20010);
+    // The general and the swordsmen share the infantry group.
+    EXPECT_EQ(groups, (std::vector<std::string>{"0:1:0:7", "1:1:1:3"}));
+
+    int hp = 0;
+    for (const auto& u : battle->GetChars(Team::Player)) {
+        Character* c = u.Get();
+        hp += c->GetHealth()->Hp();
+        EXPECT_GE(c->GetHealth()->MaxHp(), 1);
+        EXPECT_EQ(c->GetHealth()->Hp(), c->GetHealth()->MaxHp());
+        EXPECT_EQ(c->Direction(), FaceDirection::Right);
+        ASSERT_TRUE(c->Node());
+        EXPECT_EQ(c->GetTransform()->Position(), c->Node()->Position4());
+        EXPECT_EQ(battle->GetCharByNodeId(c->Node()->Id()), c->GetObject());
+    }
+    EXPECT_EQ(battle->TotalPlayerHp(), hp);
+    EXPECT_EQ(battle->CurrentPlayerHp(), hp);
+    // An unknown character makes no unit and raises nothing; sizes count units made for each entry.
+    EXPECT_EQ(battle->TotalPlayerSize(), 7);
+    EXPECT_EQ(battle->TotalEnemySize(), 3);
+}
+
+TEST_F(SetupFixture, ADeathIsCountedFreesItsNodeAndLowersTheForce) {
+    Load({Entry("Troop.Inf.Swordsman", 3, CharType::Troop, CharClass::Inf)},
+         {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)});
+    std::vector<float> force;
+    std::vector<int> destroyed;
+    battle->SetBattleForceChanged([&](Team, float f) { force.push_back(f); });
+    battle->SetCharacterDestroyedListener([&](Team, int uid) { destroyed.push_back(uid); });
+    Character* victim = battle->GetChar(10004);
+    ASSERT_TRUE(victim);
+    int nodeId = victim->Node()->Id();
+    int before = battle->CurrentPlayerHp();
+    victim->GetHealth()->ChangeHp(-100000, "Troop.Inf.Swordsman", 20006, "test", 0);
+    EXPECT_EQ(battle->CurrentPlayerHp(), before - victim->GetHealth()->MaxHp());
+    battle->OnCharacter_Dead(10004);
+    EXPECT_EQ(destroyed, std::vector<int>{10004});
+    ASSERT_EQ(force.size(), 1u);
+    EXPECT_FLOAT_EQ(force[0], 1 - 1.f / 3);
+    EXPECT_EQ(battle->AttackCasualtyById().at("Troop.Inf.Swordsman")->_quantity, 1);
+    EXPECT_EQ(battle->GetChar(10004), nullptr);
+    EXPECT_EQ(battle->GetCharByNodeId(nodeId), nullptr);
+    EXPECT_EQ(battle->GetChars(Team::Player).Count(), 2);
+}
