@@ -123,7 +123,12 @@ TEST(UnitGraphicsTest, EveryGraphicHasItsPartsAndPlaysEachAttackOnce) {
             std::fill(fired.begin(), fired.end(), 0);
             std::fill(idle.begin(), idle.end(), 0);
             for (auto& u : units) u.second->PlayAnim(attack);
-            for (int f = 0; f < 45; ++f) world.Step(1.0 / 30);  // 1.5 s: longer than any attack
+            // Every attack leaves early: the frame that starts it and 0.2 s
+            // more, so a quick fighter's next blow never cuts one short.
+            for (int f = 0; f < 7; ++f) world.Step(1.0 / 30);
+            for (size_t i = 0; i < units.size(); ++i)
+                EXPECT_EQ(fired[i], 1) << units[i].first << " " << int(attack) << " has not fired by 0.2 s";
+            for (int f = 0; f < 38; ++f) world.Step(1.0 / 30);  // 1.5 s in all: longer than any attack
             for (size_t i = 0; i < units.size(); ++i) {
                 SCOPED_TRACE(units[i].first + " " + std::to_string(int(attack)));
                 EXPECT_EQ(fired[i], 1);
