@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/assets/CardAsset.h"
+#include "data/assets/CardAttributes.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/assets/SkillAsset.h"
 #include "data/economy/ResearchAssets.h"
@@ -83,6 +84,23 @@ std::vector<MasterDataProblem> CheckMasterData() {
                 c.Report(card.Get(), fmt::format("its card id '{}' is not its name", card->CardId));
             if (!card->CharId.empty() && characters && !characters->LoadAsset<CharacterAsset>(card->CharId))
                 c.Report(card.Get(), fmt::format("no character '{}'", card->CharId));
+            if (card->CharIdRef && card->CharIdRef->Value != card->CharId)
+                c.Report(card.Get(), fmt::format("its character link says '{}' where its character is '{}'",
+                                                 card->CharIdRef->Value, card->CharId));
+            if (card->CharId.empty()) continue;
+            // A card that fields a unit shows its figures; a figure without a
+            // value or a format would show 0 or nothing at all.
+            engine::Ref<CardAtributeAsset> list = cards->LoadAsset<CardAtributeAsset>("Attribute." + card->CardId);
+            if (!list) {
+                c.Report(card.Get(), fmt::format("no attribute list 'Attribute.{}'", card->CardId));
+                continue;
+            }
+            for (AttributeData& attribute : list->attributes) {
+                if (!attribute.Format())
+                    c.Report(list.Get(), fmt::format("no attribute format '{}'", attribute.formatId));
+                if (!attribute.baseAssetValue)
+                    c.Report(list.Get(), fmt::format("{} names no value", attribute.formatId));
+            }
         }
     if (characters)
         for (const auto& ch : characters->LoadAllAssets<CharacterAsset>()) {

@@ -2,9 +2,10 @@
 // CheckMasterData: proves that the shipped master data holds together, for
 // the developer tool's content check. A value name the battle table lacks
 // would silently read as 0 in battle, a card whose character is missing
-// would show no unit, so each is reported here: every card's character,
-// every character's card, health and shield values and unit graphic, every
-// skill's value and delay, every tech's step, and the tables themselves.
+// would show no unit, so each is reported here: every card's character and
+// the figures its card shows, every character's card, health and shield
+// values and unit graphic, every skill's value and delay, every tech's
+// step, and the tables themselves.
 
 #include <string>
 #include <vector>
