@@ -103,33 +103,34 @@ TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {
 // A small whole game of master data, and ways to break it.
 Files Shipped() {
     Files f = kTables;
-    f.insert(f.end(),
-             {
-                 {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
-                 {"League_Container.yaml", "type: LeagueContainerAsset\n"},
-                 {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
-                 {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
-                 {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
-                 {"bundles/card/Card.Swordsman.yaml",
-                  "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"
-                  "CharIdRef: links/CharId.Card.Swordsman\n"},
-                 {"links/CharId.Card.Swordsman.yaml", "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Inf.Swordsman\n"},
-                 {"bundles/card/Attribute.Card.Swordsman.yaml",
-                  "type: CardAtributeAsset\nattributes:\n"
-                  "  - {formatId: AttributeFormat.Health, baseAssetValue: values/Health.Inf.Swordsman}\n"},
-                 {"AttributeFormat/AttributeFormat.Health.yaml", "type: CardAttributeFormat\ngrownRate: 1.1\n"},
-                 {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
-                 {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
-                  "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
-                  "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
-                 {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
-                 {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
-                 {"skills/Skill.Slash.yaml",
-                  "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
-                  "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
-                 {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
-                 {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
-             });
+    f.insert(
+        f.end(),
+        {
+            {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
+            {"League_Container.yaml", "type: LeagueContainerAsset\n"},
+            {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
+            {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
+            {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
+            {"bundles/card/Card.Swordsman.yaml",
+             "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"
+             "CharIdRef: links/CharId.Card.Swordsman\n"},
+            {"links/CharId.Card.Swordsman.yaml", "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Inf.Swordsman\n"},
+            {"bundles/card/Attribute.Card.Swordsman.yaml",
+             "type: CardAtributeAsset\nattributes:\n"
+             "  - {formatId: AttributeFormat.Health, baseAssetValue: values/Health.Inf.Swordsman}\n"},
+            {"AttributeFormat/AttributeFormat.Health.yaml", "type: CardAttributeFormat\ngrownRate: 1.1\n"},
+            {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
+            {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
+             "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+             "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
+            {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
+            {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
+            {"skills/Skill.Slash.yaml",
+             "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
+             "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
+            {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
+            {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
+        });
     for (auto& [path, text] : f)
         if (path == "BattleData_Container.yaml")
             text =
