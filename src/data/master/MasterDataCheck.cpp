@@ -128,6 +128,9 @@ std::vector<MasterDataProblem> CheckMasterData() {
                 c.Report(card.Get(), fmt::format("no character '{}'", card->CharId));
             auto icon = cards->LoadAsset<Qirv::ReferenceValue::SpriteAsset>("CardIcon." + card->CardId);
             if (!icon || !icon->Value) c.Report(card.Get(), fmt::format("no portrait 'CardIcon.{}'", card->CardId));
+            if (card->CharIdRef && card->CharIdRef->Value != card->CharId)
+                c.Report(card.Get(), fmt::format("its character link says '{}' where its character is '{}'",
+                                                 card->CharIdRef->Value, card->CharId));
             if (card->CharId.empty()) continue;
             auto attributes = cards->LoadAsset<CardAtributeAsset>("Attribute." + card->CardId);
             if (!attributes) {

@@ -112,7 +112,9 @@ Files Shipped() {
             {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
             {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
             {"bundles/card/Card.Swordsman.yaml",
-             "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
+             "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"
+             "CharIdRef: links/CharId.Card.Swordsman\n"},
+            {"links/CharId.Card.Swordsman.yaml", "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Inf.Swordsman\n"},
             {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
             {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
              "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
@@ -258,6 +260,10 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
         {"new game fielding a stranger",
          Replace(base, "player_data.json", R"({"Army.Attack.1": {"Gen": {"Id": "General.Inf.Nobody"}}})"),
          "Army.Attack.1.Gen fields 'General.Inf.Nobody', which is no character"},
+        {"character link pointing elsewhere",
+         Replace(base, "links/CharId.Card.Swordsman.yaml",
+                 "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Inf.Pikeman\n"),
+         "its character link says 'Troop.Inf.Pikeman' where its character is 'Troop.Inf.Swordsman'"},
         {"card named apart from its id",
          Replace(base, "bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Diamond\n"),
          "its card id 'Resource.Diamond' is not its name"},
