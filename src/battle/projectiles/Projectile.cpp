@@ -1,5 +1,6 @@
 #include "battle/projectiles/Projectile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleConfigs.h"
@@ -26,15 +27,6 @@ namespace {
 bool IsAlive(const Character& unit) {
     return unit.State() != HeroState::Die && unit.NextState() != HeroState::Die && unit.GetHealth() &&
            unit.GetHealth()->Hp() > 0;
-}
-
-// Puts a status effect's visual on the unit at the anchor it names,
-// facing the unit's way, as the unit's child.
-void PlaceAffect(Affect& affect, Character& unit) {
-    glm::vec3 at = affect.Anchor() == PositionAnchor::Top      ? unit.TopPosition()
-                   : affect.Anchor() == PositionAnchor::Center ? unit.CenterPosition()
-                                                               : unit.BottomPosition();
-    affect.PlaceOn(unit.GetObject(), at, unit.Direction());
 }
 
 void PlaySound(const engine::Ref<engine::Asset>& sound) {
@@ -272,7 +264,7 @@ engine::Routine Projectile::OnExplode_Impact(engine::Ref<Character> target) {
                         });
                     }
                     affect->SetOwnerId(_ownerId);
-                    PlaceAffect(*affect, *unit);
+                    affect->SetTarget(unit);
                     unit->AddAffect(affect);
                 } else {
                     engine::Object::Destroy(o);

@@ -211,6 +211,7 @@ TEST_F(Projectiles, AHitStealsLifeLeavesDamageOverTimeAndAStatusAndSurvivesItsOw
     ASSERT_EQ(target->Affects().size(), 1u);
     Affect* a = target->Affects()[0].Get();
     ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Target(), target);
     // The status goes first; its owner dying later must not trouble anyone.
     a->DestroySelf();
     Frames(2);
