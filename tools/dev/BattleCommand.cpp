@@ -187,8 +187,15 @@ ArmyData_Battle RandomArmy(std::mt19937_64& rng) {
     return ArmyData_Battle(list, advisor);
 }
 
+struct Tally {
+    int battles = 0, won = 0, lost = 0;
+} g_tally;
+
 int Report(const Outcome& o, uint64_t seed, int& failures) {
     std::printf("%s\n", ResultLine(o, seed).c_str());
+    ++g_tally.battles;
+    if (o.result && o.result->_result == ResultStatus::Win) ++g_tally.won;
+    if (o.result && o.result->_result == ResultStatus::Lose) ++g_tally.lost;
     std::fflush(stdout);
     if (!o.ended || o.faults > 0) {
         ++failures;
@@ -249,11 +256,8 @@ int RunBattle(CommandContext& c) {
                 Report(Fight(*c.game, attacker, defender, info->Environment, seed, prefix), seed, failures);
             }
     }
-    if (failures > 0) {
-        std::fprintf(stderr, "%d battle(s) failed\n", failures);
-        return 1;
-    }
-    return 0;
+    std::printf("%d battle(s): %d won, %d lost, %d failed\n", g_tally.battles, g_tally.won, g_tally.lost, failures);
+    return failures > 0 ? 1 : 0;
 }
 
 CommandRegistrar battleCommand({"battle", "battle FILE [REPEATS [PICTURES]] | battle random COUNT",

@@ -13,6 +13,10 @@ void Affect::Describe(engine::Fields<Affect>& f) {
 
 void Affect::Awake() {
     if (!_affectData) _affectData = std::make_shared<AffectData>();
+    // A copy of a live affect starts with the original's record: take one of
+    // its own, or the two would end each other's entries on their units.
+    if (Affect* other = _affectData->GetAffect(); other && other != this)
+        _affectData = std::make_shared<AffectData>(*_affectData);
     _affectData->SetAffect(this);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "foundation/file/ResourceUtils.h"
+#include "foundation/utility/referencevalue/StringAsset.h"
 
 class ResourceCache {
 public:
@@ -35,4 +36,8 @@ struct DataResourcePaths : ResourceUtils {
     static std::string GetHeroAssetPath(const std::string& name) { return name.empty() ? "" : "Heroes/Assets/" + name; }
     static std::string GetSkillAssetPath(const std::string& name) { return name.empty() ? "" : "Skills/" + name; }
     static std::string GetCharIdAssetPath(const std::string& cardId) { return "CharIds/CharId." + cardId; }
+    /// The character id a card's designer link points at; null when none is shipped.
+    static Qirv::ReferenceValue::StringAsset* LoadCharIdAsset(const std::string& cardId) {
+        return Load<Qirv::ReferenceValue::StringAsset>(GetCharIdAssetPath(cardId)).Get();
+    }
 };

@@ -3,8 +3,10 @@
 // the developer tool's content check. A value name the battle table lacks
 // would silently read as 0 in battle, a card whose character is missing
 // would show no unit, so each is reported here: every card's character,
+// portrait and attribute rows (whose numbers must be the battle's own),
 // every character's card, health and shield values and unit graphic, every
-// skill's value and delay, every tech's step, and the tables themselves.
+// skill's value and delay, every tech's id, step and rows, the card lists,
+// the new game's cards and characters, and the tables themselves.
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "data/master/ValueAssets.h"
 
-SkillModel::SkillModel(SkillAsset* asset, AnimTrigger trigger) : _skillAsset(asset), _animTrigger(trigger) {
+SkillModel::SkillModel(::SkillAsset* asset, AnimTrigger trigger) : _skillAsset(asset), _animTrigger(trigger) {
     if (!asset) return;
     _skillId = DataAssetName(*asset);
     _type = asset->_type;

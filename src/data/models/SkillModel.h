@@ -14,9 +14,9 @@ class SkillModel {
 public:
     SkillModel() = default;
     /// Copies the asset's id (its name), type, aim and templates.
-    SkillModel(SkillAsset* asset, AnimTrigger trigger);
+    SkillModel(::SkillAsset* asset, AnimTrigger trigger);
 
-    engine::Ref<SkillAsset> _skillAsset;
+    engine::Ref<::SkillAsset> _skillAsset;
     std::string _skillId;
     std::string _hashKey;
     int _hashId = 0;
@@ -32,7 +32,8 @@ public:
     int _damage = 0;
     float _delay = 0;
 
-    SkillAsset* Asset() const { return _skillAsset.Get(); }
+    ::SkillAsset* SkillAsset() const { return _skillAsset.Get(); }
+    ::SkillAsset* Asset() const { return _skillAsset.Get(); }
     /// "<trigger name>.<skill id>", also kept in _hashKey.
     std::string GenHashKey();
     /// A hash of GenHashKey that stays the same for the same text; kept in _hashId.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/models/ModelLookups.h"
 #include "data/root/ManagerRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -22,8 +23,10 @@ class ShopManager;
 /// rest of the game reaches through Instance(). A second copy (the loading
 /// scene opened again) destroys its own object, so the managers are made
 /// exactly once a run. Once started it deactivates its object: it has no
-/// work a frame, and nothing else may sit on or under that object.
-class DataManagement : public engine::Component {
+/// work a frame, and nothing else may sit on or under that object. It also
+/// keeps the view models that outlive a scene (the last stage result and
+/// the hero models by character and level).
+class DataManagement : public engine::Component, public ModelLookups {
 public:
     DataManagement();
     ~DataManagement() override;

@@ -96,12 +96,22 @@ void ServerActionController::RunActions(const JsonReader* jsonReader) {
     if (!jsonReader) return;
     int n = jsonReader->Count();
     for (int i = 0; i < n; ++i) {
-        JsonReader element = jsonReader->Get(i);
-        std::string type = element.GetString("Type");
-        std::string id = element.GetString("Id");
-        auto kind = Kinds().find(type);
-        if (kind == Kinds().end()) continue;
-        std::unique_ptr<ServerAction> action = kind->second(id, element);
+        std::string type, id;
+        std::unique_ptr<ServerAction> action;
+        // One element of the wrong shape is skipped; the rest of the list
+        // still runs. Only the reading is guarded: a fault of an action's own
+        // run is not the list's to hide.
+        try {
+            JsonReader element = jsonReader->Get(i);
+            type = element.GetString("Type");
+            id = element.GetString("Id");
+            auto kind = Kinds().find(type);
+            if (kind == Kinds().end()) continue;
+            action = kind->second(id, element);
+        } catch (const std::exception& e) {
+            engine::log::Warn("ServerAction", "action {} of the list is unreadable and is skipped: {}", i, e.what());
+            continue;
+        }
         if (!action) {
             engine::log::Warn("ServerAction", "{} for {} carries no value and is skipped", type, id);
             continue;

@@ -5,8 +5,9 @@
 // nothing: a failed catalogue leaves everything as it was, and a failed
 // data file keeps the good copy on the device and is fetched again by the
 // next update. SingleGoogleDownloader fetches one file (a battle test file)
-// and hands its text on. Nothing in the game's flow starts either; they
-// run when a scene or a developer tool places them.
+// and hands its text on; FileDownloader is a bare queue. Nothing in the
+// game's flow starts them; they run when a scene or a developer tool
+// places them.
 
 #include <functional>
 #include <string>
@@ -46,13 +47,16 @@ private:
     int _failed = 0;
 };
 
+/// An event that hands on one downloaded text.
+using TextLoadedEvent = engine::Event<const std::string&>;
+
 class SingleGoogleDownloader : public Qirv::Download::Downloader {
 public:
     std::string _gdFileId;
     bool DestroyOnComplete() const { return _destroyOnComplete; }
     void SetDestroyOnComplete(bool on) { _destroyOnComplete = on; }
     /// The file's text; "" when the download failed.
-    engine::Event<const std::string&> onCompleted;
+    TextLoadedEvent onCompleted;
 
     static void Describe(engine::Fields<SingleGoogleDownloader>& f);
 
@@ -61,6 +65,14 @@ protected:
 
 private:
     bool _destroyOnComplete = false;
+};
+
+/// A plain queue of files: none of the per-file hooks does anything.
+class FileDownloader : public Qirv::Download::Downloader {
+public:
+    static void Describe(engine::Fields<FileDownloader>& f) {
+        f.Base<Qirv::Download::Downloader>().Name("FileDownloader");
+    }
 };
 
 /// The battle test file's downloader.

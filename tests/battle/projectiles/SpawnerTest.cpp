@@ -229,3 +229,49 @@ TEST_F(Spawners, ABombChainBurstsOnItsTargetThenRingByRingAlongTheFile) {
     EXPECT_EQ(children.size(), before);
     EXPECT_FALSE(dud);
 }
+
+TEST_F(Spawners, ABombChainFollowsTheFileOfTheFormation) {
+    Formation::NodeManager& grid = battle->NodeManager();
+    grid.Clear();
+    // Three full rows of one group: one file of three units.
+    std::vector<Character*> file;
+    for (int i = 0; i < 3; ++i) {
+        Character* u = Unit(Team::Player, {float(i), 0, 0});
+        int row = grid.GetRowAvailable(Team::Player, 0, 12);
+        ASSERT_EQ(row, i);
+        auto node = grid.Obtain(Team::Player, 0);
+        node->SetRow(row);
+        node->SetCol(0);
+        node->SetSpace(12);
+        node->SetCharId(u->Id());
+        grid.FormatGroupLine(Team::Player, 0);
+        u->SetNode(node);
+        file.push_back(u);
+    }
+    grid.UpdateNodeForCells(Team::Player, 0);
+    Character* middle = file[1];
+    Formation::Node* front = grid.GetNode_InFrontOf(*middle->Node());
+    Formation::Node* behind = grid.GetNode_InBehindOf(*middle->Node());
+    ASSERT_TRUE(front && behind);
+    Character* inFront = battle->GetChar(front->CharId());
+    Character* atBack = battle->GetChar(behind->CharId());
+    ASSERT_TRUE(inFront && atBack && inFront != atBack);
+
+    Spawner<ProjSpawner_Bomb>(6, 0, Team::Enemy, {-4, 0, 0}, middle->AimPosition(), middle, nullptr, 10,
+                              [](ProjSpawner_Bomb*) {});
+    Watch(0.3f);
+    ASSERT_EQ(children.size(), 5u);
+    const float step = BattleConfigs::UnitX;
+    EXPECT_EQ(children[0]->TargetId(), middle->Id());
+    EXPECT_EQ(EndOf(children[0]), middle->AimPosition());
+    EXPECT_EQ(children[1]->TargetId(), inFront->Id());
+    EXPECT_EQ(EndOf(children[1]), inFront->AimPosition());
+    EXPECT_EQ(children[2]->TargetId(), atBack->Id());
+    EXPECT_EQ(EndOf(children[2]), atBack->AimPosition());
+    // Past the ends of the file the next ring falls on open ground, a row on.
+    EXPECT_EQ(children[3]->TargetId(), 0);
+    EXPECT_EQ(EndOf(children[3]), inFront->AimPosition() + glm::vec3(step, 0, 0));
+    EXPECT_EQ(children[4]->TargetId(), 0);
+    EXPECT_EQ(EndOf(children[4]), atBack->AimPosition() - glm::vec3(step, 0, 0));
+    grid.Clear();
+}

@@ -139,3 +139,18 @@ TEST_F(DamageRule, ShieldEffectAlsoSpendsItselfOnAHeal) {
     EXPECT_EQ(target->GetAffectData(AffectData::AffectType::Shield), nullptr);
     world.Step(0.02);
 }
+
+// A unit's own shield points take a hit before its hit points do; what the
+// shield cannot hold of that hit is lost.
+TEST_F(DamageRule, ShieldPointsTakeTheHitAndTheRestIsLost) {
+    Character* target = Unit(CharClass::Inf, Team::Enemy, 100);
+    target->GetHealth()->SetMaxShield(20);
+    target->GetHealth()->SetShield(20);
+    bool shake = false;
+    EXPECT_EQ(BattleUtils::ApplyDamage(Hit(CharClass::Cav, 50), *target, 0.3f, 0, shake), -20);
+    EXPECT_TRUE(shake);
+    EXPECT_EQ(target->GetHealth()->Shield(), 0);
+    EXPECT_EQ(target->GetHealth()->Hp(), 100);
+    EXPECT_EQ(BattleUtils::ApplyDamage(Hit(CharClass::Cav, 50), *target, 0.3f, 0, shake), -65);
+    EXPECT_EQ(target->GetHealth()->Hp(), 35);
+}

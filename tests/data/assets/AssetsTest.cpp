@@ -176,6 +176,14 @@ TEST_F(AssetsTest, SpriteTablesKeepTheFirstUnlessToldOtherwise) {
     EXPECT_EQ(DataResourcePaths::GetCharIdAssetPath("Card.Bowman"), "CharIds/CharId.Card.Bowman");
 }
 
+TEST_F(AssetsTest, ACardsCharacterLinkIsFoundByItsCardId) {
+    Mount({{"CharIds/CharId.Card.Bowman.yaml", "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Skr.Bowman\n"}});
+    Qirv::ReferenceValue::StringAsset* link = DataResourcePaths::LoadCharIdAsset("Card.Bowman");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Value, "Troop.Skr.Bowman");
+    EXPECT_EQ(DataResourcePaths::LoadCharIdAsset("Card.Nobody"), nullptr);
+}
+
 TEST_F(AssetsTest, RarityLooksComeFromTheirFolder) {
     Mount({{"RarityAsset/Rarity.Epic.Troop.yaml", "type: RarityInfoAsset\nPhrase: rarity.epic\n"},
            {"Other/Rarity.Epic.Troop.yaml", "type: RarityInfoAsset\nPhrase: other\n"}});

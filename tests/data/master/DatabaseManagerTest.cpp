@@ -103,27 +103,68 @@ TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {
 // A small whole game of master data, and ways to break it.
 Files Shipped() {
     Files f = kTables;
-    f.insert(f.end(),
-             {
-                 {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
-                 {"League_Container.yaml", "type: LeagueContainerAsset\n"},
-                 {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
-                 {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
-                 {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
-                 {"bundles/card/Card.Swordsman.yaml",
-                  "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"},
-                 {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
-                 {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
-                  "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
-                  "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
-                 {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
-                 {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
-                 {"skills/Skill.Slash.yaml",
-                  "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
-                  "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
-                 {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\n"},
-                 {"ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"},
-             });
+    f.insert(
+        f.end(),
+        {
+            {"SpecialDeal_Container.yaml", "type: RewardPackage_Container\n"},
+            {"League_Container.yaml", "type: LeagueContainerAsset\n"},
+            {"ResearchCostData_Container.yaml", "type: ResearchCostData_Container\n"},
+            {"values/Shield.Inf.Swordsman.yaml", "type: FloatValueAsset\nValue: 0\n"},
+            {"values/Step.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
+            {"bundles/card/Card.Swordsman.yaml",
+             "type: CardAsset\nCardId: Card.Swordsman\nCharId: Troop.Inf.Swordsman\n"
+             "CharIdRef: links/CharId.Card.Swordsman\n"},
+            {"links/CharId.Card.Swordsman.yaml", "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Inf.Swordsman\n"},
+            {"bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Gold\n"},
+            {"bundles/character_asset/Troop.Inf.Swordsman.yaml",
+             "type: CharacterAsset\n_cardId: Card.Swordsman\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+             "_shieldFloatAsset: values/Shield.Inf.Swordsman\ngraphicId: Unit.Swordsman.{c}\n"},
+            {"bundles/character/Unit.Swordsman.blue.yaml", "name: blue\n"},
+            {"bundles/character/Unit.Swordsman.red.yaml", "name: red\n"},
+            {"skills/Skill.Slash.yaml",
+             "type: SkillAsset\n_valueFloatAsset: values/Health.Inf.Swordsman\n"
+             "_delayFloatAsset: values/Skill.Knight.Taunt.WaitTime\n"},
+            {"AttributeFormat/AttributeFormat.Health.yaml", "type: CardAttributeFormat\n"},
+            {"techs/Rows.yaml",
+             "type: CardAtributeAsset\nattributes:\n- {formatId: AttributeFormat.Health, "
+             "baseAssetValue: values/Step}\n"},
+            {"techs/Tech_Inf_Health.yaml", "type: TechAsset\nstepValueAsset: values/Step\nattribute: techs/Rows\n"},
+            {"values/One.yaml", "type: FloatValueAsset\nValue: 1\n"},
+            {"techs/Tech_Eco_Troop.yaml",
+             "type: TechAsset\ntechType: None\nstepValueAsset: values/One\nattribute: techs/Rows\n"},
+            {"ResearchItems.yaml",
+             "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"
+             "ManagementItems: [techs/Tech_Eco_Troop]\n"},
+        });
+    // The general and the advisor of the card lists, the portraits and the
+    // rows each card shows.
+    const char* people[][2] = {{"Caldor", "General.Inf.Caldor"}, {"Vesperin", "Advisor.None.Vesperin"}};
+    for (auto [name, charId] : people) {
+        std::string card = std::string("Card.") + name;
+        f.push_back(
+            {"bundles/card/" + card + ".yaml", "type: CardAsset\nCardId: " + card + "\nCharId: " + charId + "\n"});
+        f.push_back({std::string("bundles/character_asset/") + charId + ".yaml",
+                     "type: CharacterAsset\n_cardId: " + card +
+                         "\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+                         "_shieldFloatAsset: values/Shield.Inf.Swordsman\n"});
+    }
+    for (const char* card : {"Card.Swordsman", "Card.Caldor", "Card.Vesperin", "Resource.Gold"})
+        f.push_back({std::string("bundles/card/CardIcon.") + card + ".yaml",
+                     "type: Qirv.ReferenceValue.SpriteAsset\nValue: art/Portrait\n"});
+    for (const char* card : {"Card.Swordsman", "Card.Caldor", "Card.Vesperin"})
+        f.push_back({std::string("bundles/card/Attribute.") + card + ".yaml",
+                     "type: CardAtributeAsset\nattributes:\n- {formatId: AttributeFormat.Health, "
+                     "baseAssetValue: values/Health.Inf.Swordsman}\n"});
+    // One blue pixel: the portrait every card of the small game shows.
+    const char png[] =
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00\x00\x00\x1f\x15"
+        "\xc4\x89\x00\x00\x00\x0dIDAT\x78\x9c\x63\xd0\xb0\x59\xf0\x1f\x00\x03\x98\x02\x04\x1d\xef\x13\x24\x00"
+        "\x00\x00\x00IEND\xae\x42\x60\x82";
+    f.push_back({"art/Portrait.png", std::string(png, sizeof png - 1)});
+    f.push_back({"card_list_gen.txt", "Card.Caldor"});
+    f.push_back({"card_list_adv.txt", "Card.Vesperin"});
+    f.push_back({"player_data.json", R"({"Profile.Default": {}, "Card.Caldor": {"Qty": 1},)"
+                                     R"( "Army.Attack.1": {"Inf": {"Id": "Troop.Inf.Swordsman"}, "Skr": null}})"});
     for (auto& [path, text] : f)
         if (path == "BattleData_Container.yaml")
             text =
@@ -189,6 +230,40 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
          Without(Without(base, "bundles/character/Unit.Swordsman.red.yaml"),
                  "bundles/character/Unit.Swordsman.blue.yaml"),
          "the bundle 'character' is not shipped"},
+        {"card without a portrait", Without(base, "bundles/card/CardIcon.Card.Caldor.yaml"),
+         "no portrait 'CardIcon.Card.Caldor'"},
+        {"card without its rows", Without(base, "bundles/card/Attribute.Card.Vesperin.yaml"),
+         "no attribute list 'Attribute.Card.Vesperin'"},
+        {"a shown number that is no battle value",
+         Replace(base, "bundles/card/Attribute.Card.Swordsman.yaml",
+                 "type: CardAtributeAsset\nattributes:\n- {formatId: AttributeFormat.Health, "
+                 "baseAssetValue: values/One}\n"),
+         "shows 'One', which the battle value table lacks"},
+        {"row in a format that is not shipped",
+         Replace(base, "techs/Rows.yaml",
+                 "type: CardAtributeAsset\nattributes:\n- {formatId: AttributeFormat.Luck, "
+                 "baseAssetValue: values/Step}\n"),
+         "no attribute format 'AttributeFormat/AttributeFormat.Luck'"},
+        {"tech whose step reads 0", Replace(base, "values/Step.yaml", "type: FloatValueAsset\n"),
+         "its step is 0, so research would change nothing"},
+        {"troop tech with another step", Replace(base, "values/One.yaml", "type: FloatValueAsset\nValue: 0.1\n"),
+         "the troops it brings need 1"},
+        {"no troop tech",
+         Replace(base, "ResearchItems.yaml", "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health]\n"),
+         "the management list has no 'Tech_Eco_Troop'"},
+        {"card list with a blank line", Replace(base, "card_list_gen.txt", "Card.Caldor\n"), "'' is no card"},
+        {"card list of the wrong kind", Replace(base, "card_list_adv.txt", "Card.Caldor"),
+         "'Card.Caldor' is not a card of this list's kind"},
+        {"new game with a card that does not exist",
+         Replace(base, "player_data.json", R"({"Card.Nobody": {"Qty": 1}})"),
+         "the new game holds 'Card.Nobody', which is no card"},
+        {"new game fielding a stranger",
+         Replace(base, "player_data.json", R"({"Army.Attack.1": {"Gen": {"Id": "General.Inf.Nobody"}}})"),
+         "Army.Attack.1.Gen fields 'General.Inf.Nobody', which is no character"},
+        {"character link pointing elsewhere",
+         Replace(base, "links/CharId.Card.Swordsman.yaml",
+                 "type: Qirv.ReferenceValue.StringAsset\nValue: Troop.Inf.Pikeman\n"),
+         "its character link says 'Troop.Inf.Pikeman' where its character is 'Troop.Inf.Swordsman'"},
         {"card named apart from its id",
          Replace(base, "bundles/card/Resource.Gold.yaml", "type: CardAsset\nCardId: Resource.Diamond\n"),
          "its card id 'Resource.Diamond' is not its name"},

@@ -18,8 +18,10 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteLoaders.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/util/Paths.h"
+#include "foundation/FoundationTypes.h"
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -29,6 +31,8 @@ protected:
         static bool registered = false;
         if (!registered) {
             engine::RegisterEngineTypes();
+            Qirv::RegisterFoundationTypes();    // the shared string and sprite references
+            engine::SpriteLoaders::Register();  // portraits are pictures
             RegisterMasterDataTypes();
             registered = true;
         }

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "../support/DataFixture.h"
 #include "data/economy/ShopModels.h"
@@ -28,11 +32,25 @@ struct PlayerSave : DataFixture {
     std::string Stored() { return engine::Application::Preferences().GetString("DefaultPlayer"); }
 };
 
+// The save text a new game holds after a reward, a purchase and a
+// technology level.
+const char* kSaved =
+    R"({"Profile.Default":{"Name":"Ana","Gp":5,"Lvl":1,"Exp":0,"MaxAtkDeck":2,"gold":120,"diamond":20},)"
+    R"("Card.Caldor":{"Qty":3,"Lvl":1,"TrainLvl":0},)"
+    R"("Campaign.1.Stage.0":{"Score":2,"Reward3StarClaimed":false},)"
+    R"("Army.Attack.1":{"Inf":{"Id":"Troop.Inf.Spear","Lvl":1,"Qty":10,"TrainLvl":0},"Skr":null,)"
+    R"("Cav":null,"Gen":{"Id":"General.Inf.Caldor","Lvl":1,"Qty":1,"TrainLvl":0},"Adv":null},)"
+    R"("String.Tutorial":{"value":"done"},"Card.Sorhan":{"Qty":2,"Lvl":1,"TrainLvl":0},)"
+    R"("Tech_Inf_Health":{"Level":2},"String.LastStageFocus":{"value":"Campaign.1.Stage.0"}})";
+
+constexpr const char* kSecondRunFolder = "VELLMARK_SECOND_RUN_PREFS";
+
 }  // namespace
 
-// A new game, a reward and a technology bought with gold; then a second run
-// over the same preferences file continues with exactly that state.
-TEST_F(PlayerSave, ASecondRunContinuesWithTheSameState) {
+// A new game, a reward and a technology bought with gold; then another
+// process, started over the same preferences folder, continues with exactly
+// that state and writes it back unchanged.
+TEST_F(PlayerSave, ASecondProcessContinuesWithTheSameState) {
     Player* first = Player::Create("DefaultPlayer");
     first->ResetData();
     ASSERT_NE(first->Profile(), nullptr);
@@ -44,19 +62,29 @@ TEST_F(PlayerSave, ASecondRunContinuesWithTheSameState) {
     first->Data().Set("Tech_Inf_Health", tech);
     first->SetString("String.LastStageFocus", "Campaign.1.Stage.0");
     ASSERT_TRUE(first->SaveGame());
-    const std::string saved = Stored();
-    EXPECT_EQ(saved,
-              R"({"Profile.Default":{"Name":"Ana","Gp":5,"Lvl":1,"Exp":0,"MaxAtkDeck":2,"gold":120,"diamond":20},)"
-              R"("Card.Caldor":{"Qty":3,"Lvl":1,"TrainLvl":0},)"
-              R"("Campaign.1.Stage.0":{"Score":2,"Reward3StarClaimed":false},)"
-              R"("Army.Attack.1":{"Inf":{"Id":"Troop.Inf.Spear","Lvl":1,"Qty":10,"TrainLvl":0},"Skr":null,)"
-              R"("Cav":null,"Gen":{"Id":"General.Inf.Caldor","Lvl":1,"Qty":1,"TrainLvl":0},"Adv":null},)"
-              R"("String.Tutorial":{"value":"done"},"Card.Sorhan":{"Qty":2,"Lvl":1,"TrainLvl":0},)"
-              R"("Tech_Inf_Health":{"Level":2},"String.LastStageFocus":{"value":"Campaign.1.Stage.0"}})");
+    EXPECT_EQ(Stored(), kSaved);
     ASSERT_TRUE(prefs->Save());
-
     Player::ClearDefaultData(false);
-    OpenPrefs();  // a second run: the file read anew by another Prefs
+
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "'" + self + "' --gtest_filter=PlayerSave.SecondProcessHalf";
+    ::setenv(kSecondRunFolder, folder.path().c_str(), 1);
+    int status = std::system(command.c_str());
+    ::unsetenv(kSecondRunFolder);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second process found another state";
+
+    OpenPrefs();  // read what the second process left
+    EXPECT_EQ(Stored(), kSaved) << "a reload writes back the same text";
+}
+
+// The continuing half of the test above, run in a process of its own.
+TEST_F(PlayerSave, SecondProcessHalf) {
+    const char* dir = std::getenv(kSecondRunFolder);
+    if (!dir) GTEST_SKIP() << "started by ASecondProcessContinuesWithTheSameState";
+    engine::Application::Install(nullptr, nullptr);
+    prefs = std::make_unique<engine::Prefs>(std::filesystem::path(dir));
+    engine::Application::Install(prefs.get(), nullptr);
     Player* second = Player::Create("DefaultPlayer");
     second->LoadLocalSave();
     ASSERT_NE(second->Profile(), nullptr);
@@ -64,6 +92,7 @@ TEST_F(PlayerSave, ASecondRunContinuesWithTheSameState) {
     EXPECT_EQ(second->Gold(), 120);
     EXPECT_EQ(second->Diamond(), 20);
     EXPECT_EQ(second->GloryPoint(), 5);
+    EXPECT_EQ(second->Profile()->Level(), 1);
     EXPECT_EQ(second->Profile()->MaxAttackDeck(), 2);
     EXPECT_EQ(second->Data().Get<CardProgressData>("Card.Sorhan")->Qty, 2);
     EXPECT_EQ(second->Data().Get<CampaignProgressData>("Campaign.1.Stage.0")->Score, 2);
@@ -73,7 +102,7 @@ TEST_F(PlayerSave, ASecondRunContinuesWithTheSameState) {
     ASSERT_NE(second->Data().Get<TechProgressData>("Tech_Inf_Health"), nullptr) << "the technology survives";
     EXPECT_EQ(second->Data().Get<TechProgressData>("Tech_Inf_Health")->Level, 2);
     ASSERT_TRUE(second->SaveGame());
-    EXPECT_EQ(Stored(), saved) << "a reload writes back the same text";
+    ASSERT_TRUE(prefs->Save());
 }
 
 TEST_F(PlayerSave, LoadingKeepsItsKindsOfRecordsOnly) {
@@ -169,14 +198,17 @@ TEST_F(PlayerSave, RewardsGrantCardsAndResourcesAndSaveOnce) {
 }
 
 TEST_F(PlayerSave, SmallQuestionsOfTheScreens) {
-    AddText("card_list_gen", "General.Inf.Caldor\nGeneral.Skr.Sorhan\n");
-    AddText("card_list_adv", "Advisor.None.Luomei\n");
+    // Card ids, one a line, a blank line among them and none after the last.
+    AddText("card_list_gen", "Card.Fenwold\n\nCard.Sorhan");
+    AddText("card_list_adv", "Card.Luomei");
     Player* p = Player::Create("DefaultPlayer");
     p->ResetData();
     EXPECT_FALSE(p->HasGeneral());
-    p->AddCard("General.Skr.Sorhan", 1);
-    EXPECT_TRUE(p->HasGeneral());
+    p->AddCard("Card.Sorhan", 1);
+    EXPECT_TRUE(p->HasGeneral()) << "the last id counts though no line feed ends it";
     EXPECT_FALSE(p->HasAdvisor());
+    p->Data().Set("Card.Luomei", std::make_shared<CardProgressData>());
+    EXPECT_FALSE(p->HasAdvisor()) << "a card shown but never held has level 0";
     std::string message = "stale";
     EXPECT_TRUE(p->CanBuy("Resource.Gold", 1e9f, message));
     EXPECT_EQ(message, "");

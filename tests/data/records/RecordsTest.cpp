@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/BaseServerData.h"
+#include "data/records/BattleResultServerData.h"
 #include "data/records/CardProgressData.h"
 #include "data/records/ConquerProgressData.h"
 #include "data/records/MerchandiseData.h"
@@ -107,4 +108,21 @@ TEST(Records, DatedRecordsFollowTheClock) {
     EXPECT_FALSE(skin.ActiveSelf());
     RecordClock::SetSource(nullptr);
     EXPECT_GT(RecordClock::Now(), 1.7e12) << "the device clock, in milliseconds";
+}
+
+TEST(Records, EnumsReadByNumberOrNameAndAStrangeNameReadsAsTheFirst) {
+    const std::pair<const char*, BattleServerStatus> rows[] = {
+        {R"({"Status":2})", BattleServerStatus::DefenderWon},
+        {R"({"Status":"AttackerWon"})", BattleServerStatus::AttackerWon},
+        {R"({"Status":"Draw"})", BattleServerStatus::Unresolved},
+    };
+    for (const auto& [json, status] : rows) {
+        auto result = Read<BattleResultServerData>(json);
+        ASSERT_NE(result, nullptr) << json;
+        EXPECT_EQ(result->Status, status) << json;
+    }
+    auto won = Read<BattleResultServerData>(R"({"Status":"DefenderWon","Score":3})");
+    won->Score = 4;
+    EXPECT_EQ(Read<BattleResultServerData>(JsonWriter::ToJson(*won).c_str())->Status, BattleServerStatus::DefenderWon)
+        << JsonWriter::ToJson(*won);
 }

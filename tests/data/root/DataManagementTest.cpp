@@ -82,6 +82,10 @@ TEST_F(DataRoot, RunWideValuesAndTheDisplayCheck) {
     root->SetSelectedServerId("eu");
     EXPECT_EQ(root->CurrentChapter(), "Campaign.2");
     EXPECT_EQ(root->SelectedServerId(), "eu");
+    // The last stage's result is kept for the campaign map across scenes.
+    auto result = std::make_shared<StageResultCache>(1, 3, nullptr);
+    DataManagement::Instance()->SetStageResultCache(result);
+    EXPECT_EQ(root->StageResultCache(), result);
 
     EXPECT_NE((root->Check<FakeShop, ShopDisplay>()), nullptr) << "no display: a new manager";
     engine::Object* child = world.CreateObject("display", root->GetObject());

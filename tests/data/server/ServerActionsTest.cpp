@@ -68,6 +68,20 @@ TEST_F(ServerActions, RunInOrderSkippingUnknownKindsAndMissingValues) {
     EXPECT_FALSE(engine::Application::Preferences().HasKey("DefaultPlayer")) << "actions save nothing";
 }
 
+TEST_F(ServerActions, AnElementOfTheWrongShapeIsSkippedAndTheRestRuns) {
+    Run(R"([{"Type":"Update.Glory","Id":"Point.Glory","Value":"lots"},)"
+        R"({"Type":"Update.Card","Id":"Card.D","Value":{"Qty":"many"}},)"
+        R"({"Type":7,"Id":"x"},)"
+        R"(5,)"
+        R"({"Type":"Update.Card","Id":"Card.E","Value":{"Qty":2,"Lvl":1}},)"
+        R"({"Type":"Update.Glory","Id":"Point.Glory","Value":6}])");
+    EXPECT_EQ(profile->GloryPoint, 6);
+    EXPECT_FALSE(player->Data().Contains("Card.D"));
+    ASSERT_TRUE(player->Data().Contains("Card.E"));
+    EXPECT_EQ(player->Data().Get<CardProgressData>("Card.E")->Qty, 2);
+    EXPECT_EQ(warnings.size(), 3u) << "a kind that is no text names no kind and is passed over quietly";
+}
+
 TEST_F(ServerActions, GoldOnlyAndNeverIntoDebt) {
     Run(R"([{"Type":"Update.Resource","Id":"Resource.Diamond","Value":{"Delta":50}},)"
         R"({"Type":"Update.Resource","Id":"Resource.Gold","Value":{"Delta":-50}}])");

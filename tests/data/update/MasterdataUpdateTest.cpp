@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#include "data/DataTypes.h"
 #include "data/update/GDriveDownloader.h"
 #include "data/update/MasterdataLoader.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
@@ -224,6 +227,30 @@ TEST_F(MasterdataUpdateTest, OneFileIsHandedOn) {
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(texts, std::vector<std::string>{"{\"battles\": []}"});
+}
+
+// Scenes place the downloaders by name; the bare queue fetches what it is given.
+TEST_F(MasterdataUpdateTest, ScenesPlaceTheDownloadersByName) {
+    RegisterDataTypes();
+    for (const char* name : {"GDriveDownloader", "SingleGoogleDownloader", "BattleTestDownloader", "FileDownloader"})
+        EXPECT_NE(engine::FindType(name), nullptr) << name;
+    service.Publish("f-a", "alpha");
+    auto* d = world.CreateObject("Files")->AddComponent<FileDownloader>();
+    std::vector<std::string> texts;
+    bool done = false;
+    d->completedCallback = [&] { done = true; };
+    d->AddUrl("a", MasterdataLoader::DownloadUrl("f-a"),
+              [&](const std::string&, const std::optional<std::string>& t) { texts.push_back(t.value_or("-")); });
+    d->AddUrl("b", MasterdataLoader::DownloadUrl("f-missing"),
+              [&](const std::string&, const std::optional<std::string>& t) { texts.push_back(t.value_or("-")); });
+    d->StartDownload();
+    for (int i = 0; i < 3000 && !done; ++i) {
+        world.Step(1.0 / 30);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(done);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"-", "alpha"}));
 }
 
 }  // namespace

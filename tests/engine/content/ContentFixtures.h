@@ -252,7 +252,9 @@ inline void RegisterTestTypes() {
         });
 }
 
-inline std::string FixtureDir() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+inline std::string FixtureDir() {
+    return (std::filesystem::path(VELLMARK_TESTS_DIR) / "engine" / "content" / "data").string();
+}
 
 /// Mounts the fixture content in a fresh world and resource cache.
 class ContentTest : public ::testing::Test {

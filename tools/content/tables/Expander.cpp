@@ -253,6 +253,8 @@ void Roster(Context& c, const Table& t) {
             sk.Name("_type", skill).Name("_skillRange", range).Name("_accuracy", row.Text("Accuracy"));
             sk.Name("_preferredTarget", row.Text("Target")).Name("_launchpadType", row.Text("Launch"));
             if (range == "None") sk.Bool("_allowNullProjectile", true);
+            if (std::string projectile = row.Text("Projectile", ""); !projectile.empty())
+                sk.Ref("_projectile", "Battle/Projectiles/" + projectile);
             c.out.Put(row, "Skills/Skill." + id + ".yaml", sk.Text());
             if (card.type == "Troop" && skill == "Damage") {
                 const std::string format = range == "Ranged"   ? "RangedAttack"
