@@ -18,6 +18,7 @@
 #include "navigation/NavigationTypes.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
+#include "scenes/city/CityTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -37,6 +38,7 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
+    RegisterCityTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
