@@ -2,6 +2,9 @@
 
 #include "app/showcase/ShowcaseBoard.h"
 #include "battle/BattleTypes.h"
+#include "battle/UID.h"
+#include "data/economy/CurrencyPrompts.h"
+#include "data/root/DataManagement.h"
 #include "data/DataTypes.h"
 #include "data/master/MasterDataCheck.h"
 #include "data/rules/GameRules.h"
@@ -13,14 +16,16 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/utility/Formatter.h"
 #include "navigation/NavigationTypes.h"
+#include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
+#include "scenes/city/CityTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
 namespace vellmark {
 
-const char* FirstScene() { return "Title"; }
+const char* FirstScene() { return "Loading"; }
 
 void RegisterTypes() {
     // Layer by layer, from the engine up.
@@ -33,6 +38,7 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
+    RegisterCityTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
@@ -53,6 +59,10 @@ void ConnectSeams() {
     // Names lose the suffix that keeps them unique.
     Qirv::Utility::Formatter::SetDisplayNameRule(
         [](std::string_view name) { return GameUtils::GetRealDisplayName(std::string(name)); });
+    // Hero models take their ids from the battle's own counter.
+    DataManagement::SetOnWake([](DataManagement& root) { root.SetIdGenerator([] { return UID::GenerateId(); }); });
+    // A shortfall is offered for diamonds in a confirm pop-up.
+    CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

@@ -9,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/localization/LocalBehaviour.h"
+#include "foundation/ui/Toast.h"
 
 using Qirv::Localization::LocalBehaviour;
 
@@ -198,3 +199,34 @@ Popup_Confirm* Popup_Confirm::ShowUsingDiamond(int amount, PopupCallback cb) {
     return ShowUsingResource("title.warning.not_enough_gold", "title.warning.diamond_for_gold", nullptr, kCostButton,
                              &price, kWhite, std::move(cb));
 }
+
+ConfirmCurrencyPrompts& ConfirmCurrencyPrompts::Shared() {
+    static ConfirmCurrencyPrompts prompts;
+    return prompts;
+}
+
+void ConfirmCurrencyPrompts::ShowMissing(Currency currency, int shortfall, int diamondPrice, Answer answer) {
+    // Each prompt prices the shortfall itself, with the converter the
+    // check used, so the price shown is the one the check will hold.
+    (void)diamondPrice;
+    PopupCallback cb = [answer = std::move(answer)](PopupResult result) {
+        if (answer) answer(result == PopupResult::CONFIRM);
+    };
+    switch (currency) {
+        case Currency::Gold:
+            Popup_Confirm::ShowWithMissingGold(shortfall, std::move(cb));
+            break;
+        case Currency::GoldIngot:
+            Popup_Confirm::ShowWithMissingGoldIngot(shortfall, std::move(cb));
+            break;
+        case Currency::DarkSoul:
+            Popup_Confirm::ShowWithMissingDarkSoul(shortfall, std::move(cb));
+            break;
+        case Currency::Fame:
+            Popup_Confirm::ShowWithMissingFame(shortfall, std::move(cb));
+            break;
+    }
+}
+
+void ConfirmCurrencyPrompts::ShowWarningToast(const std::string& phraseKey) { Qirv::Toast::Toast::Warning(phraseKey); }
+

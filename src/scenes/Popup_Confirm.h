@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/economy/CurrencyPrompts.h"
 #include "engine/core/TypeInfo.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "scenes/Popup.h"
@@ -83,4 +84,16 @@ private:
     engine::Ref<engine::Button> btnExit;
     PopupCallback resultCallBack;
     bool _answered = false;
+};
+
+/// The affordability checks' questions, put as confirm pop-ups: the
+/// shortfall of a currency with its diamond price, and the warning toast.
+/// The pay button answers true; closing the prompt any other way, false.
+class ConfirmCurrencyPrompts : public CurrencyPrompts {
+public:
+    void ShowMissing(Currency currency, int shortfall, int diamondPrice, Answer answer) override;
+    void ShowWarningToast(const std::string& phraseKey) override;
+
+    /// The one the game installs.
+    static ConfirmCurrencyPrompts& Shared();
 };

@@ -1,5 +1,6 @@
 #include "scenes/SceneTypes.h"
 
+#include "data/root/DataManagement.h"
 #include "engine/core/Fields.h"
 #include "scenes/AppController.h"
 #include "scenes/BaseController.h"
@@ -14,6 +15,15 @@
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneResource.h"
 #include "scenes/Versions.h"
+#include "scenes/loading/LoadingController.h"
+#include "scenes/loading/LoadingKickedController.h"
+#include "scenes/loading/LoadingLayer.h"
+#include "scenes/loading/Popup_Loading.h"
+#include "scenes/loading/Popup_NewGame.h"
+#include "scenes/settings/Popup_ConfirmAccount.h"
+#include "scenes/settings/Popup_Language.h"
+#include "scenes/settings/Popup_Setting.h"
+#include "scenes/settings/SettingsPopup.h"
 
 void RegisterSceneTypes() {
     using engine::Register;
@@ -42,4 +52,16 @@ void RegisterSceneTypes() {
     Register<StandardInputModule>();
     Register<GestureInputModule>();
     Register<GestureLayer>();
+    // The loading screen places the data root among its lasting objects.
+    Register<DataManagement>();
+    Register<LoadingController>();
+    Register<LoadingController_Tutorial>();
+    Register<LoadingKickedController>();
+    Register<LoadingLayer>();
+    Register<Popup_Loading>();
+    Register<Popup_NewGame>();
+    Register<Popup_Setting>();
+    Register<Popup_Language>();
+    Register<SettingsPopup>();
+    Register<Popup_ConfirmAccount>();
 }

@@ -177,7 +177,7 @@ double ProcessCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The window program's loop (Runtime::Run) on the title picture, for a few
+// The window program's loop (Runtime::Run) on the loading screen, for a few
 // seconds: the frame rate held by sleeping, drawing only on change.
 void BM_StillScreen(benchmark::State& state) {
     std::string error;
@@ -186,7 +186,7 @@ void BM_StillScreen(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    vellmark::StartGame(*runtime, "Title");
+    vellmark::StartGame(*runtime, vellmark::FirstScene());
     for (int i = 0; i < 10; ++i) runtime->Frame(1.0 / 60, true);  // load and settle
     for (auto _ : state) {
         const double seconds = 3;

@@ -21,6 +21,15 @@ engine::Ref<DataManagement>& DataManagement::InstanceRef() {
 
 DataManagement* DataManagement::Instance() { return InstanceRef().Get(); }
 
+namespace {
+std::function<void(DataManagement&)>& WakeHook() {
+    static std::function<void(DataManagement&)> hook;
+    return hook;
+}
+}  // namespace
+
+void DataManagement::SetOnWake(std::function<void(DataManagement&)> hook) { WakeHook() = std::move(hook); }
+
 void DataManagement::Awake() {
     if (Instance()) {
         engine::Object::Destroy(GetObject());
@@ -37,6 +46,7 @@ void DataManagement::Awake() {
     _managers[size_t(ManagerSlot::ConquerManager)] = ManagerRegistry::Make(ManagerSlot::ConquerManager);
     _researchManager = std::make_shared<::ResearchManager>();
     _managers[size_t(ManagerSlot::QuestManager)] = ManagerRegistry::Make(ManagerSlot::QuestManager);
+    if (WakeHook()) WakeHook()(*this);
 }
 
 void DataManagement::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
 
     /// The root, or null before the first one woke.
     static DataManagement* Instance();
+    /// Runs for the root that is kept, as it wakes, after its managers are
+    /// made: the higher layers connect their services to it here.
+    static void SetOnWake(std::function<void(DataManagement&)> hook);
 
     const std::shared_ptr<::ServerDataManager>& GetServerDataManager() const { return _serverDataManager; }
     const std::shared_ptr<::BattleDataManager>& GetBattleDataManager() const { return _battleDataManager; }

@@ -1,0 +1,55 @@
+#pragma once
+// CityController: the city, hub of the game between battles. Entering it
+// starts the bundles and managers the other screens need, marks the first
+// visit, puts the campaign focus into the battle hand-over, opens the
+// transition cover and shows the main menu (cards, research, campaign).
+// The HUD shows the gold alone. The back key with no pop-up open first
+// closes an open side panel, then offers to quit the game.
+
+#include <memory>
+
+#include "engine/content/Template.h"
+#include "engine/core/Object.h"
+#include "scenes/BaseController.h"
+
+class BattleDataManager;
+class CityLayer;
+class DataManagement;
+class Popup;
+class ResearchManager;
+class ShopManager;
+
+class CityController : public BaseController {
+public:
+    static void Describe(engine::Fields<CityController>& f);
+
+    static constexpr const char* kDefaultCampaignFocus = "Campaign.1";
+    static constexpr const char* kDefaultStageFocus = "Campaign.1.Stage.0";
+
+    void ShowMainPopup() override;
+    /// The hub's back button: with the menu open, leaves for the loading
+    /// screen; otherwise acts as the back key.
+    void OnBackButtonPressed();
+
+    Popup* MainPopup() const { return popup.Get(); }
+    CityLayer* GetCityLayer() const { return _cityLayer.Get(); }
+    const BundlePtr& Bundle() const { return _bundleData; }
+
+protected:
+    void OnAwake(const BundlePtr& bundle) override;
+    void OnPreferredLayerLoaded(Layer* layer) override;
+    void OnStart() override;
+    void OnBackPressed() override;
+
+private:
+    DataManagement* _dataMan = nullptr;
+    std::shared_ptr<BattleDataManager> _battleDataMan;
+    std::shared_ptr<ShopManager> _shopMan;
+    std::shared_ptr<ResearchManager> _researchManager;
+    engine::Ref<engine::Object> _buildingNode;
+    float _delayUpdateCampaign = 0;
+    BundlePtr _bundleData;
+    engine::Ref<CityLayer> _cityLayer;
+    engine::Ref<engine::Template> _popupMainCityRef;
+    engine::Ref<Popup> popup;
+};

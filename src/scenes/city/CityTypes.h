@@ -1,0 +1,4 @@
+#pragma once
+// Makes the city's types known by name to content.
+
+void RegisterCityTypes();

@@ -1,0 +1,57 @@
+#include "scenes/city/Popup_MainCity.h"
+
+#include "data/campaign/CampaignData.h"
+#include "engine/core/Fields.h"
+#include "scenes/BaseController.h"
+#include "scenes/Popup_Confirm.h"
+#include "scenes/hud/MainHud.h"
+#include "services/ads/admanager.h"
+
+void Popup_MainCity::Describe(engine::Fields<Popup_MainCity>& f) {
+    f.Base<Popup>();
+    f.Add("_btnAcademy", &Popup_MainCity::_btnAcademy);
+    f.Add("_imgNoti", &Popup_MainCity::_imgNoti);
+    f.Add("_txtTimeToRefresh", &Popup_MainCity::_txtTimeToRefresh);
+    f.Add("_shopversion", &Popup_MainCity::_shopversion);
+    f.Action("CardClick", &Popup_MainCity::CardClick);
+    f.Action("ResearchClick", &Popup_MainCity::ResearchClick);
+    f.Action("CampaignClick", &Popup_MainCity::CampaignClick);
+    f.Action("AdventureClick", &Popup_MainCity::AdventureClick);
+    f.Action("NotiONNewShop", &Popup_MainCity::NotiONNewShop);
+}
+
+void Popup_MainCity::OnStart() {
+    Popup::OnStart();
+    if (_btnAcademy) _btnAcademy->SetInteractable(CampaignData::CheckChapterCompleted(kAcademyChapter));
+    _isShopChange = false;
+    if (_imgNoti) _imgNoti->SetActive(false);
+}
+
+void Popup_MainCity::CardClick() {
+    Popup::Close();
+    if (MainHud* hud = MainHud::Default()) hud->OnCardManagerClick();
+}
+
+void Popup_MainCity::ResearchClick() {
+    Popup::Close();
+    if (MainHud* hud = MainHud::Default()) hud->OnButtonResearchClick();
+}
+
+void Popup_MainCity::CampaignClick() {
+    if (admanager* ads = admanager::Instance()) ads->ShowGenericVideoAd();
+    if (BaseController* controller = BaseController::Controller()) controller->LoadScene(SceneType::Campaign, true, nullptr);
+}
+
+void Popup_MainCity::NotiONNewShop() {
+    _isShopChange = true;
+    if (_imgNoti) _imgNoti->SetActive(true);
+}
+
+void Popup_MainCity::Close() {
+    Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
+                        Popup_Confirm::kWhite, [](PopupResult result) {
+                            if (result != PopupResult::CONFIRM) return;
+                            if (BaseController* controller = BaseController::Controller())
+                                controller->LoadScene(SceneType::Loading, true, nullptr);
+                        });
+}

@@ -1,0 +1,61 @@
+#include "scenes/loading/Popup_Loading.h"
+
+#include "engine/content/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/runtime/Application.h"
+#include "scenes/Popup_Confirm.h"
+#include "scenes/loading/LoadingController.h"
+#include "scenes/settings/Popup_Setting.h"
+
+void Popup_Loading::Describe(engine::Fields<Popup_Loading>& f) {
+    f.Base<Popup>();
+    f.Add("btnContinue", &Popup_Loading::btnContinue);
+    f.Add("btnNewGame", &Popup_Loading::btnNewGame);
+    f.Add("btnSettings", &Popup_Loading::btnSettings);
+    f.Add("_popupSettingRef", &Popup_Loading::_popupSettingRef);
+    f.Action("Refresh", &Popup_Loading::Refresh);
+}
+
+LoadingController* Popup_Loading::Controller() {
+    return dynamic_cast<LoadingController*>(BaseController::Controller());
+}
+
+void Popup_Loading::OnStart() {
+    Popup::OnStart();
+    if (btnContinue) btnContinue->onClick.AddListener(this, [this] { OnContinueClick(); });
+    if (btnNewGame) btnNewGame->onClick.AddListener(this, [this] { OnNewGameClick(); });
+    if (btnSettings) btnSettings->onClick.AddListener(this, [this] { OnSettingsClick(); });
+    Refresh();
+}
+
+void Popup_Loading::Refresh() {
+    if (btnContinue) btnContinue->GetObject()->SetActive(LoadingController::HasUsableSave());
+}
+
+void Popup_Loading::OnContinueClick() {
+    if (LoadingController* c = Controller()) c->ContinueGame();
+}
+
+void Popup_Loading::OnNewGameClick() {
+    if (LoadingController* c = Controller()) c->NewGame();
+}
+
+void Popup_Loading::OnSettingsClick() {
+    if (!_popupSettingRef) return;
+    engine::Object* object = engine::Instantiate(_popupSettingRef);
+    Popup_Setting* settings = object ? object->GetComponent<Popup_Setting>() : nullptr;
+    if (!settings) {
+        engine::log::Error("loading", "the settings template has no settings pop-up on it");
+        if (object) engine::Object::Destroy(object);
+        return;
+    }
+    settings->Show();
+}
+
+void Popup_Loading::Close() {
+    Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
+                        Popup_Confirm::kWhite, [](PopupResult result) {
+                            if (result == PopupResult::CONFIRM) engine::Application::Quit();
+                        });
+}

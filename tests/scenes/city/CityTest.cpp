@@ -1,0 +1,241 @@
+// The city as shipped: what entering it sets up, the back key's way through
+// the side panel, the menu and the quit question, the hub's back button,
+// the gated market and academy, and the drifting clouds.
+#include "../SceneFixture.h"
+
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/battle/BattleDataManager.h"
+#include "data/catalogue/DesignCheckPoint.h"
+#include "data/player/Player.h"
+#include "data/root/DataManagement.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/notification/Notification.h"
+#include "foundation/ui/Toast.h"
+#include "scenes/Popup_Confirm.h"
+#include "scenes/city/CityCloudAnimation.h"
+#include "scenes/city/CityController.h"
+#include "scenes/city/CityLayer.h"
+#include "scenes/city/CityTypes.h"
+#include "scenes/city/NcHandler_Check.h"
+#include "scenes/city/Popup_MainCity.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/hud/MainHud.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+/// A field of a component through its field table, as content writes it.
+template <class V, class C>
+V* FieldOf(C* c, const char* name) {
+    const engine::TypeInfo* type = c->Type();
+    for (const engine::TypeInfo* t = type; t; t = t->base)
+        for (auto& f : t->fields)
+            if (f.name == name) return static_cast<V*>(f.at(type->ToDeclaring(type->fromHandle(c), t)));
+    return nullptr;
+}
+
+/// The cloud animation of the scene object of that name.
+CityCloudAnimation* Cloud(engine::World& world, std::string_view name) {
+    for (CityCloudAnimation* a : world.FindObjectsOfType<CityCloudAnimation>())
+        if (a->GetObject()->Name() == name) return a;
+    return nullptr;
+}
+
+struct City : SceneFixture {
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCityTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        // The lasting services come from the loading screen, as in the game.
+        Load("Loading", 3);
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+    }
+
+    /// A fresh game at `level`, then into the city.
+    CityController* Enter(int level = 1) {
+        Player* player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        player->Profile()->SetLevel(level);
+        BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+        Frames(20);  // the gate conditions report within a few frames
+        auto* city = dynamic_cast<CityController*>(BaseController::Controller());
+        EXPECT_NE(city, nullptr);
+        return city;
+    }
+
+    static Popup* Top() { return PopupNode::Default() ? PopupNode::Default()->Top() : nullptr; }
+};
+
+TEST_F(City, EnteringShowsTheMenuWithGoldAndSetsTheCampaignFocus) {
+    ASSERT_FALSE(DesignCheckPoint::HasCheckPoint(CheckPoint_General::City));
+    CityController* city = Enter();
+    ASSERT_NE(city, nullptr);
+    EXPECT_TRUE(DesignCheckPoint::HasCheckPoint(CheckPoint_General::City));
+    auto* menu = dynamic_cast<Popup_MainCity*>(Top());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(city->MainPopup(), menu);
+    EXPECT_EQ(menu->HudFlag(), MainHudDisplayFlag::Bar_Gold);
+    ASSERT_NE(MainHud::Default(), nullptr);
+    EXPECT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::Bar_Gold);
+    EXPECT_EQ(MainHud::Default()->NormalFlag, MainHudDisplayFlag::Bar_Gold);
+    // Research stays shut until the second chapter is won.
+    ASSERT_NE(menu->AcademyButton(), nullptr);
+    EXPECT_FALSE(menu->AcademyButton()->IsInteractable());
+    // No focus stored yet: the campaign's first stage.
+    auto battle = DataManagement::Instance()->GetBattleDataManager();
+    EXPECT_EQ(battle->CampaignId(), "Campaign.1");
+    EXPECT_EQ(battle->StageId(), "Campaign.1.Stage.0");
+    EXPECT_EQ(CityLayer::Instance(), city->GetCityLayer());
+    EXPECT_EQ(CityLayer::Instance()->GetController(), city);
+}
+
+TEST_F(City, AStoredFocusIsHandedToTheBattle) {
+    Player* player = Player::Create("DefaultPlayer");
+    player->ResetData();
+    player->SetString("String.LastCampaignFocus", "Campaign.3");
+    player->SetString("String.LastStageFocus", "Campaign.3.Stage.4");
+    BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+    Frames(3);
+    auto battle = DataManagement::Instance()->GetBattleDataManager();
+    EXPECT_EQ(battle->CampaignId(), "Campaign.3");
+    EXPECT_EQ(battle->StageId(), "Campaign.3.Stage.4");
+}
+
+// The back key reaches the menu first, which asks about the loading
+// screen; with the menu gone it closes the quest panel before asking to quit.
+TEST_F(City, TheBackKeyGoesPanelFirstThenAsks) {
+    CityController* city = Enter();
+    ASSERT_NE(city, nullptr);
+    auto* menu = dynamic_cast<Popup_MainCity*>(Top());
+    ASSERT_NE(menu, nullptr);
+    city->BackPressed();
+    auto* ask = dynamic_cast<Popup_Confirm*>(Top());
+    ASSERT_NE(ask, nullptr) << "the menu asks before leaving";
+    ask->BackPressed();  // no
+    Frames(2);
+    EXPECT_EQ(Top(), menu) << "the menu stays open";
+
+    menu->CardClick();  // the card manager is not in this build: the menu just closes
+    Frames(2);
+    EXPECT_EQ(Top(), nullptr);
+    Sidebar* quests = CityLayer::Instance()->QuestSidebar();
+    ASSERT_NE(quests, nullptr);
+    quests->Show();
+    city->BackPressed();
+    EXPECT_FALSE(quests->Showed());
+    EXPECT_EQ(Top(), nullptr) << "hiding the panel asks nothing";
+    city->BackPressed();
+    EXPECT_NE(dynamic_cast<Popup_Confirm*>(Top()), nullptr) << "then the quit question";
+}
+
+// The hub's back button with the menu open leaves for the loading screen
+// and takes the menu off the stack; once the menu is gone it is the back key.
+TEST_F(City, TheBackButtonTakesTheMenuOffTheStack) {
+    CityController* city = Enter();
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(PopupNode::Default()->Count(), 1);
+    city->OnBackButtonPressed();
+    EXPECT_EQ(PopupNode::Default()->Count(), 0);
+    EXPECT_EQ(Top(), nullptr);
+    Frames(40);  // the cover closes, then the loading screen loads
+    EXPECT_EQ(world->ActiveScene().name, "Loading");
+}
+
+TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
+    struct Case {
+        int level;
+        bool shopOpen, academyOpen;
+    } cases[] = {{1, false, false}, {3, true, false}, {5, true, true}};
+    for (const Case& c : cases) {
+        CityController* city = Enter(c.level);
+        ASSERT_NE(city, nullptr);
+        CityLayer* layer = CityLayer::Instance();
+        ASSERT_NE(layer->ShopUnlock(), nullptr) << c.level;
+        ASSERT_NE(layer->AcademyUnlock(), nullptr) << c.level;
+        EXPECT_EQ(layer->ShopUnlock()->Completed(), c.shopOpen) << c.level;
+        EXPECT_EQ(layer->AcademyUnlock()->Completed(), c.academyOpen) << c.level;
+        logged.clear();
+        layer->OnShopButtonClick();
+        // A locked market says why; an open one reaches for its screen,
+        // which this build does not have yet.
+        EXPECT_EQ(Logged("no shop screen"), c.shopOpen) << c.level;
+        EXPECT_EQ(world->FindObjectsOfType<Qirv::Toast::Toast>().empty(), c.shopOpen) << c.level;
+        logged.clear();
+        layer->OnResearchClick();
+        EXPECT_EQ(Logged("no research screen"), c.academyOpen) << c.level;
+        Load("Loading", 3);
+    }
+}
+
+TEST_F(City, TheLevelConditionNeedsAProfile) {
+    Object* o = world->CreateUnbuilt("Gate");
+    auto* gate = o->AddComponent<NcHandler_CheckLevel>();
+    world->FinishBuilding(o);
+    EXPECT_FALSE(gate->Process() && gate->Completed()) << "no player, no pass";
+    Player* player = Player::Create("DefaultPlayer");
+    player->ResetData();
+    player->Profile()->SetLevel(99);
+    EXPECT_FALSE(gate->Completed());
+    gate->Process();
+    EXPECT_TRUE(gate->Completed()) << "a requirement of 0 passes any profile";
+}
+
+// A cloud with two crossings takes them in turn; with one it repeats it.
+TEST_F(City, CloudsAlternateBetweenTheirCrossings) {
+    for (int pairs : {1, 2}) {
+        CityController* city = Enter();
+        ASSERT_NE(city, nullptr);
+        CityCloudAnimation* anim = Cloud(*world, "Cloud 1");
+        ASSERT_NE(anim, nullptr);
+        if (pairs == 1) {
+            // Trim to one crossing through the field table, as content would.
+            auto* points = FieldOf<std::vector<CloudPointPair>>(anim, "_cloudPoint");
+            ASSERT_NE(points, nullptr);
+            points->resize(1);
+        }
+        std::vector<int> seen;
+        for (int i = 0; i < 5; ++i) {
+            anim->Init();
+            seen.push_back(anim->Pair());
+        }
+        for (size_t i = 1; i < seen.size(); ++i) {
+            if (pairs == 1)
+                EXPECT_EQ(seen[i], 0);
+            else
+                EXPECT_NE(seen[i], seen[i - 1]) << "crossing " << i;
+        }
+        Load("Loading", 3);
+    }
+}
+
+// A cloud moves toward its target at a tenth of a unit a second.
+TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
+    Enter();
+    CityCloudAnimation* anim = Cloud(*world, "Cloud 1");
+    ASSERT_NE(anim, nullptr);
+    engine::Object* cloud = anim->GetObject();
+    glm::vec3 before = cloud->GetTransform()->Position();
+    glm::vec2 target = anim->Target();
+    float distance = glm::length(target - glm::vec2(before));
+    Frames(30);
+    glm::vec3 after = cloud->GetTransform()->Position();
+    EXPECT_NEAR(glm::length(target - glm::vec2(after)), distance - CityCloudAnimation::SPEED, 0.01f);
+    EXPECT_EQ(after.z, 0);
+}
+
+}  // namespace
