@@ -118,12 +118,15 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
         std::string error, file = pictures + "-" + moment + ".png";
         if (!game.Shot(file, error)) std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
     }
-    if (!out.ended)
-        out.state = fmt::format("stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}",
+    if (!out.ended) {
+        std::string live;
+        for (const std::string& name : battle->LiveProjectileNames()) live += (live.empty() ? "" : ", ") + name;
+        out.state = fmt::format("stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}, projectiles [{}]",
                                 int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(),
                                 battle->AttackingTurn(), battle->GetChars(Team::Player).Count(),
                                 battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
-                                battle->CurrentEnemyHp());
+                                battle->CurrentEnemyHp(), live);
+    }
     if (view) engine::Object::Destroy(view);
     engine::Object::Destroy(root);
     game.Frame();

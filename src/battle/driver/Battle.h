@@ -182,6 +182,8 @@ public:
 
     /// How many projectiles made since the last attack phase ended still exist.
     int LiveProjectileCount() const;
+    /// Object names of those projectiles, for diagnostics.
+    std::vector<std::string> LiveProjectileNames() const;
     /// Whole seconds of fighting last announced.
     int BattleTimeInSec() const { return _battleTimeInSec; }
     const std::vector<CharClass>& TurnSequence() const { return _turnSequence; }

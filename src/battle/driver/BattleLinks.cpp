@@ -46,6 +46,13 @@ int Battle::LiveProjectileCount() const {
     return n;
 }
 
+std::vector<std::string> Battle::LiveProjectileNames() const {
+    std::vector<std::string> names;
+    for (const auto& p : _projectiles)
+        if (Projectile* projectile = p.Get()) names.push_back(projectile->GetObject()->Name());
+    return names;
+}
+
 void Battle::SetUpTower(engine::Object* towerObj, Team team) {
     auto* handler = towerObj ? towerObj->GetComponent<Tower_Handler>() : nullptr;
     if (!handler) return;
