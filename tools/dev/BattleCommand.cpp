@@ -146,9 +146,10 @@ std::string ResultLine(const Outcome& o, uint64_t seed) {
 
 // ---- Random armies ----
 
-const char* const kInfantry[] = {"Swordsman", "ArabSpearman", "Pikeman", "Knight", "Samurai",
+const char* const kInfantry[] = {"Swordsman", "ArabSpearman", "Pikeman",   "Knight", "Samurai",
                                  "Impaler",   "Ninja",        "Berserker", "Maiden"};
-const char* const kSkirmishers[] = {"Bowman", "Longbowman", "Chukonu", "Matchlock", "Bomber", "Hashassin", "JoseonArcher"};
+const char* const kSkirmishers[] = {"Bowman", "Longbowman", "Chukonu",     "Matchlock",
+                                    "Bomber", "Hashassin",  "JoseonArcher"};
 const char* const kCavalry[] = {"Horseman", "HorseArcher", "Chevalier", "Templar", "FireCav", "Valkyrie"};
 const char* const kGenerals[] = {"Inf.Caldor", "Inf.Tiejun", "Inf.Kosuri", "Inf.Ostrand", "Skr.Fenwold",
                                  "Skr.Orwyn",  "Skr.Sorhan", "Cav.Maelis", "Cav.Sanguor", "Cav.Qadrin"};
@@ -180,13 +181,20 @@ ArmyData_Battle RandomArmy(std::mt19937_64& rng) {
         CharClass cls = g[0] == 'I' ? CharClass::Inf : g[0] == 'S' ? CharClass::Skr : CharClass::Cav;
         list.push_back(Entry("General." + g, 1, level(), CharType::General, cls));
     }
-    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Inf.") + Pick(rng, kInfantry), qty(), level(), CharType::Troop, CharClass::Inf));
-    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Skr.") + Pick(rng, kSkirmishers), qty(), level(), CharType::Troop, CharClass::Skr));
-    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Cav.") + Pick(rng, kCavalry), qty(), level(), CharType::Troop, CharClass::Cav));
+    if (chance(0.8))
+        list.push_back(
+            Entry(std::string("Troop.Inf.") + Pick(rng, kInfantry), qty(), level(), CharType::Troop, CharClass::Inf));
+    if (chance(0.8))
+        list.push_back(Entry(std::string("Troop.Skr.") + Pick(rng, kSkirmishers), qty(), level(), CharType::Troop,
+                             CharClass::Skr));
+    if (chance(0.8))
+        list.push_back(
+            Entry(std::string("Troop.Cav.") + Pick(rng, kCavalry), qty(), level(), CharType::Troop, CharClass::Cav));
     if (list.empty()) list.push_back(Entry("Troop.Inf.Swordsman", qty(), level(), CharType::Troop, CharClass::Inf));
     std::shared_ptr<CharData_Battle> advisor;
     if (chance(0.6))
-        advisor = Entry(std::string("Advisor.None.") + Pick(rng, kAdvisors), 1, level(), CharType::Advisor, CharClass::None);
+        advisor =
+            Entry(std::string("Advisor.None.") + Pick(rng, kAdvisors), 1, level(), CharType::Advisor, CharClass::None);
     return ArmyData_Battle(list, advisor);
 }
 
