@@ -86,6 +86,11 @@ bool CharacterAI::IsDying() const {
     return !unit || unit->State() == HeroState::Die || unit->NextState() == HeroState::Die;
 }
 
+int HpOf(const Character* unit) {
+    const Health* health = unit ? unit->GetHealth() : nullptr;
+    return health ? health->Hp() : 0;
+}
+
 bool CharacterAI::IsAlive(const Character* unit) {
     return unit && unit->IsAlive();
 }
@@ -356,7 +361,7 @@ void CharacterAI::OnAI_GetTargetChars(Team targetTeam, std::vector<engine::Ref<C
         if (!c) continue;
         if (targetTeam != _team && !OnAI_IsTarget_InFront(c)) continue;
         if (c->State() == HeroState::Die) continue;
-        if (c->GetHealth()->Hp() <= 0 && c->NextState() == HeroState::Die) continue;
+        if (HpOf(c) <= 0 && c->NextState() == HeroState::Die) continue;
         targets.push_back(ref);
     }
 }

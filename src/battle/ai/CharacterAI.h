@@ -176,6 +176,9 @@ private:
     engine::Routine SubscribeAtEndOfFrame();
 };
 
+/// The unit's hit points; 0 without a unit or health.
+int HpOf(const Character* unit);
+
 /// The id a unit's skill made from that asset carries; "" for none.
 std::string SkillAssetId(const SkillAsset* asset);
 

@@ -248,7 +248,7 @@ Character* FenwoldAI::OnAI_FindTarget(std::vector<engine::Ref<Character>>& targe
     Character* best = nullptr;
     int bestHp = 0;
     for (const Entry& e : near) {
-        int hp = e.unit->GetHealth()->Hp();
+        int hp = HpOf(e.unit);
         if (hp > bestHp) {
             bestHp = hp;
             best = e.unit;

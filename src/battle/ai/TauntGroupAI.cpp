@@ -23,7 +23,7 @@ float TauntOpposingSkirmishers(GroupAI& group, Battle* battle, SkillAsset* skill
     std::vector<Character*> targets;
     for (const auto& ref : battle->GetCharsInGroup(other, attackingGroupId)) {
         Character* c = ref.Get();
-        if (!c || c->GetHealth()->Hp() < 1 || c->GetCharType() == CharType::General) continue;
+        if (!c || HpOf(c) < 1 || c->GetCharType() == CharType::General) continue;
         targets.push_back(c);
     }
     if (targets.empty()) return 0;

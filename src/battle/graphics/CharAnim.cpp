@@ -1,6 +1,8 @@
 #include "battle/graphics/CharAnim.h"
 
 #include "battle/graphics/AnimTriggers.h"
+#include "battle/driver/Battle.h"
+#include "battle/unit/StateBehaviours.h"
 #include "data/catalogue/Configs.h"
 #include "data/rules/TweenReplay.h"
 #include "engine/core/Object.h"
@@ -21,11 +23,18 @@ void CharAnim::Describe(engine::Fields<CharAnim>& f) {
     f.Action("PlayTween", &CharAnim::PlayTween);
 }
 
-void CharAnim::Awake() { _animator = GetComponent<engine::Animator>(); }
+void CharAnim::Awake() {
+    _animator = GetComponent<engine::Animator>();
+    if (engine::Animator* a = _animator.Get())
+        if (IdleSMB* idle = a->GetBehaviour<IdleSMB>()) idle->AddListener(this, [this] { _onIdleEnter.Invoke(); });
+}
 
 void CharAnim::Start() {
+    _battle = Battle::Instance();
     if (Configs::USE_RANDOM_VAR) RandomPlayOffset();
 }
+
+Battle* CharAnim::GetBattle() const { return _battle.Get(); }
 
 void CharAnim::ResetAllTrigger() {
     engine::Animator* a = _animator.Get();

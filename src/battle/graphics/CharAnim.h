@@ -6,7 +6,8 @@
 // events of the animations (attack fire, end of the death clip, run sound,
 // fades) and each entry into the idle state into events the unit listens
 // to. A unit's attack lands when its clip says so, not on a timer. It lives
-// as long as the graphic; its listeners stay until then.
+// as long as the graphic; its listeners stay until then. The animator comes
+// before it on the object, so that its idle behaviour is there to listen to.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "foundation/sound/AudioAsset.h"
+
+class Battle;
 
 class CharAnim : public engine::Component {
 public:
@@ -68,6 +71,8 @@ public:
     engine::Sprite* DieSprite() const { return dieSprite.Get(); }
     engine::Sprite* ShieldSprite() const { return shieldSprite.Get(); }
     std::vector<AnimatorFX>& MoveFx() { return _moveFx; }
+    /// The battle this graphic's unit fights in, taken when the component starts.
+    Battle* GetBattle() const;
 
     /// The sprite the unit's death marker shows, and the one of its broken shield.
     engine::Ref<engine::Sprite> dieSprite;
@@ -83,6 +88,7 @@ private:
     engine::Routine ChangeAnimRunOffset();
 
     engine::Ref<engine::Animator> _animator;
+    engine::Ref<Battle> _battle;
     engine::Event<> _onAttackFire;
     engine::Event<> _onDieFinish;
     engine::Event<> _onIdleEnter;

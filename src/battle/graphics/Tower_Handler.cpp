@@ -1,5 +1,8 @@
 #include "battle/graphics/Tower_Handler.h"
 
+#include "battle/driver/Battle.h"
+#include "battle/rules/Tags.h"
+#include "battle/unit/Health.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -13,7 +16,10 @@ void Tower_Handler::Describe(engine::Fields<Tower_Handler>& f) {
 }
 
 void Tower_Handler::Start() {
+    if (Health* health = GetComponent<Health>()) MaxHealth = float(health->MaxHp());
     currentHealth = MaxHealth;
+    GetObject()->SetTag(Tags::Character);
+    if (Battle* battle = Battle::Instance()) battle->BattleObjs().AddBattleTower(this);
 }
 
 void Tower_Handler::setGraphics(int i) {

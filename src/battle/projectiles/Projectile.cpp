@@ -1,5 +1,6 @@
 #include "battle/projectiles/Projectile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleConfigs.h"
@@ -26,15 +27,6 @@ namespace {
 bool IsAlive(const Character& unit) {
     return unit.State() != HeroState::Die && unit.NextState() != HeroState::Die && unit.GetHealth() &&
            unit.GetHealth()->Hp() > 0;
-}
-
-// Puts a status effect's visual on the unit at the anchor it names,
-// facing the unit's way, as the unit's child.
-void PlaceAffect(Affect& affect, Character& unit) {
-    glm::vec3 at = affect.Anchor() == PositionAnchor::Top      ? unit.TopPosition()
-                   : affect.Anchor() == PositionAnchor::Center ? unit.CenterPosition()
-                                                               : unit.BottomPosition();
-    affect.PlaceOn(unit.GetObject(), at, unit.Direction());
 }
 
 void PlaySound(const engine::Ref<engine::Asset>& sound) {
@@ -167,6 +159,9 @@ void Projectile::OnMoveFinished() {
     if (_collided) return;
     Battle* battle = GetBattle();
     Character* unit = battle ? battle->GetChar(_targetId) : nullptr;
+    // A skill aimed at a point ahead names its own unit as the target: a
+    // blow meant for the other side must not land on the one who gave it.
+    if (unit && (unit->GetTeam() != _team) != (_preferredTarget == ::PreferredTarget::Opponent)) unit = nullptr;
     if (_accuracy == ::Accuracy::Definite && unit) {
         OnExplode(unit, unit->AimPosition());
         return;
@@ -269,7 +264,7 @@ engine::Routine Projectile::OnExplode_Impact(engine::Ref<Character> target) {
                         });
                     }
                     affect->SetOwnerId(_ownerId);
-                    PlaceAffect(*affect, *unit);
+                    affect->SetTarget(unit);
                     unit->AddAffect(affect);
                 } else {
                     engine::Object::Destroy(o);

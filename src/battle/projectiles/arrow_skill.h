@@ -21,7 +21,7 @@ class arrow_skill : public engine::Component {
 public:
     static void Describe(engine::Fields<arrow_skill>& f);
 
-    /// The object layer whose units the volley strikes.
+    /// The object layer whose units the volley strikes: the enemy's.
     static constexpr int kTargetLayer = 9;
 
     /// How a volley of `damage` splits on a unit with `shield`: the change

@@ -1,5 +1,6 @@
 #include "battle/rules/Affect.h"
 
+#include "battle/unit/Character.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -12,6 +13,10 @@ void Affect::Describe(engine::Fields<Affect>& f) {
 
 void Affect::Awake() {
     if (!_affectData) _affectData = std::make_shared<AffectData>();
+    // A copy of a live affect starts with the original's record: take one of
+    // its own, or the two would end each other's entries on their units.
+    if (Affect* other = _affectData->GetAffect(); other && other != this)
+        _affectData = std::make_shared<AffectData>(*_affectData);
     _affectData->SetAffect(this);
 }
 
@@ -22,6 +27,15 @@ void Affect::SetDestroyingListener(const engine::Handle* owner, std::function<vo
 }
 
 void Affect::SetOwnerId(int ownerId) { _affectData->SetOwnCharId(ownerId); }
+
+Character* Affect::Target() const { return _target.Get(); }
+
+void Affect::SetTarget(Character* target) {
+    _target = engine::Ref<Character>(target);
+    if (!target) return;
+    _affectData->SetTargetCharId(target->Id());
+    PlaceOn(target->GetObject(), target->GetRelativePosition(_anchor), target->Direction());
+}
 
 void Affect::PlaceOn(engine::Object* carrier, glm::vec3 point, FaceDirection facing) {
     engine::Object* self = GetObject();

@@ -404,9 +404,10 @@ engine::Object* Character::ShowAtUnit(const std::string& objectName, bool dieSpr
     if (!o) return nullptr;
     o->GetTransform()->SetPosition(GetTransform()->Position());
     o->GetTransform()->SetLocalEuler({0, _dir == FaceDirection::Right ? 180.f : 0.f, 0});
+    // The unit's own sprite replaces the template's, when its graphic has one.
     if (CharAnim* anim = _charAnim.Get())
-        if (auto* sprite = o->GetComponentInChildren<engine::SpriteRenderer>(true))
-            sprite->SetSprite(dieSprite ? anim->DieSprite() : anim->ShieldSprite());
+        if (engine::Sprite* own = dieSprite ? anim->DieSprite() : anim->ShieldSprite())
+            if (auto* sprite = o->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetSprite(own);
     return o;
 }
 

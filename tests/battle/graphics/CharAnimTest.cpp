@@ -6,6 +6,7 @@
 #include "battle/graphics/AnimTriggers.h"
 #include "battle/graphics/CharAnim.h"
 #include "battle/graphics/EffectBehaviours.h"
+#include "battle/unit/StateBehaviours.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Object.h"
@@ -97,7 +98,11 @@ struct CharAnimFixture : ::testing::Test {
     }
     void TearDown() override { EXPECT_EQ(log::FaultCount(), 0); }
 
-    void Spawn(int effects = 1) {
+    void Spawn(int effects = 1, bool idleBehaviour = true) {
+        engine::Register<IdleSMB>();
+        auto& idleState = unitGraph.states[size_t(unitGraph.FindState("Idle"))];
+        idleState.behaviours.clear();
+        if (idleBehaviour) idleState.behaviours.push_back(std::make_shared<IdleSMB>());
         graphic = world.CreateObject("Graphic");
         graphic->SetActive(false);
         animator = graphic->AddComponent<Animator>();
@@ -134,6 +139,21 @@ TEST_F(CharAnimFixture, AttackClipFiresOnceAndReturnsToIdle) {
     Run(0.3);
     EXPECT_EQ(State(), "Idle");
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(CharAnimFixture, EveryReturnToIdleIsReported) {
+    for (bool withBehaviour : {true, false}) {
+        SCOPED_TRACE(withBehaviour);
+        Spawn(1, withBehaviour);
+        int entered = 0;
+        anim->SetAnimIdleEnterListener([&] { ++entered; });
+        for (int i = 0; i < 2; ++i) {
+            anim->PlayAnim(AnimTrigger::Attack1);
+            Run(0.6);
+            EXPECT_EQ(State(), "Idle");
+        }
+        EXPECT_EQ(entered, withBehaviour ? 2 : 0);
+    }
 }
 
 TEST_F(CharAnimFixture, ListenerWithOwnerGoesWithIt) {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "battle/graphics/ColorAnimation.h"
+#include "battle/rules/Tags.h"
+#include "battle/unit/Health.h"
 #include "battle/graphics/IsometricConverter.h"
 #include "battle/graphics/RandomValueAsset.h"
 #include "battle/graphics/Tower_Handler.h"
@@ -213,16 +215,18 @@ TEST_F(LookFixture, TowerTakesItsSidePictureAndFallsWhenSpent) {
     o->SetActive(false);
     auto* sr = o->AddComponent<SpriteRenderer>();
     auto* tower = o->AddComponent<Tower_Handler>();
+    o->AddComponent<Health>()->SetMaxHp(300);
     auto blue = std::make_unique<Sprite>(), red = std::make_unique<Sprite>();
     tower->towers = {Ref<Sprite>(blue.get()), Ref<Sprite>(red.get())};
-    tower->MaxHealth = 300;
     o->SetActive(true);
     world.Step(0.05);
     tower->setGraphics(1);
     EXPECT_EQ(sr->GetSprite(), red.get());
     tower->setGraphics(5);  // no such side: the picture stays
     EXPECT_EQ(sr->GetSprite(), red.get());
+    EXPECT_EQ(tower->MaxHealth, 300);
     EXPECT_EQ(tower->currentHealth, 300);
+    EXPECT_EQ(o->Tag(), Tags::Character);
     tower->Take_Damage(150);
     EXPECT_EQ(tower->currentHealth, 150);
     tower->Take_Damage(200);

@@ -69,6 +69,15 @@ TEST_F(Projectiles, WithoutAContactTheEndOfFlightDecides) {
         EXPECT_EQ(Hp(inTheWay), 100);
         EXPECT_TRUE(Gone(p)) << "every projectile ends";
     }
+    // A sure blow aimed at a point ahead names its own unit as the target;
+    // at the end of its flight it does not turn on that unit.
+    Character* thrower = Unit(Team::Player, {-3, -20, 0});
+    auto* data = Settings([&](ProjectileAsset* a) { SetField(a, "finishAction", FinishedAction::Explode); });
+    engine::Ref<Projectile> p(
+        Fire(data, Team::Player, {-3, -20, 0}, {7, -20, 0}, thrower, thrower, Accuracy::Definite, 10, 0.3f, false));
+    Seconds(0.5f);
+    EXPECT_EQ(Hp(thrower), 100);
+    EXPECT_TRUE(Gone(p));
 }
 
 TEST_F(Projectiles, RepeatedExplosionsAreSpacedByTheirInterval) {
@@ -202,6 +211,7 @@ TEST_F(Projectiles, AHitStealsLifeLeavesDamageOverTimeAndAStatusAndSurvivesItsOw
     ASSERT_EQ(target->Affects().size(), 1u);
     Affect* a = target->Affects()[0].Get();
     ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Target(), target);
     // The status goes first; its owner dying later must not trouble anyone.
     a->DestroySelf();
     Frames(2);

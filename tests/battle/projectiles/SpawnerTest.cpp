@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ProjectileFixture.h"
+#include "battle/BattleConfigs.h"
 #include "battle/formation/NodeManager.h"
 #include "battle/projectiles/ProjSpawner_ArrowRain.h"
 #include "battle/projectiles/ProjSpawner_Bomb.h"
@@ -191,4 +192,86 @@ TEST_F(Spawners, StonesFallFromAboveOnEveryUnitBeforeAnyTwice) {
     Watch(0.3f);
     EXPECT_EQ(children.size(), before);
     EXPECT_FALSE(t);
+}
+
+TEST_F(Spawners, ABombChainBurstsOnItsTargetThenRingByRingAlongTheFile) {
+    // A unit with no place on the grid has nobody in front or behind: the
+    // rings fall on open ground a row and two rows further on.
+    Character* target = Unit(Team::Player, {2, 1, 0});
+    engine::Ref<Projectile> bomb(Spawner<ProjSpawner_Bomb>(4, 0.5f, Team::Enemy, {-4, 0, 0}, {2, 1, 0}, target,
+                                                           nullptr, 10, [](ProjSpawner_Bomb*) {}));
+    Watch(0.2f);
+    ASSERT_EQ(children.size(), 1u);
+    Watch(0.5f);
+    ASSERT_EQ(children.size(), 3u);
+    Watch(0.5f);
+    ASSERT_EQ(children.size(), 5u);
+    glm::vec3 p = target->AimPosition();
+    const float step = BattleConfigs::UnitX;  // a player's unit: toward the enemy is +x
+    std::vector<glm::vec3> expected{{0, 0, 0}, p + glm::vec3(step, 0, 0), p - glm::vec3(step, 0, 0),
+                                    p + glm::vec3(2 * step, 0, 0), p - glm::vec3(2 * step, 0, 0)};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(StartOf(children[i]), p) << i;
+        EXPECT_EQ(EndOf(children[i]), expected[i]) << i;
+        EXPECT_EQ(children[i]->TargetId(), 0);
+    }
+    EXPECT_NEAR(bornAt[1] - bornAt[0], 0.5f, kFrame + 1e-4);
+    EXPECT_EQ(bornAt[1], bornAt[2]);
+    EXPECT_EQ(bornAt[3], bornAt[4]);
+    Watch(0.2f);
+    EXPECT_FALSE(bomb);
+
+    // Without a unit under it the bomb bursts into nothing and goes.
+    size_t before = children.size();
+    engine::Ref<Projectile> dud(Spawner<ProjSpawner_Bomb>(4, 0.5f, Team::Enemy, {-4, 0, 0}, {2, 5, 0}, nullptr,
+                                                          nullptr, 10, [](ProjSpawner_Bomb*) {}));
+    Watch(0.3f);
+    EXPECT_EQ(children.size(), before);
+    EXPECT_FALSE(dud);
+}
+
+TEST_F(Spawners, ABombChainFollowsTheFileOfTheFormation) {
+    Formation::NodeManager& grid = battle->NodeManager();
+    grid.Clear();
+    // Three full rows of one group: one file of three units.
+    std::vector<Character*> file;
+    for (int i = 0; i < 3; ++i) {
+        Character* u = Unit(Team::Player, {float(i), 0, 0});
+        int row = grid.GetRowAvailable(Team::Player, 0, 12);
+        ASSERT_EQ(row, i);
+        auto node = grid.Obtain(Team::Player, 0);
+        node->SetRow(row);
+        node->SetCol(0);
+        node->SetSpace(12);
+        node->SetCharId(u->Id());
+        grid.FormatGroupLine(Team::Player, 0);
+        u->SetNode(node);
+        file.push_back(u);
+    }
+    grid.UpdateNodeForCells(Team::Player, 0);
+    Character* middle = file[1];
+    Formation::Node* front = grid.GetNode_InFrontOf(*middle->Node());
+    Formation::Node* behind = grid.GetNode_InBehindOf(*middle->Node());
+    ASSERT_TRUE(front && behind);
+    Character* inFront = battle->GetChar(front->CharId());
+    Character* atBack = battle->GetChar(behind->CharId());
+    ASSERT_TRUE(inFront && atBack && inFront != atBack);
+
+    Spawner<ProjSpawner_Bomb>(6, 0, Team::Enemy, {-4, 0, 0}, middle->AimPosition(), middle, nullptr, 10,
+                              [](ProjSpawner_Bomb*) {});
+    Watch(0.3f);
+    ASSERT_EQ(children.size(), 5u);
+    const float step = BattleConfigs::UnitX;
+    EXPECT_EQ(children[0]->TargetId(), middle->Id());
+    EXPECT_EQ(EndOf(children[0]), middle->AimPosition());
+    EXPECT_EQ(children[1]->TargetId(), inFront->Id());
+    EXPECT_EQ(EndOf(children[1]), inFront->AimPosition());
+    EXPECT_EQ(children[2]->TargetId(), atBack->Id());
+    EXPECT_EQ(EndOf(children[2]), atBack->AimPosition());
+    // Past the ends of the file the next ring falls on open ground, a row on.
+    EXPECT_EQ(children[3]->TargetId(), 0);
+    EXPECT_EQ(EndOf(children[3]), inFront->AimPosition() + glm::vec3(step, 0, 0));
+    EXPECT_EQ(children[4]->TargetId(), 0);
+    EXPECT_EQ(EndOf(children[4]), atBack->AimPosition() - glm::vec3(step, 0, 0));
+    grid.Clear();
 }

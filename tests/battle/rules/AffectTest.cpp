@@ -2,6 +2,7 @@
 
 #include "battle/rules/Affect.h"
 #include "battle/rules/AffectData.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -102,4 +103,17 @@ TEST_F(AffectFixture, SitsOnItsCarrierTurnedByItsFacing) {
     // It follows the unit from then on.
     unit->GetTransform()->SetPosition({3, 1, 0});
     EXPECT_FLOAT_EQ(left->GetTransform()->Position().x, 3.5f);
+}
+
+TEST_F(AffectFixture, ACopyKeepsARecordOfItsOwn) {
+    Affect* original = Make(3);
+    original->GetAffectData().SetType(AffectData::AffectType::Shield);
+    original->SetOwnerId(10005);
+    Affect* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(&copy->GetAffectData(), &original->GetAffectData());
+    EXPECT_EQ(copy->GetAffectData().GetAffect(), copy);
+    EXPECT_EQ(original->GetAffectData().GetAffect(), original);
+    EXPECT_EQ(copy->GetAffectData().Type(), AffectData::AffectType::Shield);
+    EXPECT_EQ(copy->Turn(), 3);
 }

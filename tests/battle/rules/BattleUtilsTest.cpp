@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/formation/Node.h"
@@ -154,4 +155,37 @@ TEST(BattleUtilsOpponents, TheShippedListReadsInOrder) {
             EXPECT_NE(c._charClass == CharClass::None, c._charType != CharType::Advisor) << c._charId;
             EXPECT_GT(c._quantity, 0) << c._charId;
         }
+}
+
+// The whole-team moves walk every group of the team and leave the other
+// team alone.
+TEST(BattleUtilsFormation, TeamMovesReachEveryGroup) {
+    auto& grid = Formation::NodeManager::Instance();
+    using Move = void (*)(Formation::NodeManager&, Team, const Formation::Funcs::NodeCoordUpdated&);
+    const std::pair<const char*, Move> moves[] = {
+        {"MoveUp", &BattleUtils::MoveUp},
+        {"MoveUpFitInLine", &BattleUtils::MoveUpFitInLine},
+        {"MoveCenter", &BattleUtils::MoveCenter},
+        {"Reform", &BattleUtils::Reform},
+    };
+    for (auto [name, move] : moves) {
+        grid.Clear();
+        // One unit at the back corner of each of two blocks, and one of the enemy's.
+        std::vector<Formation::Node*> nodes;
+        for (auto [team, group] : {std::pair{Team::Player, 0}, std::pair{Team::Player, 2}, std::pair{Team::Enemy, 0}}) {
+            auto node = grid.Obtain(team, group);
+            node->SetRow(3);
+            node->SetCol(0);
+            node->SetSpace(2);
+            node->GetGroup()->AddNodeToRow(3, 0, node.get());
+            grid.UpdateNodeForCells(team, group);
+            nodes.push_back(node.get());
+        }
+        std::vector<Formation::Node*> moved;
+        move(grid, Team::Player, [&](float, Formation::Node* n) { moved.push_back(n); });
+        EXPECT_NE(std::find(moved.begin(), moved.end(), nodes[0]), moved.end()) << name;
+        EXPECT_NE(std::find(moved.begin(), moved.end(), nodes[1]), moved.end()) << name;
+        EXPECT_EQ(std::find(moved.begin(), moved.end(), nodes[2]), moved.end()) << name;
+    }
+    grid.Clear();
 }

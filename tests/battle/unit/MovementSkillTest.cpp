@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "UnitFixture.h"
 #include "data/assets/SkillAsset.h"
+#include "data/catalogue/Configs.h"
 
 using namespace unit_test;
 
@@ -216,4 +219,33 @@ TEST_F(SkillTest, OneLaunchPointServesBoth) {
     });
     EXPECT_EQ(u.skill->GetLaunchpad(LaunchpadType::Front), glm::vec3(2.3f, 0.6f, 0));
     EXPECT_EQ(u.skill->GetLaunchpad(LaunchpadType::Top), glm::vec3(2.3f, 0.6f, 0));
+}
+
+
+TEST_F(SkillTest, ARandomSeekStartsTheRotationsAtRandomPlacesOnlyWhenVariationIsOn) {
+    std::vector<SkillEntry> entries{{Asset("A"), AnimTrigger::Attack1},
+                                    {Asset("B"), AnimTrigger::Attack2},
+                                    {Asset("C"), AnimTrigger::Attack3}};
+    std::vector<AnimTrigger> order{AnimTrigger::Attack1, AnimTrigger::Attack2, AnimTrigger::Attack3};
+    auto firstOf = [&](bool variation) {
+        Configs::USE_RANDOM_VAR = variation;
+        Unit u = MakeUnit({0, 0, 0}, 100, 1, [&](Unit& x) {
+            SetField(x.skill, "skills", entries);
+            SetField(x.skill, "aggressiveOrder", order);
+            SetField(x.skill, "defensiveOrder", order);
+            SetField(x.skill, "randomSeek", true);
+        });
+        world.Step(0.01);
+        Configs::USE_RANDOM_VAR = false;
+        return std::pair{u.skill->OffensiveSkill()->_skillId, u.skill->DefensiveSkill()->_skillId};
+    };
+    std::set<std::string> offensive, defensive;
+    for (int i = 0; i < 40; ++i) {
+        auto [o, d] = firstOf(true);
+        offensive.insert(o);
+        defensive.insert(d);
+    }
+    EXPECT_EQ(offensive.size(), 3u);
+    EXPECT_EQ(defensive, (std::set<std::string>{"A", "B"}));  // one short of the order's length
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(firstOf(false).first, "A");
 }

@@ -127,3 +127,15 @@ TEST_F(BarTest, TheSimpleBarShowsForAMomentAndShrinksToItsLeftEnd) {
     bar->SetPercent(0.5f);  // the same value does not show it
     EXPECT_FALSE(o->ActiveSelf());
 }
+
+TEST_F(BarTest, EditingTheSettingsMirrorsAnInvertedBarWithoutHidingIt) {
+    ProgressBar* bar = Make(1, true, true);
+    fg->GetObject()->SetActive(true);
+    SetField(bar, "percent", 0.5f);
+    bar->OnValidate();
+    EXPECT_TRUE(fg->FlipX());
+    EXPECT_TRUE(trail->FlipX());
+    EXPECT_FALSE(bg->FlipX());
+    EXPECT_NEAR(fg->Size().x, 0.5f, 1e-5);
+    EXPECT_TRUE(fg->GetObject()->ActiveSelf());
+}

@@ -22,6 +22,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/util/Paths.h"
 #include "foundation/FoundationTypes.h"
+#include "../../engine/util/TempDir.h"
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -38,7 +39,7 @@ protected:
         }
         _faults = engine::log::FaultCount();
         // Preferences and stored files go to a folder of the test's own.
-        std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "vm_data_home";
+        std::filesystem::path data = _tmp / "home";
         std::filesystem::create_directories(data);
         engine::Paths::SetDataDir(data);
     }
@@ -61,8 +62,7 @@ protected:
         ResetCaches();
         engine::Resources::Reset();
         fs::path root =
-            fs::path(::testing::TempDir()) / ("vm_data_" + std::to_string(++_folders) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            _tmp / ("content_" + std::to_string(++_folders));
         fs::remove_all(root);
         fs::create_directories(root);
         std::ofstream index(root / "content.index");
@@ -79,5 +79,6 @@ protected:
 
 private:
     int _faults = 0;
-    static inline int _folders = 0;
+    testing_support::TempDir _tmp;  // removed with everything in it when the test ends
+    int _folders = 0;
 };

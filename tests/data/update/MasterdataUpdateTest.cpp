@@ -19,6 +19,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/util/Paths.h"
 #include "foundation/utility/Encoder.h"
+#include "../../engine/util/TempDir.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -75,9 +76,7 @@ private:
 class MasterdataUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = fs::path(::testing::TempDir()) /
-               ("vm_update_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home);
+        home = tmp.path();
         fs::create_directories(home / "data");
         engine::Paths::SetDataDir(home / "data");
         prefs = std::make_unique<engine::Prefs>(home);
@@ -99,7 +98,9 @@ protected:
         GDriveDownloader* d = GDriveDownloader::Create([&] { done = true; }, "catalogue");
         d->onCompleted.Add([&] { ++events; });
         d->SetDestroyOnComplete(true);
-        for (int i = 0; i < 3000 && !done; ++i) {
+        // A busy machine can be slow to answer: wait on the wall clock, not a frame count.
+        auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!done && std::chrono::steady_clock::now() < deadline) {
             world.Step(1.0 / 30);
             std::this_thread::sleep_for(1ms);
         }
@@ -112,6 +113,7 @@ protected:
 
     std::optional<std::string> Stored(const std::string& name) { return MasterdataLoader::LoadDataFile(name, false); }
 
+    testing_support::TempDir tmp;
     fs::path home;
     FileService service;
     std::unique_ptr<engine::Prefs> prefs;

@@ -1,0 +1,137 @@
+#include "UnitFixture.h"
+
+#include "battle/rules/BattleUtils.h"
+#include "battle/rules/Target.h"
+
+namespace {
+
+using Targeting = RulesUnitFixture;
+
+BattleUtils::Chars List(std::initializer_list<Character*> units) {
+    BattleUtils::Chars out;
+    for (Character* u : units) out.emplace_back(u);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Targeting, InFrontFollowsFacingLineAndRange) {
+    Character* me = Unit(CharClass::Inf, Team::Player, 100, {0, 0, 0});
+    me->SetDirection(FaceDirection::Right);
+    Character* level = Unit(CharClass::Inf, Team::Enemy, 100, {0, 0.5f, 0});  // same x counts
+    Character* ahead = Unit(CharClass::Inf, Team::Enemy, 100, {2, 0, 0});
+    Character* behind = Unit(CharClass::Inf, Team::Enemy, 100, {-0.1f, 0, 0});
+    Character* wide = Unit(CharClass::Inf, Team::Enemy, 100, {0.2f, 1.5f, 0});
+    Character* far = Unit(CharClass::Inf, Team::Enemy, 100, {8, 0, 0});
+
+    EXPECT_EQ(BattleUtils::FindOpponentInFront(*me, List({ahead, behind, level, wide}), 5, 1), level);
+    EXPECT_EQ(BattleUtils::FindOpponentInFront(*me, List({behind, wide}), 5, 1), nullptr);
+    EXPECT_EQ(BattleUtils::FindOpponentInFront(*me, List({far}), 5, 1), nullptr);
+    EXPECT_EQ(BattleUtils::FindOpponentInFront_MaxRange(*me, List({far}), 1), nullptr);
+    Character* reach7 = Unit(CharClass::Inf, Team::Enemy, 100, {7, 0, 0});
+    EXPECT_EQ(BattleUtils::FindOpponentInFront_MaxRange(*me, List({reach7}), 1), reach7);
+
+    me->SetDirection(FaceDirection::Left);
+    EXPECT_EQ(BattleUtils::FindOpponentInFront(*me, List({ahead, behind}), 5, 1), behind);
+
+    // Dying units are passed over; among equals the first listed wins.
+    me->SetDirection(FaceDirection::Right);
+    Character* twin = Unit(CharClass::Inf, Team::Enemy, 100, {2, 0, 0});
+    level->Die();
+    EXPECT_EQ(BattleUtils::FindOpponentInFront(*me, List({level, twin, ahead}), 5, 1), twin);
+    EXPECT_EQ(BattleUtils::FindOpponentNearest(*me->GetObject(), List({level, ahead, twin}), 5), ahead);
+    EXPECT_EQ(BattleUtils::FindOpponentNearest(*me->GetObject(), {}, 5), nullptr);
+}
+
+TEST_F(Targeting, BandSearchesLookAheadByTeam) {
+    Character* player = Unit(CharClass::Skr, Team::Player, 100, {0, 0, 0});
+    Character* enemy = Unit(CharClass::Skr, Team::Enemy, 100, {0, 0, 0});
+    Character* level = Unit(CharClass::Inf, Team::Enemy, 100, {0, 0.1f, 0});
+    Character* right = Unit(CharClass::Inf, Team::Enemy, 100, {3, 0.4f, 0});
+    Character* left = Unit(CharClass::Inf, Team::Enemy, 100, {-2, 0, 0});
+    BattleUtils::Chars chars = List({level, right, left});
+    std::vector<glm::vec3> positions;
+    BattleUtils::GetCharPosition(chars, positions);
+    ASSERT_EQ(positions.size(), 3u);
+
+    EXPECT_EQ(BattleUtils::FindNearestTargetInRange(*player, chars, positions, 1, 5, true), right);
+    EXPECT_EQ(BattleUtils::FindNearestTargetInRange(*enemy, chars, positions, 1, 5, true), left);
+    EXPECT_EQ(BattleUtils::FindNearestTargetInRange(*player, chars, positions, 1, 5, false), level);
+    // The range band is halved, the line is not.
+    EXPECT_EQ(BattleUtils::FindNearestTargetInRange(*player, chars, positions, 0.6f, 5, true), nullptr);
+    EXPECT_EQ(BattleUtils::FindNearestTargetInLine(*player, chars, positions, 0.4f, 5, true), right);
+    EXPECT_EQ(BattleUtils::FindNearestTargetInLine(*player, chars, positions, 0.4f, 2.9f, true), nullptr);
+}
+
+TEST_F(Targeting, AreaBoxesFindTheNearestOfTheFirstBoxThatHoldsOne) {
+    Character* me = Unit(CharClass::Inf, Team::Player, 100, {0, 0, 0});
+    Character* ahead = Unit(CharClass::Inf, Team::Enemy, 100, {3, 0, 0});  // found by the reach-4.3 boxes
+    EXPECT_EQ(BattleUtils::FindTarget_Nearest_InArea(*me, List({ahead}), BattleUtils::FIND_AREA_INF), ahead);
+    Character* offLine = Unit(CharClass::Inf, Team::Enemy, 100, {1, 1.2f, 0});  // outside every height
+    EXPECT_EQ(BattleUtils::FindTarget_Nearest_InArea(*me, List({offLine}), BattleUtils::FIND_AREA_INF), nullptr);
+    // A nearer unit in a later, taller box loses to one in an earlier box.
+    Character* near = Unit(CharClass::Inf, Team::Enemy, 100, {0.8f, 0.8f, 0});
+    Character* close = Unit(CharClass::Inf, Team::Enemy, 100, {1.5f, 0, 0});
+    EXPECT_EQ(BattleUtils::FindTarget_Nearest_InArea(*me, List({near, close}), BattleUtils::FIND_AREA_INF), close);
+}
+
+TEST_F(Targeting, LowestHitPointsAndListHelpers) {
+    Character* me = Unit(CharClass::Inf, Team::Player);
+    Character* a = Unit(CharClass::Inf, Team::Enemy, 50);
+    Character* b = Unit(CharClass::Inf, Team::Enemy, 20);
+    Character* c = Unit(CharClass::Inf, Team::Enemy, 20);
+    Character* dead = Unit(CharClass::Inf, Team::Enemy, 20);
+    dead->GetHealth()->SetHp(0);
+
+    EXPECT_EQ(BattleUtils::FindTarget_Lowest_Hp(*me, List({a, b, c})), b);
+    EXPECT_EQ(BattleUtils::FindTarget_Lowest_Hp(*me, {}), nullptr);
+    EXPECT_EQ(BattleUtils::FindTargets_Lowest_Hp(*me, List({a, b, c})), List({b, c}));
+    EXPECT_EQ(BattleUtils::FindTargets_Lowest_Hp(*me, List({b, dead, c})), List({dead}));
+
+    BattleUtils::Chars all = List({a, dead, b});
+    BattleUtils::Remove_DeadCharacter(all);
+    EXPECT_EQ(all, List({a, b}));
+    EXPECT_EQ(BattleUtils::GetChar(b->Id(), all), b);
+    EXPECT_EQ(BattleUtils::GetChar(12345, all), nullptr);
+}
+
+TEST_F(Targeting, FormationOrderIsGroupThenRowThenColumn) {
+    Character* back = Unit(CharClass::Inf, Team::Enemy);
+    Character* nextGroup = Unit(CharClass::Skr, Team::Enemy);
+    Character* front = Unit(CharClass::Inf, Team::Enemy);
+    Character* side = Unit(CharClass::Inf, Team::Enemy);
+    Place(back, 0, 9, 11);
+    Place(nextGroup, 1, 0, 0);
+    Place(front, 0, 0, 3);
+    Place(side, 0, 0, 5);
+    BattleUtils::Chars chars = List({nextGroup, side, back, front});
+    BattleUtils::Sort_NearToFar(chars);
+    EXPECT_EQ(chars, List({front, side, back, nextGroup}));
+    BattleUtils::Sort_FarToNear(chars);
+    EXPECT_EQ(chars, List({nextGroup, back, side, front}));
+}
+
+TEST_F(Targeting, TargetsRememberWhatTheyAimAt) {
+    Character* unit = Unit(CharClass::Cav, Team::Enemy, 100, {1, 2, 0}, "Troop.Cav.Rider", 20007);
+    Target t(unit);
+    EXPECT_EQ(t.Info(), "FromCharacter");
+    EXPECT_EQ(t.Id(), 20007);
+    EXPECT_EQ(t.CharId(), "Troop.Cav.Rider");
+    EXPECT_EQ(t.BasePosition(), glm::vec3(1, 2, 0));
+    EXPECT_EQ(t.GetCharacter(), unit);
+    EXPECT_EQ(t.GetAccuracy(), Accuracy::None);
+
+    Target point("Troop.Inf.X", 5, {1, 1, 0}, {2, 2, 0});
+    EXPECT_EQ(point.Info(), "FromInfo");
+    EXPECT_EQ(point.GetCharacter(), nullptr);
+    EXPECT_EQ(point.Aim(), nullptr);
+
+    TargetLocked lock(unit, Accuracy::Definite);
+    EXPECT_TRUE(lock.HasTarget());
+    EXPECT_TRUE(lock.Alive());
+    EXPECT_EQ(lock.Id(), 20007);
+    unit->Die();
+    EXPECT_FALSE(lock.Alive());
+    EXPECT_TRUE(lock.HasTarget());
+    EXPECT_FALSE(TargetLocked().HasTarget());
+}
