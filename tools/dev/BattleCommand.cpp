@@ -121,11 +121,13 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
     if (!out.ended) {
         std::string live;
         for (const std::string& name : battle->LiveProjectileNames()) live += (live.empty() ? "" : ", ") + name;
-        out.state = fmt::format("stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}, projectiles [{}]",
-                                int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(),
-                                battle->AttackingTurn(), battle->GetChars(Team::Player).Count(),
-                                battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
-                                battle->CurrentEnemyHp(), live);
+        out.state = fmt::format(
+            "stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}, projectiles [{}], attack timer "
+            "{:.2f}/{:.2f}, clock {:.3f}",
+            int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(), battle->AttackingTurn(),
+            battle->GetChars(Team::Player).Count(), battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
+            battle->CurrentEnemyHp(), live, battle->TurnAttackTimer().Elapsed(), battle->TurnAttackTimer().Time(),
+            battle->DeltaTime());
     }
     if (view) engine::Object::Destroy(view);
     engine::Object::Destroy(root);

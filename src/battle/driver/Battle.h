@@ -90,6 +90,7 @@ public:
     /// The battle clock's delta this frame (0 without a clock).
     float DeltaTime() const;
     bool TurnTimeExpire() const { return _turnAtkTime.IsMax(); }
+    const TimeTick& TurnAttackTimer() const { return _turnAtkTime; }
     int AttackingTurn() const { return _turn; }
     CharClass AttackingClass() const { return _attackingClass; }
     int AttackingGroupId() const { return _attackingGroupId; }
