@@ -57,10 +57,10 @@ std::shared_ptr<CharData_Battle> Troop(const char* id, CharClass cls, int qty) {
 }
 
 ArmyData_Battle Army(int inf, int skr, int cav) {
-    return ArmyData_Battle({Troop("Troop.Inf.Swordsman", CharClass::Inf, inf),
-                            Troop("Troop.Skr.Bowman", CharClass::Skr, skr),
-                            Troop("Troop.Cav.Horseman", CharClass::Cav, cav)},
-                           nullptr);
+    return ArmyData_Battle(
+        {Troop("Troop.Inf.Swordsman", CharClass::Inf, inf), Troop("Troop.Skr.Bowman", CharClass::Skr, skr),
+         Troop("Troop.Cav.Horseman", CharClass::Cav, cav)},
+        nullptr);
 }
 
 struct LiveBattle {

@@ -118,12 +118,17 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
         std::string error, file = pictures + "-" + moment + ".png";
         if (!game.Shot(file, error)) std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
     }
-    if (!out.ended)
-        out.state = fmt::format("stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}",
-                                int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(),
-                                battle->AttackingTurn(), battle->GetChars(Team::Player).Count(),
-                                battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
-                                battle->CurrentEnemyHp());
+    if (!out.ended) {
+        std::string live;
+        for (const std::string& name : battle->LiveProjectileNames()) live += (live.empty() ? "" : ", ") + name;
+        out.state = fmt::format(
+            "stage {}, phase {}, round {}, turn {}, units {} v {}, hp {} v {}, projectiles [{}], attack timer "
+            "{:.2f}/{:.2f}, clock {:.3f}",
+            int(battle->GetBattleStage()), int(battle->GetBattlePhase()), battle->Round(), battle->AttackingTurn(),
+            battle->GetChars(Team::Player).Count(), battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
+            battle->CurrentEnemyHp(), live, battle->TurnAttackTimer().Elapsed(), battle->TurnAttackTimer().Time(),
+            battle->DeltaTime());
+    }
     if (view) engine::Object::Destroy(view);
     engine::Object::Destroy(root);
     game.Frame();
@@ -143,9 +148,10 @@ std::string ResultLine(const Outcome& o, uint64_t seed) {
 
 // ---- Random armies ----
 
-const char* const kInfantry[] = {"Swordsman", "ArabSpearman", "Pikeman", "Knight", "Samurai",
+const char* const kInfantry[] = {"Swordsman", "ArabSpearman", "Pikeman",   "Knight", "Samurai",
                                  "Impaler",   "Ninja",        "Berserker", "Maiden"};
-const char* const kSkirmishers[] = {"Bowman", "Longbowman", "Chukonu", "Matchlock", "Bomber", "Hashassin", "JoseonArcher"};
+const char* const kSkirmishers[] = {"Bowman", "Longbowman", "Chukonu",     "Matchlock",
+                                    "Bomber", "Hashassin",  "JoseonArcher"};
 const char* const kCavalry[] = {"Horseman", "HorseArcher", "Chevalier", "Templar", "FireCav", "Valkyrie"};
 const char* const kGenerals[] = {"Inf.Caldor", "Inf.Tiejun", "Inf.Kosuri", "Inf.Ostrand", "Skr.Fenwold",
                                  "Skr.Orwyn",  "Skr.Sorhan", "Cav.Maelis", "Cav.Sanguor", "Cav.Qadrin"};
@@ -177,13 +183,20 @@ ArmyData_Battle RandomArmy(std::mt19937_64& rng) {
         CharClass cls = g[0] == 'I' ? CharClass::Inf : g[0] == 'S' ? CharClass::Skr : CharClass::Cav;
         list.push_back(Entry("General." + g, 1, level(), CharType::General, cls));
     }
-    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Inf.") + Pick(rng, kInfantry), qty(), level(), CharType::Troop, CharClass::Inf));
-    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Skr.") + Pick(rng, kSkirmishers), qty(), level(), CharType::Troop, CharClass::Skr));
-    if (chance(0.8)) list.push_back(Entry(std::string("Troop.Cav.") + Pick(rng, kCavalry), qty(), level(), CharType::Troop, CharClass::Cav));
+    if (chance(0.8))
+        list.push_back(
+            Entry(std::string("Troop.Inf.") + Pick(rng, kInfantry), qty(), level(), CharType::Troop, CharClass::Inf));
+    if (chance(0.8))
+        list.push_back(Entry(std::string("Troop.Skr.") + Pick(rng, kSkirmishers), qty(), level(), CharType::Troop,
+                             CharClass::Skr));
+    if (chance(0.8))
+        list.push_back(
+            Entry(std::string("Troop.Cav.") + Pick(rng, kCavalry), qty(), level(), CharType::Troop, CharClass::Cav));
     if (list.empty()) list.push_back(Entry("Troop.Inf.Swordsman", qty(), level(), CharType::Troop, CharClass::Inf));
     std::shared_ptr<CharData_Battle> advisor;
     if (chance(0.6))
-        advisor = Entry(std::string("Advisor.None.") + Pick(rng, kAdvisors), 1, level(), CharType::Advisor, CharClass::None);
+        advisor =
+            Entry(std::string("Advisor.None.") + Pick(rng, kAdvisors), 1, level(), CharType::Advisor, CharClass::None);
     return ArmyData_Battle(list, advisor);
 }
 

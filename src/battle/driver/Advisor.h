@@ -44,9 +44,7 @@ public:
     void SetAdvisorUI(::AdvisorUI* ui);
     bool IsAttacking() const { return _attacking; }
 
-    void SetAdvisorSkillUsedListener(OnAdvisorSkillUsed::Function listener) {
-        _onSkillUsed.Add(std::move(listener));
-    }
+    void SetAdvisorSkillUsedListener(OnAdvisorSkillUsed::Function listener) { _onSkillUsed.Add(std::move(listener)); }
     void SetProjectileCreatedListener(Events::OnProjectileCreated::Function listener) {
         _onProjectileCreated.Add(std::move(listener));
     }

@@ -4,8 +4,8 @@
 #include "battle/formation/Group.h"
 #include "battle/formation/Node.h"
 #include "battle/formation/NodeManager.h"
-#include "engine/core/Object.h"
 #include "data/models/SkillModel.h"
+#include "engine/core/Object.h"
 
 namespace {
 

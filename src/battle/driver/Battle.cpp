@@ -29,10 +29,14 @@ namespace {
 // Formation group of a troop class; -1 for anything else.
 int GroupOf(CharClass c) {
     switch (c) {
-        case CharClass::Inf: return 0;
-        case CharClass::Skr: return 1;
-        case CharClass::Cav: return 2;
-        default: return -1;
+        case CharClass::Inf:
+            return 0;
+        case CharClass::Skr:
+            return 1;
+        case CharClass::Cav:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -141,7 +145,9 @@ float Battle::DeltaTime() const {
 
 // ---- Commands ----
 
-BattleBehaviour* Battle::Behaviour() const { return _controller ? _controller->GetBattleBehaviour(_battleType) : nullptr; }
+BattleBehaviour* Battle::Behaviour() const {
+    return _controller ? _controller->GetBattleBehaviour(_battleType) : nullptr;
+}
 
 ArmyData_Battle Battle::PlayerArmy() const { return ArmyData_Battle(_playerHeroes, _playerAdvisor); }
 
@@ -243,7 +249,9 @@ void Battle::UpdateStage() {
             _onBattleRoundChanged.Invoke(1);
             _phase = ::BattlePhase::NextTurn;
             break;
-        case BattleStage::Fighting: UpdateFighting(); break;
+        case BattleStage::Fighting:
+            UpdateFighting();
+            break;
         case BattleStage::EndBattle:
             _stage = BattleStage::Cheer;
             _battleResultData = GetResultData();
@@ -251,14 +259,17 @@ void Battle::UpdateStage() {
             EndBattle();
             NotifyStatisticsEnd();
             break;
-        case BattleStage::Cheer: UpdateCheer(); break;
+        case BattleStage::Cheer:
+            UpdateCheer();
+            break;
         case BattleStage::ShowResult:
             if (showResultDelay >= 0) {
                 StartRoutine(ShowResult(showResultDelay));
                 _stage = BattleStage::None;
             }
             break;
-        case BattleStage::None: break;
+        case BattleStage::None:
+            break;
     }
 }
 
@@ -420,7 +431,9 @@ void Battle::UpdateFighting() {
                 _phase = ::BattlePhase::Reformation;
             }
             break;
-        case ::BattlePhase::Attack: UpdateAttackPhase(); break;
+        case ::BattlePhase::Attack:
+            UpdateAttackPhase();
+            break;
         case ::BattlePhase::Attack_Delay:
             _turnAtkDelay.Tick(dt);
             if (_turnAtkDelay.IsMax()) _phase = ::BattlePhase::Reformation;
@@ -432,7 +445,9 @@ void Battle::UpdateFighting() {
         case ::BattlePhase::MoveBackFormation:
             if (!AnyUnitMoving()) _phase = ::BattlePhase::FinishTurn;
             break;
-        case ::BattlePhase::FinishTurn: FinishTurn(); break;
+        case ::BattlePhase::FinishTurn:
+            FinishTurn();
+            break;
         case ::BattlePhase::FinishTurn_Delay:
             _finishTurnDelay.Tick(dt);
             if (_finishTurnDelay.IsMax()) _phase = ::BattlePhase::None;
@@ -473,7 +488,6 @@ void Battle::UpdateAttackPhase() {
     }
 }
 
-
 void Battle::StopAttacking() {
     for (Team team : {Team::Player, Team::Enemy})
         for (Character* c : LiveUnits(team)) {
@@ -502,10 +516,17 @@ int Battle::GroupsAttack() {
     }
     _moveTimeCheck.Reset();
     switch (_attackingClass) {
-        case CharClass::Cav: _turnAtkTime.SetTime(_cavTurnAtkTime); break;
-        case CharClass::Skr: _turnAtkTime.SetTime(_skrTurnAtkTime); break;
-        case CharClass::Inf: _turnAtkTime.SetTime(_infTurnAtkTime); break;
-        default: break;
+        case CharClass::Cav:
+            _turnAtkTime.SetTime(_cavTurnAtkTime);
+            break;
+        case CharClass::Skr:
+            _turnAtkTime.SetTime(_skrTurnAtkTime);
+            break;
+        case CharClass::Inf:
+            _turnAtkTime.SetTime(_infTurnAtkTime);
+            break;
+        default:
+            break;
     }
     _turnAtkTime.Reset();
     return total;
@@ -624,8 +645,8 @@ bool Battle::IsOneTeamDeath(ResultStatus& result) {
 
 bool Battle::IsMeetLimitRound(ResultStatus& result) {
     if (_battleResult == ResultStatus::None && _limitRound > 0 && _round == _limitRound && _sequenceIndex == 0)
-        _battleResult = LiveUnits(Team::Enemy).size() < LiveUnits(Team::Player).size() ? ResultStatus::Win
-                                                                                       : ResultStatus::Lose;
+        _battleResult =
+            LiveUnits(Team::Enemy).size() < LiveUnits(Team::Player).size() ? ResultStatus::Win : ResultStatus::Lose;
     result = _battleResult;
     return result != ResultStatus::None;
 }

@@ -90,6 +90,7 @@ public:
     /// The battle clock's delta this frame (0 without a clock).
     float DeltaTime() const;
     bool TurnTimeExpire() const { return _turnAtkTime.IsMax(); }
+    const TimeTick& TurnAttackTimer() const { return _turnAtkTime; }
     int AttackingTurn() const { return _turn; }
     CharClass AttackingClass() const { return _attackingClass; }
     int AttackingGroupId() const { return _attackingGroupId; }
@@ -182,6 +183,8 @@ public:
 
     /// How many projectiles made since the last attack phase ended still exist.
     int LiveProjectileCount() const;
+    /// Object names of those projectiles, for diagnostics.
+    std::vector<std::string> LiveProjectileNames() const;
     /// Whole seconds of fighting last announced.
     int BattleTimeInSec() const { return _battleTimeInSec; }
     const std::vector<CharClass>& TurnSequence() const { return _turnSequence; }

@@ -15,7 +15,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
-
 class TroopInfoNode : public engine::Component {
 public:
     static void Describe(engine::Fields<TroopInfoNode>& f);

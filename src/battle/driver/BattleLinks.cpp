@@ -10,8 +10,8 @@
 #include "battle/graphics/Tower_Handler.h"
 #include "battle/projectiles/MovementGraph.h"
 #include "battle/projectiles/Projectile.h"
-#include "battle/rules/Buffstat.h"
 #include "battle/rules/BehavioralAnalytics.h"
+#include "battle/rules/Buffstat.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "battle/unit/Skill.h"
@@ -44,6 +44,13 @@ int Battle::LiveProjectileCount() const {
     for (const auto& p : _projectiles)
         if (p.Get()) ++n;
     return n;
+}
+
+std::vector<std::string> Battle::LiveProjectileNames() const {
+    std::vector<std::string> names;
+    for (const auto& p : _projectiles)
+        if (Projectile* projectile = p.Get()) names.push_back(projectile->GetObject()->Name());
+    return names;
 }
 
 void Battle::SetUpTower(engine::Object* towerObj, Team team) {

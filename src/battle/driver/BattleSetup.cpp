@@ -39,10 +39,14 @@ constexpr int kLayerEnemyChar = 9;
 
 int GroupOf(CharClass c) {
     switch (c) {
-        case CharClass::Inf: return 0;
-        case CharClass::Skr: return 1;
-        case CharClass::Cav: return 2;
-        default: return -1;
+        case CharClass::Inf:
+            return 0;
+        case CharClass::Skr:
+            return 1;
+        case CharClass::Cav:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -226,8 +230,8 @@ void Battle::CreateChar(Team team, const CharData_Battle& entry, std::vector<int
         if (health) {
             health->SetShieldChangedListener(
                 this, [this](int id, Team t, int o, int n) { OnCharacter_ShieldChanged(id, t, o, n); });
-            health->SetHpChangedListener(
-                this, [this](int id, Team t, int o, int n) { OnCharacter_HpChanged(id, t, o, n); });
+            health->SetHpChangedListener(this,
+                                         [this](int id, Team t, int o, int n) { OnCharacter_HpChanged(id, t, o, n); });
         }
 
         unit->SetCharClass(cls);

@@ -45,9 +45,9 @@ enum class BattlePhase {
 inline void DescribeEnum(engine::EnumFields<BattlePhase>& e) {
     e("None", BattlePhase::None)("NextTurn", BattlePhase::NextTurn)("NextTurn_Waiting", BattlePhase::NextTurn_Waiting)(
         "NextTurn_Delay", BattlePhase::NextTurn_Delay)("AdvisorSkill", BattlePhase::AdvisorSkill)(
-        "AdvisorSkill_Waiting", BattlePhase::AdvisorSkill_Waiting)("AdvisorSkill_Delay",
-                                                                   BattlePhase::AdvisorSkill_Delay)(
-        "SpecialSkill", BattlePhase::SpecialSkill)("SpecialSkill_Waiting", BattlePhase::SpecialSkill_Waiting)(
+        "AdvisorSkill_Waiting", BattlePhase::AdvisorSkill_Waiting)(
+        "AdvisorSkill_Delay", BattlePhase::AdvisorSkill_Delay)("SpecialSkill", BattlePhase::SpecialSkill)(
+        "SpecialSkill_Waiting", BattlePhase::SpecialSkill_Waiting)(
         "SpecialSkill_Delay", BattlePhase::SpecialSkill_Delay)("BeginTurn", BattlePhase::BeginTurn)(
         "MoveToOpponent", BattlePhase::MoveToOpponent)("Attack", BattlePhase::Attack)(
         "Attack_Delay", BattlePhase::Attack_Delay)("Reformation", BattlePhase::Reformation)(

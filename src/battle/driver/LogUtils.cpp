@@ -4,8 +4,8 @@
 
 #include "data/battle/BattleType.h"
 #include "engine/core/Fields.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 
 namespace LogUtils {
 
@@ -72,9 +72,8 @@ std::string Log_BattleResult(const BattleResultData& r, const std::vector<UnitHe
 std::string Log_HpChange(const std::string& charId, int charUid, const std::vector<HpChangeModel>& hpChangeModels) {
     std::string out = fmt::format("{}({}) is Dead \n", charId, charUid);
     for (const auto& m : hpChangeModels)
-        out += fmt::format("\tOwner: {} ({}), Actor: {} ({}), Damage: {}, Hp: {} -> {}, Shield: {} -> {}\n",
-                           m._owner, m._ownerId, m._actor, m._actorId, m._damageRecv, m._oldHp, m._hp,
-                           m._oldShield, m._shield);
+        out += fmt::format("\tOwner: {} ({}), Actor: {} ({}), Damage: {}, Hp: {} -> {}, Shield: {} -> {}\n", m._owner,
+                           m._ownerId, m._actor, m._actorId, m._damageRecv, m._oldHp, m._hp, m._oldShield, m._shield);
     return out;
 }
 

@@ -98,8 +98,8 @@ TEST_F(BattleFixture, EmptyArmiesLoseAfterTheCountdownAndTheResultFollowsTheChee
     EXPECT_LT(t, 5.6);
     // Nothing to fight: the first turn search finds no class, counts a new
     // round and no turn, and the end test finds the player without units.
-    EXPECT_EQ(events, (std::vector<std::string>{"loaded", "start", "round1", "round2", "turn0.0",
-                                                "finished:2:Stage.7"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"loaded", "start", "round1", "round2", "turn0.0", "finished:2:Stage.7"}));
     EXPECT_EQ(battle->BattleResult(), ResultStatus::Lose);
     ASSERT_TRUE(battle->BattleResultData());
     EXPECT_EQ(battle->BattleResultData()->_battleTurn, 0);

@@ -73,7 +73,8 @@ struct SetupFixture : ::testing::Test {
         CardAsset::Cache().Reset();
         AssetBundle::UnloadAll();
     }
-    void Load(std::vector<std::shared_ptr<CharData_Battle>> player, std::vector<std::shared_ptr<CharData_Battle>> enemy) {
+    void Load(std::vector<std::shared_ptr<CharData_Battle>> player,
+              std::vector<std::shared_ptr<CharData_Battle>> enemy) {
         record->SetBattleType(BattleType::Test);
         record->SetArmyData(ArmyData_Battle(player, nullptr), Team::Player);
         record->SetArmyData(ArmyData_Battle(enemy, nullptr), Team::Enemy);

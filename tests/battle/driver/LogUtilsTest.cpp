@@ -40,8 +40,7 @@ TEST(LogUtilsTest, BattleResultNamesEnumsAndSections) {
     r._battleTurn = 4;
     r._atkCasualtyModels = {Loss("A", 1)};
     std::string text = LogUtils::Log_BattleResult(r, {{"A", 10003, 10, 20}}, {});
-    EXPECT_EQ(text.rfind("BattleResult:\nBattleId: Stage.1\nBattleType: Test\nResult: Win\nCrown: 0\n", 0), 0u)
-        << text;
+    EXPECT_EQ(text.rfind("BattleResult:\nBattleId: Stage.1\nBattleType: Test\nResult: Win\nCrown: 0\n", 0), 0u) << text;
     EXPECT_NE(text.find("BattleTurn: 4\nAtk dead:\n\tA: 1\nDef dead:\nAtk alive:\n\tA 10003, remain hp:   10(50.00%)\n"
                         "Def alive:\n"),
               std::string::npos)
