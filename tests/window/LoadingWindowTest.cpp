@@ -40,7 +40,8 @@ std::string Output(const std::string& command) {
 
 // The first rectangle of each name in the tree the tool prints after `steps`.
 std::map<std::string, Rect> Layout(const std::string& steps) {
-    std::string tree = Output("printf '" + steps + "tree\\n' | '" + VELLMARK_DEV_BIN + "' --size 1280x720 play - 2>/dev/null");
+    std::string tree =
+        Output("printf '" + steps + "tree\\n' | '" + VELLMARK_DEV_BIN + "' --size 1280x720 play - 2>/dev/null");
     std::map<std::string, Rect> rects;
     std::istringstream in(tree);
     for (std::string line; std::getline(in, line);) {

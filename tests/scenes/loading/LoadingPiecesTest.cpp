@@ -119,8 +119,8 @@ TEST_F(Kicked, NewGameQuestionAnswers) {
         ASSERT_TRUE(button);
         button->GetComponent<engine::Button>()->Click();
         Frames(2);
-        std::vector<std::string> expected = yes ? std::vector<std::string>{"answered", "closed"}
-                                                : std::vector<std::string>{"closed"};
+        std::vector<std::string> expected =
+            yes ? std::vector<std::string>{"answered", "closed"} : std::vector<std::string>{"closed"};
         EXPECT_EQ(heard, expected);
         EXPECT_EQ(Popup::Top(), Opening());
     }

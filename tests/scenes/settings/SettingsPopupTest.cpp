@@ -54,7 +54,8 @@ TEST(SettingsTexts, AccountMaskAndServerLabel) {
     struct {
         const char* account;
         const char* shown;
-    } accounts[] = {{"abcdefghijk", "abcd****fghijk"}, {"abcdefgh", "abcdefgh"}, {"abcdefghi", "abcd****defghi"}, {"", ""}};
+    } accounts[] = {
+        {"abcdefghijk", "abcd****fghijk"}, {"abcdefgh", "abcdefgh"}, {"abcdefghi", "abcd****defghi"}, {"", ""}};
     for (auto& a : accounts) EXPECT_EQ(Popup_Setting::MaskAccount(a.account), a.shown) << a.account;
     struct {
         const char* id;
