@@ -24,6 +24,7 @@ void Image::Describe(Fields<Image>& f) {
     f.Add("fillOrigin", &Image::_fillOrigin);
     f.Add("fillClockwise", &Image::_fillClockwise);
     f.Add("preserveAspect", &Image::_preserveAspect);
+    f.Add("envelopeAspect", &Image::_envelopeAspect);
 }
 
 void Image::SetSprite(Sprite* sprite) {
@@ -69,6 +70,24 @@ void Image::SetNativeSize() {
     if (_sprite) GetTransform()->SetSize(NativeSize());
 }
 
+void Image::SetEnvelopeAspect(bool on) {
+    if (on == _envelopeAspect) return;
+    _envelopeAspect = on;
+    SetVerticesDirty();
+}
+
+Rect Image::EnvelopeUv(Rect r, Rect uv) const {
+    glm::vec2 native = NativeSize();
+    if (native.x <= 0 || native.y <= 0 || r.width <= 0 || r.height <= 0) return uv;
+    float picture = native.x / native.y, box = r.width / r.height;
+    if (box > picture) {  // wider than the picture: keep the middle band of its height
+        float h = uv.height * picture / box;
+        return {uv.x, uv.y + (uv.height - h) * 0.5f, uv.width, h};
+    }
+    float w = uv.width * box / picture;  // narrower: keep the middle of its width
+    return {uv.x + (uv.width - w) * 0.5f, uv.y, w, uv.height};
+}
+
 Rect Image::DrawRect(Rect r) const {
     glm::vec2 native = NativeSize();
     if (!_preserveAspect || native.x <= 0 || native.y <= 0 || r.width <= 0 || r.height <= 0) return r;
@@ -108,6 +127,10 @@ void Image::BuildMesh(MeshBuilder& mesh) {
             }
             break;
         case ImageType::Simple:
+            if (_envelopeAspect && s) {
+                mesh.Quad(r, EnvelopeUv(r, uv), _color);
+                return;
+            }
             break;
     }
     mesh.Quad(DrawRect(r), uv, _color);

@@ -33,6 +33,11 @@ public:
     bool FillClockwise() const { return _fillClockwise; }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool on);
+    // A simple image that fills its whole rectangle at the sprite's own
+    // aspect, cropping what overflows evenly on both sides (backdrops on
+    // screens of any shape).
+    bool EnvelopeAspect() const { return _envelopeAspect; }
+    void SetEnvelopeAspect(bool on);
 
     /// The sprite's own size in canvas units (zero without a sprite).
     glm::vec2 NativeSize() const;
@@ -44,6 +49,7 @@ public:
 
 private:
     Rect DrawRect(Rect r) const;
+    Rect EnvelopeUv(Rect r, Rect uv) const;
     void BuildFilled(MeshBuilder& mesh, Rect r, Rect uv);
     void BuildTiled(MeshBuilder& mesh, Rect r, Rect uv);
 
@@ -54,6 +60,7 @@ private:
     int _fillOrigin = 0;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
+    bool _envelopeAspect = false;
 };
 
 }  // namespace engine

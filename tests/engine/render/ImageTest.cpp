@@ -67,6 +67,25 @@ TEST_F(ImageDrawing, SlicedFramesKeepTheirCornersUnstretched) {
     EXPECT_TRUE(Near(PixelAt(480, 270), {0, 255, 0, 255}));
 }
 
+TEST_F(ImageDrawing, EnvelopedImagesFillTheirBoxAndCropTheOverflow) {
+    // Four columns, red, white, white, red: a box of the picture's height
+    // but half its width shows only the white middle, unstretched.
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            platform::Rgba c = x == 0 || x == 3 ? kRed : kWhite;
+            px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        }
+    Image* image = Box(canvas, {200, 200});  // 100 x 100 pixels from (430, 220)
+    image->SetSprite(PixelSprite(4, 2, std::move(px), 1));
+    image->SetEnvelopeAspect(true);
+    EXPECT_TRUE(Near(DrawAndRead(435, 270), kWhite)) << "the red edge is cropped away";
+    EXPECT_TRUE(Near(PixelAt(525, 270), kWhite));
+    EXPECT_TRUE(Near(PixelAt(480, 225), kWhite)) << "the box is filled to its top";
+    image->SetEnvelopeAspect(false);
+    EXPECT_TRUE(Near(DrawAndRead(435, 270), kRed)) << "stretched, the edge shows";
+}
+
 TEST_F(ImageDrawing, TiledImagesRepeatTheSpriteAtItsOwnSize) {
     // 4 x 1 pixels: red, red, blue, blue; 40 canvas units (20 pixels) a tile.
     std::vector<uint8_t> px;
