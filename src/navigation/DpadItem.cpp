@@ -71,6 +71,11 @@ glm::vec2 DpadItem::RelativePositionToItemPosition(const DpadItem* item, glm::ve
     return position / item->_pixelPerUnit;
 }
 
+void DpadItem::NotifyFocusState(bool focused) {
+    if (GetObject()->IsDestroying()) return;
+    onFocusChanged.Invoke(focused);
+}
+
 void DpadItem::OnDefocus() {
     DpadNode::OnDefocus();
     NotifyFocusState(false);

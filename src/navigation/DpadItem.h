@@ -58,8 +58,9 @@ public:
     glm::vec2 WorldToSpcaceSize(glm::vec2 size) const;
     static glm::vec2 RelativePositionToItemPosition(const DpadItem* item, glm::vec2 position);
     void OnFocused() { onFocusedEvent.Invoke(); }
-    /// Tells the bound looks whether the item has the focus.
-    void NotifyFocusState(bool focused) { onFocusChanged.Invoke(focused); }
+    /// Tells the bound looks whether the item has the focus; an item going
+    /// with its closed pop-up has no look left to change.
+    void NotifyFocusState(bool focused);
 
     void OnDefocus() override;
 

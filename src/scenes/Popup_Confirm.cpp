@@ -229,4 +229,3 @@ void ConfirmCurrencyPrompts::ShowMissing(Currency currency, int shortfall, int d
 }
 
 void ConfirmCurrencyPrompts::ShowWarningToast(const std::string& phraseKey) { Qirv::Toast::Toast::Warning(phraseKey); }
-

@@ -6,17 +6,25 @@
 //   figures  360 six-part figures, an animator each, stepped with nothing drawn;
 //   still    a screen that does not change, looped as the window program
 //            loops it: the share of a processor core it takes, and how many
-//            pictures it drew once settled (none: nothing changed).
+//            pictures it drew once settled (none: nothing changed);
+//   start    the loading screen's first picture against a bare window's, each
+//            in a fresh process of its own: the time from the program's start
+//            to the first frame shown, and the memory it took (the most
+//            resident), as the median of five runs of each, taken in turn.
 // Speed is reported, never judged here.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +47,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "scenes/Popup.h"
 
 namespace {
 
@@ -55,6 +64,7 @@ struct Results {
     double engineMs = -1, directMs = -1, figuresMs = -1, stillCpu = -1;
     int stillFrames = -1;
     double stillSeconds = 0;
+    double bareMs = -1, gameMs = -1, bareMiB = -1, gameMiB = -1;
     std::string skipped;
 } g_results;
 
@@ -227,6 +237,70 @@ public:
     }
 };
 
+// ---- first pictures, each measured in a process of its own
+
+const double g_programStart = platform::MonotonicSeconds();
+
+double ResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+}
+
+// Runs as the child: opens a bare window and shows one cleared frame, or
+// starts the game and runs it until the loading screen's opening pop-up is
+// up and drawn; prints the milliseconds since the program started and the
+// memory it took.
+int FirstFrame(const std::string& what) {
+    std::string error;
+    if (what == "bare") {
+        auto display = platform::Display::Open({.title = "Vellmark benchmark"}, error);
+        if (!display) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
+        display->GetRenderer().Clear({43, 29, 20, 255});
+        display->Present();
+    } else {
+        vellmark::RegisterTypes();
+        auto runtime = OpenWindow(error);
+        if (!runtime) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
+        vellmark::StartGame(*runtime, vellmark::FirstScene());
+        for (int i = 0; i < 300 && !Popup::Top(); ++i) runtime->Frame(1.0 / 30, true);
+        if (!Popup::Top()) return std::fprintf(stderr, "the loading screen did not come up\n"), 1;
+        runtime->Frame(1.0 / 30, true);
+    }
+    std::printf("%.3f %.3f\n", (platform::MonotonicSeconds() - g_programStart) * 1e3, ResidentMiB());
+    return 0;
+}
+
+// One fresh run of this program as `what`: its time and memory.
+bool RunFirstFrame(const char* what, std::vector<double>& times, std::vector<double>& sizes) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    FILE* child = ::popen(("'" + self + "' --first-frame " + what + " 2>/dev/null").c_str(), "r");
+    if (!child) return false;
+    double t = -1, m = -1;
+    int read = std::fscanf(child, "%lf %lf", &t, &m);
+    if (::pclose(child) != 0 || read != 2) return false;
+    times.push_back(t);
+    sizes.push_back(m);
+    return true;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Bare window and game in turn, five times, so both meet the same machine.
+bool MeasureFirstFrames() {
+    std::vector<double> bareT, bareM, gameT, gameM;
+    for (int run = 0; run < 5; ++run)
+        if (!RunFirstFrame("bare", bareT, bareM) || !RunFirstFrame("game", gameT, gameM)) return false;
+    g_results.bareMs = Median(bareT);
+    g_results.bareMiB = Median(bareM);
+    g_results.gameMs = Median(gameT);
+    g_results.gameMiB = Median(gameM);
+    return true;
+}
+
 void PrintTable() {
     auto ms = [](double v) { return v < 0 ? std::string("not run") : std::to_string(v).substr(0, 6) + " ms"; };
     std::printf("\n%-52s %s\n", "measure", "result");
@@ -241,6 +315,15 @@ void PrintTable() {
                     g_results.stillCpu, g_results.stillFrames, g_results.stillSeconds);
     else
         std::printf("%-52s not run\n", "a still screen in the window loop");
+    if (g_results.gameMs >= 0) {
+        std::printf("%-52s %.0f ms, %.0f MiB\n", "a bare window's first frame", g_results.bareMs, g_results.bareMiB);
+        std::printf("%-52s %.0f ms, %.0f MiB\n", "the loading screen's first frame", g_results.gameMs,
+                    g_results.gameMiB);
+        std::printf("%-52s %.2f x the time (allowed 2.5), %.0f MiB more (allowed 60)\n", "loading screen / bare window",
+                    g_results.gameMs / g_results.bareMs, g_results.gameMiB - g_results.bareMiB);
+    } else {
+        std::printf("%-52s not run\n", "the loading screen's first frame");
+    }
     if (!g_results.skipped.empty())
         std::printf("(window measures skipped: %s; run under xvfb-run for them)\n", g_results.skipped.c_str());
 }
@@ -254,12 +337,14 @@ BENCHMARK(BM_StillScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     engine::log::SetEchoLevel(engine::LogLevel::Error);
+    if (argc == 3 && std::string(argv[1]) == "--first-frame") return FirstFrame(argv[2]);
     vellmark::RegisterTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
     benchmark::Shutdown();
+    if (!MeasureFirstFrames()) g_results.gameMs = -1;
     PrintTable();
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "scenes/loading/Popup_Loading.h"
 
-#include "engine/content/Instantiate.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/runtime/Application.h"
 #include "scenes/Popup_Confirm.h"
@@ -13,7 +11,6 @@ void Popup_Loading::Describe(engine::Fields<Popup_Loading>& f) {
     f.Add("btnContinue", &Popup_Loading::btnContinue);
     f.Add("btnNewGame", &Popup_Loading::btnNewGame);
     f.Add("btnSettings", &Popup_Loading::btnSettings);
-    f.Add("_popupSettingRef", &Popup_Loading::_popupSettingRef);
     f.Action("Refresh", &Popup_Loading::Refresh);
 }
 
@@ -41,17 +38,7 @@ void Popup_Loading::OnNewGameClick() {
     if (LoadingController* c = Controller()) c->NewGame();
 }
 
-void Popup_Loading::OnSettingsClick() {
-    if (!_popupSettingRef) return;
-    engine::Object* object = engine::Instantiate(_popupSettingRef);
-    Popup_Setting* settings = object ? object->GetComponent<Popup_Setting>() : nullptr;
-    if (!settings) {
-        engine::log::Error("loading", "the settings template has no settings pop-up on it");
-        if (object) engine::Object::Destroy(object);
-        return;
-    }
-    settings->Show();
-}
+void Popup_Loading::OnSettingsClick() { Popup_Setting::Create(); }
 
 void Popup_Loading::Close() {
     Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",

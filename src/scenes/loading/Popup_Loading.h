@@ -1,12 +1,12 @@
 #pragma once
 // Popup_Loading: the opening pop-up of the loading screen, with the game's
-// two ways on ("btnContinue" and "btnNewGame") and a settings gear. Continue
+// two ways on ("btnContinue" and "btnNewGame") and a settings gear, whose
+// pop-up is made from its template only when asked for. Continue
 // shows only when a stored game can be continued, and then takes the
 // remote's first focus, since New Game overwrites the save without asking.
 // It cannot be closed: its backdrop and the back key ask whether to quit
 // the game instead.
 
-#include "engine/content/Template.h"
 #include "engine/ui/Button.h"
 #include "scenes/Popup.h"
 
@@ -36,5 +36,4 @@ private:
     engine::Ref<engine::Button> btnContinue;
     engine::Ref<engine::Button> btnNewGame;
     engine::Ref<engine::Button> btnSettings;
-    engine::Ref<engine::Template> _popupSettingRef;
 };

@@ -77,8 +77,8 @@ std::string Popup_Setting::PercentEncode(const std::string& text) {
 }
 
 std::string Popup_Setting::SupportMailLink(const std::string& playerId) {
-    std::string subject = std::string("[") + Configs::SUPPORT_MAIL_APP_TAG + "][" + playerId + "]" +
-                          Configs::SUPPORT_MAIL_SUBJECT_TITLE;
+    std::string subject =
+        std::string("[") + Configs::SUPPORT_MAIL_APP_TAG + "][" + playerId + "]" + Configs::SUPPORT_MAIL_SUBJECT_TITLE;
     return "mailto:" + Configs::SUPPORT_EMAIL() + "?subject=" + PercentEncode(subject) +
            "&body=" + PercentEncode(playerId);
 }
@@ -119,8 +119,7 @@ void Popup_Setting::OnUnlinkClick() {
     Player* player = Player::Default();
     if (!player || player->LinkAccount().empty()) return;
     // Accounts are linked by the back end; neither answer changes anything here.
-    Popup_Confirm::Show("confirm", "do you want to unlink?", "confirm", engine::Color{0, 0, 1, 1},
-                        [](PopupResult) {});
+    Popup_Confirm::Show("confirm", "do you want to unlink?", "confirm", engine::Color{0, 0, 1, 1}, [](PopupResult) {});
 }
 
 void Popup_Setting::OnSignOutTest_Click() {

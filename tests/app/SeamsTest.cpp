@@ -1,0 +1,45 @@
+// The upward calls the game connects at start: hero models number
+// themselves from the battle's counter, and shortfalls are asked in the
+// confirm pop-up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "battle/UID.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/economy/CurrencyPrompts.h"
+#include "data/root/DataManagement.h"
+#include "engine/content/Resources.h"
+#include "engine/core/World.h"
+#include "scenes/Popup_Confirm.h"
+
+TEST(Seams, HeroModelsTakeTheBattlesIdsAndShortfallsAreAsked) {
+    const char* dir = std::getenv("VELLMARK_CONTENT");
+    ASSERT_TRUE(dir);
+    ASSERT_TRUE(engine::Resources::Mount(dir));
+    vellmark::RegisterTypes();
+    vellmark::ConnectSeams();
+    EXPECT_EQ(CurrencyPrompts::Installed(), &ConfirmCurrencyPrompts::Shared());
+    {
+        engine::World world;
+        engine::Object* o = world.CreateUnbuilt("DataManagement");
+        auto* root = o->AddComponent<DataManagement>();
+        world.FinishBuilding(o);
+        CardAsset::Cache().Load();
+        CharacterAsset::LoadBundle();
+        for (int i = 0; i < 30 && !CharacterAsset::CacheBundle().Bundle(); ++i) world.Step(1.0 / 30);
+        const int before = UID::GenerateId();
+        auto model = root->CreateHeroModel("General.Inf.Caldor", 1);
+        ASSERT_TRUE(model) << "the general is shipped";
+        EXPECT_EQ(model->_id, before + 1);
+        EXPECT_EQ(UID::GenerateId(), before + 2);
+    }
+    CardAsset::Cache().Reset();
+    CharacterAsset::CacheBundle().Reset();
+    CharacterAsset::ObjectBundle().Reset();
+    CurrencyPrompts::Install(nullptr);
+    DataManagement::SetOnWake(nullptr);
+    engine::Resources::Reset();
+}

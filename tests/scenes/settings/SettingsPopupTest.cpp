@@ -1,0 +1,187 @@
+// The settings and language pop-ups from their shipped templates, opened
+// from the loading screen's gear: what they show, what the switches and
+// language buttons change, the support mail's link, and the pop-ups that
+// no flow opens.
+#include "../loading/LoadingFixture.h"
+
+#include "data/catalogue/KEYS.h"
+#include "engine/content/Instantiate.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Toast.h"
+#include "scenes/settings/Popup_ConfirmAccount.h"
+#include "scenes/settings/Popup_Language.h"
+#include "scenes/settings/Popup_Setting.h"
+#include "scenes/settings/SettingsPopup.h"
+
+using namespace loadingtest;
+using Qirv::Localization::Translator;
+using Qirv::Sound::SoundManager;
+
+namespace {
+
+struct Settings : LoadingFixture {
+    void SetUp() override {
+        LoadingFixture::SetUp();
+        SoundManager::BGM_SetMute(false);
+        SoundManager::SFX_SetMute(false);
+    }
+    void TearDown() override {
+        SoundManager::BGM_SetMute(false);
+        SoundManager::SFX_SetMute(false);
+        LoadingFixture::TearDown();
+    }
+    Popup_Setting* OpenSettings() {
+        Open();
+        Object* gear = Opening()->GetObject()->Find("btnSettings");
+        if (!gear) return nullptr;
+        gear->GetComponent<engine::Button>()->Click();
+        Frames(3);
+        return dynamic_cast<Popup_Setting*>(Popup::Top());
+    }
+    std::vector<std::string> LanguageOrder(Popup_Language* popup) {
+        std::vector<std::string> order;
+        Object* list = popup->GetObject()->Find("Frame/Body/List");
+        for (size_t i = 0; i < list->ChildCount(); ++i)
+            order.push_back(list->Child(i)->GetComponent<Button_Language>()->language);
+        return order;
+    }
+};
+
+}  // namespace
+
+TEST(SettingsTexts, AccountMaskAndServerLabel) {
+    struct {
+        const char* account;
+        const char* shown;
+    } accounts[] = {
+        {"abcdefghijk", "abcd****fghijk"}, {"abcdefgh", "abcdefgh"}, {"abcdefghi", "abcd****defghi"}, {"", ""}};
+    for (auto& a : accounts) EXPECT_EQ(Popup_Setting::MaskAccount(a.account), a.shown) << a.account;
+    struct {
+        const char* id;
+        const char* label;
+    } servers[] = {{"srv07", "XX07"}, {"c", "XXc"}, {"", "XX"}, {"42", "XX42"}};
+    for (auto& s : servers) EXPECT_EQ(Popup_Setting::ServerLabel(s.id), s.label) << s.id;
+}
+
+// The player id goes into the mail link encoded: an id cannot add fields
+// to the mail or change its address.
+TEST(SettingsTexts, SupportMailEncodesThePlayerId) {
+    std::string plain = Popup_Setting::SupportMailLink("A1B2");
+    EXPECT_EQ(plain.rfind("mailto:", 0), 0u);
+    EXPECT_NE(plain.find("?subject=%5BVmk%5D%5BA1B2%5DSupport&body=A1B2"), std::string::npos);
+    std::string hostile = Popup_Setting::SupportMailLink("x&cc=a@b.c?bcc=d e#");
+    EXPECT_EQ(hostile.find("&cc="), std::string::npos);
+    EXPECT_EQ(hostile.find('@', hostile.find('?')), std::string::npos);
+    EXPECT_NE(hostile.find("&body=x%26cc%3Da%40b.c%3Fbcc%3Dd%20e%23"), std::string::npos);
+    EXPECT_EQ(Popup_Setting::PercentEncode("\xd8\xa8"), "%D8%A8");  // Persian letters pass as UTF-8 bytes
+}
+
+// What the pop-up reads before its first frame: the stored server, the
+// linked account (masked) or the link button, and the switches' state.
+TEST_F(Settings, ShowsTheStoredStateOnce) {
+    prefs->SetString(KEYS::PREFS.PLAYFAB_SERVER_ID, "srv07");
+    SoundManager::BGM_SetMute(true);
+    Player* player = Player::Create(LoadingController::kPlayerName);
+    player->SetLinkedAccount("abcdefghijk");
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->ServerText()->GetParams(), std::vector<std::string>{"XX07"});
+    EXPECT_TRUE(settings->LinkAccountText()->GetObject()->ActiveSelf());
+    EXPECT_EQ(settings->LinkAccountText()->text(), "abcd****fghijk");
+    EXPECT_FALSE(settings->LinkButton()->GetObject()->ActiveSelf());
+    EXPECT_FALSE(settings->MusicToggle()->IsOn());
+    EXPECT_TRUE(settings->SoundToggle()->IsOn());
+    EXPECT_TRUE(SoundManager::BGM_IsMute()) << "showing the state writes nothing back";
+}
+
+TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->ServerText()->GetParams(), std::vector<std::string>{"XX"});
+    EXPECT_FALSE(settings->LinkAccountText()->GetObject()->ActiveSelf());
+    EXPECT_TRUE(settings->LinkButton()->GetObject()->ActiveSelf());
+    prefs->SetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, 1);
+    settings->LinkButton()->Click();
+    EXPECT_EQ(prefs->GetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, -1), 0);
+}
+
+// The switches write through at once and are stored for the next run.
+TEST_F(Settings, SwitchesMuteAndAreStored) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    settings->MusicToggle()->Click();
+    EXPECT_TRUE(SoundManager::BGM_IsMute());
+    EXPECT_FALSE(SoundManager::SFX_IsMute());
+    settings->SoundToggle()->Click();
+    EXPECT_TRUE(SoundManager::SFX_IsMute());
+    EXPECT_EQ(prefs->GetInt(SoundManager::kBgmMuteKey), 1);
+    EXPECT_EQ(prefs->GetInt(SoundManager::kSfxMuteKey), 1);
+    settings->MusicToggle()->Click();
+    EXPECT_FALSE(SoundManager::BGM_IsMute());
+}
+
+// The current language heads the list when the pop-up opens; choosing
+// another shipped language makes it current without reordering; one the
+// game does not ship says it is coming and changes nothing.
+TEST_F(Settings, LanguagePopupChoosesAndOrders) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Translator::Default().SetCurrentLanguage(Translator::kPersian);
+    settings->OnLanguageClick();
+    Frames(3);
+    auto* languages = dynamic_cast<Popup_Language*>(Popup::Top());
+    ASSERT_TRUE(languages);
+    EXPECT_EQ(LanguageOrder(languages), (std::vector<std::string>{"Iran", "English"}));
+    Button_Language* english = languages->Buttons()[0].Get();
+    Button_Language* persian = languages->Buttons()[1].Get();
+    EXPECT_TRUE(persian->Selected());
+    EXPECT_FALSE(english->Selected());
+
+    english->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Translator::Default().CurrentLanguage(), "English");
+    EXPECT_EQ(prefs->GetString(Translator::kLanguageKey), "English");
+    EXPECT_TRUE(english->Selected());
+    EXPECT_FALSE(persian->Selected());
+    EXPECT_EQ(LanguageOrder(languages), (std::vector<std::string>{"Iran", "English"}));
+
+    EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
+    english->language = "Klingon";
+    languages->OnButtonClicked(english);
+    EXPECT_EQ(Translator::Default().CurrentLanguage(), "English");
+    EXPECT_FALSE(english->Selected());
+    EXPECT_TRUE(Qirv::Toast::Toast::Instance()) << "it says the language is coming";
+}
+
+// The pop-ups no flow opens still work when opened, and a template that is
+// missing gives nothing rather than a broken pop-up.
+TEST_F(Settings, DormantPopups) {
+    Open();
+    EXPECT_EQ(SettingsPopup::ShowPopup(), nullptr);
+    EXPECT_EQ(Popup::Top(), Opening());
+
+    Object* o = engine::Instantiate("Popup/Popup_ConfirmAccount");
+    ASSERT_TRUE(o);
+    auto* account = o->GetComponent<Popup_ConfirmAccount>();
+    std::vector<bool> answers;
+    account->Show([&](bool yes) { answers.push_back(yes); });
+    account->SetContent("Aldric", 12);
+    EXPECT_EQ(account->Content()->GetParams(), (std::vector<std::string>{"Aldric", "12", "Aldric"}));
+    Frames(2);
+    account->OnNoClick();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Popup::Top(), Opening());
+
+    Object* old = engine::Instantiate("Popup/SettingsPopup");
+    ASSERT_TRUE(old);
+    Player::Create(LoadingController::kPlayerName);
+    prefs->SetString(KEYS::PREFS.PLAYFAB_USERNAME, "someone");
+    old->GetComponent<SettingsPopup>()->Show();
+    Frames(2);
+    old->Find("Frame/Body/btnNewUser")->GetComponent<engine::Button>()->Click();
+    Frames(3);
+    EXPECT_EQ(Player::Default(), nullptr);
+    EXPECT_EQ(prefs->GetString(KEYS::PREFS.PLAYFAB_USERNAME), "");
+    ASSERT_TRUE(Controller()) << "the game starts over on the loading screen";
+    EXPECT_EQ(Popup::Top(), Opening());
+}
