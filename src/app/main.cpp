@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "window size in pixels, WxH")->capture_default_str();
     cli.add_flag("--fullscreen", fullscreen, "fill the screen");
     cli.add_option("--scene", scene,
-                   "for developers: open this scene instead of the title (Showcase shows every control)");
+                   "for developers: open this scene instead of the loading screen (Showcase shows every control)");
     cli.add_flag("--version", version, "print the version and exit");
     CLI11_PARSE(cli, argc, argv);
     if (version) {

@@ -9,6 +9,7 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Toast.h"
+#include "scenes/Popup_Confirm.h"
 #include "scenes/settings/Popup_ConfirmAccount.h"
 #include "scenes/settings/Popup_Language.h"
 #include "scenes/settings/Popup_Setting.h"
@@ -93,6 +94,15 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
     EXPECT_FALSE(settings->MusicToggle()->IsOn());
     EXPECT_TRUE(settings->SoundToggle()->IsOn());
     EXPECT_TRUE(SoundManager::BGM_IsMute()) << "showing the state writes nothing back";
+
+    // A linked account can be asked about unlinking; neither answer changes it.
+    settings->LinkAccountText()->GetComponent<engine::Button>()->Click();
+    auto* question = dynamic_cast<Popup_Confirm*>(Popup::Top());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->Content()->PhraseName(), "do you want to unlink?");
+    EXPECT_EQ(question->ButtonColor(), (engine::Color{0, 0, 1, 1}));
+    question->Confirm();
+    EXPECT_EQ(player->LinkAccount(), "abcdefghijk");
 }
 
 TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
@@ -104,6 +114,8 @@ TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
     prefs->SetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, 1);
     settings->LinkButton()->Click();
     EXPECT_EQ(prefs->GetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, -1), 0);
+    settings->OnUnlinkClick();  // nothing linked: nothing to ask
+    EXPECT_EQ(Popup::Top(), settings);
 }
 
 // The switches write through at once and are stored for the next run.
