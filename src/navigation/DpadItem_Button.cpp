@@ -69,8 +69,9 @@ void DpadItem_ToggleButton::OnAwake() {
 bool DpadItem_ToggleButton::OnEnter() {
     engine::Toggle* toggle = _togglebutton.Get();
     if (!toggle || !toggle->IsInteractable()) return false;
-    // The value stays; its listeners hear it again.
-    toggle->onValueChanged.Invoke(toggle->IsOn());
+    // Enter flips the switch, as a tap does; announcing the same value again
+    // would leave a remote player no way to change it.
+    toggle->SetIsOn(!toggle->IsOn());
     return true;
 }
 

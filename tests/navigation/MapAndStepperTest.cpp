@@ -185,7 +185,7 @@ TEST(StepperSettings, AreMadeConsistentWhenLoaded) {
     }
 }
 
-TEST_F(SpecialItemTest, EnterOnAToggleItemAnnouncesItsValueAgain) {
+TEST_F(SpecialItemTest, EnterOnAToggleItemFlipsIt) {
     Object* o = world->CreateUnbuilt("Music");
     o->GetTransform()->SetIsRect(true);
     auto* toggle = o->AddComponent<engine::Toggle>();
@@ -196,11 +196,14 @@ TEST_F(SpecialItemTest, EnterOnAToggleItemAnnouncesItsValueAgain) {
     toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
     Frames(3);
     Press(Key::Enter);
-    EXPECT_EQ(heard, std::vector<bool>{true});
-    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_FALSE(toggle->IsOn());
+    Press(Key::Enter);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
     toggle->SetInteractable(false);
     Press(Key::Enter);
-    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(back->heard, std::vector<DpadKey>{DpadKey::Enter});
 }
 

@@ -248,9 +248,9 @@ double ResidentMiB() {
 }
 
 // Runs as the child: opens a bare window and shows one cleared frame, or
-// starts the game and runs it until the loading screen's opening pop-up is
-// up and drawn; prints the milliseconds since the program started and the
-// memory it took.
+// starts the game and runs it until a frame has drawn the loading screen
+// with its opening pop-up up; prints the milliseconds since the program
+// started and the memory it took.
 int FirstFrame(const std::string& what) {
     std::string error;
     if (what == "bare") {
@@ -263,9 +263,10 @@ int FirstFrame(const std::string& what) {
         auto runtime = OpenWindow(error);
         if (!runtime) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
         vellmark::StartGame(*runtime, vellmark::FirstScene());
-        for (int i = 0; i < 300 && !Popup::Top(); ++i) runtime->Frame(1.0 / 30, true);
-        if (!Popup::Top()) return std::fprintf(stderr, "the loading screen did not come up\n"), 1;
-        runtime->Frame(1.0 / 30, true);
+        // The frame that builds the screen also draws it, pop-up and all.
+        auto up = [&] { return Popup::Top() && runtime->GetRenderer().GetStats().frames > 0; };
+        for (int i = 0; i < 300 && !up(); ++i) runtime->Frame(1.0 / 30, true);
+        if (!up()) return std::fprintf(stderr, "the loading screen did not come up\n"), 1;
     }
     std::printf("%.3f %.3f\n", (platform::MonotonicSeconds() - g_programStart) * 1e3, ResidentMiB());
     return 0;
