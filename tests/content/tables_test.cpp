@@ -407,13 +407,39 @@ TEST_F(Shipped, EveryAiSpawnerAndSpecialProjectileServesSomeCharacter) {
         }
     }
     EXPECT_GT(units, 40);
-    for (const char* cls :
-         {"InfantryAI", "SwordsmanAI", "FootKnightAI", "MiniStoneAI", "MinibombAI", "SkirmisherAI", "MatchlockAI",
-          "ChevalierAI", "FireCavalryAI", "HorseArcherAI", "KosuriAI", "NinjaAI", "DrevikAI", "SorhanAI",
-          "FireDragonAI", "TurtleAI", "MaelisAI", "MorishiAI", "OstrandAI", "QadrinAI", "FenwoldAI", "AdvisorAI",
-          "ProjectileSpawner", "ProjSpawner_ArrowRain", "ProjSpawner_Bomb", "ProjSpawner_DefensiveWard",
-          "ProjSpawner_Stoneball", "ProjSpawner_Thunderbolt", "Proj_EasterWind", "Proj_Meteor", "Proj_MorishiBuff",
-          "Proj_Sorhan_Buff", "Projectile_Tiejun"})
+    for (const char* cls : {"InfantryAI",
+                            "SwordsmanAI",
+                            "FootKnightAI",
+                            "MiniStoneAI",
+                            "MinibombAI",
+                            "SkirmisherAI",
+                            "MatchlockAI",
+                            "ChevalierAI",
+                            "FireCavalryAI",
+                            "HorseArcherAI",
+                            "KosuriAI",
+                            "NinjaAI",
+                            "DrevikAI",
+                            "SorhanAI",
+                            "FireDragonAI",
+                            "TurtleAI",
+                            "MaelisAI",
+                            "MorishiAI",
+                            "OstrandAI",
+                            "QadrinAI",
+                            "FenwoldAI",
+                            "AdvisorAI",
+                            "ProjectileSpawner",
+                            "ProjSpawner_ArrowRain",
+                            "ProjSpawner_Bomb",
+                            "ProjSpawner_DefensiveWard",
+                            "ProjSpawner_Stoneball",
+                            "ProjSpawner_Thunderbolt",
+                            "Proj_EasterWind",
+                            "Proj_Meteor",
+                            "Proj_MorishiBuff",
+                            "Proj_Sorhan_Buff",
+                            "Projectile_Tiejun"})
         EXPECT_FALSE(usedBy[cls].empty()) << cls << " serves no character";
     // The units that are no card stay out of every list a player sees.
     for (const char* group : {"inf", "skr", "cav", "gen", "adv"})
@@ -462,10 +488,12 @@ TEST(TableExpander, FieldUnitsAndExtraSkillsMakeCharactersWithoutCards) {
               "field_units.csv:2: 'Id' is Enemy.<class>.<name> or Summon.<class>.<name>");
     EXPECT_EQ(ErrorOf({{"field_units.csv", head + "Summon.Inf.Skeleton" + tail + "Summon.Inf.Skeleton" + tail}}),
               "field_units.csv:3: 'Summon.Inf.Skeleton' is listed twice");
-    EXPECT_EQ(ErrorOf({{"field_units.csv", head + "Summon.Inf.Dog" +
-                                         ",Troop,S,O,220,0,18,1,Melee,Damage,Opponent,Collision,Front,0,Strike\n"}}),
-              "field_units.csv:2: a unit on the field needs a speed above 0");
-    EXPECT_EQ(ErrorOf({{"unit_skills.csv", "Id,Name,Attack,Delay,Range,Skill,Target,Accuracy,Launch,Projectile\n"
-                                      "Enemy.Cav.Dragon,../x,1,0,None,Healing,Ally,Definite,Top,Summon\n"}}),
+    EXPECT_EQ(
+        ErrorOf({{"field_units.csv",
+                  head + "Summon.Inf.Dog" + ",Troop,S,O,220,0,18,1,Melee,Damage,Opponent,Collision,Front,0,Strike\n"}}),
+        "field_units.csv:2: a unit on the field needs a speed above 0");
+    EXPECT_EQ(ErrorOf({{"unit_skills.csv",
+                        "Id,Name,Attack,Delay,Range,Skill,Target,Accuracy,Launch,Projectile\n"
+                        "Enemy.Cav.Dragon,../x,1,0,None,Healing,Ally,Definite,Top,Summon\n"}}),
               "unit_skills.csv:2: 'Name' holds '/': ids use letters, digits, '.', '_' and '-'");
 }

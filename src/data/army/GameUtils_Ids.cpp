@@ -89,8 +89,8 @@ void ParseCharId(std::string_view charId, CharType& type) {
 void ParseCharId(std::string_view charId, CharClass& charClass) {
     std::vector<std::string> parts = Split(charId, '.');
     std::string first = Lower(parts[0]);
-    if (first == Define::TroopLC || first == Define::MercLC || first == Define::GeneralLC ||
-        first == Define::EnemyLC || first == Define::SummonLC)
+    if (first == Define::TroopLC || first == Define::MercLC || first == Define::GeneralLC || first == Define::EnemyLC ||
+        first == Define::SummonLC)
         charClass = ParseCharClass(PartOf(parts, 1));
     else
         charClass = CharClass::None;

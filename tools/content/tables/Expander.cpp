@@ -117,8 +117,10 @@ void CheckIdPart(const Row& row, const std::string& column, const std::string& i
 std::vector<std::string> SplitId(const std::string& id) {
     std::vector<std::string> parts(1);
     for (char ch : id) {
-        if (ch == '.') parts.emplace_back();
-        else parts.back() += ch;
+        if (ch == '.')
+            parts.emplace_back();
+        else
+            parts.back() += ch;
     }
     return parts;
 }
