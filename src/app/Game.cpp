@@ -3,10 +3,12 @@
 #include "app/showcase/ShowcaseBoard.h"
 #include "battle/BattleTypes.h"
 #include "battle/UID.h"
+#include "battle/driver/BattleTestData.h"
 #include "data/DataTypes.h"
 #include "data/economy/CurrencyPrompts.h"
 #include "data/master/MasterDataCheck.h"
 #include "data/root/DataManagement.h"
+#include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -61,6 +63,8 @@ void ConnectSeams() {
         [](std::string_view name) { return GameUtils::GetRealDisplayName(std::string(name)); });
     // Hero models take their ids from the battle's own counter.
     DataManagement::SetOnWake([](DataManagement& root) { root.SetIdGenerator([] { return UID::GenerateId(); }); });
+    // The data root keeps the run's list of prepared test battles.
+    ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
 }

@@ -15,6 +15,8 @@
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneResource.h"
 #include "scenes/Versions.h"
+#include "scenes/battletest/BattleTestController.h"
+#include "scenes/battletest/BattleTestPopup.h"
 #include "scenes/loading/LoadingController.h"
 #include "scenes/loading/LoadingKickedController.h"
 #include "scenes/loading/LoadingLayer.h"
@@ -38,6 +40,8 @@ void RegisterSceneTypes() {
     Register<Popup>();
     Register<PopupNode>();
     Register<Popup_Confirm>();
+    Register<BattleTestPopup>();
+    Register<BattleTestController>();
     Register<AppController>();
     Register<LoadingEffect>();
     Register<CloudEffect>();

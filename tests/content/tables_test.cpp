@@ -378,3 +378,122 @@ TEST_F(Shipped, ANewGameCanFieldItsArmyAndUpgradeItsFirstInfantryTwice) {
     EXPECT_GE(card["Qty"].as<int>(), copies);
     EXPECT_GE(save["Profile.Default"]["gold"].as<int>(), gold);
 }
+
+TEST_F(Shipped, EveryAiSpawnerAndSpecialProjectileServesSomeCharacter) {
+    // What a character's unit carries: its components and, through each of
+    // its skills, the projectile it launches and every child that releases.
+    std::map<std::string, std::set<std::string>> usedBy;
+    std::function<void(const std::string&, const std::string&, int)> projectile;
+    projectile = [&](const std::string& who, const std::string& name, int depth) {
+        ASSERT_TRUE(Has(name + ".yaml")) << who << " launches " << name;
+        YAML::Node doc = Asset(name);
+        for (const auto& kv : doc["components"]) {
+            usedBy[kv.first.as<std::string>()].insert(who);
+            for (const char* key : {"projectileRef", "_projectileRef"})
+                if (kv.second[key] && depth < 4) projectile(who, kv.second[key].as<std::string>(), depth + 1);
+        }
+    };
+    int units = 0;
+    for (const auto& file : index) {
+        if (file.rfind("bundles/character/Obj.", 0) != 0) continue;
+        const std::string who = file.substr(22, file.size() - 22 - 5);
+        ++units;
+        YAML::Node unit = Asset("bundles/character/Obj." + who);
+        for (const auto& kv : unit["components"]) usedBy[kv.first.as<std::string>()].insert(who);
+        for (const auto& entry : unit["components"]["Skill"]["skills"]) {
+            const std::string skill = entry["skill"].as<std::string>();
+            ASSERT_TRUE(Has(skill + ".yaml")) << who << " names " << skill;
+            if (YAML::Node p = Asset(skill)["_projectile"]) projectile(who, p.as<std::string>(), 0);
+        }
+    }
+    EXPECT_GT(units, 40);
+    for (const char* cls : {"InfantryAI",
+                            "SwordsmanAI",
+                            "FootKnightAI",
+                            "MiniStoneAI",
+                            "MinibombAI",
+                            "SkirmisherAI",
+                            "MatchlockAI",
+                            "ChevalierAI",
+                            "FireCavalryAI",
+                            "HorseArcherAI",
+                            "KosuriAI",
+                            "NinjaAI",
+                            "DrevikAI",
+                            "SorhanAI",
+                            "FireDragonAI",
+                            "TurtleAI",
+                            "MaelisAI",
+                            "MorishiAI",
+                            "OstrandAI",
+                            "QadrinAI",
+                            "FenwoldAI",
+                            "AdvisorAI",
+                            "ProjectileSpawner",
+                            "ProjSpawner_ArrowRain",
+                            "ProjSpawner_Bomb",
+                            "ProjSpawner_DefensiveWard",
+                            "ProjSpawner_Stoneball",
+                            "ProjSpawner_Thunderbolt",
+                            "Proj_EasterWind",
+                            "Proj_Meteor",
+                            "Proj_MorishiBuff",
+                            "Proj_Sorhan_Buff",
+                            "Projectile_Tiejun"})
+        EXPECT_FALSE(usedBy[cls].empty()) << cls << " serves no character";
+    // The units that are no card stay out of every list a player sees.
+    for (const char* group : {"inf", "skr", "cav", "gen", "adv"})
+        for (const auto& id : Lines(Read(Root() / (std::string("troop_list_") + group + ".txt"))))
+            EXPECT_TRUE(id.rfind("Enemy.", 0) != 0 && id.rfind("Summon.", 0) != 0) << id << " is listed";
+    for (const char* id : {"Enemy.Inf.Drevik", "Enemy.Inf.Morishi", "Enemy.Cav.Dragon", "Enemy.Inf.Turtle",
+                           "Summon.Inf.WarDog", "Summon.Inf.Skeleton", "Summon.Cav.SpiritWolf"}) {
+        SCOPED_TRACE(id);
+        YAML::Node ch = Asset(std::string("bundles/character_asset/") + id);
+        EXPECT_FALSE(ch["_cardId"]);
+        EXPECT_TRUE(Has(std::string("Skills/Skill.") + id + ".yaml"));
+        EXPECT_TRUE(Has(std::string("bundles/character/Unit.") + id + ".red.yaml"));
+    }
+}
+
+TEST(TableExpander, FieldUnitsAndExtraSkillsMakeCharactersWithoutCards) {
+    tables::Expander e;
+    e.Add("field_units.csv",
+          "Id,Type,Form,Size,Health,Shield,Attack,Delay,Range,Skill,Target,Accuracy,Launch,Speed,Projectile\n"
+          "Enemy.Cav.Dragon,General,L,O,5000,400,160,6,Ranged,Damage,Opponent,Miss,Top,1.6,Fireball\n"
+          "Summon.Inf.Skeleton,Troop,S,O,220,0,18,1,Melee,Damage,Opponent,Collision,Front,2,Strike\n");
+    e.Add("unit_skills.csv",
+          "Id,Name,Attack,Delay,Range,Skill,Target,Accuracy,Launch,Projectile\n"
+          "Enemy.Cav.Dragon,Summon,1,0,None,Healing,Ally,Definite,Top,Summon\n");
+    auto files = e.Expand();
+    YAML::Node dragon = YAML::Load(files.at("bundles/character_asset/Enemy.Cav.Dragon.yaml"));
+    EXPECT_EQ(dragon["_type"].as<std::string>(), "General");
+    EXPECT_FALSE(dragon["_cardId"]);
+    EXPECT_EQ(dragon["graphicId"].as<std::string>(), "Unit.Enemy.Cav.Dragon.{c}");
+    EXPECT_EQ(YAML::Load(files.at("data/battle/Health.Enemy.Cav.Dragon.yaml"))["Value"].as<double>(), 5000);
+    EXPECT_EQ(YAML::Load(files.at("data/battle/Size.Summon.Inf.Skeleton.yaml"))["Value"].as<double>(), 1);
+    YAML::Node summon = YAML::Load(files.at("Skills/Skill.Enemy.Cav.Dragon.Summon.yaml"));
+    EXPECT_EQ(summon["_projectile"].as<std::string>(), "Battle/Projectiles/Summon");
+    EXPECT_TRUE(summon["_allowNullProjectile"].as<bool>());
+    EXPECT_EQ(summon["_valueFloatAsset"].as<std::string>(), "data/battle/Skill.Enemy.Cav.Dragon.Summon.Value");
+    EXPECT_TRUE(files.count("Skills/Skill.Enemy.Cav.Dragon.yaml"));
+    for (const auto& [name, text] : files) {
+        EXPECT_EQ(name.find("Card"), std::string::npos) << name;
+        EXPECT_EQ(name.find("_list_"), std::string::npos) << name;
+    }
+
+    const std::string head =
+        "Id,Type,Form,Size,Health,Shield,Attack,Delay,Range,Skill,Target,Accuracy,Launch,Speed,Projectile\n";
+    const std::string tail = ",Troop,S,O,220,0,18,1,Melee,Damage,Opponent,Collision,Front,2,Strike\n";
+    EXPECT_EQ(ErrorOf({{"field_units.csv", head + "Troop.Inf.Skeleton" + tail}}),
+              "field_units.csv:2: 'Id' is Enemy.<class>.<name> or Summon.<class>.<name>");
+    EXPECT_EQ(ErrorOf({{"field_units.csv", head + "Summon.Inf.Skeleton" + tail + "Summon.Inf.Skeleton" + tail}}),
+              "field_units.csv:3: 'Summon.Inf.Skeleton' is listed twice");
+    EXPECT_EQ(
+        ErrorOf({{"field_units.csv",
+                  head + "Summon.Inf.Dog" + ",Troop,S,O,220,0,18,1,Melee,Damage,Opponent,Collision,Front,0,Strike\n"}}),
+        "field_units.csv:2: a unit on the field needs a speed above 0");
+    EXPECT_EQ(ErrorOf({{"unit_skills.csv",
+                        "Id,Name,Attack,Delay,Range,Skill,Target,Accuracy,Launch,Projectile\n"
+                        "Enemy.Cav.Dragon,../x,1,0,None,Healing,Ally,Definite,Top,Summon\n"}}),
+              "unit_skills.csv:2: 'Name' holds '/': ids use letters, digits, '.', '_' and '-'");
+}

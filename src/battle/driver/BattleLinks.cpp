@@ -12,6 +12,7 @@
 #include "battle/projectiles/Projectile.h"
 #include "battle/rules/BehavioralAnalytics.h"
 #include "battle/rules/Buffstat.h"
+#include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "battle/unit/Skill.h"
@@ -19,10 +20,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-
-namespace {
-constexpr int kLayerProjectile = 10;
-}
 
 void Battle::ListenToProjectiles(Character* unit) {
     unit->SetProjectileCreatedListener([this](Projectile* p) { OnProjectile_Created(p); });
@@ -117,7 +114,7 @@ void Advisor::Launch(const SkillModel& skill) {
     engine::Object* obj = engine::Instantiate(projTemplate);
     auto* projectile = obj->GetComponent<Projectile>();
     obj->SetName(obj->Name() + " " + std::to_string(projId));
-    obj->SetLayer(kLayerProjectile);
+    obj->SetLayer(ObjectLayers::Projectile);
     obj->GetTransform()->SetPosition(start);
     if (projectile) {
         projectile->SetId(projId);

@@ -14,6 +14,7 @@
 #include "battle/formation/Group.h"
 #include "battle/formation/Node.h"
 #include "battle/formation/NodeManager.h"
+#include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "battle/unit/Movement.h"
@@ -32,10 +33,6 @@
 #include "engine/core/Transform.h"
 
 namespace {
-
-// Object layers of the two sides' units.
-constexpr int kLayerPlayerChar = 8;
-constexpr int kLayerEnemyChar = 9;
 
 int GroupOf(CharClass c) {
     switch (c) {
@@ -210,7 +207,7 @@ void Battle::CreateChar(Team team, const CharData_Battle& entry, std::vector<int
         engine::Object* bar = barTemplate ? engine::Instantiate(barTemplate) : nullptr;
 
         obj->SetName(name + " " + std::to_string(uid) + SideSuffix(team));
-        obj->SetLayer(team == Team::Enemy ? kLayerEnemyChar : kLayerPlayerChar);
+        obj->SetLayer(ObjectLayers::ForSide(team == Team::Enemy));
 
         node->SetRow(row);
         node->SetCol(0);

@@ -11,6 +11,7 @@
 
 #include "data/army/ArmyData_Server.h"
 #include "data/assets/StageData_Editor.h"
+#include "data/root/IManager.h"
 #include "engine/core/Fields.h"
 
 class BattleInfo {
@@ -27,7 +28,7 @@ public:
     }
 };
 
-class BattleTestData {
+class BattleTestData : public IManager {
 public:
     BattleTestData() = default;
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/rules/Tags.h"
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,7 @@ public:
     static void Describe(engine::Fields<arrow_skill>& f);
 
     /// The object layer whose units the volley strikes: the enemy's.
-    static constexpr int kTargetLayer = 9;
+    static constexpr int kTargetLayer = ObjectLayers::EnemyChar;
 
     /// How a volley of `damage` splits on a unit with `shield`: the change
     /// of hit points (0 or negative) and the part the shield takes.

@@ -21,6 +21,7 @@
 #include "battle/rules/AffectData.h"
 #include "battle/rules/BattleUtils.h"
 #include "battle/rules/Buffstat.h"
+#include "battle/rules/Tags.h"
 #include "battle/rules/Target.h"
 #include "battle/unit/CharacterGraphics.h"
 #include "battle/unit/Effect.h"
@@ -28,8 +29,8 @@
 #include "battle/unit/Movement.h"
 #include "battle/unit/ProgressBar.h"
 #include "battle/unit/Skill.h"
-#include "battle/unit/StateBehaviours.h"
 #include "battle/unit/SkillBuffs.h"
+#include "battle/unit/StateBehaviours.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/models/SkillModel.h"
 #include "engine/content/Instantiate.h"
@@ -39,11 +40,6 @@
 #include "engine/util/RandomSource.h"
 #include "foundation/sound/AudioAsset.h"
 #include "foundation/sound/SoundManager.h"
-
-namespace {
-// The object layer of projectiles in flight, as the driver's own launches use.
-constexpr int kLayerProjectile = 10;
-}  // namespace
 
 Character::Character() = default;
 Character::~Character() = default;
@@ -71,7 +67,8 @@ void Character::Awake() {
     _health = GetComponent<Health>();
     _graphic = GetComponentInChildren<CharacterGraphics>(true);
     // The unit's handlers go on first, so they run before the battle's.
-    if (auto* m = _movement.Get()) m->SetOnMoveFinishListener(this, [this](Movement::MoveType t) { OnMoveFinished(t); });
+    if (auto* m = _movement.Get())
+        m->SetOnMoveFinishListener(this, [this](Movement::MoveType t) { OnMoveFinished(t); });
     if (auto* h = _health.Get()) {
         h->SetShieldChangedListener(this, [this](int id, Team team, int o, int n) { OnShieldChanged(id, team, o, n); });
         h->SetHpChangedListener(this, [this](int id, Team team, int o, int n) { OnHpChanged(id, team, o, n); });
@@ -134,7 +131,9 @@ void Character::SetDirection(FaceDirection dir) {
 
 // ---- listeners ----
 
-void Character::SetAttackBeginListener(Events::OnCharacterAttackBengin::Function l) { _onAttackBegin.Add(std::move(l)); }
+void Character::SetAttackBeginListener(Events::OnCharacterAttackBengin::Function l) {
+    _onAttackBegin.Add(std::move(l));
+}
 void Character::SetReadyReformListener(Events::OnCharacterReadyReform::Function l) { _onReadyReform.Add(std::move(l)); }
 void Character::SetBeingDieListener(Events::OnBeingDie::Function l) { _onBeingDie.Add(std::move(l)); }
 void Character::SetDeadListener(Events::OnCharacterDead::Function l) { _onCharacterDead.Add(std::move(l)); }
@@ -320,14 +319,15 @@ void Character::AttackFire() {
     const int projectileId = BattleUID::GenerateProjectileId();  // drawn even when nothing follows
     if (!skill->_projectileRef.Get() || !_target) return;
 
-    const int buffDamage = BattleUtils::GetBuffDamage(_buffStats, *skill, AttackRole::Aggressive, float(skill->_damage));
+    const int buffDamage =
+        BattleUtils::GetBuffDamage(_buffStats, *skill, AttackRole::Aggressive, float(skill->_damage));
 
     engine::Object* obj = engine::Instantiate(skill->_projectileRef);
     if (!obj) return;
     obj->GetTransform()->SetPosition(launch);
     obj->GetTransform()->SetLocalEuler({0, 0, 0});
     obj->SetName(obj->Name() + " " + std::to_string(projectileId));
-    obj->SetLayer(kLayerProjectile);
+    obj->SetLayer(ObjectLayers::Projectile);
     Projectile* projectile = obj->GetComponent<Projectile>();
     MovementGraph* graph = obj->GetComponent<MovementGraph>();
     if (!projectile) {

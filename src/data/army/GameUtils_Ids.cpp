@@ -55,10 +55,10 @@ void ParseCharId(std::string_view charId, CharType& type, CharClass& charClass, 
     std::vector<std::string> parts = Split(charId, '.');
     std::string first = Lower(parts[0]);
     bool troopLike;
-    if (first == Define::TroopLC) {
+    if (first == Define::TroopLC || first == Define::SummonLC) {
         type = CharType::Troop;
         troopLike = true;
-    } else if (first == Define::GeneralLC) {
+    } else if (first == Define::GeneralLC || first == Define::EnemyLC) {
         type = CharType::General;
         troopLike = true;
     } else if (first == Define::AdvisorLC) {
@@ -78,9 +78,9 @@ void ParseCharId(std::string_view charId, CharType& type, CharClass& charClass, 
 
 void ParseCharId(std::string_view charId, CharType& type) {
     std::string first = Lower(Split(charId, '.')[0]);
-    if (first == Define::TroopLC)
+    if (first == Define::TroopLC || first == Define::SummonLC)
         type = CharType::Troop;
-    else if (first == Define::GeneralLC)
+    else if (first == Define::GeneralLC || first == Define::EnemyLC)
         type = CharType::General;
     else if (first == Define::AdvisorLC)
         type = CharType::Advisor;
@@ -89,7 +89,8 @@ void ParseCharId(std::string_view charId, CharType& type) {
 void ParseCharId(std::string_view charId, CharClass& charClass) {
     std::vector<std::string> parts = Split(charId, '.');
     std::string first = Lower(parts[0]);
-    if (first == Define::TroopLC || first == Define::MercLC || first == Define::GeneralLC)
+    if (first == Define::TroopLC || first == Define::MercLC || first == Define::GeneralLC || first == Define::EnemyLC ||
+        first == Define::SummonLC)
         charClass = ParseCharClass(PartOf(parts, 1));
     else
         charClass = CharClass::None;
@@ -100,7 +101,7 @@ CharType GetCharType(std::string_view charId) { return Parse_CharType(Split(char
 CharType Parse_CharType(std::string_view word) {
     std::string w = Lower(word);
     if (w == Define::AdvisorLC) return CharType::Advisor;
-    if (w == Define::GeneralLC) return CharType::General;
+    if (w == Define::GeneralLC || w == Define::EnemyLC) return CharType::General;
     return CharType::Troop;
 }
 

@@ -20,6 +20,10 @@ struct Define {
     static constexpr const char* TroopLC = "troop";
     static constexpr const char* MercLC = "merc";
     static constexpr const char* GeneralLC = "general";
+    /// Units with no card: an enemy general ("Enemy.<class>.<name>") fights
+    /// as a general, a summoned unit ("Summon.<class>.<name>") as a troop.
+    static constexpr const char* EnemyLC = "enemy";
+    static constexpr const char* SummonLC = "summon";
     static constexpr const char* AdvisorLC = "advisor";
     static constexpr const char* AdvLC = "adv";
     static constexpr const char* GenLC = "gen";

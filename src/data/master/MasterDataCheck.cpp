@@ -181,7 +181,9 @@ std::vector<MasterDataProblem> CheckMasterData() {
     }
     if (characters)
         for (const auto& ch : characters->LoadAllAssets<CharacterAsset>()) {
-            if (cards && !cards->LoadAsset<CardAsset>(ch->_cardId))
+            // A unit without a card id (an enemy general, a summoned unit)
+            // is never dealt; one that names a card needs it.
+            if (cards && !ch->_cardId.empty() && !cards->LoadAsset<CardAsset>(ch->_cardId))
                 c.Report(ch.Get(), fmt::format("no card '{}'", ch->_cardId));
             c.Value(ch.Get(), ch->_healthFloatAsset.Get(), "health");
             c.Value(ch.Get(), ch->_shieldFloatAsset.Get(), "shield");

@@ -32,8 +32,11 @@ std::shared_ptr<CharModel> ModelLookups::GetHeroModel(const std::string& charId,
 
 std::shared_ptr<HeroModel> ModelLookups::CreateHeroModel(const std::string& charId, int level) {
     CharacterAsset* asset = CharacterAsset::LoadCharacter(charId);
-    CardAsset* card = asset ? CardAsset::Load(asset->_cardId) : nullptr;
-    if (!asset || !card) return nullptr;
+    if (!asset) return nullptr;
+    // An enemy general or a summoned unit has no card: it keeps the
+    // model's own rarity.
+    CardAsset* card = asset->_cardId.empty() ? nullptr : CardAsset::Load(asset->_cardId);
+    if (!asset->_cardId.empty() && !card) return nullptr;
     CharType type = CharType::Advisor;
     CharClass charClass = CharClass::None;
     std::string name;
@@ -47,7 +50,7 @@ std::shared_ptr<HeroModel> ModelLookups::CreateHeroModel(const std::string& char
     model->_level = level;
     model->_formUnit = int(asset->_formUnit);
     model->_charSize = int(asset->_charSize);
-    model->_rarity = card->Rarity;
+    if (card) model->_rarity = card->Rarity;
     GameUtils::Fill_HeroModel_Asset(*model, *asset, level);
     return model;
 }

@@ -10,6 +10,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/driver/Battle.h"
 #include "battle/formation/Node.h"
+#include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "data/DataTypes.h"
@@ -105,6 +106,7 @@ TEST_F(SetupFixture, UnitsTakeTheirIdsInEntryOrderAndTheGeneralIsAnnouncedWherev
     EXPECT_EQ(generals, std::vector<std::string>{"General.Inf.Caldor"});
     ASSERT_EQ(battle->GetChars(Team::Enemy).Count(), 3);
     EXPECT_EQ(battle->GetChars(Team::Enemy)[0].Get()->Id(), 20010);
+    EXPECT_EQ(battle->GetChars(Team::Enemy)[0].Get()->GetObject()->Layer(), ObjectLayers::EnemyChar);
     // The general and the swordsmen share the infantry group.
     EXPECT_EQ(groups, (std::vector<std::string>{"0:1:0:7", "1:1:1:3"}));
 
@@ -115,6 +117,7 @@ TEST_F(SetupFixture, UnitsTakeTheirIdsInEntryOrderAndTheGeneralIsAnnouncedWherev
         EXPECT_GE(c->GetHealth()->MaxHp(), 1);
         EXPECT_EQ(c->GetHealth()->Hp(), c->GetHealth()->MaxHp());
         EXPECT_EQ(c->Direction(), FaceDirection::Right);
+        EXPECT_EQ(c->GetObject()->Layer(), ObjectLayers::PlayerChar);
         ASSERT_TRUE(c->Node());
         EXPECT_EQ(c->GetTransform()->Position(), c->Node()->Position4());
         EXPECT_EQ(battle->GetCharByNodeId(c->Node()->Id()), c->GetObject());
@@ -147,4 +150,13 @@ TEST_F(SetupFixture, ADeathIsCountedFreesItsNodeAndLowersTheForce) {
     EXPECT_EQ(battle->GetChar(10004), nullptr);
     EXPECT_EQ(battle->GetCharByNodeId(nodeId), nullptr);
     EXPECT_EQ(battle->GetChars(Team::Player).Count(), 2);
+}
+
+TEST(ObjectLayersTest, EachLayerHasOneNameAndTheSidesDiffer) {
+    for (int layer : {ObjectLayers::PlayerChar, ObjectLayers::EnemyChar, ObjectLayers::Projectile})
+        EXPECT_EQ(ObjectLayers::ByName(ObjectLayers::Name(layer)), layer);
+    EXPECT_EQ(ObjectLayers::ForSide(false), ObjectLayers::PlayerChar);
+    EXPECT_EQ(ObjectLayers::ForSide(true), ObjectLayers::EnemyChar);
+    EXPECT_EQ(ObjectLayers::Name(0), "");
+    EXPECT_EQ(ObjectLayers::ByName("Water"), -1);
 }

@@ -113,6 +113,18 @@ void CheckIdPart(const Row& row, const std::string& column, const std::string& i
         row.Fail("'" + column + "' is not a dotted id: '" + id + "'");
 }
 
+// The dot-separated parts of an id; an empty part stays as an empty string.
+std::vector<std::string> SplitId(const std::string& id) {
+    std::vector<std::string> parts(1);
+    for (char ch : id) {
+        if (ch == '.')
+            parts.emplace_back();
+        else
+            parts.back() += ch;
+    }
+    return parts;
+}
+
 /// Everything made so far, with a check that no two rows make one file.
 class Out {
 public:
@@ -185,6 +197,24 @@ void CardFiles(Context& c, const Row& row, const std::string& cardId, const std:
               Doc("Qirv.ReferenceValue.SpriteAsset").Str("Value", "art/portraits/" + portrait).Text());
 }
 
+// A skill and its two battle values. The skill is "Skills/Skill.<id>"; its
+// value and delay are "Skill.<id>.Value" and ".Delay". Returns the two.
+std::pair<std::string, std::string> SkillFiles(Context& c, const Row& row, const std::string& id) {
+    const std::string& skill = row.OneOf("Skill", {"Damage", "Healing", "None"});
+    const std::string& range = row.OneOf("Range", {"Melee", "Ranged", "Charge", "None"});
+    std::string value = c.BattleValue(row, "Skill." + id + ".Value", row.Number("Attack"));
+    std::string delay = c.BattleValue(row, "Skill." + id + ".Delay", row.Number("Delay"));
+    Doc sk("SkillAsset");
+    sk.Ref("_delayFloatAsset", delay).Ref("_valueFloatAsset", value).Num("_stepValue", row.Number("SkillStep", 1.1));
+    sk.Name("_type", skill).Name("_skillRange", range).Name("_accuracy", row.Text("Accuracy"));
+    sk.Name("_preferredTarget", row.Text("Target")).Name("_launchpadType", row.Text("Launch"));
+    if (range == "None") sk.Bool("_allowNullProjectile", true);
+    if (std::string projectile = row.Text("Projectile", ""); !projectile.empty())
+        sk.Ref("_projectile", "Battle/Projectiles/" + projectile);
+    c.out.Put(row, "Skills/Skill." + id + ".yaml", sk.Text());
+    return {value, delay};
+}
+
 void Roster(Context& c, const Table& t) {
     t.Require({"Name", "Type", "Class", "Rarity", "Role", "Form", "Size", "Health", "Shield", "Attack", "Delay",
                "Range", "Skill", "Target", "Accuracy", "Launch", "Speed"});
@@ -244,18 +274,7 @@ void Roster(Context& c, const Table& t) {
         if (card.type != "Advisor") attributes.push_back(AttributeLine("Health", health, "Health"));
         if (row.Number("Shield") > 0) attributes.push_back(AttributeLine("Shield", shield, "None"));
         if (skill != "None") {
-            std::string value = c.BattleValue(row, "Skill." + id + ".Value", row.Number("Attack"));
-            std::string delay = c.BattleValue(row, "Skill." + id + ".Delay", row.Number("Delay"));
-            Doc sk("SkillAsset");
-            sk.Ref("_delayFloatAsset", delay)
-                .Ref("_valueFloatAsset", value)
-                .Num("_stepValue", row.Number("SkillStep", 1.1));
-            sk.Name("_type", skill).Name("_skillRange", range).Name("_accuracy", row.Text("Accuracy"));
-            sk.Name("_preferredTarget", row.Text("Target")).Name("_launchpadType", row.Text("Launch"));
-            if (range == "None") sk.Bool("_allowNullProjectile", true);
-            if (std::string projectile = row.Text("Projectile", ""); !projectile.empty())
-                sk.Ref("_projectile", "Battle/Projectiles/" + projectile);
-            c.out.Put(row, "Skills/Skill." + id + ".yaml", sk.Text());
+            auto [value, delay] = SkillFiles(c, row, id);
             if (card.type == "Troop" && skill == "Damage") {
                 const std::string format = range == "Ranged"   ? "RangedAttack"
                                            : range == "Charge" ? "ChargeAttack"
@@ -310,6 +329,67 @@ void SpecialCards(Context& c, const Table& t) {
         card.rarity = row.Text("Rarity");
         card.hidden = true;
         c.cards[id] = card;
+    }
+}
+
+// Units that fight without being cards: the enemy generals and the units
+// others summon onto the field. Each gets its character, skill and battle
+// values as a roster row does, but no card, so no list, shop or deck ever
+// shows one. The id is "Enemy.<class>.<name>" or "Summon.<class>.<name>";
+// `Type` says what the battle treats it as.
+void FieldUnits(Context& c, const Table& t) {
+    t.Require({"Id", "Type", "Form", "Size", "Health", "Shield", "Attack", "Delay", "Range", "Skill", "Target",
+               "Accuracy", "Launch", "Speed", "Projectile"});
+    std::set<std::string> seen;
+    for (const Row& row : t.Rows()) {
+        const std::string& id = row.Text("Id");
+        auto parts = SplitId(id);
+        if (parts.size() != 3 || (parts[0] != "Enemy" && parts[0] != "Summon"))
+            row.Fail("'Id' is Enemy.<class>.<name> or Summon.<class>.<name>");
+        if (parts[1] != "Inf" && parts[1] != "Skr" && parts[1] != "Cav") row.Fail("the class is Inf, Skr or Cav");
+        CheckIdPart(row, "Id", id);
+        if (!seen.insert(id).second) row.Fail("'" + id + "' is listed twice");
+        const std::string& type = row.OneOf("Type", {"Troop", "General"});
+        const std::string& form = row.OneOf("Form", {"S", "M", "L"});
+        const std::string& size = row.OneOf("Size", {"O", "OO", "OOOO"});
+        row.OneOf("Target", {"Opponent", "Ally"});
+        row.OneOf("Accuracy", {"Collision", "Miss", "Definite", "None"});
+        row.OneOf("Launch", {"Front", "Top"});
+        for (const char* col : {"Health", "Shield", "Attack", "Delay", "Speed"})
+            if (row.Number(col) < 0) row.Fail(std::string("'") + col + "' is below 0");
+        if (row.Number("Health") <= 0) row.Fail("a unit on the field needs health above 0");
+        if (row.Number("Speed") <= 0) row.Fail("a unit on the field needs a speed above 0");
+        if (row.Text("Skill") != "None" && row.Number("Attack") <= 0) row.Fail("a skill needs a value above 0");
+
+        std::string health = c.BattleValue(row, "Health." + id, row.Number("Health"));
+        std::string shield = c.BattleValue(row, "Shield." + id, row.Number("Shield"));
+        c.BattleValue(row, "Speed." + id, row.Number("Speed"));
+        if (type == "Troop") c.BattleValue(row, "Size." + id, size == "O" ? 1 : size == "OO" ? 2 : 4);
+        Doc ch("CharacterAsset");
+        ch.Ref("_healthFloatAsset", health).Ref("_shieldFloatAsset", shield);
+        ch.Num("_healthStep", row.Number("HealthStep", 1.1)).Num("_shieldStep", row.Number("ShieldStep", 1.1));
+        ch.Name("_type", type).Name("_formUnit", form).Name("_charSize", size);
+        ch.Str("graphicId", "Unit." + id + ".{c}");
+        c.out.Put(row, "bundles/character_asset/" + id + ".yaml", ch.Text());
+        if (row.Text("Skill") != "None") SkillFiles(c, row, id);
+    }
+}
+
+// The skills a unit has beside its main one (a general's special skill, a
+// troop's taunt): "Skills/Skill.<id>.<Name>", named by the unit's template.
+void ExtraSkills(Context& c, const Table& t) {
+    t.Require({"Id", "Name", "Attack", "Delay", "Range", "Skill", "Target", "Accuracy", "Launch", "Projectile"});
+    for (const Row& row : t.Rows()) {
+        const std::string& id = row.Text("Id");
+        CheckIdPart(row, "Id", id);
+        if (SplitId(id).size() != 3) row.Fail("'Id' is a character id, <type>.<class>.<name>");
+        CheckIdPart(row, "Name", row.Text("Name"));
+        row.OneOf("Target", {"Opponent", "Ally"});
+        row.OneOf("Accuracy", {"Collision", "Miss", "Definite", "None"});
+        row.OneOf("Launch", {"Front", "Top"});
+        for (const char* col : {"Attack", "Delay"})
+            if (row.Number(col) < 0) row.Fail(std::string("'") + col + "' is below 0");
+        SkillFiles(c, row, id + "." + row.Text("Name"));
     }
 }
 
@@ -584,6 +664,8 @@ std::map<std::string, std::string> Expander::Expand() const {
         {"attribute_formats.csv", AttributeFormats},
         {"roster.csv", Roster},
         {"special_cards.csv", SpecialCards},
+        {"field_units.csv", FieldUnits},
+        {"unit_skills.csv", ExtraSkills},
         {"battle_values.csv", BattleValues},
         {"player_levels.csv", PlayerLevels},
         {"card_upgrades.csv", CardUpgrades},

@@ -1,0 +1,208 @@
+// Whole battles on the shipped field with the shipped units: each special
+// skill, summoning and advisor is seen to take effect on the field.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTypes.h"
+#include "battle/driver/Battle.h"
+#include "battle/driver/BattleStage.h"
+#include "battle/rules/Affect.h"
+#include "battle/rules/AffectData.h"
+#include "battle/rules/Buffstat.h"
+#include "battle/unit/Character.h"
+#include "battle/unit/Health.h"
+#include "data/DataTypes.h"
+#include "data/army/GameUtils_Ids.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
+#include "engine/content/AssetBundle.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/platform/Display.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteLoaders.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/util/RandomSource.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/sound/SoundTypes.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<CharData_Battle> Entry(const std::string& id, int qty) {
+    auto e = std::make_shared<CharData_Battle>();
+    e->_charId = id;
+    e->_quantity = qty;
+    e->_level = 3;
+    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
+    return e;
+}
+
+// What a battle showed, frame by frame.
+struct Seen {
+    std::set<std::string> units[2];                // character ids on each side
+    std::map<std::string, std::set<int>> buffs;    // character id: buff types it carried
+    std::map<std::string, std::set<int>> affects;  // character id: affect types it carried
+    bool advisorHurtEnemy = false, advisorHealedPlayer = false;
+    bool ended = false;
+};
+
+struct SpecialsFixture : ::testing::Test {
+    // Pictures load only with a renderer, so the field gets a hidden one.
+    std::unique_ptr<platform::Display> display;
+    World world;
+
+    void SetUp() override {
+        const char* dir = std::getenv("VELLMARK_CONTENT");
+        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
+        std::string error;
+        display = platform::Display::Open({.width = 640, .height = 360, .headless = true}, error);
+        ASSERT_TRUE(display) << error;
+        RenderDevice::Set(&display->GetRenderer());
+        ASSERT_TRUE(Resources::Mount(dir));
+        static bool registered = false;
+        if (!registered) {
+            RegisterEngineTypes();
+            Qirv::RegisterFoundationTypes();
+            RegisterDataTypes();
+            RegisterBattleTypes();
+            Qirv::Sound::RegisterSoundTypes();
+            SpriteLoaders::Register();
+            registered = true;
+        }
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        world.Step(0.02);
+    }
+    void TearDown() override {
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        AssetBundle::UnloadAll();
+        RenderDevice::Set(nullptr);
+    }
+
+    Seen Fight(const std::vector<std::string>& player, const std::vector<std::string>& enemy,
+               const std::string& playerAdvisor = "", const std::string& enemyAdvisor = "") {
+        RandomSource::Default().Seed(7);
+        auto army = [](const std::vector<std::string>& ids, const std::string& advisor) {
+            std::vector<std::shared_ptr<CharData_Battle>> list;
+            for (const auto& id : ids) list.push_back(Entry(id, id.rfind("Troop.", 0) == 0 ? 5 : 1));
+            return ArmyData_Battle(list, advisor.empty() ? nullptr : Entry(advisor, 1));
+        };
+        auto record = std::make_shared<BattleDataManager>();
+        record->SetBattleType(BattleType::Test);
+        record->SetArmyData(army(player, playerAdvisor), Team::Player);
+        record->SetArmyData(army(enemy, enemyAdvisor), Team::Enemy);
+        Seen seen;
+        Object* root = Instantiate("Battle/BattleField");
+        Battle* battle = root ? root->GetComponent<Battle>() : nullptr;
+        if (!battle) {
+            ADD_FAILURE() << "the battle field has no battle";
+            return seen;
+        }
+        battle->SetBattleNextTurnListener([battle](CharClass, int) { battle->OnGameRoundAnimationFinished(); });
+        battle->SetBattleFinishedListener([&seen](const BattleResultData&) { seen.ended = true; });
+        const int faults = log::FaultCount();
+        int lastEnemyHp = -1, lastPlayerHp = -1;
+        for (int frame = 0; frame < 30 * 900 && !seen.ended; ++frame) {
+            world.Step(1.0 / 30);
+            // The advisors' part of a turn: no unit fights during it.
+            BattlePhase phase = battle->GetBattlePhase();
+            bool advising = phase >= BattlePhase::AdvisorSkill && phase <= BattlePhase::AdvisorSkill_Delay;
+            if (advising && lastEnemyHp >= 0) {
+                if (battle->CurrentEnemyHp() < lastEnemyHp) seen.advisorHurtEnemy = true;
+                if (battle->CurrentPlayerHp() > lastPlayerHp) seen.advisorHealedPlayer = true;
+            }
+            lastEnemyHp = battle->CurrentEnemyHp();
+            lastPlayerHp = battle->CurrentPlayerHp();
+            for (Team team : {Team::Player, Team::Enemy})
+                for (const auto& ref : battle->GetChars(team)) {
+                    Character* c = ref.Get();
+                    if (!c) continue;
+                    seen.units[int(team)].insert(c->CharId());
+                    for (const auto& b : c->GetBuffstats()) seen.buffs[c->CharId()].insert(int(b->Type()));
+                    for (const auto& a : c->Affects())
+                        if (Affect* affect = a.Get())
+                            seen.affects[c->CharId()].insert(int(affect->GetAffectData().Type()));
+                }
+        }
+        EXPECT_EQ(log::FaultCount(), faults) << "the battle logged a fault";
+        EXPECT_TRUE(seen.ended) << "the battle did not end";
+        Object::Destroy(root);
+        world.Step(0.02);
+        return seen;
+    }
+};
+
+constexpr int kDamage = int(BuffType::Damage), kAtkSpeed = int(BuffType::AtkSpeed);
+constexpr int kTaunt = int(AffectData::AffectType::Taunt), kShield = int(AffectData::AffectType::Shield);
+
+}  // namespace
+
+TEST_F(SpecialsFixture, MonstersSummonTheirUnitsOntoTheirOwnSide) {
+    Seen dragon = Fight({"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"}, {"Enemy.Cav.Dragon"});
+    EXPECT_TRUE(dragon.units[1].count("Summon.Cav.SpiritWolf"));
+    EXPECT_FALSE(dragon.units[0].count("Summon.Cav.SpiritWolf"));
+
+    Seen turtle = Fight({"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"}, {"Enemy.Inf.Turtle"});
+    EXPECT_TRUE(turtle.units[1].count("Summon.Inf.Skeleton"));
+    // A skeleton calls out the archers: they carry its taunt.
+    EXPECT_TRUE(turtle.affects["Troop.Skr.Bowman"].count(kTaunt));
+}
+
+TEST_F(SpecialsFixture, GeneralsSpecialSkillsReachTheUnitsTheyAreFor) {
+    struct Case {
+        const char* general;
+        std::vector<std::string> army;
+        const char* marked;  // a unit of the general's side the skill marks
+        bool buff;           // a buff (else an affect) of this type
+        int type;
+    };
+    const std::vector<Case> cases = {
+        {"General.Skr.Sorhan", {"Troop.Skr.Bowman"}, "Troop.Skr.Bowman", true, kDamage},
+        {"General.Cav.Qadrin", {"Troop.Cav.Horseman"}, "Troop.Cav.Horseman", true, kDamage},
+        {"Enemy.Inf.Morishi", {"Troop.Cav.Horseman"}, "Troop.Cav.Horseman", true, kDamage},
+        {"Enemy.Inf.Drevik", {"Troop.Inf.Swordsman"}, "Enemy.Inf.Drevik", true, kAtkSpeed},
+        {"General.Inf.Ostrand", {"Troop.Inf.Swordsman", "Troop.Cav.Horseman"}, "Troop.Cav.Horseman", false, kShield},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.general);
+        std::vector<std::string> own = c.army;
+        own.insert(own.begin(), c.general);
+        Seen seen = Fight(own, {"Troop.Inf.Pikeman", "Troop.Skr.Longbowman", "Troop.Skr.Bowman"});
+        const auto& marks = c.buff ? seen.buffs[c.marked] : seen.affects[c.marked];
+        EXPECT_TRUE(marks.count(c.type)) << c.marked << " never carried it";
+    }
+    // The blessing passes over infantry, the war cry over everyone but riders.
+    Seen sorhan = Fight({"General.Skr.Sorhan", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}, {"Troop.Inf.Pikeman"});
+    EXPECT_FALSE(sorhan.buffs["Troop.Inf.Swordsman"].count(kDamage));
+}
+
+TEST_F(SpecialsFixture, EveryAdvisorsCastIsSeenOnTheField) {
+    for (const char* advisor : {"Advisor.None.Tassemo", "Advisor.None.Dalmin", "Advisor.None.Luomei"}) {
+        SCOPED_TRACE(advisor);
+        Seen seen = Fight({"Troop.Inf.Swordsman"}, {"Troop.Inf.Swordsman", "Troop.Skr.Bowman"}, advisor);
+        EXPECT_TRUE(seen.advisorHurtEnemy);
+    }
+    for (const char* advisor : {"Advisor.None.Vesperin", "Advisor.None.Bragnor"}) {
+        SCOPED_TRACE(advisor);
+        Seen seen = Fight({"Troop.Inf.Swordsman"}, {"Troop.Inf.Swordsman", "Troop.Skr.Bowman"}, advisor);
+        EXPECT_TRUE(seen.advisorHealedPlayer);
+    }
+}
