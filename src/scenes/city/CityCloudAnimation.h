@@ -58,6 +58,7 @@ private:
     int randomPair = 0;
     int randomPairBefore = 0;
     int randomCloud = 0;
+    glm::vec3 startPosition{0};  // nothing reads it: each crossing starts at one of its pair's points
     engine::Random* _random = nullptr;
 };
 

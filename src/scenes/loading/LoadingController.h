@@ -48,10 +48,10 @@ private:
     std::shared_ptr<Qirv::Action::ActionTask> _actionTask;
     engine::Ref<engine::Template> popup_newGame;
     engine::Ref<Popup_Loading> popup_Loading;
-    engine::Ref<engine::Button> btnContinue;
     bool _animFinished = false;
     bool _logicFinished = false;
     bool _agreement = false;
+    engine::Ref<engine::Button> btnContinue;
     float _lastPercent = -1;
 };
 

@@ -17,5 +17,5 @@ void LoadingKickedController::OnAwake(const BundlePtr& bundle) {
 }
 
 void LoadingKickedController::OnButtonClick() {
-    if (_hasData && data.callback) data.callback();
+    if (_hasData && data.buttonClickCallback) data.buttonClickCallback();
 }

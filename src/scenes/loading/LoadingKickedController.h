@@ -14,7 +14,7 @@
 struct LoadingKickData {
     std::string infoPhrase;
     std::string buttonPhrase;
-    std::function<void()> callback;
+    std::function<void()> buttonClickCallback;
 };
 
 class LoadingKickedController : public BaseController {
