@@ -88,7 +88,16 @@ void BaseController::PopScene() {
         SceneStackManager::Instance().PopScene();
         return;
     }
-    cover->FadeIn([](bool) { SceneStackManager::Instance().PopScene(); });
+    cover->FadeIn([](bool) {
+        SceneStackManager& stack = SceneStackManager::Instance();
+        if (!stack.HasBackScene()) {
+            // No scene was left behind: nothing loads, so open the cover again.
+            engine::log::Error("scenes", "no scene to go back to; the cover opens again");
+            if (LoadingEffect* c = LoadingEffect::Default()) c->FadeOut(nullptr);
+            return;
+        }
+        stack.PopScene();
+    });
 }
 
 bool BaseController::HasBackScene() const { return SceneStackManager::Instance().HasBackScene(); }

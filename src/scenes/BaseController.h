@@ -8,8 +8,9 @@
 // Every scene change of the game goes through LoadScene: animated, the
 // transition cover closes first and the scene is pushed once the screen is
 // covered; the next scene's controller opens the cover again when it is
-// ready. A change to a type without a scene row is dropped; when the cover
-// was closed for it, the cover is opened again so the game stays playable.
+// ready. A change to a type without a scene row is dropped, and so is going
+// back when no scene was left behind; when the cover was closed for it, the
+// cover is opened again so the game stays playable.
 
 #include "data/catalogue/SceneType.h"
 #include "engine/core/Component.h"
@@ -46,6 +47,12 @@ public:
     /// Called by every layer when it attaches.
     void NotifyLayerLoaded(Layer* layer);
 
+protected:
+    /// The scene's music, played looping from its first frame.
+    engine::Ref<Qirv::Sound::AudioAsset> _musicBG;
+
+public:
+    /// Keep the gesture library's pointer handling instead of the standard one.
     bool useGestureInput = false;
 
     // The remote's keys.
@@ -71,7 +78,6 @@ protected:
 
     SceneStackManager* _sceneStackManager = nullptr;
     const engine::TypeInfo* _preferredLayerType = nullptr;
-    engine::Ref<Qirv::Sound::AudioAsset> _musicBG;
 
 private:
     /// Keeps the pointer handling the scene asked for (see InputModules.h).

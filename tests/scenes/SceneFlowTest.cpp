@@ -209,7 +209,8 @@ TEST_F(SceneFlow, AnimatedChangeLoadsBehindTheClosedCover) {
     EXPECT_FALSE(cover->Effect()->CloudGroup()->ActiveSelf());
 }
 
-// Mended: a change to a scene without a row used to leave the cover shut.
+// Mended: a change to a scene without a row, or going back with nothing
+// left behind, used to leave the cover shut.
 TEST_F(SceneFlow, AnimatedChangeToAMissingSceneOpensTheCoverAgain) {
     scenes["Loading"] = [this](engine::World& w) {
         BuildScene(w, true);
@@ -222,6 +223,13 @@ TEST_F(SceneFlow, AnimatedChangeToAMissingSceneOpensTheCoverAgain) {
     EXPECT_FALSE(LoadingEffect::Default()->Effect()->CloudGroup()->ActiveSelf());
     EXPECT_TRUE(Logged("no scene to load"));
     EXPECT_TRUE(SceneStackManager::Instance().Stack().empty());
+
+    // Going back with no scene left behind is dropped the same way.
+    Current()->PopScene();
+    Frames(40);
+    EXPECT_EQ(world->ActiveScene().name, "Loading");
+    EXPECT_FALSE(LoadingEffect::Default()->Effect()->CloudGroup()->ActiveSelf());
+    EXPECT_TRUE(Logged("no scene to go back to"));
 }
 
 // Escape reaches the controller only without a remote-control key input;
