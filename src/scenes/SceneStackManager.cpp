@@ -1,5 +1,7 @@
 #include "scenes/SceneStackManager.h"
 
+#include "scenes/LoadingEffect.h"
+
 #include "data/catalogue/Define.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -68,6 +70,24 @@ engine::ListenerId SceneStackManager::AddSceneLoadedListener(const engine::Handl
 void SceneStackManager::RemoveSceneLoadedListener(engine::ListenerId id) { _onSceneLoaded.Remove(id); }
 
 void SceneStackManager::OnEngineSceneLoaded(const engine::Scene& scene) {
+    if (!scene.built && _current && _current->_path == scene.name) {
+        // A row names a scene that is not shipped: the world now stands
+        // empty under a closed cover. Go back to the scene the player came
+        // from and open the cover, rather than leave the screen shut.
+        engine::log::Error("scenes", "scene '{}' is not shipped; back to the last scene", scene.name);
+        if (!_sceneStack.empty() && _sceneStack.back()->_path == _lastShown) {
+            _current = _sceneStack.back();
+            _sceneStack.pop_back();
+        } else {
+            _current = nullptr;  // the last scene came from outside the stack (the first scene of the run)
+            for (const auto& row : SceneDatas())
+                if (row && row->_path == _lastShown) _current = row;
+        }
+        if (!_lastShown.empty()) engine::World::Current().LoadScene(_lastShown);
+        if (LoadingEffect* cover = LoadingEffect::Default()) cover->FadeOut(nullptr);
+        return;
+    }
+    if (scene.built) _lastShown = scene.name;
     for (const auto& row : SceneDatas())
         if (row && row->_path == scene.name) {
             _onSceneLoaded.Invoke(row->_type);

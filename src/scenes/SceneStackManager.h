@@ -65,6 +65,7 @@ private:
     std::shared_ptr<SceneData> _current;
     BundlePtr _bundle;
     engine::Event<SceneType> _onSceneLoaded;
+    std::string _lastShown;  // the last scene that was built, where a failed change returns
     engine::Event<> _layersAttach;
     engine::World* _world = nullptr;
     engine::ListenerId _worldListener = 0;

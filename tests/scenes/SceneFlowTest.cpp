@@ -232,6 +232,24 @@ TEST_F(SceneFlow, AnimatedChangeToAMissingSceneOpensTheCoverAgain) {
     EXPECT_TRUE(Logged("no scene to go back to"));
 }
 
+// Mended: a row whose scene is not shipped used to leave the world empty
+// under a shut cover. The player is taken back where they came from.
+TEST_F(SceneFlow, AChangeToAnUnshippedSceneGoesBackAndOpensTheCover) {
+    scenes["Loading"] = [this](engine::World& w) {
+        BuildScene(w, true);
+        engine::Instantiate("Shell/LoadingEffect");
+    };
+    scenes.erase("Campaign");
+    Load("Loading");
+    Current()->LoadScene(SceneType::Campaign, true, nullptr);
+    Frames(60);
+    EXPECT_EQ(world->ActiveScene().name, "Loading");
+    ASSERT_TRUE(Current());
+    EXPECT_FALSE(LoadingEffect::Default()->Effect()->CloudGroup()->ActiveSelf());
+    EXPECT_TRUE(Logged("'Campaign' is not shipped"));
+    EXPECT_TRUE(SceneStackManager::Instance().Stack().empty());
+}
+
 // Escape reaches the controller only without a remote-control key input;
 // the remote's Return always does, and nothing else is taken.
 TEST_F(SceneFlow, BackKeysReachTheController) {

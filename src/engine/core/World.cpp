@@ -459,6 +459,7 @@ void World::PerformSceneLoad() {
         Guarded("scene load", [&] { ok = _builder(*this, name); });
     }
     if (!ok) log::Error("scene", "scene '{}' could not be built", name);
+    _active.built = ok;
     _active.loaded = true;
     SceneLoaded.Invoke(_active);
 }

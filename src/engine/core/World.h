@@ -31,6 +31,7 @@ struct Scene {
     int id = 0;
     std::string name;
     bool loaded = false;
+    bool built = false;  // false when the builder had no such scene: the world stands empty
 };
 
 class World {
