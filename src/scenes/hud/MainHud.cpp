@@ -146,9 +146,7 @@ I* MainHud::Open(const engine::Ref<engine::Template>& tmpl, engine::Object* pare
     return screen;
 }
 
-void MainHud::OnBackToCityButtonPressed() {
-    HudScreens::LoadScene(SceneType::City, true);
-}
+void MainHud::OnBackToCityButtonPressed() { HudScreens::LoadScene(SceneType::City, true); }
 
 void MainHud::OnResourceClick() {
     if (!HudScreens::TutorialFlowEnded()) {
