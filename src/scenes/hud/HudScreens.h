@@ -4,8 +4,9 @@
 // tutorial, achievements and quests). Those layers plug in here at start-up:
 // a screen made from one of the HUD's templates implements the matching
 // interface below on one of its components, and the hooks answer for the
-// rest. With nothing plugged in the HUD opens nothing it cannot find, moves
-// to no scene, treats the tutorial as over and counts nothing to claim.
+// rest. With nothing plugged in the HUD asks the scene's own pop-up stack
+// and controller, opens nothing it cannot find, treats the tutorial as over
+// and counts nothing to claim.
 
 #include <functional>
 #include <memory>
@@ -76,6 +77,12 @@ struct HudScreens {
     static inline std::function<void(engine::Object* item, std::shared_ptr<ShopItemModel> model)> shopBuy;
 
     static bool TutorialFlowEnded() { return !tutorialFlowEnded || tutorialFlowEnded(); }
+    /// The topmost pop-up's object: the hook's answer, else the running
+    /// scene's own pop-up stack.
+    static engine::Object* TopPopup();
+    /// Moves to `scene`: through the hook, else through the running scene's
+    /// controller; with neither nothing happens.
+    static void LoadScene(SceneType scene, bool animated);
     static int ClaimableCount() { return claimableCount ? claimableCount() : 0; }
     /// Raised by the achievement checks when the number ready to claim changes.
     static engine::Event<int>& AchievementDoneCountChanged();

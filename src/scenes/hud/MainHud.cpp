@@ -146,16 +146,14 @@ I* MainHud::Open(const engine::Ref<engine::Template>& tmpl, engine::Object* pare
     return screen;
 }
 
-void MainHud::OnBackToCityButtonPressed() {
-    if (HudScreens::loadScene) HudScreens::loadScene(SceneType::City, true);
-}
+void MainHud::OnBackToCityButtonPressed() { HudScreens::LoadScene(SceneType::City, true); }
 
 void MainHud::OnResourceClick() {
     if (!HudScreens::TutorialFlowEnded()) {
         Qirv::Toast::Toast::Show("shop.show_after_tutorial", Qirv::Toast::Toast::kWhite, {});
         return;
     }
-    engine::Object* top = HudScreens::topPopup ? HudScreens::topPopup() : nullptr;
+    engine::Object* top = HudScreens::TopPopup();
     if (IHudShop* open = top ? top->GetComponent<IHudShop>() : nullptr) {
         open->ScrollToPage(1);
         return;

@@ -15,9 +15,10 @@ void TimeCurrencyBar::UpdateValue() {
     auto record = Player::GetData<TimeCurrency>(RecordId());
     if (!record) return;
     auto* filler = txtValue ? txtValue->GetComponent<Qirv::UI::TextRichText>() : nullptr;
-    if (!filler) return;
+    if (!filler && NeedsFiller()) return;
+    // The refills fall due whether or not the bar can show them.
     record->Refresh();
-    filler->SetTexts({std::to_string(record->Value), std::to_string(record->Max())});
+    if (filler) filler->SetTexts({std::to_string(record->Value), std::to_string(record->Max())});
     if (!txtTime) return;
     if (record->Value < record->Max()) {
         txtTime->GetObject()->SetActive(true);

@@ -16,6 +16,8 @@ public:
     void UpdateDisplay() override {}
     /// The player's record this bar shows.
     virtual const char* RecordId() const = 0;
+    /// Whether the bar does nothing at all while its value text has no filler.
+    virtual bool NeedsFiller() const { return false; }
 
     engine::Ref<engine::Text> txtTime;
 
@@ -27,6 +29,7 @@ class KeyBar : public TimeCurrencyBar {
 public:
     static void Describe(engine::Fields<KeyBar>& f) { f.Base<TimeCurrencyBar>().Name("KeyBar"); }
     const char* RecordId() const override { return "TimeCurrency.Key"; }
+    bool NeedsFiller() const override { return true; }
 };
 
 class AnchorBar : public TimeCurrencyBar {

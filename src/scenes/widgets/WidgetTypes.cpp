@@ -6,6 +6,7 @@
 #include "scenes/widgets/CardWheel.h"
 #include "scenes/widgets/Controls.h"
 #include "scenes/widgets/Gestures.h"
+#include "scenes/widgets/IconSetting.h"
 #include "scenes/widgets/MoveToScript.h"
 #include "scenes/widgets/RewardItemUI.h"
 #include "scenes/widgets/SceneUtilities.h"
@@ -47,6 +48,7 @@ void RegisterWidgetTypes() {
     Register<HintUI>();
     Register<CharIconUI>();
     Register<ItemStarsUI>();
+    Register<IconSetting>();
     Register<CardWheel>();
     Register<NottouchButton>();
     Register<BackButtonCheck>();

@@ -148,6 +148,21 @@ TEST_F(Counters, AKeyBarShowsValueOverMaxAndTheTimeToTheNextKeyUntilFull) {
     EXPECT_FALSE(bar->txtTime->GetObject()->ActiveSelf());
 }
 
+TEST_F(Counters, ATicketBarWithoutAFillerStillRefillsAndCountsDown) {
+    auto* bar = Make<TicketBar>("Tickets");
+    bar->txtValue = engine::Ref<engine::Text>(Make<engine::Text>("Value", bar->GetObject()));
+    bar->txtTime = engine::Ref<engine::Text>(Make<engine::Text>("Time", bar->GetObject()));
+    auto tickets = std::make_shared<TimeCurrency>();
+    tickets->SetMax(5);
+    tickets->SetRefreshInterval(3600000);
+    tickets->UpdateValue(2, Qirv::PlayFab::ServerTime::Now() - 1000);  // one ticket due
+    player->Data().Set("TimeCurrency.Ticket", tickets);
+    Frames(1);
+    EXPECT_EQ(tickets->Value, 3);
+    EXPECT_TRUE(bar->txtTime->GetObject()->ActiveSelf());
+    EXPECT_FALSE(bar->txtTime->GetText().empty());
+}
+
 TEST_F(Counters, ACountdownBarRedrawsOnceASecond) {
     auto* bar = Make<TimeBar>("Countdown");
     bar->imgFront = engine::Ref<engine::Image>(Make<engine::Image>("Front", bar->GetObject()));

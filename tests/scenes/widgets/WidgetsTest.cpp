@@ -9,6 +9,7 @@
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Controls.h"
 #include "scenes/widgets/Gestures.h"
+#include "scenes/widgets/IconSetting.h"
 #include "scenes/widgets/RewardItemUI.h"
 #include "scenes/widgets/SceneUtilities.h"
 #include "scenes/widgets/StatsUpgrade.h"
@@ -195,4 +196,34 @@ TEST_F(Widgets, ThePowerBalanceOfNothingIsEmpty) {
     EXPECT_FLOAT_EQ(bar->imgValue->FillAmount(), 0.75f);
     bar->SetValue(0, 0);
     EXPECT_FLOAT_EQ(bar->imgValue->FillAmount(), 0);
+}
+
+TEST_F(Widgets, TheClanIconChooserWrapsAtBothEndsAndFindsAnIconById) {
+    auto group = std::make_unique<ClanIconGroupAsset>();
+    for (int i = 1; i <= 12; ++i) group->Data.push_back(ClanIconInfo{"Clan.Icon." + std::to_string(i), {}});
+    engine::Asset* asset = engine::Resources::Add(std::move(group), "ClanIcons");
+    auto* chooser = Make<IconSetting>("Chooser");
+    chooser->_dataIcon = engine::Ref<ClanIconGroupAsset>(dynamic_cast<ClanIconGroupAsset*>(asset));
+    chooser->_txtindexIcon = engine::Ref<engine::Text>(Label("Counter", chooser->GetObject()));
+    chooser->_btnLeft = engine::Ref<engine::Button>(Make<engine::Button>("Left", chooser->GetObject()));
+    chooser->_btnRight = engine::Ref<engine::Button>(Make<engine::Button>("Right", chooser->GetObject()));
+    Frames(1);
+    ASSERT_EQ(chooser->indexMax, 12);
+    EXPECT_EQ(chooser->DataId(), "Clan.Icon." + std::to_string(chooser->indexIcon + 1));  // a random first icon
+
+    chooser->Show(false, "Clan.Icon.1");
+    chooser->_btnLeft->onClick.Invoke();
+    EXPECT_EQ(chooser->_txtindexIcon->GetText(), "12/12");
+    EXPECT_EQ(chooser->DataId(), "Clan.Icon.12");
+    chooser->_btnRight->onClick.Invoke();
+    EXPECT_EQ(chooser->_txtindexIcon->GetText(), "1/12");
+    chooser->Show(false, "Clan.Icon.99");  // an unknown id changes nothing
+    EXPECT_EQ(chooser->DataId(), "Clan.Icon.1");
+
+    auto* empty = Make<IconSetting>("Empty");
+    empty->_txtindexIcon = engine::Ref<engine::Text>(Label("Counter", empty->GetObject()));
+    Frames(1);
+    empty->ButtonGoRight();
+    EXPECT_EQ(empty->_txtindexIcon->GetText(), "");
+    EXPECT_EQ(empty->DataId(), "");
 }
