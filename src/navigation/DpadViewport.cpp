@@ -17,7 +17,7 @@ void DpadViewport::Start() {
     engine::Transform* t = GetTransform();
     _viewPortSize = t->Size();
     glm::vec3 p = t->Position();
-    _viewPortPosition = {p.x + _viewPortSize.x / 2, p.y - _viewPortSize.y / 2};
+    _viewPortRect = {p.x + _viewPortSize.x / 2, p.y - _viewPortSize.y / 2, _viewPortSize.x, _viewPortSize.y};
     t->WorldCorners(_corners.data());
 }
 

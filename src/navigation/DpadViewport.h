@@ -10,10 +10,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 class ScrollRect;
-class Transform;
 }  // namespace engine
 
 namespace DpadInput {
@@ -36,7 +36,7 @@ protected:
 
     engine::Ref<engine::ScrollRect> _scrollRect;
     engine::Ref<engine::Transform> _content;
-    glm::vec2 _viewPortPosition{0};
+    engine::Rect _viewPortRect;
     glm::vec2 _viewPortSize{0};
     std::array<glm::vec3, 4> _corners{};
     std::array<glm::vec3, 4> _itemCorners{};

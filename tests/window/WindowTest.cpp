@@ -116,14 +116,15 @@ TEST_F(RealWindow, KeysArriveAsTheGamesOwnCodesWithoutRepeat) {
     Pump(0.2);  // let the window map
     const std::string send = "xdotool search --sync --name '" + title +
                              "' windowfocus --sync keydown Return keyup Return key KP_Enter Escape a 7 "
-                             "keydown Up sleep 1 keyup Up";  // held past the auto-repeat delay
+                             "XF86Back keydown Up sleep 1 keyup Up";  // held past the auto-repeat delay
     ASSERT_EQ(std::system(send.c_str()), 0);
     std::vector<Key> down, up;
     for (const InputEvent& e : Pump(0.3)) {
         if (e.type == InputEventType::KeyDown) down.push_back(e.key);
         if (e.type == InputEventType::KeyUp) up.push_back(e.key);
     }
-    const std::vector<Key> expected{Key::Enter, Key::Enter, Key::Escape, Key::A, Key::Digit7, Key::Up};
+    // A remote's Back button reads as Escape.
+    const std::vector<Key> expected{Key::Enter, Key::Enter, Key::Escape, Key::A, Key::Digit7, Key::Escape, Key::Up};
     EXPECT_EQ(down, expected);
     EXPECT_EQ(up, expected);
 }

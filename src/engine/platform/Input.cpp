@@ -27,6 +27,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_ENTER:
             return Key::Enter;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a remote's Back button
             return Key::Escape;
         case SDLK_BACKSPACE:
             return Key::Backspace;
