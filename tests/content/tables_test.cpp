@@ -292,6 +292,37 @@ TEST_F(Shipped, BattleValuesLetAFightLastSeveralBlows) {
     }
 }
 
+TEST_F(Shipped, BattleValuesLetInfantryMeetTheEnemyAndNoHealerOutlastAnAttacker) {
+    // Nothing limits a battle's length, so the values must end it: every
+    // unit moves at the speed its card shows, infantry crosses the gap
+    // between the two front lines (6, less a blow's reach of 1) within the
+    // 5 s the battle gives it, and no healer mends as fast as the weakest
+    // lone troop strikes, or the two could trade blows for ever.
+    double weakest = 1e9;
+    std::vector<std::pair<std::string, double>> healers;
+    for (const char* group : {"inf", "skr", "cav", "gen"})
+        for (const auto& id : Lines(Read(Root() / (std::string("troop_list_") + group + ".txt")))) {
+            SCOPED_TRACE(id);
+            YAML::Node unit = YAML::LoadFile((Root() / "bundles/character" / ("Obj." + id + ".yaml")).string());
+            ASSERT_TRUE(unit["components"]["Movement"]["speed"]) << "no speed of its own";
+            double speed = unit["components"]["Movement"]["speed"].as<double>();
+            EXPECT_DOUBLE_EQ(speed, Asset("data/battle/Speed." + id)["Value"].as<double>());
+            EXPECT_GT(speed, 0);
+            if (id.find(".Inf.") != std::string::npos) {
+                EXPECT_GE(speed * 5, 6.0 - 1.0) << "too slow to reach";
+            }
+            YAML::Node skill = Asset("Skills/Skill." + id);
+            double perSecond = Asset(skill["_valueFloatAsset"].as<std::string>())["Value"].as<double>() /
+                               Asset(skill["_delayFloatAsset"].as<std::string>())["Value"].as<double>();
+            if (skill["_type"].as<std::string>() == "Healing")
+                healers.emplace_back(id, perSecond);
+            else if (id.rfind("Troop.", 0) == 0)
+                weakest = std::min(weakest, perSecond);
+        }
+    ASSERT_FALSE(healers.empty());
+    for (const auto& [id, perSecond] : healers) EXPECT_LT(perSecond, weakest) << id;
+}
+
 TEST_F(Shipped, TablesHoldEveryFamily) {
     YAML::Node upgrades = Asset("CardUpgradeData_Container")["Data"];
     for (const auto& [rarity, top] :

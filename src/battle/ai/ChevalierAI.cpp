@@ -9,6 +9,7 @@
 #include "battle/formation/Node.h"
 #include "battle/graphics/CharAnim.h"
 #include "battle/projectiles/Projectile.h"
+#include "battle/projectiles/ProjectileAsset.h"
 #include "battle/rules/BattleUtils.h"
 #include "battle/rules/Buffstat.h"
 #include "battle/unit/Character.h"
@@ -65,13 +66,24 @@ Character* ChevalierAI::FindOpponentForCharge(std::vector<engine::Ref<Character>
 
 void ChevalierAI::OnAI_Attack(SkillModel* skillModel, Character*) {
     if (!skillModel || skillModel->_animTrigger != AnimTrigger::Attack3) return;
+    ++_charges;
     _chargeTime = CHARGE_TIME_MAX;
     if (Movement* movement = _movement.Get()) movement->ResetSpeed(Movement::AccelType::Linear);
 }
 
 void ChevalierAI::OnAI_Attacked(Projectile* projectile) {
     Character* unit = _character.Get();
-    if (!projectile || !unit || !unit->Node()) return;
+    if (!projectile || !unit) return;
+    // A charge's blow leaves a moment after the charge begins. When the
+    // charge is already over by then (the rider reached its end line in
+    // between), nothing would take the blow off the rider again and the
+    // attack phase, which waits for every projectile, would never end.
+    const ProjectileAsset* data = projectile->Data();
+    if (_chargeTime <= 0 && data && data->StuckOnAttacker()) {
+        unit->DestroyAllStuckProjectile();
+        return;
+    }
+    if (!unit->Node()) return;
     int row = unit->Node()->Row();
     if (row >= 0 && row < int(_damageModifierByRow.size())) projectile->SetDamageModifier(_damageModifierByRow[row]);
 }
@@ -113,6 +125,7 @@ engine::Routine ChevalierAI::RideOff() {
     Movement* movement = _movement.Get();
     Battle* battle = _battle.Get();
     if (!unit || !movement) co_return;
+    const int charge = _charges;
     _offField = true;
     float edge = _team == Team::Player ? (battle ? battle->BattleRight() : 7.5f) : (battle ? battle->BattleLeft() : -7.5f);
     glm::vec3 pos = unit->GetTransform()->Position();
@@ -131,13 +144,14 @@ engine::Routine ChevalierAI::RideOff() {
     if (CharAnim* anim = unit->GetCharAnim()) GameUtils::PlayTween(anim->GetObject(), "FadeOut");
     if (ProgressBar* bar = unit->HpProgressBar()) bar->GetObject()->SetActive(false);
     co_await engine::WaitSeconds(t);
+    if (charge != _charges) co_return;
     _chargeTime = 0;
-    StartRoutine(ReturnToAllySide(t + 0.3f));
+    StartRoutine(ReturnToAllySide(t + 0.3f, charge));
 }
 
-engine::Routine ChevalierAI::ReturnToAllySide(float delay) {
+engine::Routine ChevalierAI::ReturnToAllySide(float delay, int charge) {
     co_await engine::WaitSeconds(delay);
-    ResetToAllySide();
+    if (charge == _charges) ResetToAllySide();
 }
 
 void ChevalierAI::ResetToAllySide() {

@@ -38,7 +38,7 @@ protected:
 
     void SetMoveFx(bool smoke, bool thrust);
     engine::Routine RideOff();
-    engine::Routine ReturnToAllySide(float delay);
+    engine::Routine ReturnToAllySide(float delay, int charge);
     void ResetToAllySide();
 
     AnimTrigger _chargeTrigger = AnimTrigger::Attack3;
@@ -48,6 +48,11 @@ protected:
     // From the start of a ride-off until the rider is back: its run past the
     // field's edge may arrive meanwhile, and must not send it off again.
     bool _offField = false;
+    // Counts the charges begun. A rider hit while it rides off may charge
+    // again before it is back; the ride-off and return of the earlier charge
+    // then leave it alone, or they would end the new charge halfway and
+    // strand the blow it carries.
+    int _charges = 0;
 };
 
 class FireCavalryAI : public ChevalierAI {

@@ -7,6 +7,8 @@
 #include "battle/ai/MinibombAI.h"
 #include "battle/ai/SkirmisherAI.h"
 #include "battle/ai/TauntGroupAI.h"
+#include "battle/projectiles/Projectile.h"
+#include "battle/projectiles/ProjectileAsset.h"
 #include "battle/rules/Buffstat.h"
 #include "battle/rules/Target.h"
 #include "data/assets/SkillAsset.h"
@@ -200,6 +202,56 @@ TEST_F(TroopAITest, ARiderWithoutATargetRidesOffAndComesBackBehindItsNode) {
     EXPECT_FLOAT_EQ(p.x, -4);
     Frames(30 * 10);
     EXPECT_EQ(ready, 1);  // its run past the edge does not send it off again
+}
+
+// A rider's blow rides on it until its charge is over; the attack phase
+// waits for it. Two ways it used to stay for good: the blow leaving after
+// its charge had already ended at the end line, and the ride-off of an
+// earlier charge ending a later one halfway.
+struct OpenRider : ChevalierAI {
+    static void Describe(engine::Fields<OpenRider>& f) { f.Base<ChevalierAI>(); }
+    using ChevalierAI::OnAI_Attack;
+};
+
+TEST_F(TroopAITest, EveryChargeTakesItsBlowAwayWhenItIsOver) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    auto* rider = Make<OpenRider>({"Troop.Cav.Horseman", Team::Player, {-3, 0, 0}, 100,
+                                   {MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge)}});
+    rider->GetMovement()->SetSpeed(3.5f);
+    Frame();
+    ProjectileAsset lance;
+    SetField(&lance, "stuckOnAttacker", true);
+    auto blow = [&] {
+        auto* p = world.CreateObject("Lance")->AddComponent<Projectile>();
+        p->SetData(&lance);
+        UnitOf(rider)->AddStuckProjectile(p);
+        rider->AI_Attacked(p);
+        return engine::Ref<Projectile>(p);
+    };
+    SkillModel* charge = &UnitOf(rider)->GetSkill()->SkillModels()[0];
+
+    // The blow of a charge that is already over goes at once.
+    rider->Aggressive();
+    rider->AI_MeetEndLine();  // no charge under way: over on the next frame
+    Frame();
+    ASSERT_FLOAT_EQ(rider->ChargeTime(), -1);
+    engine::Ref<Projectile> late = blow();
+    Frames(3);
+    EXPECT_FALSE(late.Get());
+
+    // Hit while it rides off, the rider charges again; the earlier ride-off
+    // (3 s to the edge) leaves the new charge and its blow alone, and the
+    // new charge ends and takes its blow away itself.
+    Frames(30 * 2);
+    rider->SetRole(AttackRole::Defensive);
+    rider->OnAI_Attack(charge, nullptr);
+    engine::Ref<Projectile> held = blow();
+    Frames(30 * 1 + 10);  // past the earlier ride-off's end, within the new charge
+    EXPECT_GT(rider->ChargeTime(), 0);
+    EXPECT_TRUE(held.Get());
+    Frames(30 * 1);
+    EXPECT_FLOAT_EQ(rider->ChargeTime(), -1);
+    EXPECT_FALSE(held.Get());
 }
 
 }  // namespace

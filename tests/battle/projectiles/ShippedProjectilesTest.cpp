@@ -74,16 +74,24 @@ TEST(ShippedProjectiles, EveryProjectileFinishesAndLandsItsHit) {
         ASSERT_TRUE(s.data.count(dataRef->text)) << name << ": " << dataRef->text;
         const ContentNode& data = s.data[dataRef->text];
 
-        // The end of the flight must reach the projectile.
         const ContentNode* graph = components.Get("MovementGraph");
-        ASSERT_TRUE(graph) << name;
-        const ContentNode* finished = graph->Get("onMovementFinished");
-        ASSERT_TRUE(finished) << name;
-        EXPECT_EQ(finished->text, projectile + ".OnMoveFinished") << name;
+        bool explodesAtEnd = data.Get("finishAction") && data.Get("finishAction")->text == "Explode";
+        if (Flag(data, "stuckOnAttacker") && !explodesAtEnd) {
+            // A charge that strikes by contact stands where its rider is: a
+            // flight of its own would carry its hit circle away from the rider.
+            EXPECT_FALSE(graph) << name;
+            EXPECT_TRUE(components.Get("Qirv.Collision.Collider")) << name;
+        } else {
+            // The end of the flight must reach the projectile.
+            ASSERT_TRUE(graph) << name;
+            const ContentNode* finished = graph->Get("onMovementFinished");
+            ASSERT_TRUE(finished) << name;
+            EXPECT_EQ(finished->text, projectile + ".OnMoveFinished") << name;
+        }
 
         // Without a collider only the end of the flight can land the hit.
         if (!components.Get("Qirv.Collision.Collider")) {
-            EXPECT_TRUE(data.Get("finishAction") && data.Get("finishAction")->text == "Explode") << name;
+            EXPECT_TRUE(explodesAtEnd) << name;
         }
         // A projectile that rides on its attacker follows it; nothing else does.
         EXPECT_EQ(Flag(data, "stuckOnAttacker"), components.Get("MovementStuck") != nullptr) << name;
