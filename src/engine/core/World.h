@@ -149,6 +149,8 @@ private:
     void DestroyHooks(Object* o);
     void CompactUpdateList();
     void ForEachUpdatable(const std::function<void(Component*)>& fn);
+    // Clears the update list's slots of every component marked destroyed.
+    void ForgetDestroyedComponents();
 
     std::vector<std::unique_ptr<Object>> _roots;
     std::vector<Object*> _persistent;
