@@ -495,7 +495,8 @@ void World::CompactUpdateList() {
     _updatableDirty = false;
 }
 
-void World::ForEachUpdatable(const std::function<void(Component*)>& fn) {
+template <class Fn>
+void World::ForEachUpdatable(const Fn& fn) {
     CompactUpdateList();
     size_t n = _updatable.size();
     for (size_t i = 0; i < n; ++i) {
