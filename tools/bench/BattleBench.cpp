@@ -255,7 +255,9 @@ void BM_BattleDrawn(benchmark::State& state) {
     state.counters["p99_ms"] = p.p99;
     state.counters["mean_ms"] = p.mean;
     state.counters["units_a_side"] = side;
+    // What the last frame drew and in how many batches, so a reader sees the battle was there.
     state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;
+    state.counters["batches"] = runtime->GetRenderer().GetStats().submits;
 }
 
 }  // namespace
