@@ -1,16 +1,26 @@
-// Battle measures for vellmark-bench, with nothing drawn:
-//   battle_12v12   whole battles of 12 against 12: simulated seconds fought
-//                  per second of processor time (the real-time multiple);
-//   battle_NvN     the logic of one battle frame (30 a second) at the 99th
-//                  percentile and on average, for 45 and for 150 a side
-//                  (150 fills the formation grid with the shipped cards:
-//                  60 infantry, 60 skirmishers and 30 cavalry).
+// Battle measures for vellmark-bench:
+//   battle_12v12   whole battles of 12 against 12, nothing drawn: simulated
+//                  seconds fought per second of processor time (the
+//                  real-time multiple);
+//   battle_NvN     the logic of one battle frame (30 a second), nothing
+//                  drawn, at the 99th percentile and on average, for 45, 150
+//                  and 180 a side. 150 fills the formation grid with shipped
+//                  cards (60 infantry, 60 skirmishers and 30 cavalry, whose
+//                  smallest card takes four cells). 180, the grid's limit,
+//                  needs 60 two-cell riders: here the Horseman is fielded as
+//                  a two-cell unit, a benchmark-only change of its form that
+//                  leaves every rule of the battle as it is;
+//   battle_drawn   the same 180 a side drawn in a 1280x720 window (under
+//                  Xvfb that is software OpenGL): the whole frame, logic and
+//                  drawing, at the 99th percentile and on average.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -21,12 +31,23 @@
 #include "data/battle/BattleDataManager.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 30;
+
+void LoadCharacters(engine::Runtime& runtime) {
+    CharacterAsset::ObjectBundle().Reset();
+    CharacterAsset::CacheBundle().Reset();
+    CardAsset::Cache().Reset();
+    CharacterAsset::LoadBundle();
+    CardAsset::Cache().Load();
+    runtime.Frame(kFrame, false);
+}
 
 std::unique_ptr<engine::Runtime> Headless(std::string& error) {
     engine::RuntimeOptions o;
@@ -35,32 +56,89 @@ std::unique_ptr<engine::Runtime> Headless(std::string& error) {
     o.seeded = true;
     o.seed = 1;
     auto runtime = engine::Runtime::Create(o, error);
-    if (runtime) {
-        CharacterAsset::ObjectBundle().Reset();
-        CharacterAsset::CacheBundle().Reset();
-        CardAsset::Cache().Reset();
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        runtime->Frame(kFrame, false);
-    }
+    if (runtime) LoadCharacters(*runtime);
     return runtime;
 }
 
-std::shared_ptr<CharData_Battle> Troop(const char* id, CharClass cls, int qty) {
+std::unique_ptr<engine::Runtime> Window(std::string& error) {
+    engine::Application::SetVsync(false);
+    engine::RuntimeOptions o;
+    o.title = "Vellmark battle benchmark";
+    o.width = 1280;
+    o.height = 720;
+    o.silent = true;
+    o.seeded = true;
+    o.seed = 1;
+    std::unique_ptr<engine::Runtime> runtime;
+    // A display server started just before may not take connections yet.
+    for (int attempt = 0; attempt < 5 && !runtime; ++attempt) {
+        runtime = engine::Runtime::Create(o, error);
+        if (!runtime) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    if (runtime) LoadCharacters(*runtime);
+    return runtime;
+}
+
+// The Horseman as a two-cell rider while it lives. Hero models are cached by
+// character and level, so the riders come at a level no other measure uses:
+// the shipped four-cell Horseman of level 5 stays as it is.
+constexpr int kPonyLevel = 6;
+class TwoCellHorseman {
+public:
+    TwoCellHorseman() {
+        _asset = CharacterAsset::LoadCharacter("Troop.Cav.Horseman");
+        if (!_asset) return;
+        _was = _asset->_formUnit;
+        _asset->_formUnit = FormUnitEnum::S;
+    }
+    ~TwoCellHorseman() {
+        if (_asset) _asset->_formUnit = _was;
+    }
+    bool Ready() const { return _asset != nullptr; }
+
+private:
+    CharacterAsset* _asset = nullptr;
+    FormUnitEnum _was = FormUnitEnum::M;
+};
+
+std::shared_ptr<CharData_Battle> Troop(const char* id, CharClass cls, int qty, int level = 5) {
     auto e = std::make_shared<CharData_Battle>();
     e->_charId = id;
     e->_quantity = qty;
-    e->_level = 5;
+    e->_level = level;
     e->_charType = CharType::Troop;
     e->_charClass = cls;
     return e;
 }
 
-ArmyData_Battle Army(int inf, int skr, int cav) {
+ArmyData_Battle Army(int inf, int skr, int cav, int cavLevel = 5) {
     return ArmyData_Battle(
         {Troop("Troop.Inf.Swordsman", CharClass::Inf, inf), Troop("Troop.Skr.Bowman", CharClass::Skr, skr),
-         Troop("Troop.Cav.Horseman", CharClass::Cav, cav)},
+         Troop("Troop.Cav.Horseman", CharClass::Cav, cav, cavLevel)},
         nullptr);
+}
+
+// The army of `side` units a side: thirds of each class, 150 and 180 as
+// described at the top.
+ArmyData_Battle ArmyOf(int side) {
+    if (side >= 180) return Army(60, 60, 60, kPonyLevel);
+    if (side >= 150) return Army(60, 60, 30);
+    return Army(side / 3, side / 3, side - 2 * (side / 3));
+}
+
+struct Percentiles {
+    double p99 = 0, mean = 0;
+};
+
+Percentiles Measure(std::vector<double> ms) {
+    Percentiles r;
+    if (ms.empty()) return r;
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    r.p99 = ms[size_t(double(ms.size() - 1) * 0.99)];
+    r.mean = sum / double(ms.size());
+    return r;
 }
 
 struct LiveBattle {
@@ -112,6 +190,25 @@ void BM_Battle12v12Undrawn(benchmark::State& state) {
     state.counters["simulated_s"] = simulated / double(state.iterations());
 }
 
+// The first minute of a battle of `side` a side, frame by frame: how long
+// each took, in milliseconds. Null when the battle could not be set up.
+const char* RunFirstMinute(engine::Runtime& runtime, int side, bool draw, std::vector<double>& frameMs) {
+    std::optional<TwoCellHorseman> pony;
+    if (side >= 180) {
+        pony.emplace();
+        if (!pony->Ready()) return "the Horseman is not shipped";
+    }
+    LiveBattle live(ArmyOf(side));
+    if (!live.battle) return "the battle field template is not shipped";
+    // The first minute of fighting holds the most units.
+    for (int frames = 0; !live.finished && frames < 30 * 60; ++frames) {
+        auto t0 = Clock::now();
+        runtime.Frame(kFrame, draw);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return nullptr;
+}
+
 void BM_BattleFrameLogic(benchmark::State& state) {
     std::string error;
     auto runtime = Headless(error);
@@ -120,30 +217,51 @@ void BM_BattleFrameLogic(benchmark::State& state) {
         return;
     }
     int side = int(state.range(0));
-    ArmyData_Battle army = side >= 150 ? Army(60, 60, 30) : Army(side / 3, side / 3, side - 2 * (side / 3));
     std::vector<double> frameMs;
     for (auto _ : state) {
-        LiveBattle live(army);
-        if (!live.battle) {
-            state.SkipWithError("the battle field template is not shipped");
+        if (const char* why = RunFirstMinute(*runtime, side, false, frameMs)) {
+            state.SkipWithError(why);
             return;
         }
-        // The first minute of fighting holds the most units.
-        for (int frames = 0; !live.finished && frames < 30 * 60; ++frames) {
-            auto t0 = Clock::now();
-            runtime->Frame(kFrame, false);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    Percentiles p = Measure(frameMs);
+    state.counters["p99_ms"] = p.p99;
+    state.counters["mean_ms"] = p.mean;
+    state.counters["units_a_side"] = side;
+}
+
+void BM_BattleDrawn(benchmark::State& state) {
+    std::string error;
+    auto runtime = Window(error);
+    if (!runtime) {
+        state.SkipWithError(("no window (run under xvfb-run): " + error).c_str());
+        return;
+    }
+    engine::Object* view = engine::Instantiate("Battle/BattleView");
+    if (!view) {
+        state.SkipWithError("the battle view template is not shipped");
+        return;
+    }
+    int side = int(state.range(0));
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        if (const char* why = RunFirstMinute(*runtime, side, true, frameMs)) {
+            state.SkipWithError(why);
+            break;
         }
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    double sum = 0;
-    for (double v : frameMs) sum += v;
-    state.counters["p99_ms"] = frameMs.empty() ? 0 : frameMs[size_t(double(frameMs.size() - 1) * 0.99)];
-    state.counters["mean_ms"] = frameMs.empty() ? 0 : sum / double(frameMs.size());
-    state.counters["units_a_side"] = side >= 150 ? 150 : side;
+    engine::Object::Destroy(view);
+    Percentiles p = Measure(frameMs);
+    state.counters["p99_ms"] = p.p99;
+    state.counters["mean_ms"] = p.mean;
+    state.counters["units_a_side"] = side;
+    // What the last frame drew and in how many batches, so a reader sees the battle was there.
+    state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;
+    state.counters["batches"] = runtime->GetRenderer().GetStats().submits;
 }
 
 }  // namespace
 
 BENCHMARK(BM_Battle12v12Undrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BattleFrameLogic)->Arg(45)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BattleFrameLogic)->Arg(45)->Arg(150)->Arg(180)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BattleDrawn)->Arg(180)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -356,10 +356,19 @@ void CharacterAI::OnAI_GetTargetChars(Team targetTeam, std::vector<engine::Ref<C
     targets.clear();
     Battle* battle = _battle.Get();
     if (!battle) return;
+    // Opponents count only ahead of the unit (the base in-front test, with
+    // the unit's own place read once for the whole list).
+    bool aheadOnly = targetTeam != _team;
+    Character* unit = _character.Get();
+    if (aheadOnly && !unit) return;
+    float x = unit ? unit->GetTransform()->Position().x : 0;
     for (const auto& ref : battle->GetChars(targetTeam)) {
         Character* c = ref.Get();
         if (!c) continue;
-        if (targetTeam != _team && !OnAI_IsTarget_InFront(c)) continue;
+        if (aheadOnly) {
+            float tx = c->GetTransform()->Position().x;
+            if (!(_team == Team::Player ? tx > x : tx < x)) continue;
+        }
         if (c->State() == HeroState::Die) continue;
         if (HpOf(c) <= 0 && c->NextState() == HeroState::Die) continue;
         targets.push_back(ref);

@@ -58,10 +58,11 @@ Character* ChevalierAI::FindOpponentForCharge(std::vector<engine::Ref<Character>
     });
     Battle* battle = _battle.Get();
     float unitY = battle ? battle->UnitY() : 0.26f;
-    Character* found = nullptr;
-    for (float w = unitY; !found && w <= 10 * unitY; w += unitY)
-        found = BattleUtils::FindOpponentInFront(*unit, candidates, 10, w);
-    return found;
+    // The line widens a unit's height at a time, up to ten.
+    float widths[16];
+    size_t count = 0;
+    for (float w = unitY; w <= 10 * unitY && count < 16; w += unitY) widths[count++] = w;
+    return BattleUtils::FindOpponentInFront_Widening(*unit, candidates, 10, widths, count);
 }
 
 void ChevalierAI::OnAI_Attack(SkillModel* skillModel, Character*) {

@@ -82,6 +82,10 @@ public:
     // Searches; each returns null when nothing qualifies.
     static Character* FindOpponentInFront(const Character& character, const Chars& chars, float range,
                                           float lineWidth);
+    /// FindOpponentInFront tried with each line width in turn, the first
+    /// that finds someone winning, done in one pass over the units.
+    static Character* FindOpponentInFront_Widening(const Character& character, const Chars& chars, float range,
+                                                   const float* lineWidths, size_t count);
     static Character* FindOpponentInFront_MaxRange(const Character& character, const Chars& chars, float lineWidth);
     static Character* FindOpponentNearest(const engine::Object& goSource, const Chars& chars, float range);
     static Character* FindNearestTargetInRange(const Character& attacker, const Chars& targetChars,

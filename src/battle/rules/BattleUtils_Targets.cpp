@@ -98,6 +98,40 @@ Character* BattleUtils::FindOpponentInFront(const Character& character, const Ch
     return found;
 }
 
+Character* BattleUtils::FindOpponentInFront_Widening(const Character& character, const Chars& chars, float range,
+                                                    const float* lineWidths, size_t count) {
+    // Each unit belongs to the narrowest line that holds it; the narrowest
+    // line holding anyone wins, and within it the nearest, the first listed
+    // on a tie: what trying the widths one after the other would find.
+    glm::vec3 p = PositionOf(character);
+    FaceDirection facing = character.Direction();
+    size_t bestLine = count;
+    float best = std::numeric_limits<float>::max();
+    Character* found = nullptr;
+    for (const auto& ref : chars) {
+        Character* c = ref.Get();
+        if (!c || IsDying(*c)) continue;
+        glm::vec3 q = PositionOf(*c);
+        bool inFront = (facing == FaceDirection::Right && q.x >= p.x) || (facing == FaceDirection::Left && q.x <= p.x);
+        if (!inFront) continue;
+        float d2 = SqrDistance(p, q);
+        if (d2 > range * range) continue;
+        float dy = std::fabs(q.y - p.y);
+        size_t line = 0;
+        while (line < count && dy > lineWidths[line]) ++line;
+        if (line == count || line > bestLine) continue;
+        if (line < bestLine) {
+            bestLine = line;
+            best = d2;
+            found = c;
+        } else if (d2 < best) {
+            best = d2;
+            found = c;
+        }
+    }
+    return found;
+}
+
 Character* BattleUtils::FindOpponentInFront_MaxRange(const Character& character, const Chars& chars,
                                                      float lineWidth) {
     return FindOpponentInFront(character, chars, FIND_OPPONENT_MAX_RANGE, lineWidth);

@@ -107,6 +107,10 @@ AnimatedField::AnimatedField(Component* component, std::string_view path) {
 
 float AnimatedField::Get() const {
     if (!Bound()) return 0;
+    return Read();
+}
+
+float AnimatedField::Read() const {
     switch (_kind) {
         case Kind::Float:
             return float(_type->GetFloat(_value));
@@ -123,14 +127,16 @@ float AnimatedField::Get() const {
 }
 
 bool AnimatedField::Set(float value) const {
-    if (!Bound()) return false;
+    if (!_value) return false;
+    Component* component = _component.Get();
+    if (!component) return false;
     // A component's own flag goes through its setter so that its enable hooks run.
     if (_enabledFlag) {
-        bool was = _component->Enabled();
-        _component->SetEnabled(value > 0.5f);
-        return was != _component->Enabled();
+        bool was = component->Enabled();
+        component->SetEnabled(value > 0.5f);
+        return was != component->Enabled();
     }
-    float before = Get();
+    float before = Read();
     switch (_kind) {
         case Kind::Float:
             _type->SetFloat(_value, value);
@@ -148,7 +154,7 @@ bool AnimatedField::Set(float value) const {
         default:
             return false;
     }
-    return Get() != before;
+    return Read() != before;
 }
 
 Color AnimatedField::GetColor() const {

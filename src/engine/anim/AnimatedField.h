@@ -43,6 +43,9 @@ public:
     void Notify() const;
 
 private:
+    // The value as a float, the component known to be alive.
+    float Read() const;
+
     Ref<Component> _component;
     void* _value = nullptr;
     const TypeInfo* _type = nullptr;

@@ -374,15 +374,19 @@ void Animator::Update(float deltaTime) {
     }
     WritePose();
 
-    AnimatorStateInfo info = Info(_current);
+    // Most states have no behaviours: their information is not built.
     auto list = BehavioursOf(_current.state);
-    for (auto& b : list) {
-        Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, 0); });
-        if (epoch != _playEpoch) return;
+    if (!list.empty()) {
+        AnimatorStateInfo info = Info(_current);
+        for (auto& b : list) {
+            Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, 0); });
+            if (epoch != _playEpoch) return;
+        }
     }
     if (_inTransition) {
-        AnimatorStateInfo next = Info(_next);
         auto nextList = BehavioursOf(_next.state);
+        if (nextList.empty()) return;
+        AnimatorStateInfo next = Info(_next);
         for (auto& b : nextList) {
             Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, next, 0); });
             if (epoch != _playEpoch) return;

@@ -102,7 +102,19 @@ void ClipPlayer::Apply(float weight) const {
     if (weight <= 0) return;
     float local = float(LocalTime());
     // Only components whose values moved are told, so a still pose costs no redraw.
-    std::vector<Component*> changed;
+    // A clip moves few components: they are gathered without allocating.
+    constexpr size_t kInline = 16;
+    Component* inlineChanged[kInline];
+    size_t inlineCount = 0;
+    std::vector<Component*> moreChanged;
+    auto note = [&](Component* c) {
+        if (std::find(inlineChanged, inlineChanged + inlineCount, c) != inlineChanged + inlineCount) return;
+        if (std::find(moreChanged.begin(), moreChanged.end(), c) != moreChanged.end()) return;
+        if (inlineCount < kInline)
+            inlineChanged[inlineCount++] = c;
+        else
+            moreChanged.push_back(c);
+    };
     for (const Binding& b : _bindings) {
         float v = b.curve->Evaluate(local);
         if (b.object.IsUnset()) {
@@ -114,14 +126,14 @@ void ClipPlayer::Apply(float weight) const {
                 float now = b.field.Get();
                 moved = b.field.Set(now + (v - now) * weight);
             }
-            Component* c = b.field.Target();
-            if (moved && std::find(changed.begin(), changed.end(), c) == changed.end()) changed.push_back(c);
+            if (moved) note(b.field.Target());
         } else if (Object* o = b.object.Get()) {
             if (weight >= 0.5f) o->SetActive(v > 0.5f);
         }
     }
-    for (Component* c : changed) c->OnFieldsWritten();
-    if (!changed.empty())
+    for (size_t i = 0; i < inlineCount; ++i) inlineChanged[i]->OnFieldsWritten();
+    for (Component* c : moreChanged) c->OnFieldsWritten();
+    if (inlineCount > 0)
         if (World* w = World::CurrentOrNull()) w->MarkVisualChange();
 }
 

@@ -3,12 +3,14 @@
 #include <vector>
 
 namespace engine {
+namespace detail {
+constinit HandleEntry* g_handleEntries = nullptr;
+constinit size_t g_handleEntryCount = 0;
+}  // namespace detail
+
 namespace {
 
-struct Entry {
-    Handle* object = nullptr;
-    uint32_t generation = 1;
-};
+using Entry = detail::HandleEntry;
 
 struct Table {
     std::vector<Entry> entries{1};  // slot 0 stands for "never set"
@@ -33,6 +35,8 @@ Handle::Handle() {
     } else {
         _slot = uint32_t(t.entries.size());
         t.entries.push_back({});
+        detail::g_handleEntries = t.entries.data();
+        detail::g_handleEntryCount = t.entries.size();
     }
     Entry& e = t.entries[_slot];
     e.object = this;
@@ -50,12 +54,6 @@ Handle::~Handle() {
 }
 
 namespace detail {
-Handle* ResolveHandle(uint32_t slot, uint32_t generation) {
-    Table& t = table();
-    if (slot >= t.entries.size()) return nullptr;
-    const Entry& e = t.entries[slot];
-    return e.generation == generation ? e.object : nullptr;
-}
 size_t LiveHandleCount() { return table().live; }
 }  // namespace detail
 

@@ -28,7 +28,22 @@ private:
 };
 
 namespace detail {
-Handle* ResolveHandle(uint32_t slot, uint32_t generation);
+// One slot of the table: the object and the generation a live Ref must carry.
+struct HandleEntry {
+    Handle* object = nullptr;
+    uint32_t generation = 1;
+};
+// The table's slots as they stand: kept up to date whenever the table grows,
+// so that resolving a Ref, the commonest step of the frame, is inlined.
+// Constant-initialised, so a Ref resolved before the table exists reads absent.
+extern HandleEntry* g_handleEntries;
+extern size_t g_handleEntryCount;
+
+inline Handle* ResolveHandle(uint32_t slot, uint32_t generation) {
+    if (slot >= g_handleEntryCount) return nullptr;
+    const HandleEntry& e = g_handleEntries[slot];
+    return e.generation == generation ? e.object : nullptr;
+}
 size_t LiveHandleCount();
 }  // namespace detail
 

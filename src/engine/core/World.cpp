@@ -22,6 +22,7 @@ World::~World() {
     g_current = this;
     for (auto& root : _roots) DisableTree(root.get());
     for (auto& root : _roots) DestroyHooks(root.get());
+    ForgetDestroyedComponents();
     for (auto& r : _routines)
         if (r->handle) r->handle.destroy();
     _routines.clear();
@@ -292,16 +293,23 @@ void World::DestroyHooks(Object* o) {
             c->_awoken = false;
             Guarded("OnDestroy", [&] { c->OnDestroy(); });
         }
-        std::replace(_updatable.begin(), _updatable.end(), c, static_cast<Component*>(nullptr));
-        std::erase(_updatableAdded, c);
     }
     for (size_t i = 0; i < o->_children.size(); ++i) DestroyHooks(o->_children[i].get());
+}
+
+void World::ForgetDestroyedComponents() {
+    // One sweep for the whole tree: the slots keep their places, so a pass
+    // over the list that is under way still finds the ones after them.
+    for (Component*& c : _updatable)
+        if (c && c->_destroyed) c = nullptr;
+    std::erase_if(_updatableAdded, [](Component* c) { return c->_destroyed; });
 }
 
 void World::DestroyNow(Object* o) {
     o->_destroying = true;
     DisableTree(o);
     DestroyHooks(o);
+    ForgetDestroyedComponents();
     std::unique_ptr<Object> owned = DetachFromParent(o);
     _updatableDirty = true;
     // `owned` deletes the object, its components and its children here.
@@ -467,23 +475,29 @@ void World::PerformSceneLoad() {
 // ---------------------------------------------------------------- the frame
 
 void World::CompactUpdateList() {
-    if (!_updatableAdded.empty()) {
-        for (Component* c : _updatableAdded) _updatable.push_back(c);
-        _updatableAdded.clear();
-        _updatableDirty = true;
-    }
-    if (!_updatableDirty) return;
+    if (_updatableAdded.empty() && !_updatableDirty) return;
+    // Dropping the gaps keeps the order; only the newcomers are sorted, and
+    // then merged in.
     std::erase(_updatable, nullptr);
-    std::stable_sort(_updatable.begin(), _updatable.end(), [](Component* a, Component* b) {
-        int oa = a->Type() ? a->Type()->executionOrder : 0;
-        int ob = b->Type() ? b->Type()->executionOrder : 0;
-        if (oa != ob) return oa < ob;
-        return a->_sequence < b->_sequence;
-    });
+    if (!_updatableAdded.empty()) {
+        auto before = [](Component* a, Component* b) {
+            int oa = a->Type() ? a->Type()->executionOrder : 0;
+            int ob = b->Type() ? b->Type()->executionOrder : 0;
+            if (oa != ob) return oa < ob;
+            return a->_sequence < b->_sequence;
+        };
+        size_t kept = _updatable.size();
+        _updatable.insert(_updatable.end(), _updatableAdded.begin(), _updatableAdded.end());
+        _updatableAdded.clear();
+        auto mid = _updatable.begin() + std::ptrdiff_t(kept);
+        std::stable_sort(mid, _updatable.end(), before);
+        std::inplace_merge(_updatable.begin(), mid, _updatable.end(), before);
+    }
     _updatableDirty = false;
 }
 
-void World::ForEachUpdatable(const std::function<void(Component*)>& fn) {
+template <class Fn>
+void World::ForEachUpdatable(const Fn& fn) {
     CompactUpdateList();
     size_t n = _updatable.size();
     for (size_t i = 0; i < n; ++i) {

@@ -149,7 +149,11 @@ private:
     void DisableTree(Object* o);
     void DestroyHooks(Object* o);
     void CompactUpdateList();
-    void ForEachUpdatable(const std::function<void(Component*)>& fn);
+    // Runs `fn` on every live, started, enabled component in update order.
+    template <class Fn>
+    void ForEachUpdatable(const Fn& fn);
+    // Clears the update list's slots of every component marked destroyed.
+    void ForgetDestroyedComponents();
 
     std::vector<std::unique_ptr<Object>> _roots;
     std::vector<Object*> _persistent;

@@ -1,5 +1,8 @@
 #include "UnitFixture.h"
 
+#include <cmath>
+#include <vector>
+
 #include "battle/rules/BattleUtils.h"
 #include "battle/rules/Target.h"
 
@@ -41,6 +44,41 @@ TEST_F(Targeting, InFrontFollowsFacingLineAndRange) {
     EXPECT_EQ(BattleUtils::FindOpponentInFront(*me, List({level, twin, ahead}), 5, 1), twin);
     EXPECT_EQ(BattleUtils::FindOpponentNearest(*me->GetObject(), List({level, ahead, twin}), 5), ahead);
     EXPECT_EQ(BattleUtils::FindOpponentNearest(*me->GetObject(), {}, 5), nullptr);
+}
+
+// The charge's widening line in one pass must pick what trying each width
+// in turn picks, nearest-first and first-listed on ties, over scattered units.
+TEST_F(Targeting, WideningLineFindsWhatEachWidthInTurnFinds) {
+    Character* me = Unit(CharClass::Cav, Team::Player, 100, {0, 0, 0});
+    std::vector<Character*> units;
+    uint32_t r = 12345;
+    auto next = [&r](float lo, float hi) {
+        r = r * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < 40; ++i) {
+        // Snapped to a coarse grid, so that equal distances and lines occur.
+        float x = std::round(next(-3, 12) * 2) / 2, y = std::round(next(-3, 3) * 4) / 4;
+        units.push_back(Unit(CharClass::Inf, Team::Enemy, 100, {x, y, 0}));
+    }
+    units[3]->Die();
+    const float widths[] = {0.26f, 0.52f, 0.78f, 1.04f, 1.3f};
+    for (FaceDirection facing : {FaceDirection::Right, FaceDirection::Left}) {
+        me->SetDirection(facing);
+        for (size_t first = 0; first < units.size(); first += 7) {
+            BattleUtils::Chars chars;
+            for (size_t i = first; i < units.size(); ++i) chars.emplace_back(units[i]);
+            for (float range : {2.f, 10.f}) {
+                Character* expected = nullptr;
+                for (float w : widths)
+                    if ((expected = BattleUtils::FindOpponentInFront(*me, chars, range, w))) break;
+                EXPECT_EQ(BattleUtils::FindOpponentInFront_Widening(*me, chars, range, widths, 5), expected)
+                    << "from unit " << first << ", range " << range;
+            }
+        }
+    }
+    EXPECT_EQ(BattleUtils::FindOpponentInFront_Widening(*me, {}, 10, widths, 5), nullptr);
+    EXPECT_EQ(BattleUtils::FindOpponentInFront_Widening(*me, BattleUtils::Chars{units[0]}, 10, widths, 0), nullptr);
 }
 
 TEST_F(Targeting, BandSearchesLookAheadByTeam) {
