@@ -20,8 +20,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/driver/Battle.h"

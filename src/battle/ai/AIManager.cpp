@@ -59,9 +59,13 @@ ClassAI* AIManager::GetClassAI(CharClass charClass, Team team) const {
 
 std::unique_ptr<ClassAI> AIManager::CreateClassAI(CharClass charClass, Team team) {
     switch (charClass) {
-        case CharClass::Cav: return std::make_unique<CavalryClassAI>(this, charClass, team);
-        case CharClass::Skr: return std::make_unique<SkirmisherClassAI>(this, charClass, team);
-        case CharClass::Inf: return std::make_unique<InfantryClassAI>(this, charClass, team);
-        default: return std::make_unique<ClassAI>(this, charClass, team);
+        case CharClass::Cav:
+            return std::make_unique<CavalryClassAI>(this, charClass, team);
+        case CharClass::Skr:
+            return std::make_unique<SkirmisherClassAI>(this, charClass, team);
+        case CharClass::Inf:
+            return std::make_unique<InfantryClassAI>(this, charClass, team);
+        default:
+            return std::make_unique<ClassAI>(this, charClass, team);
     }
 }

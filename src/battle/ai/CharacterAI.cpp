@@ -91,9 +91,7 @@ int HpOf(const Character* unit) {
     return health ? health->Hp() : 0;
 }
 
-bool CharacterAI::IsAlive(const Character* unit) {
-    return unit && unit->IsAlive();
-}
+bool CharacterAI::IsAlive(const Character* unit) { return unit && unit->IsAlive(); }
 
 // ---- entry points ----
 
@@ -217,9 +215,12 @@ SkillModel* CharacterAI::GetSkillModel(AttackRole role) {
     Skill* skill = _skill.Get();
     if (!skill) return nullptr;
     switch (role) {
-        case AttackRole::Aggressive: return skill->OffensiveSkill();
-        case AttackRole::Defensive: return skill->DefensiveSkill();
-        default: return nullptr;
+        case AttackRole::Aggressive:
+            return skill->OffensiveSkill();
+        case AttackRole::Defensive:
+            return skill->DefensiveSkill();
+        default:
+            return nullptr;
     }
 }
 
@@ -290,8 +291,7 @@ void CharacterAI::ProcAttack() {
     bool canAttack = OnAI_CanAttack();
     if (!target) target = AI_FindTarget(_targetChars, range, skillModel);
     if (target) OnAI_LockTarget(target, Accuracy::None);
-    if (!skillModel || (state != HeroState::Idle && state != HeroState::Run) || !hasHp || expired || !canAttack)
-        return;
+    if (!skillModel || (state != HeroState::Idle && state != HeroState::Run) || !hasHp || expired || !canAttack) return;
     if (target) {
         bool inRange = OnAI_Enough_AttackRange(target, OnAI_GetTarget_SqrRange(target), range * range);
         bool inFront = OnAI_IsTarget_InFront(target);
@@ -337,9 +337,14 @@ std::unique_ptr<GroupAI> CharacterAI::OnAI_CreateGroup(const std::string& charId
 
 void CharacterAI::OnAI_Update() {
     switch (_action) {
-        case AIAction::Attack: ProcAttack(); break;
-        case AIAction::Follow: ProcFollow(); break;
-        case AIAction::None: break;
+        case AIAction::Attack:
+            ProcAttack();
+            break;
+        case AIAction::Follow:
+            ProcFollow();
+            break;
+        case AIAction::None:
+            break;
     }
 }
 
@@ -383,15 +388,13 @@ Character* CharacterAI::OnAI_FindOpponent_InFrontOf() {
     return node ? battle->GetChar(node->CharId()) : nullptr;
 }
 
-Character* CharacterAI::OnAI_FindTarget(std::vector<engine::Ref<Character>>& targetChars, float range,
-                                        SkillModel*) {
+Character* CharacterAI::OnAI_FindTarget(std::vector<engine::Ref<Character>>& targetChars, float range, SkillModel*) {
     Battle* battle = _battle.Get();
     Character* unit = _character.Get();
     if (!unit) return nullptr;
     if (_attackRole == AttackRole::Defensive && battle) {
         Character* attacker = battle->GetChar(_lastAttackedByCharId);
-        if (IsAlive(attacker) &&
-            OnAI_Enough_AttackRange(attacker, OnAI_GetTarget_SqrRange(attacker), range * range) &&
+        if (IsAlive(attacker) && OnAI_Enough_AttackRange(attacker, OnAI_GetTarget_SqrRange(attacker), range * range) &&
             OnAI_IsTarget_InFront(attacker))
             return attacker;
     }
@@ -423,9 +426,12 @@ float CharacterAI::OnAI_GetTarget_SqrRange(Character* target) {
 
 bool CharacterAI::OnAI_Enough_AttackRange(Character*, float sqrTargetRange, float sqrAtkRange) {
     switch (_attackRole) {
-        case AttackRole::Aggressive: return sqrTargetRange <= sqrAtkRange;
-        case AttackRole::Defensive: return sqrTargetRange <= sqrAtkRange * DEFENSIVE_RANGE_EXTENDED;
-        default: return false;
+        case AttackRole::Aggressive:
+            return sqrTargetRange <= sqrAtkRange;
+        case AttackRole::Defensive:
+            return sqrTargetRange <= sqrAtkRange * DEFENSIVE_RANGE_EXTENDED;
+        default:
+            return false;
     }
 }
 

@@ -128,7 +128,8 @@ engine::Routine ChevalierAI::RideOff() {
     if (!unit || !movement) co_return;
     const int charge = _charges;
     _offField = true;
-    float edge = _team == Team::Player ? (battle ? battle->BattleRight() : 7.5f) : (battle ? battle->BattleLeft() : -7.5f);
+    float edge =
+        _team == Team::Player ? (battle ? battle->BattleRight() : 7.5f) : (battle ? battle->BattleLeft() : -7.5f);
     glm::vec3 pos = unit->GetTransform()->Position();
     float speed = movement->Speed();
     float t = speed != 0 ? std::fabs((pos.x - edge) / speed) : 0;

@@ -31,8 +31,9 @@ float HorseArcherGroupAI::OnSpecialSkill(int attackingGroupId) {
         CharacterAI* rider = ref.Get();
         if (!rider) continue;
         Character* target = targets[k].Get();
-        int cap = target && target->GetCharType() == CharType::General ? BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_HERO
-                                                                       : BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_TROOP;
+        int cap = target && target->GetCharType() == CharType::General
+                      ? BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_HERO
+                      : BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_TROOP;
         Accuracy accuracy = given[k] < cap ? Accuracy::Definite : Accuracy::Miss;
         ++given[k];
         SpecialSKill_AttackTarget(rider, target, accuracy);

@@ -20,7 +20,9 @@ void GroupAI::Update() {
     if (HasAnyCharacter()) OnUpdate();
 }
 
-void GroupAI::BeginTurn(int turn, bool selfTurn, int attackingGroupId) { OnBeginTurn(turn, selfTurn, attackingGroupId); }
+void GroupAI::BeginTurn(int turn, bool selfTurn, int attackingGroupId) {
+    OnBeginTurn(turn, selfTurn, attackingGroupId);
+}
 
 bool GroupAI::IsSelfTurn(int attackingGroupId) const {
     if (_charAIs.Count() == 0) return false;

@@ -79,10 +79,13 @@ bool IsCavalry(const std::string& charId) {
 bool InfantryAI::OnAI_Enough_AttackRange(Character* target, float sqrTargetRange, float sqrAtkRange) {
     switch (_attackRole) {
         case AttackRole::Defensive:
-            if (target && IsCavalry(target->CharId())) return sqrTargetRange <= sqrAtkRange * INF_DEFENSIVE_RANGE_EXTENDED;
+            if (target && IsCavalry(target->CharId()))
+                return sqrTargetRange <= sqrAtkRange * INF_DEFENSIVE_RANGE_EXTENDED;
             return sqrTargetRange <= sqrAtkRange * DEFENSIVE_RANGE_EXTENDED;
-        case AttackRole::Aggressive: return sqrTargetRange <= sqrAtkRange;
-        default: return false;
+        case AttackRole::Aggressive:
+            return sqrTargetRange <= sqrAtkRange;
+        default:
+            return false;
     }
 }
 

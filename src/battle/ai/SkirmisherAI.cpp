@@ -68,8 +68,10 @@ bool SkirmisherAI::OnAI_Enough_AttackRange(Character* target, float sqrTargetRan
             if (target) GameUtils::ParseCharId(target->CharId(), c);
             return sqrTargetRange <= sqrAtkRange * (c == CharClass::Cav ? 5.0f : DEFENSIVE_RANGE_EXTENDED);
         }
-        case AttackRole::Aggressive: return sqrTargetRange <= sqrAtkRange;
-        default: return false;
+        case AttackRole::Aggressive:
+            return sqrTargetRange <= sqrAtkRange;
+        default:
+            return false;
     }
 }
 

@@ -62,8 +62,9 @@ bool SkirmisherGroupAI::GroupFindTarget_FarToNear(const std::vector<engine::Ref<
         CharacterAI* ai = ref.Get();
         if (!ai) continue;
         Character* target = targets[k].Get();
-        int cap = target && target->GetCharType() == CharType::General ? BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_HERO
-                                                                       : BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_TROOP;
+        int cap = target && target->GetCharType() == CharType::General
+                      ? BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_HERO
+                      : BattleConfigs::MAX_SKIRMISHER_PROJTILE_ON_TROOP;
         ai->AI_LockTarget(target, given[k] < cap ? Accuracy::Definite : Accuracy::Miss);
         ++given[k];
         k = (k + 1) % targets.size();

@@ -6,9 +6,9 @@
 namespace {
 
 // Names by trigger value, Idle (0) to BlendTransform (10).
-constexpr const char* kNames[] = {AnimTriggers::Idle,    AnimTriggers::Run,     AnimTriggers::Die,
-                                  AnimTriggers::Attack1, AnimTriggers::Attack2, AnimTriggers::Attack3,
-                                  AnimTriggers::Attack4, AnimTriggers::Shield,  AnimTriggers::Cheer,
+constexpr const char* kNames[] = {AnimTriggers::Idle,       AnimTriggers::Run,           AnimTriggers::Die,
+                                  AnimTriggers::Attack1,    AnimTriggers::Attack2,       AnimTriggers::Attack3,
+                                  AnimTriggers::Attack4,    AnimTriggers::Shield,        AnimTriggers::Cheer,
                                   AnimTriggers::BlendCheer, AnimTriggers::BlendTransform};
 constexpr int kCount = int(sizeof kNames / sizeof kNames[0]);
 
@@ -50,8 +50,8 @@ int AnimTriggers::IdBlendTransform() { return GenerateIds(), Id_BlendTransform; 
 
 int AnimTriggers::ToId(AnimTrigger trigger) {
     GenerateIds();
-    const int* ids[] = {&Id_Idle,    &Id_Run,    &Id_Die,    &Id_Attack1, &Id_Attack2,      &Id_Attack3,
-                        &Id_Attack4, &Id_Shield, &Id_Cheer,  &Id_BlendCheer, &Id_BlendTransform};
+    const int* ids[] = {&Id_Idle,    &Id_Run,    &Id_Die,   &Id_Attack1,    &Id_Attack2,       &Id_Attack3,
+                        &Id_Attack4, &Id_Shield, &Id_Cheer, &Id_BlendCheer, &Id_BlendTransform};
     return *ids[IndexOf(trigger)];
 }
 

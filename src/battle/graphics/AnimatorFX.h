@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Object.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 
 struct AnimatorFX {
     static void Describe(engine::Fields<AnimatorFX>& f);

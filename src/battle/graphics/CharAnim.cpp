@@ -1,7 +1,7 @@
 #include "battle/graphics/CharAnim.h"
 
-#include "battle/graphics/AnimTriggers.h"
 #include "battle/driver/Battle.h"
+#include "battle/graphics/AnimTriggers.h"
 #include "battle/unit/StateBehaviours.h"
 #include "data/catalogue/Configs.h"
 #include "data/rules/TweenReplay.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 void ColorAnimationAsset::Describe(engine::Fields<ColorAnimationAsset>& f) {
     f.Base<engine::Asset>();

@@ -4,9 +4,7 @@ void AttackSMB::Describe(engine::Fields<AttackSMB>& f) { f.Base<engine::StateMac
 
 void AttackSMB::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {}
 
-void SkillEffectSMB::Describe(engine::Fields<SkillEffectSMB>& f) {
-    f.Base<engine::StateMachineBehaviour>();
-}
+void SkillEffectSMB::Describe(engine::Fields<SkillEffectSMB>& f) { f.Base<engine::StateMachineBehaviour>(); }
 
 void SkillEffectSMB::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) { _onStateExit.Invoke(); }
 

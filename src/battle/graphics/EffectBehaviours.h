@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Object.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 class AttackSMB : public engine::StateMachineBehaviour {
 public:

@@ -5,8 +5,8 @@
 #include "battle/graphics/ColorAnimation.h"
 #include "battle/graphics/EffectBehaviours.h"
 #include "battle/graphics/RandomValueAsset.h"
-#include "battle/graphics/TroopDistributor.h"
 #include "battle/graphics/Tower_Handler.h"
+#include "battle/graphics/TroopDistributor.h"
 #include "engine/core/Fields.h"
 
 void RegisterBattleGraphicsTypes() {

@@ -9,9 +9,7 @@
 #include "battle/unit/Character.h"
 #include "engine/core/Transform.h"
 
-void ProjSpawner_DefensiveWard::Describe(engine::Fields<ProjSpawner_DefensiveWard>& f) {
-    f.Base<ProjectileSpawner>();
-}
+void ProjSpawner_DefensiveWard::Describe(engine::Fields<ProjSpawner_DefensiveWard>& f) { f.Base<ProjectileSpawner>(); }
 
 engine::Routine ProjSpawner_DefensiveWard::OnExplode_Times(engine::Ref<Character>, glm::vec3) {
     struct Candidate {
@@ -35,8 +33,8 @@ engine::Routine ProjSpawner_DefensiveWard::OnExplode_Times(engine::Ref<Character
     for (const Candidate& c : candidates) {
         Character* unit = c.unit.Get();
         if (!unit) continue;
-        if (Projectile* child = OnProjectile_Creating(GetTransform()->Position(), unit->GetTransform()->Position(),
-                                                      unit->Id(), 0))
+        if (Projectile* child =
+                OnProjectile_Creating(GetTransform()->Position(), unit->GetTransform()->Position(), unit->Id(), 0))
             OnProjectile_Created(child);
     }
     // The spawner stays: its template's lifetime removes it.

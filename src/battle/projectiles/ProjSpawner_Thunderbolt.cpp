@@ -13,8 +13,8 @@ engine::Routine ProjSpawner_Thunderbolt::OnExplode_Times(engine::Ref<Character> 
     }
     std::vector<Character*> pool = LiveUnitsOfSide(AffectedSide());
     std::vector<engine::Ref<Character>> targets;
-    for (int i : ProjSpawner_Stoneball::PickTargets(int(pool.size()), _numOfChild,
-                                                    engine::RandomSource::Default().Gameplay()))
+    for (int i :
+         ProjSpawner_Stoneball::PickTargets(int(pool.size()), _numOfChild, engine::RandomSource::Default().Gameplay()))
         targets.emplace_back(pool[size_t(i)]);
     StartRoutine(CreateProjectiles(std::move(targets)));
 }

@@ -7,7 +7,8 @@
 void Proj_Meteor::Describe(engine::Fields<Proj_Meteor>& f) { f.Base<Projectile>(); }
 
 void Proj_Meteor::OnAwake() {
-    if (engine::Transform* g = _graphic.Get()) _animator = g->GetObject()->GetComponentInChildren<engine::Animator>(true);
+    if (engine::Transform* g = _graphic.Get())
+        _animator = g->GetObject()->GetComponentInChildren<engine::Animator>(true);
 }
 
 void Proj_Meteor::DestroyProjectile() {

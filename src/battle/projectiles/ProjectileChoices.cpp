@@ -17,9 +17,12 @@ bool Projectile::IsInAOE(glm::vec2 position, glm::vec2 target, AOEType type, flo
     float dx = target.x - position.x;
     float dy = target.y - position.y;
     switch (type) {
-        case AOEType::Circle: return dx * dx + dy * dy <= radius * radius;
-        case AOEType::Rect: return std::fabs(dx) <= radiusXY.x && std::fabs(dy) <= radiusXY.y;
-        default: return false;
+        case AOEType::Circle:
+            return dx * dx + dy * dy <= radius * radius;
+        case AOEType::Rect:
+            return std::fabs(dx) <= radiusXY.x && std::fabs(dy) <= radiusXY.y;
+        default:
+            return false;
     }
 }
 
@@ -28,8 +31,8 @@ std::vector<glm::vec2> ProjSpawner_ArrowRain::BuildOffsets(bool fixedPosition) {
     // at a single unit.
     const float w = fixedPosition ? 0.6f : 0.3f;
     const float k = fixedPosition ? 1.0f : 0.8f;
-    return {{-k, w / 2}, {k, -w / 2}, {0, 0},      {0, 1.5f * w}, {0, -1.5f * w},
-            {-k, -w / 2}, {k, w / 2}, {0, w / 2}, {0, -w / 2}};
+    return {{-k, w / 2},  {k, -w / 2}, {0, 0},     {0, 1.5f * w}, {0, -1.5f * w},
+            {-k, -w / 2}, {k, w / 2},  {0, w / 2}, {0, -w / 2}};
 }
 
 int ProjSpawner_DefensiveWard::SortKey(CharClass charClass, int row, int column, int rowSpace) {

@@ -24,8 +24,8 @@ void ProjectileSpawner::OnSpawner_CreateChildren(engine::Ref<Character>, glm::ve
     StartRoutine(CreateProjectiles(targetPosition));
 }
 
-Projectile* ProjectileSpawner::OnProjectile_Creating(glm::vec3 startPosition, glm::vec3 targetPosition,
-                                                     int targetId, int projPrefferredId) {
+Projectile* ProjectileSpawner::OnProjectile_Creating(glm::vec3 startPosition, glm::vec3 targetPosition, int targetId,
+                                                     int projPrefferredId) {
     const engine::Template* tmpl = _projectileRef.Get();
     if (!tmpl) return nullptr;
     engine::Object* o = engine::Instantiate(tmpl, GetObject()->Parent());
@@ -67,8 +67,7 @@ engine::Routine ProjectileSpawner::OnExplode_Times(engine::Ref<Character> target
     // A single child goes to the unit struck, or to the point alone when
     // that unit is gone: the spawner must end either way.
     Character* unit = target.Get();
-    Projectile* child =
-        OnProjectile_Creating(GetTransform()->Position(), position, unit ? unit->Id() : 0, 0);
+    Projectile* child = OnProjectile_Creating(GetTransform()->Position(), position, unit ? unit->Id() : 0, 0);
     if (child) OnProjectile_Created(child);
     DestroyProjectile();
 }

@@ -20,7 +20,9 @@ void Affect::Awake() {
     _affectData->SetAffect(this);
 }
 
-void Affect::SetDestroyingListener(std::function<void(AffectData*)> listener) { _onDestroying.Add(std::move(listener)); }
+void Affect::SetDestroyingListener(std::function<void(AffectData*)> listener) {
+    _onDestroying.Add(std::move(listener));
+}
 
 void Affect::SetDestroyingListener(const engine::Handle* owner, std::function<void(AffectData*)> listener) {
     _onDestroying.Add(owner, std::move(listener));

@@ -71,19 +71,27 @@ glm::vec3 BattleUtils::GetCenterOfFormationTeam(Team team) {
 
 int BattleUtils::GetGroupId(CharClass charClass) {
     switch (charClass) {
-        case CharClass::Inf: return 0;
-        case CharClass::Skr: return 1;
-        case CharClass::Cav: return 2;
-        default: return -1;
+        case CharClass::Inf:
+            return 0;
+        case CharClass::Skr:
+            return 1;
+        case CharClass::Cav:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 CharClass BattleUtils::GetCharClass(int groupId) {
     switch (groupId) {
-        case 0: return CharClass::Inf;
-        case 1: return CharClass::Skr;
-        case 2: return CharClass::Cav;
-        default: return CharClass::None;
+        case 0:
+            return CharClass::Inf;
+        case 1:
+            return CharClass::Skr;
+        case 2:
+            return CharClass::Cav;
+        default:
+            return CharClass::None;
     }
 }
 
@@ -95,18 +103,25 @@ CharClass BattleUtils::GetCharClass(int groupId, const std::vector<std::pair<Cha
 
 float BattleUtils::GetLineWidth(CharClass charClass) {
     switch (charClass) {
-        case CharClass::Inf: return LINE_WIDTH_INF;
-        case CharClass::Skr: return LINE_WIDTH_SKR;
-        case CharClass::Cav: return LINE_WIDTH_CAV;
-        default: return 1;
+        case CharClass::Inf:
+            return LINE_WIDTH_INF;
+        case CharClass::Skr:
+            return LINE_WIDTH_SKR;
+        case CharClass::Cav:
+            return LINE_WIDTH_CAV;
+        default:
+            return 1;
     }
 }
 
 float BattleUtils::GetSkillRange(SkillRange range) {
     switch (range) {
-        case SkillRange::Ranged: return 9;
-        case SkillRange::Charge: return 5;
-        default: return 1;
+        case SkillRange::Ranged:
+            return 9;
+        case SkillRange::Charge:
+            return 5;
+        default:
+            return 1;
     }
 }
 

@@ -80,8 +80,7 @@ public:
     static float GetSquareSkillRange(SkillRange range);
 
     // Searches; each returns null when nothing qualifies.
-    static Character* FindOpponentInFront(const Character& character, const Chars& chars, float range,
-                                          float lineWidth);
+    static Character* FindOpponentInFront(const Character& character, const Chars& chars, float range, float lineWidth);
     /// FindOpponentInFront tried with each line width in turn, the first
     /// that finds someone winning, done in one pass over the units.
     static Character* FindOpponentInFront_Widening(const Character& character, const Chars& chars, float range,

@@ -48,8 +48,7 @@ int KeyOf(const engine::Ref<T>& r) {
 }
 
 Character* NearestInBand(const Character& attacker, const BattleUtils::Chars& targetChars,
-                         const std::vector<glm::vec3>& targetPositions, float halfBand, float range,
-                         bool findInFront) {
+                         const std::vector<glm::vec3>& targetPositions, float halfBand, float range, bool findInFront) {
     glm::vec3 p = PositionOf(attacker);
     Team team = attacker.GetTeam();
     float best = std::numeric_limits<float>::max();
@@ -99,7 +98,7 @@ Character* BattleUtils::FindOpponentInFront(const Character& character, const Ch
 }
 
 Character* BattleUtils::FindOpponentInFront_Widening(const Character& character, const Chars& chars, float range,
-                                                    const float* lineWidths, size_t count) {
+                                                     const float* lineWidths, size_t count) {
     // Each unit belongs to the narrowest line that holds it; the narrowest
     // line holding anyone wins, and within it the nearest, the first listed
     // on a tie: what trying the widths one after the other would find.
@@ -132,8 +131,7 @@ Character* BattleUtils::FindOpponentInFront_Widening(const Character& character,
     return found;
 }
 
-Character* BattleUtils::FindOpponentInFront_MaxRange(const Character& character, const Chars& chars,
-                                                     float lineWidth) {
+Character* BattleUtils::FindOpponentInFront_MaxRange(const Character& character, const Chars& chars, float lineWidth) {
     return FindOpponentInFront(character, chars, FIND_OPPONENT_MAX_RANGE, lineWidth);
 }
 
@@ -279,8 +277,7 @@ bool BattleUtils::Group_Skirmisher_FindAndLockTarget_Taunted(Battle& battle,
     return !attacked.empty();
 }
 
-bool BattleUtils::Group_Skirmisher_FindAndLockTarget_NearToFar(Battle& battle, Team team,
-                                                               const CharAIs& attackerAIs) {
+bool BattleUtils::Group_Skirmisher_FindAndLockTarget_NearToFar(Battle& battle, Team team, const CharAIs& attackerAIs) {
     Team opponents = team == Team::Player ? Team::Enemy : Team::Player;
     Chars targets;
     for (const auto& ref : battle.GetChars(opponents)) targets.push_back(ref);

@@ -50,9 +50,9 @@ void BehavioralAnalytics::ProcBattleStats(BattleType battleType, CharTag charTag
     Set set;
     // The arena is played as the conquest mode, the conquer battle as the adventure.
     if (battleType == BattleType::Arena)
-        set = {&s.kill_count_any_conquest, &s.kill_count_inf_conquest,  &s.kill_count_skr_conquest,
-               &s.kill_count_cav_conquest, &s.kill_with_inf_conquest,   &s.kill_with_skr_conquest,
-               &s.kill_with_cav_conquest,  &s.kill_with_gen_conquest,   &s.kill_with_adv_conquest};
+        set = {&s.kill_count_any_conquest, &s.kill_count_inf_conquest, &s.kill_count_skr_conquest,
+               &s.kill_count_cav_conquest, &s.kill_with_inf_conquest,  &s.kill_with_skr_conquest,
+               &s.kill_with_cav_conquest,  &s.kill_with_gen_conquest,  &s.kill_with_adv_conquest};
     else if (battleType == BattleType::Conquer)
         set = {&s.kill_count_any_adventure, &s.kill_count_inf_adventure, &s.kill_count_skr_adventure,
                &s.kill_count_cav_adventure, &s.kill_with_inf_adventure,  &s.kill_with_skr_adventure,
@@ -62,17 +62,35 @@ void BehavioralAnalytics::ProcBattleStats(BattleType battleType, CharTag charTag
 
     ++*set.any;
     switch (charTag) {
-        case CharTag::Inf: ++*set.inf; break;
-        case CharTag::Skr: ++*set.skr; break;
-        case CharTag::Cav: ++*set.cav; break;
-        default: break;
+        case CharTag::Inf:
+            ++*set.inf;
+            break;
+        case CharTag::Skr:
+            ++*set.skr;
+            break;
+        case CharTag::Cav:
+            ++*set.cav;
+            break;
+        default:
+            break;
     }
     switch (ownerCharTag) {
-        case CharTag::Inf: ++*set.withInf; break;
-        case CharTag::Skr: ++*set.withSkr; break;
-        case CharTag::Cav: ++*set.withCav; break;
-        case CharTag::Gen: ++*set.withGen; break;
-        case CharTag::Adv: ++*set.withAdv; break;
-        default: break;
+        case CharTag::Inf:
+            ++*set.withInf;
+            break;
+        case CharTag::Skr:
+            ++*set.withSkr;
+            break;
+        case CharTag::Cav:
+            ++*set.withCav;
+            break;
+        case CharTag::Gen:
+            ++*set.withGen;
+            break;
+        case CharTag::Adv:
+            ++*set.withAdv;
+            break;
+        default:
+            break;
     }
 }

@@ -32,8 +32,8 @@ public:
     void Notify_EndBattle(const BattleResultData& resultData);
     /// Counts an enemy's death by the unit that dealt its last change of hit points.
     void Notify_CharacterDead(const BattleObjs& battleObjs, const std::string& battleId, BattleType battleType,
-                              Team team, int charUid, const std::string& charId, CharType charType,
-                              CharClass charClass, const std::vector<HpChangeModel>& hpChangeModels);
+                              Team team, int charUid, const std::string& charId, CharType charType, CharClass charClass,
+                              const std::vector<HpChangeModel>& hpChangeModels);
     /// Adds one kill of a unit tagged charTag by one tagged ownerCharTag.
     void ProcBattleStats(BattleType battleType, CharTag charTag, CharTag ownerCharTag);
 

@@ -58,7 +58,7 @@ class AudioAsset;
 namespace engine {
 class Transform;
 class Object;
-}
+}  // namespace engine
 // Movement::MoveType, named here without Movement's header.
 enum class MovementMoveType;
 

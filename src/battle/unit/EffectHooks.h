@@ -9,7 +9,7 @@
 namespace engine {
 class Animator;
 class TrailRenderer;
-}
+}  // namespace engine
 
 class SFXAudio : public engine::Component {
 public:

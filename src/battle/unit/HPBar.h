@@ -8,7 +8,7 @@
 namespace engine {
 class SpriteRenderer;
 class Transform;
-}
+}  // namespace engine
 
 class HPBar : public engine::Component {
 public:

@@ -27,7 +27,9 @@ float Health::Percent() const { return float(_hp) / float(_maxHp > 0 ? _maxHp : 
 
 float Health::PercentShield() const { return _maxShield <= 0 ? 0.f : float(_shield) / float(_maxShield); }
 
-void Health::SetShieldChangedListener(Events::OnCharacterShieldChanged::Function l) { _onShieldChanged.Add(std::move(l)); }
+void Health::SetShieldChangedListener(Events::OnCharacterShieldChanged::Function l) {
+    _onShieldChanged.Add(std::move(l));
+}
 void Health::SetHpChangedListener(Events::OnCharacterHpChanged::Function l) { _onHpChanged.Add(std::move(l)); }
 void Health::SetShieldChangedListener(const engine::Handle* owner, Events::OnCharacterShieldChanged::Function l) {
     _onShieldChanged.Add(owner, std::move(l));

@@ -6,7 +6,7 @@
 void DescribeEnum(engine::EnumFields<Lifetime::FinishedAction>& e) {
     e("None", Lifetime::FinishedAction::None)("DisableSeft", Lifetime::FinishedAction::DisableSeft)(
         "DeactiveObject", Lifetime::FinishedAction::DeactiveObject)("DestroyObject",
-                                                                   Lifetime::FinishedAction::DestroyObject);
+                                                                    Lifetime::FinishedAction::DestroyObject);
 }
 
 void Lifetime::Describe(engine::Fields<Lifetime>& f) {

@@ -11,8 +11,9 @@
 #include "foundation/file/MathUtils.h"
 
 void DescribeEnum(engine::EnumFields<MovementAccelType>& e) {
-    e("None", MovementAccelType::None)("SpeedUp", MovementAccelType::SpeedUp)("SpeedDown", MovementAccelType::SpeedDown)(
-        "LinearLow", MovementAccelType::LinearLow)("Linear", MovementAccelType::Linear);
+    e("None", MovementAccelType::None)("SpeedUp", MovementAccelType::SpeedUp)(
+        "SpeedDown", MovementAccelType::SpeedDown)("LinearLow", MovementAccelType::LinearLow)(
+        "Linear", MovementAccelType::Linear);
 }
 
 void Movement::Describe(engine::Fields<Movement>& f) {

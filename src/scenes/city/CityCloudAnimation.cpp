@@ -21,9 +21,7 @@ void CityCloudAnimation::Describe(engine::Fields<CityCloudAnimation>& f) {
     f.Add("_flag", &CityCloudAnimation::_flag);
 }
 
-engine::Random& CityCloudAnimation::Rng() {
-    return _random ? *_random : engine::RandomSource::Default().Cosmetic();
-}
+engine::Random& CityCloudAnimation::Rng() { return _random ? *_random : engine::RandomSource::Default().Cosmetic(); }
 
 void CityCloudAnimation::Start() {
     // The first crossing draws no pair: the "last" pair is one past the end.

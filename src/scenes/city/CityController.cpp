@@ -54,7 +54,8 @@ void CityController::OnStart() {
         engine::log::Error("city", "the city opened without the data root");
     }
 
-    if (!DesignCheckPoint::HasCheckPoint(CheckPoint_General::City)) DesignCheckPoint::SetCheckPoint(CheckPoint_General::City);
+    if (!DesignCheckPoint::HasCheckPoint(CheckPoint_General::City))
+        DesignCheckPoint::SetCheckPoint(CheckPoint_General::City);
 
     if (_shopMan) _shopMan->Send_Get_Shop(nullptr);
     if (_researchManager) _researchManager->Initialize();

@@ -39,7 +39,8 @@ void Popup_MainCity::ResearchClick() {
 
 void Popup_MainCity::CampaignClick() {
     if (admanager* ads = admanager::Instance()) ads->ShowGenericVideoAd();
-    if (BaseController* controller = BaseController::Controller()) controller->LoadScene(SceneType::Campaign, true, nullptr);
+    if (BaseController* controller = BaseController::Controller())
+        controller->LoadScene(SceneType::Campaign, true, nullptr);
 }
 
 void Popup_MainCity::NotiONNewShop() {

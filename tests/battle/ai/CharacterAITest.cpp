@@ -28,9 +28,10 @@ TEST_F(CharacterAITest, RangeTestDependsOnRole) {
         float sqrTarget;
         bool inRange;
     };
-    for (auto [role, sqr, expected] : {Row{AttackRole::Aggressive, 1.0f, true}, Row{AttackRole::Aggressive, 1.01f, false},
-                                       Row{AttackRole::Defensive, 1.2f, true}, Row{AttackRole::Defensive, 1.21f, false},
-                                       Row{AttackRole::None, 0.0f, false}}) {
+    for (auto [role, sqr, expected] :
+         {Row{AttackRole::Aggressive, 1.0f, true}, Row{AttackRole::Aggressive, 1.01f, false},
+          Row{AttackRole::Defensive, 1.2f, true}, Row{AttackRole::Defensive, 1.21f, false},
+          Row{AttackRole::None, 0.0f, false}}) {
         ai->SetRole(role);
         EXPECT_EQ(ai->OnAI_Enough_AttackRange(nullptr, sqr, 1.0f), expected) << int(role) << " " << sqr;
     }

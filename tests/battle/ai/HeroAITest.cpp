@@ -88,8 +88,8 @@ TEST_F(HeroAITest, ANamedSkillTheUnitLacksStartsNothingAndWaitsForNothing) {
 }
 
 TEST_F(HeroAITest, TheDragonCyclesItsSkillsAndSummonsGrowingBombTroops) {
-    auto* dragon = Make<FireDragonAI>({"General.Skr.FireDragon", Team::Enemy, {3, 0, 0}, 5000,
-                                       Skills({"Breath", "Summon"})});
+    auto* dragon =
+        Make<FireDragonAI>({"General.Skr.FireDragon", Team::Enemy, {3, 0, 0}, 5000, Skills({"Breath", "Summon"})});
     SkillAsset* summon = Asset("Summon");
     SetField(dragon, "_specificSkillAssets", std::vector<engine::Ref<SkillAsset>>{Asset("Breath"), summon});
     SetField(dragon, "_summonSkillAsset", engine::Ref<SkillAsset>(summon));

@@ -73,8 +73,8 @@ TEST_F(HierarchyTest, MatchlocksFireOnTwoOwnTurnsAndReloadOnTheThird) {
         bool reload;
     };
     // Infantry turns in between change nothing.
-    for (auto [id, bullets, reload] : {Step{1, 2, false}, Step{0, 2, false}, Step{1, 1, false}, Step{1, 0, true},
-                                       Step{1, 2, false}}) {
+    for (auto [id, bullets, reload] :
+         {Step{1, 2, false}, Step{0, 2, false}, Step{1, 1, false}, Step{1, 0, true}, Step{1, 2, false}}) {
         manager->BeginTurn(1, id);
         EXPECT_EQ(group->BulletCount(), bullets) << "group " << id;
         EXPECT_EQ(group->Reloading(), reload);

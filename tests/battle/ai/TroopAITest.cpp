@@ -177,7 +177,10 @@ TEST_F(TroopAITest, ABombDiesRightAfterItFiresAndKeepsStillOnCavalryTurns) {
 
 TEST_F(TroopAITest, ARiderWithoutATargetRidesOffAndComesBackBehindItsNode) {
     battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
-    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {-3, 0, 0}, 100,
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman",
+                                     Team::Player,
+                                     {-3, 0, 0},
+                                     100,
                                      {MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge)}});
     rider->GetMovement()->SetSpeed(3.5f);
     Frame();
@@ -215,7 +218,10 @@ struct OpenRider : ChevalierAI {
 
 TEST_F(TroopAITest, EveryChargeTakesItsBlowAwayWhenItIsOver) {
     battle->ChangeBattlePhase(BattlePhase::Attack);
-    auto* rider = Make<OpenRider>({"Troop.Cav.Horseman", Team::Player, {-3, 0, 0}, 100,
+    auto* rider = Make<OpenRider>({"Troop.Cav.Horseman",
+                                   Team::Player,
+                                   {-3, 0, 0},
+                                   100,
                                    {MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge)}});
     rider->GetMovement()->SetSpeed(3.5f);
     Frame();

@@ -198,8 +198,8 @@ TEST_F(SpecialsFixture, EveryAdvisorsCastIsSeenOnTheField) {
     // The own side must stand long enough for the slowest advisor's first cast.
     for (const char* advisor : {"Advisor.None.Tassemo", "Advisor.None.Dalmin", "Advisor.None.Luomei"}) {
         SCOPED_TRACE(advisor);
-        Seen seen = Fight({"Troop.Inf.Swordsman", "Troop.Inf.Knight"}, {"Troop.Inf.Swordsman", "Troop.Skr.Bowman"},
-                          advisor);
+        Seen seen =
+            Fight({"Troop.Inf.Swordsman", "Troop.Inf.Knight"}, {"Troop.Inf.Swordsman", "Troop.Skr.Bowman"}, advisor);
         EXPECT_TRUE(seen.advisorHurtEnemy);
     }
     for (const char* advisor : {"Advisor.None.Vesperin", "Advisor.None.Bragnor"}) {

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "battle/graphics/ColorAnimation.h"
-#include "battle/rules/Tags.h"
-#include "battle/unit/Health.h"
 #include "battle/graphics/IsometricConverter.h"
 #include "battle/graphics/RandomValueAsset.h"
 #include "battle/graphics/Tower_Handler.h"
 #include "battle/graphics/TroopDistributor.h"
+#include "battle/rules/Tags.h"
+#include "battle/unit/Health.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"

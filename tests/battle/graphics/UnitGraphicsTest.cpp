@@ -119,7 +119,8 @@ TEST(UnitGraphicsTest, EveryGraphicHasItsPartsAndPlaysEachAttackOnce) {
             units[i].second->SetAttackFireListener([&fired, i] { ++fired[i]; });
             units[i].second->SetAnimIdleEnterListener([&idle, i] { ++idle[i]; });
         }
-        for (AnimTrigger attack : {AnimTrigger::Attack1, AnimTrigger::Attack2, AnimTrigger::Attack3, AnimTrigger::Attack4}) {
+        for (AnimTrigger attack :
+             {AnimTrigger::Attack1, AnimTrigger::Attack2, AnimTrigger::Attack3, AnimTrigger::Attack4}) {
             std::fill(fired.begin(), fired.end(), 0);
             std::fill(idle.begin(), idle.end(), 0);
             for (auto& u : units) u.second->PlayAnim(attack);

@@ -17,12 +17,10 @@ TEST(ProjectileAreaTest, BordersCountAsInsideAndDepthIsIgnored) {
         bool inside;
     };
     const glm::vec2 rect{1, 0.5f};
-    for (const Case& c : {Case{{3, 0}, AOEType::Circle, true},       // exactly at the radius
+    for (const Case& c : {Case{{3, 0}, AOEType::Circle, true},        // exactly at the radius
                           Case{{1.8f, 2.4f}, AOEType::Circle, true},  // 3-4-5 on the rim
-                          Case{{3.01f, 0}, AOEType::Circle, false},
-                          Case{{1, 0.5f}, AOEType::Rect, true},  // the corner
-                          Case{{-1, -0.5f}, AOEType::Rect, true},
-                          Case{{1, 0.51f}, AOEType::Rect, false},
+                          Case{{3.01f, 0}, AOEType::Circle, false}, Case{{1, 0.5f}, AOEType::Rect, true},  // the corner
+                          Case{{-1, -0.5f}, AOEType::Rect, true}, Case{{1, 0.51f}, AOEType::Rect, false},
                           Case{{0, 0}, AOEType::None, false}}) {
         EXPECT_EQ(Projectile::IsInAOE({0, 0}, c.at, c.type, 3, rect), c.inside) << c.at.x << "," << c.at.y;
     }

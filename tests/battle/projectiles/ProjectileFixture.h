@@ -161,7 +161,8 @@ struct BattleField : ::testing::Test {
     template <class P = Projectile>
     P* Fire(ProjectileAsset* data, Team team, glm::vec3 from, glm::vec3 to, Character* target, Character* owner,
             Accuracy accuracy, float value = 10, float flight = 0.5f, bool collider = true) {
-        return Fire<P>(data, team, from, to, target, owner, accuracy, value, [](P*) {}, flight, collider);
+        return Fire<P>(
+            data, team, from, to, target, owner, accuracy, value, [](P*) {}, flight, collider);
     }
 };
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ProjectileFixture.h"
 #include "battle/projectiles/Proj_EasterWind.h"
 #include "battle/projectiles/Proj_MorishiBuff.h"
 #include "battle/projectiles/Proj_Sorhan_Buff.h"
 #include "battle/rules/Affect.h"
 #include "battle/rules/Buffstat.h"
-#include "ProjectileFixture.h"
 
 using namespace projectile_test;
 
@@ -29,8 +29,8 @@ TEST_F(Projectiles, AShotHitsTheFirstOpponentItMeetsOnceAndStopsThere) {
     tower->AddComponent<Qirv::Collision::Collider>()->SetType(Qirv::Collision::BoundingType::Character);
     tower->AddComponent<Qirv::Collision::BoundingCircle>()->SetRadius(0.3f);
 
-    engine::Ref<Projectile> shot(Fire(Settings(), Team::Player, {-3, 0, 0}, {3, 0, 0}, behind, archer,
-                                      Accuracy::Collision, 10, 1.0f));
+    engine::Ref<Projectile> shot(
+        Fire(Settings(), Team::Player, {-3, 0, 0}, {3, 0, 0}, behind, archer, Accuracy::Collision, 10, 1.0f));
     Seconds(1.2f);
     EXPECT_EQ(Hp(friendInTheWay), 100);
     EXPECT_EQ(Hp(front), 100 - 10 - 3);  // skirmishers beat cavalry: the counter bonus
@@ -143,8 +143,8 @@ TEST_F(Projectiles, AreasHitTheirSideUpToTheBorderAndSpecialAreasChooseTheirUnit
     EXPECT_TRUE(enemy->GetBuffstats().empty());
 
     // The storm strikes both armies.
-    Fire<Proj_EasterWind>(Settings(area), Team::Player, {-5, 0, 0}, {0, 0, 0}, nullptr, healer, Accuracy::Miss, 5,
-                          0.2f, false);
+    Fire<Proj_EasterWind>(Settings(area), Team::Player, {-5, 0, 0}, {0, 0, 0}, nullptr, healer, Accuracy::Miss, 5, 0.2f,
+                          false);
     Seconds(0.4f);
     EXPECT_EQ(Hp(enemy), 45);
     EXPECT_LT(Hp(archer), 61);
@@ -157,7 +157,8 @@ TEST_F(Projectiles, ImpactDelayWithinTheRemovalDelayStillLands) {
         SetField(a, "impactDelay", 0.3f);
         SetField(a, "delayDestroy", 0.5f);
     });
-    engine::Ref<Projectile> p(Fire(data, Team::Player, {-3, 3, 0}, {3, 3, 0}, target, nullptr, Accuracy::Definite, 10, 0.2f));
+    engine::Ref<Projectile> p(
+        Fire(data, Team::Player, {-3, 3, 0}, {3, 3, 0}, target, nullptr, Accuracy::Definite, 10, 0.2f));
     Seconds(0.35f);
     EXPECT_EQ(Hp(target), 100);
     Seconds(0.3f);
@@ -174,7 +175,8 @@ TEST_F(Projectiles, AProjectileOnItsRiderStaysUntilTheRiderTakesItAway) {
         SetField(a, "stuckOnAttacker", true);
         SetField(a, "impactDelay", 0.2f);
     });
-    engine::Ref<Projectile> p(Fire(data, Team::Player, {-3, 3, 0}, {3, 3, 0}, target, rider, Accuracy::Definite, 10, 0.2f));
+    engine::Ref<Projectile> p(
+        Fire(data, Team::Player, {-3, 3, 0}, {3, 3, 0}, target, rider, Accuracy::Definite, 10, 0.2f));
     Seconds(1.f);
     EXPECT_EQ(Hp(target), 87);  // cavalry beats infantry
     ASSERT_TRUE(p);

@@ -110,8 +110,8 @@ TEST_F(Spawners, ScatteredLaunchPointsDriftFromChildToChildAtDepthMinusNine) {
 
 TEST_F(Spawners, ASingleChildWhoseTargetIsGoneStillLeavesAndTheSpawnerEnds) {
     Character* target = Unit(Team::Enemy, {3, 0, 0});
-    engine::Ref<Projectile> s(Spawner<ProjectileSpawner>(1, 0, Team::Player, {-4, 0, 0}, {3, 0, 0}, target, nullptr,
-                                                         10, [](ProjectileSpawner*) {}));
+    engine::Ref<Projectile> s(Spawner<ProjectileSpawner>(1, 0, Team::Player, {-4, 0, 0}, {3, 0, 0}, target, nullptr, 10,
+                                                         [](ProjectileSpawner*) {}));
     battle->BattleObjs().RemoveChar(target);
     engine::Object::Destroy(target->GetObject());
     Watch(0.4f);
@@ -122,10 +122,9 @@ TEST_F(Spawners, ASingleChildWhoseTargetIsGoneStillLeavesAndTheSpawnerEnds) {
 
 TEST_F(Spawners, ArrowRainSpreadsTheFirstNineArrowsOverItsPattern) {
     Character* target = Unit(Team::Enemy, {3, 0, 0});
-    auto* rain = Spawner<ProjSpawner_ArrowRain>(12, 0, Team::Player, {-4, 0, 0}, {3, 0, 0}, target, nullptr, 10,
-                                                [](ProjSpawner_ArrowRain* s) {
-                                                    SetField(s, "destRandom", glm::vec2(1, 1));
-                                                });
+    auto* rain =
+        Spawner<ProjSpawner_ArrowRain>(12, 0, Team::Player, {-4, 0, 0}, {3, 0, 0}, target, nullptr, 10,
+                                       [](ProjSpawner_ArrowRain* s) { SetField(s, "destRandom", glm::vec2(1, 1)); });
     std::vector<glm::vec2> pattern = rain->Offsets();
     ASSERT_EQ(pattern.size(), 9u);
     Watch(0.3f);
@@ -153,9 +152,8 @@ TEST_F(Spawners, WardsGoToTheUnitsMostWorthShieldingNeverTheCasterOrTheShielded)
     shielded->AddAffect(a);
     ASSERT_NE(shielded->GetAffectData(AffectData::AffectType::Shield), nullptr);
 
-    engine::Ref<Projectile> ward(Spawner<ProjSpawner_DefensiveWard>(2, 0, Team::Player, {-4, 0, 0}, {-2, 0, 0},
-                                                                    nullptr, caster, -30,
-                                                                    [](ProjSpawner_DefensiveWard*) {}));
+    engine::Ref<Projectile> ward(Spawner<ProjSpawner_DefensiveWard>(2, 0, Team::Player, {-4, 0, 0}, {-2, 0, 0}, nullptr,
+                                                                    caster, -30, [](ProjSpawner_DefensiveWard*) {}));
     Watch(0.4f);
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0]->TargetId(), cavalry->Id());
@@ -198,8 +196,8 @@ TEST_F(Spawners, ABombChainBurstsOnItsTargetThenRingByRingAlongTheFile) {
     // A unit with no place on the grid has nobody in front or behind: the
     // rings fall on open ground a row and two rows further on.
     Character* target = Unit(Team::Player, {2, 1, 0});
-    engine::Ref<Projectile> bomb(Spawner<ProjSpawner_Bomb>(4, 0.5f, Team::Enemy, {-4, 0, 0}, {2, 1, 0}, target,
-                                                           nullptr, 10, [](ProjSpawner_Bomb*) {}));
+    engine::Ref<Projectile> bomb(Spawner<ProjSpawner_Bomb>(4, 0.5f, Team::Enemy, {-4, 0, 0}, {2, 1, 0}, target, nullptr,
+                                                           10, [](ProjSpawner_Bomb*) {}));
     Watch(0.2f);
     ASSERT_EQ(children.size(), 1u);
     Watch(0.5f);
@@ -208,8 +206,11 @@ TEST_F(Spawners, ABombChainBurstsOnItsTargetThenRingByRingAlongTheFile) {
     ASSERT_EQ(children.size(), 5u);
     glm::vec3 p = target->AimPosition();
     const float step = BattleConfigs::UnitX;  // a player's unit: toward the enemy is +x
-    std::vector<glm::vec3> expected{{0, 0, 0}, p + glm::vec3(step, 0, 0), p - glm::vec3(step, 0, 0),
-                                    p + glm::vec3(2 * step, 0, 0), p - glm::vec3(2 * step, 0, 0)};
+    std::vector<glm::vec3> expected{{0, 0, 0},
+                                    p + glm::vec3(step, 0, 0),
+                                    p - glm::vec3(step, 0, 0),
+                                    p + glm::vec3(2 * step, 0, 0),
+                                    p - glm::vec3(2 * step, 0, 0)};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(StartOf(children[i]), p) << i;
         EXPECT_EQ(EndOf(children[i]), expected[i]) << i;
@@ -223,8 +224,8 @@ TEST_F(Spawners, ABombChainBurstsOnItsTargetThenRingByRingAlongTheFile) {
 
     // Without a unit under it the bomb bursts into nothing and goes.
     size_t before = children.size();
-    engine::Ref<Projectile> dud(Spawner<ProjSpawner_Bomb>(4, 0.5f, Team::Enemy, {-4, 0, 0}, {2, 5, 0}, nullptr,
-                                                          nullptr, 10, [](ProjSpawner_Bomb*) {}));
+    engine::Ref<Projectile> dud(Spawner<ProjSpawner_Bomb>(4, 0.5f, Team::Enemy, {-4, 0, 0}, {2, 5, 0}, nullptr, nullptr,
+                                                          10, [](ProjSpawner_Bomb*) {}));
     Watch(0.3f);
     EXPECT_EQ(children.size(), before);
     EXPECT_FALSE(dud);

@@ -39,11 +39,8 @@ TEST_F(AffectFixture, EndsWhenItsDistinctTurnsAreUsedUp) {
         int endsAfter;  // reports until the end, 0 for never
     };
     const Case cases[] = {
-        {1, {1}, 1},
-        {2, {1, 2}, 2},
-        {0, {4}, 1},
-        {-3, {4}, 1},
-        {2, {5, 5, 6}, 3},  // the same turn twice counts once
+        {1, {1}, 1},       {2, {1, 2}, 2},    {0, {4}, 1},
+        {-3, {4}, 1},      {2, {5, 5, 6}, 3},  // the same turn twice counts once
         {3, {7, 7, 7}, 0},
     };
     for (const Case& c : cases) {

@@ -55,8 +55,8 @@ TEST(BattleUtilsMapping, CounterTriangleAndDamageModifier) {
 TEST(BattleUtilsMapping, InMinRangeKeepsTheNearest) {
     float best = 100;
     EXPECT_TRUE(BattleUtils::IsInMinRange({0, 0, 0}, {3, 1, 9}, 1, 25, best));
-    EXPECT_FLOAT_EQ(best, 10);  // z is not measured
-    EXPECT_FALSE(BattleUtils::IsInMinRange({0, 0, 0}, {3, 1, 0}, 1, 25, best));    // not nearer
+    EXPECT_FLOAT_EQ(best, 10);                                                      // z is not measured
+    EXPECT_FALSE(BattleUtils::IsInMinRange({0, 0, 0}, {3, 1, 0}, 1, 25, best));     // not nearer
     EXPECT_FALSE(BattleUtils::IsInMinRange({0, 0, 0}, {0, 1.5f, 0}, 1, 25, best));  // outside the line
     EXPECT_FALSE(BattleUtils::IsInMinRange({0, 0, 0}, {6, 0, 0}, 1, 25, best));     // beyond reach
     EXPECT_TRUE(BattleUtils::IsInMinRange({0, 0, 0}, {2, 0, 0}, 1, 25, best));

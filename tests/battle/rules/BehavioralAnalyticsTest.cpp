@@ -36,8 +36,8 @@ struct AnalyticsFixture : ::testing::Test {
     void Die(BattleType type, Team team, CharType victimType, CharClass victimClass, int killerId) {
         std::vector<HpChangeModel> changes{HpChangeModel("x", 10004, "p", 40001, 50, 20, 0, 0, -30),
                                            HpChangeModel("x", killerId, "p", 40002, 20, 0, 0, 0, -20)};
-        analytics->Notify_CharacterDead(objs, "battle", type, team, 20001, "Troop.Skr.Bowman", victimType,
-                                        victimClass, changes);
+        analytics->Notify_CharacterDead(objs, "battle", type, team, 20001, "Troop.Skr.Bowman", victimType, victimClass,
+                                        changes);
     }
 };
 

@@ -9,8 +9,7 @@
 
 namespace {
 
-std::shared_ptr<Buffstat_Value> ValueBuff(BuffFilter filter, float value, bool usePercent = false,
-                                          float percent = 0) {
+std::shared_ptr<Buffstat_Value> ValueBuff(BuffFilter filter, float value, bool usePercent = false, float percent = 0) {
     auto b = std::make_shared<Buffstat_Value>();
     b->SetBuffFilter(filter);
     b->SetValue(value);
@@ -93,8 +92,7 @@ TEST(BuffDamage, FilterGroupsDecideWhichBuffsCount) {
     const Case cases[] = {
         {"no bits: every attack", BuffFilter::None, SkillRange::None, PreferredTarget::Ally, AttackRole::None, 10},
         {"melee bit on melee", BuffFilter::SkillMelee, SkillRange::Melee, PreferredTarget::Ally, AttackRole::None, 10},
-        {"melee bit on ranged", BuffFilter::SkillMelee, SkillRange::Ranged, PreferredTarget::Ally, AttackRole::None,
-         0},
+        {"melee bit on ranged", BuffFilter::SkillMelee, SkillRange::Ranged, PreferredTarget::Ally, AttackRole::None, 0},
         {"melee or charge on charge", BuffFilter::SkillMelee | BuffFilter::SkillCharge, SkillRange::Charge,
          PreferredTarget::Ally, AttackRole::None, 10},
         {"opponent bit, ally skill", BuffFilter::TargetOpponent, SkillRange::Melee, PreferredTarget::Ally,
@@ -111,8 +109,8 @@ TEST(BuffDamage, FilterGroupsDecideWhichBuffsCount) {
          PreferredTarget::Ally, AttackRole::None, 0},
         {"ALL, no role", BuffFilter::ALL, SkillRange::Melee, PreferredTarget::Ally, AttackRole::None, 0},
         {"ALL, no range", BuffFilter::ALL, SkillRange::None, PreferredTarget::Ally, AttackRole::Aggressive, 0},
-        {"ALL, aggressive melee", BuffFilter::ALL, SkillRange::Melee, PreferredTarget::Opponent,
-         AttackRole::Aggressive, 10},
+        {"ALL, aggressive melee", BuffFilter::ALL, SkillRange::Melee, PreferredTarget::Opponent, AttackRole::Aggressive,
+         10},
     };
     for (const Case& c : cases) {
         BattleUtils::Buffs buffs{ValueBuff(c.filter, 10)};

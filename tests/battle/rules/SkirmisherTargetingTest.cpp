@@ -13,7 +13,8 @@ struct SkirmisherTargeting : aitest::AIFixture {
     BattleUtils::CharAIs Bowmen(int count) {
         BattleUtils::CharAIs out;
         for (int i = 0; i < count; ++i)
-            out.emplace_back(Make<CharacterAI>(UnitSpec{"Troop.Skr.Bowman", Team::Player, {-1.0f - i, 0, 0}, 100, {}, i, 0}));
+            out.emplace_back(
+                Make<CharacterAI>(UnitSpec{"Troop.Skr.Bowman", Team::Player, {-1.0f - i, 0, 0}, 100, {}, i, 0}));
         return out;
     }
     Character* Enemy(const char* charId, int row, int hp = 100) {

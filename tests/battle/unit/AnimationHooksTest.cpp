@@ -36,7 +36,8 @@ struct GraphTest : UnitWorld {
         for (const char* p : {"Idle", "Run", "Die", "Attack1", "Attack2", "Attack3", "Attack4", "Cheer"})
             graph.AddParameter(p, AnimatorParameterType::Trigger);
         graph.AddParameter("Shield", AnimatorParameterType::Float);
-        graph.AddState("Idle", &idle).transitions = {{"Run", {{"Run"}}}, {"Attack1", {{"Attack1"}}}, {"Die", {{"Die"}}}};
+        graph.AddState("Idle", &idle).transitions = {
+            {"Run", {{"Run"}}}, {"Attack1", {{"Attack1"}}}, {"Die", {{"Die"}}}};
         graph.AddState("Run", &run).transitions = {{"Idle", {{"Idle"}}}};
         graph.AddState("Attack1", &attack).transitions = {{"Idle", {}, true, 1}};
         graph.AddState("Die", &die).transitions = {{"Idle", {}, true, 1}};

@@ -3,10 +3,10 @@
 #include "UnitFixture.h"
 #include "battle/unit/Effect.h"
 #include "battle/unit/EffectHooks.h"
-#include "battle/unit/RangeArea.h"
-#include "engine/anim/TrailRenderer.h"
 #include "battle/unit/Impact.h"
 #include "battle/unit/Lifetime.h"
+#include "battle/unit/RangeArea.h"
+#include "engine/anim/TrailRenderer.h"
 
 using namespace unit_test;
 

@@ -166,8 +166,7 @@ TEST_F(SkillTest, RotationsFollowTheOrdersSkippingMissingTriggersAndKeepingTheFi
     SkillAsset* thrust = Asset("Thrust");
     SkillAsset* bash = Asset("Bash");
     Unit u = Armed({{slash, AnimTrigger::Attack1}, {thrust, AnimTrigger::Attack2}, {bash, AnimTrigger::Attack1}},
-                   {AnimTrigger::Attack2, AnimTrigger::Attack4, AnimTrigger::Attack1},
-                   {AnimTrigger::Attack1});
+                   {AnimTrigger::Attack2, AnimTrigger::Attack4, AnimTrigger::Attack1}, {AnimTrigger::Attack1});
     world.Step(0.01);
     EXPECT_EQ(u.skill->OffensiveCount(), 2);
     EXPECT_EQ(u.skill->DefensiveCount(), 1);
@@ -221,11 +220,9 @@ TEST_F(SkillTest, OneLaunchPointServesBoth) {
     EXPECT_EQ(u.skill->GetLaunchpad(LaunchpadType::Top), glm::vec3(2.3f, 0.6f, 0));
 }
 
-
 TEST_F(SkillTest, ARandomSeekStartsTheRotationsAtRandomPlacesOnlyWhenVariationIsOn) {
-    std::vector<SkillEntry> entries{{Asset("A"), AnimTrigger::Attack1},
-                                    {Asset("B"), AnimTrigger::Attack2},
-                                    {Asset("C"), AnimTrigger::Attack3}};
+    std::vector<SkillEntry> entries{
+        {Asset("A"), AnimTrigger::Attack1}, {Asset("B"), AnimTrigger::Attack2}, {Asset("C"), AnimTrigger::Attack3}};
     std::vector<AnimTrigger> order{AnimTrigger::Attack1, AnimTrigger::Attack2, AnimTrigger::Attack3};
     auto firstOf = [&](bool variation) {
         Configs::USE_RANDOM_VAR = variation;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../engine/util/TempDir.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/master/DatabaseManager.h"
@@ -22,7 +23,6 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/util/Paths.h"
 #include "foundation/FoundationTypes.h"
-#include "../../engine/util/TempDir.h"
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -61,8 +61,7 @@ protected:
         namespace fs = std::filesystem;
         ResetCaches();
         engine::Resources::Reset();
-        fs::path root =
-            _tmp / ("content_" + std::to_string(++_folders));
+        fs::path root = _tmp / ("content_" + std::to_string(++_folders));
         fs::remove_all(root);
         fs::create_directories(root);
         std::ofstream index(root / "content.index");

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "../../engine/util/TempDir.h"
 #include "data/DataTypes.h"
 #include "data/update/GDriveDownloader.h"
 #include "data/update/MasterdataLoader.h"
@@ -19,7 +20,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/util/Paths.h"
 #include "foundation/utility/Encoder.h"
-#include "../../engine/util/TempDir.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
