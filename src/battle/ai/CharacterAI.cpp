@@ -232,17 +232,24 @@ void CharacterAI::Aggressive() {
 
 // ---- movement ----
 
+bool CharacterAI::AimAtOpponentEndLine(glm::vec3& dest) {
+    Character* unit = _character.Get();
+    Battle* battle = _battle.Get();
+    if (!unit || !battle) return false;
+    glm::vec3 pos = unit->GetTransform()->Position();
+    dest = {_team == Team::Player ? battle->EndLineEnemyX() : battle->EndLinePlayerX(), pos.y, pos.z};
+    glm::vec3 d = dest - pos;
+    if (glm::dot(d, d) <= 0.001f) return false;  // already there
+    unit->SetEndLineTarget(dest);
+    return true;
+}
+
 void CharacterAI::MoveAndAttack() {
     if (IsDying()) return;
     Character* unit = _character.Get();
     Movement* movement = _movement.Get();
-    Battle* battle = _battle.Get();
-    if (!unit || !movement || !battle) return;
-    glm::vec3 pos = unit->GetTransform()->Position();
-    glm::vec3 dest{_team == Team::Player ? battle->EndLineEnemyX() : battle->EndLinePlayerX(), pos.y, pos.z};
-    glm::vec3 d = dest - pos;
-    if (glm::dot(d, d) <= 0.001f) return;
-    unit->SetEndLineTarget(dest);
+    glm::vec3 dest;
+    if (!unit || !movement || !AimAtOpponentEndLine(dest)) return;
     if (unit->NextState() != HeroState::Run) {
         unit->ResetAllAnimTrigger();
         unit->Move();
@@ -258,13 +265,8 @@ void CharacterAI::MoveAndAttack() {
 void CharacterAI::MoveToOpponentSide() {
     Character* unit = _character.Get();
     Movement* movement = _movement.Get();
-    Battle* battle = _battle.Get();
-    if (!unit || !movement || !battle) return;
-    glm::vec3 pos = unit->GetTransform()->Position();
-    glm::vec3 dest{_team == Team::Player ? battle->EndLineEnemyX() : battle->EndLinePlayerX(), pos.y, pos.z};
-    glm::vec3 d = dest - pos;
-    if (glm::dot(d, d) <= 0.001f) return;
-    unit->SetEndLineTarget(dest);
+    glm::vec3 dest;
+    if (!unit || !movement || !AimAtOpponentEndLine(dest)) return;
     unit->ResetAllAnimTrigger();
     unit->Move();
     movement->SetBoost(0);

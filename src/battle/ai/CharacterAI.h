@@ -79,6 +79,9 @@ public:
     void NotifyBeImpacted(int attackerId, bool willShake);
     void MoveAndAttack();
     void MoveToOpponentSide();
+    // The opponent's end line straight ahead of the unit, stored as its end-line target;
+    // false when the unit is already there.
+    bool AimAtOpponentEndLine(glm::vec3& dest);
     /// Attack without a unit to follow and without moving.
     void Aggressive();
     SkillModel* GetSkillModel(AttackRole role);

@@ -1,4 +1,5 @@
 #include "battle/driver/Battle.h"
+#include "battle/rules/BattleUtils.h"
 
 #include <algorithm>
 
@@ -25,20 +26,6 @@
 #include "foundation/time/TimeScale.h"
 
 namespace {
-
-// Formation group of a troop class; -1 for anything else.
-int GroupOf(CharClass c) {
-    switch (c) {
-        case CharClass::Inf:
-            return 0;
-        case CharClass::Skr:
-            return 1;
-        case CharClass::Cav:
-            return 2;
-        default:
-            return -1;
-    }
-}
 
 bool IsMoving(HeroState s) { return s == HeroState::Run || s == HeroState::MoveBack; }
 
@@ -602,7 +589,7 @@ int Battle::CheckGroupAttack(int start) {
     int n = int(_turnSequence.size());
     for (int i = start; i < n; ++i) {
         CharClass cls = _turnSequence[size_t(i)];
-        int group = GroupOf(cls);
+        int group = BattleUtils::GetGroupId(cls);
         if (CanAttack(Team::Player, group) || CanAttack(Team::Enemy, group)) {
             _attackingClass = cls;
             _attackingGroupId = group;
@@ -658,7 +645,7 @@ bool Battle::IsFinishBattle(ResultStatus& result) {
 
 void Battle::CheckClassAlive() {
     for (CharClass cls : {CharClass::Inf, CharClass::Skr, CharClass::Cav}) {
-        int g = GroupOf(cls);
+        int g = BattleUtils::GetGroupId(cls);
         _onBattleCharClassAlive.Invoke(cls, CanAttack(Team::Player, g) || CanAttack(Team::Enemy, g));
     }
 }

@@ -14,6 +14,7 @@
 #include "battle/formation/Group.h"
 #include "battle/formation/Node.h"
 #include "battle/formation/NodeManager.h"
+#include "battle/rules/BattleUtils.h"
 #include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
@@ -33,19 +34,6 @@
 #include "engine/core/Transform.h"
 
 namespace {
-
-int GroupOf(CharClass c) {
-    switch (c) {
-        case CharClass::Inf:
-            return 0;
-        case CharClass::Skr:
-            return 1;
-        case CharClass::Cav:
-            return 2;
-        default:
-            return -1;
-    }
-}
 
 // Hero models are cached per character and level for the whole run.
 ModelLookups& Lookups() {
@@ -148,7 +136,7 @@ void Battle::CreateChar(Team team, const CharData_Battle& entry, std::vector<int
     if (!hero) return;
     CharType type = hero->_type;
     CharClass cls = hero->_class;
-    int groupId = GroupOf(cls);
+    int groupId = BattleUtils::GetGroupId(cls);
 
     std::vector<int> generated;
     for (int i = 0; i < entry._quantity; ++i) generated.push_back(BattleUID::GenerateCharId(team));

@@ -50,7 +50,7 @@ inline SkillModel MakeSkill(const std::string& id, AnimTrigger trigger, SkillRan
     return s;
 }
 
-struct UnitSpec {
+struct UnitSetup {
     std::string charId;
     Team team = Team::Player;
     glm::vec3 pos{0, 0, 0};
@@ -87,52 +87,52 @@ struct AIFixture : ::testing::Test {
     void TearDown() override { EXPECT_EQ(engine::log::FaultCount(), 0); }
 
     template <class AI>
-    AI* Make(const UnitSpec& spec) {
+    AI* Make(const UnitSetup& setup) {
         static int nextUid = 1;
-        engine::Object* o = world.CreateUnbuilt(spec.charId);
+        engine::Object* o = world.CreateUnbuilt(setup.charId);
         auto* unit = o->AddComponent<Character>();
         auto* health = o->AddComponent<Health>();
         auto* skill = o->AddComponent<Skill>();
         o->AddComponent<Movement>();
         auto* ai = o->AddComponent<AI>();
-        if (!spec.skills.empty()) {
-            SetField(skill, "aggressiveOrder", std::vector<AnimTrigger>{spec.skills[0]._animTrigger});
-            SetField(skill, "defensiveOrder", std::vector<AnimTrigger>{spec.skills[0]._animTrigger});
+        if (!setup.skills.empty()) {
+            SetField(skill, "aggressiveOrder", std::vector<AnimTrigger>{setup.skills[0]._animTrigger});
+            SetField(skill, "defensiveOrder", std::vector<AnimTrigger>{setup.skills[0]._animTrigger});
         }
         world.FinishBuilding(o);
         // The skills as the battle fills them: after the template's, before the first frame.
-        for (const auto& s : spec.skills) skill->SkillModels().push_back(s);
+        for (const auto& s : setup.skills) skill->SkillModels().push_back(s);
         CharType type = CharType::Troop;
         CharClass cls = CharClass::None;
         std::string name;
-        GameUtils::ParseCharId(spec.charId, type, cls, name);
+        GameUtils::ParseCharId(setup.charId, type, cls, name);
         int groupId = cls == CharClass::Inf ? 0 : cls == CharClass::Skr ? 1 : cls == CharClass::Cav ? 2 : -1;
         auto& nodes = Formation::NodeManager::Instance();
-        auto node = nodes.Obtain(spec.team, groupId);
-        node->SetRow(spec.row);
-        node->SetCol(spec.col);
+        auto node = nodes.Obtain(setup.team, groupId);
+        node->SetRow(setup.row);
+        node->SetCol(setup.col);
         node->SetSpace(2);
-        node->SetPosition3(spec.pos);
-        node->SetPosition4(spec.pos);
-        int uid = (spec.team == Team::Player ? 10000 : 20000) + nextUid++;
+        node->SetPosition3(setup.pos);
+        node->SetPosition4(setup.pos);
+        int uid = (setup.team == Team::Player ? 10000 : 20000) + nextUid++;
         node->SetCharId(uid);
-        node->GetGroup()->AddNodeToRow(spec.row, spec.col, node.get());
-        nodes.UpdateNodeForCells(spec.team, groupId);
-        nodes.Format(spec.team, [](float, Formation::Node*) {});  // counts the block's rows
+        node->GetGroup()->AddNodeToRow(setup.row, setup.col, node.get());
+        nodes.UpdateNodeForCells(setup.team, groupId);
+        nodes.Format(setup.team, [](float, Formation::Node*) {});  // counts the block's rows
         unit->SetNode(node);
         unit->SetCharId(uid);
         unit->SetGroupId(groupId);
         unit->SetCharClass(cls);
         unit->SetCharType(type);
-        unit->SetCharId(spec.charId);
-        unit->SetTeam(spec.team);
-        unit->SetDirection(spec.team == Team::Player ? FaceDirection::Right : FaceDirection::Left);
+        unit->SetCharId(setup.charId);
+        unit->SetTeam(setup.team);
+        unit->SetDirection(setup.team == Team::Player ? FaceDirection::Right : FaceDirection::Left);
         unit->SetLevel(1);
-        health->SetMaxHp(spec.hp);
-        health->SetHp(spec.hp);
-        o->GetTransform()->SetPosition(spec.pos);
+        health->SetMaxHp(setup.hp);
+        health->SetHp(setup.hp);
+        o->GetTransform()->SetPosition(setup.pos);
         battle->BattleObjs().AddChar(unit);
-        ai->CreateGroupAI(battle, spec.charId, spec.team);
+        ai->CreateGroupAI(battle, setup.charId, setup.team);
         world.Step(0);  // the first frame: the unit and its AI start
         return ai;
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using aitest::UnitSpec;
+using aitest::UnitSetup;
 
 struct SkirmisherTargeting : aitest::AIFixture {
     /// Player bowmen, nearest first (one row each).
@@ -14,11 +14,11 @@ struct SkirmisherTargeting : aitest::AIFixture {
         BattleUtils::CharAIs out;
         for (int i = 0; i < count; ++i)
             out.emplace_back(
-                Make<CharacterAI>(UnitSpec{"Troop.Skr.Bowman", Team::Player, {-1.0f - i, 0, 0}, 100, {}, i, 0}));
+                Make<CharacterAI>(UnitSetup{"Troop.Skr.Bowman", Team::Player, {-1.0f - i, 0, 0}, 100, {}, i, 0}));
         return out;
     }
     Character* Enemy(const char* charId, int row, int hp = 100) {
-        return aitest::UnitOf(Make<CharacterAI>(UnitSpec{charId, Team::Enemy, {1.0f + row, 0, 0}, hp, {}, row, 0}));
+        return aitest::UnitOf(Make<CharacterAI>(UnitSetup{charId, Team::Enemy, {1.0f + row, 0, 0}, hp, {}, row, 0}));
     }
     static Character* LockedOn(const engine::Ref<CharacterAI>& ai) {
         return ai->Locked() ? ai->Locked()->GetTarget() : nullptr;
