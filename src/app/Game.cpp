@@ -9,6 +9,7 @@
 #include "data/master/MasterDataCheck.h"
 #include "data/root/DataManagement.h"
 #include "data/root/ManagerRegistry.h"
+#include "economy/cards/CardTypes.h"
 #include "data/rules/GameRules.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -17,7 +18,11 @@
 #include "foundation/localization/PhraseTableCheck.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/utility/Formatter.h"
+#include "modes/battle/BattleModeTypes.h"
+#include "modes/campaign/CampaignTypes.h"
+#include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/NavigationTypes.h"
+#include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
@@ -40,6 +45,11 @@ void RegisterTypes() {
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
+    RegisterCardTypes();
+    RegisterStageInfoTypes();
+    RegisterCampaignTypes();
+    RegisterBattleModeTypes();
+    RegisterTvBoxTypes();
     RegisterCityTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();

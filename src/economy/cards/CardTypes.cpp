@@ -1,0 +1,5 @@
+#include "economy/cards/CardTypes.h"
+
+#include "engine/core/Fields.h"
+
+void RegisterCardTypes() {}

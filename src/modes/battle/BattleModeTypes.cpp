@@ -1,0 +1,5 @@
+#include "modes/battle/BattleModeTypes.h"
+
+#include "engine/core/Fields.h"
+
+void RegisterBattleModeTypes() {}

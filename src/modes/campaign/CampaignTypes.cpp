@@ -1,0 +1,5 @@
+#include "modes/campaign/CampaignTypes.h"
+
+#include "engine/core/Fields.h"
+
+void RegisterCampaignTypes() {}

@@ -1,0 +1,5 @@
+#include "modes/stageinfo/StageInfoTypes.h"
+
+#include "engine/core/Fields.h"
+
+void RegisterStageInfoTypes() {}

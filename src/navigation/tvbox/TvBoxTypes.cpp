@@ -1,0 +1,5 @@
+#include "navigation/tvbox/TvBoxTypes.h"
+
+#include "engine/core/Fields.h"
+
+void RegisterTvBoxTypes() {}
