@@ -94,6 +94,10 @@ public:
     engine::Event<CardDisplay*> OnFocused;
     bool ignoreRarity = false;
     engine::Ref<TrainLevelDisplay> trainLevelDisplay;
+    /// The rarity's frame (its CardBack) and the class badge, one sprite per group index.
+    engine::Ref<engine::Image> imgFrame;
+    engine::Ref<engine::Image> imgClass;
+    std::vector<engine::Ref<engine::Sprite>> sprClassBadges;
 
 protected:
     void Start() override { OnStart(); }

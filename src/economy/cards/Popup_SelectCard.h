@@ -36,13 +36,14 @@ protected:
     virtual void OnLoadCards() {}
 
     Callback _callback;
+    bool _closed = false;
 };
 
 class Popup_SelectCard_Conquer : public Popup_SelectCard {
 public:
     static void Describe(engine::Fields<Popup_SelectCard_Conquer>& f);
 
-    static constexpr const char* kTemplate = "Popup_SelectCard_Conquer";
+    static constexpr const char* kTemplate = "Cards/Popup_SelectCard_Conquer";
     /// Opens the picker for a slot of that class and type.
     static Popup_SelectCard_Conquer* ShowSelect(CharClass charClass, CharType charType, Callback listener);
     void SetFilter(CharClass charClass, CharType charType);
