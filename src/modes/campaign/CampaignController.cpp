@@ -8,6 +8,7 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -38,12 +39,23 @@ void CampaignController::Describe(engine::Fields<CampaignController>& f) {
     f.Add("_stagePreviewCard", &CampaignController::_stagePreviewCard);
 }
 
+namespace {
+/// The component of the referred object that is an I (the reference names
+/// the object; the helpers are implemented a layer above).
+template <class I>
+I* Implementation(engine::Component* named) {
+    if (!named) return nullptr;
+    if (auto* direct = dynamic_cast<I*>(named)) return direct;
+    return named->GetObject()->GetComponent<I>();
+}
+}  // namespace
+
 IStageNavigation* CampaignController::NavigationStage() const {
-    return dynamic_cast<IStageNavigation*>(_navigationStage.Get());
+    return Implementation<IStageNavigation>(_navigationStage.Get());
 }
 
 IStagePreviewCard* CampaignController::StagePreviewCard() const {
-    return dynamic_cast<IStagePreviewCard*>(_stagePreviewCard.Get());
+    return Implementation<IStagePreviewCard>(_stagePreviewCard.Get());
 }
 
 CampaignLayer* CampaignController::Layer() const { return _campaignLayer.Get(); }
@@ -84,7 +96,10 @@ ChapterAsset* CampaignController::ChapterToOpen() {
 }
 
 engine::Routine CampaignController::LoadingRoutine() {
-    CampaignData::EnvironmentCache().Load();
+    // The battlefields may ship as a bundle of their own; without one they
+    // are found among the shipped environments when a stage is chosen.
+    if (!engine::Resources::List(CampaignData::EnvironmentCache().Folder() + "/").empty())
+        CampaignData::EnvironmentCache().Load();
     CampaignData::CampaignCache().Load();
     while (!CampaignData::CampaignCache().Bundle() || !_campaignLayer) co_await engine::WaitSeconds(0.1);
     ChapterAsset* chapter = ChapterToOpen();
@@ -168,7 +183,12 @@ void CampaignController::OnStageSelected(StageNode* stageNode) {
     StageData_Editor* stage = stageNode->StageData();
     ArmyData_Battle enemy = stage ? ArmyData_Battle(stage->Army) : ArmyData_Battle();
     BattleEnvironment* environment = nullptr;
-    if (stage) environment = CampaignData::EnvironmentCache().Find<BattleEnvironment>(stage->EnvironmentId).Get();
+    if (stage) {
+        environment = CampaignData::EnvironmentCache().Find<BattleEnvironment>(stage->EnvironmentId).Get();
+        // The battlefields also ship outside any bundle.
+        if (!environment)
+            environment = engine::Resources::Load<BattleEnvironment>("Environments/" + stage->EnvironmentId).Get();
+    }
 
     BattleDataManager* handOver = BattleDataManager::Instance();
     if (handOver) handOver->SetTechData({}, Team::Enemy);
