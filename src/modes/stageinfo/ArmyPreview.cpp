@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 void ArmyPreview::Describe(engine::Fields<ArmyPreview>& f) {
+    f.Base<engine::Component>();
     f.Add("_pivot", &ArmyPreview::_pivot);
     f.Add("_unitX", &ArmyPreview::_unitX);
     f.Add("_unit_Y", &ArmyPreview::_unit_Y);

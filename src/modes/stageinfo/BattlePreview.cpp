@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 void BattlePreview::Describe(engine::Fields<BattlePreview>& f) {
+    f.Base<engine::Component>();
     f.Add("_background", &BattlePreview::_background);
     f.Add("_leftArmy", &BattlePreview::_leftArmy);
     f.Add("_rightArmy", &BattlePreview::_rightArmy);

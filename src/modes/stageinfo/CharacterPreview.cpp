@@ -14,6 +14,7 @@ glm::vec3 FacingOf(BattleSide side) { return {0, side == BattleSide::Left ? 180.
 }  // namespace
 
 void CharacterPreview::Describe(engine::Fields<CharacterPreview>& f) {
+    f.Base<engine::Component>();
     f.Add("_animator", &CharacterPreview::_animator);
     f.Add("_charId", &CharacterPreview::_charId);
     f.Add("_team", &CharacterPreview::_team);
@@ -43,6 +44,7 @@ void CharacterPreviewData::UpdatePosition() {
 }
 
 void CharacterPreviewUI::Describe(engine::Fields<CharacterPreviewUI>& f) {
+    f.Base<engine::Component>();
     f.Add("_side", &CharacterPreviewUI::_side);
 }
 
@@ -59,7 +61,10 @@ void CharacterPreviewUI::SetSide(BattleSide side) {
     if (engine::Image* image = _image.Get()) image->GetTransform()->SetLocalEuler(FacingOf(side));
 }
 
-void ScoutPreview::Describe(engine::Fields<ScoutPreview>& f) { f.Add("_army", &ScoutPreview::_army); }
+void ScoutPreview::Describe(engine::Fields<ScoutPreview>& f) {
+    f.Base<engine::Component>();
+    f.Add("_army", &ScoutPreview::_army);
+}
 
 void SetupTroopStateBehaviour::Describe(engine::Fields<SetupTroopStateBehaviour>& f) {
     f.Base<engine::StateMachineBehaviour>();

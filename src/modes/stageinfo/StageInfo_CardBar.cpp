@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 
 void StageInfo_CardBar::Describe(engine::Fields<StageInfo_CardBar>& f) {
+    f.Base<engine::Component>();
     f.Add("sprBlue", &StageInfo_CardBar::sprBlue);
     f.Add("sprRed", &StageInfo_CardBar::sprRed);
     f.Add("nodeEnemy", &StageInfo_CardBar::nodeEnemy);
