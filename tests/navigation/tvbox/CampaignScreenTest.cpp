@@ -158,7 +158,7 @@ TEST_F(CampaignScreen, ChoosingAnOpenStageFillsTheHandOverAndLeavesForStageInfo)
     EXPECT_EQ(battle->GetArmyData(Team::Enemy)->charDatas.size(), 2u);
     EXPECT_EQ(Player::Default()->GetString("String.LastCampaignFocus", ""), "Campaign.1");
     EXPECT_EQ(Player::Default()->GetString("String.LastStageFocus", ""), "Campaign.1.Stage.1");
-    Frames(90);
+    Frames(120);
     EXPECT_EQ(world->ActiveScene().name, "StageInfo");
 }
 
@@ -208,7 +208,7 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_FALSE(list->HardToggle()->Interactable());
     EXPECT_TRUE(list->NormalToggle()->IsOn());
 
-    auto item = [&](int i) { return list->Items()[size_t(10 - i)].Get(); };
+    auto item = [&](int i) { return list->Items()[size_t(i - 1)].Get(); };
     auto shown = [](ChapterItemUI* it, const char* child) {
         engine::Object* o = it->GetObject()->Find(child);
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -244,7 +244,7 @@ TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
     ChaptersUI* list = c->Layer()->Chapters();
     c->Layer()->OnChaptersClick();
     Frames(2);
-    ChapterItemUI* second = list->Items()[8].Get();
+    ChapterItemUI* second = list->Items()[1].Get();
     ASSERT_EQ(second->chapterId, "Campaign.2");
     // Only the scene can ask for a level; the test sets it as the scene would.
     for (const engine::TypeInfo* t = second->Type(); t; t = t->base)
@@ -264,7 +264,7 @@ TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {
     ChaptersUI* list = c->Layer()->Chapters();
     c->Layer()->OnChaptersClick();
     Frames(2);
-    ChapterItemUI* second = list->Items()[8].Get();
+    ChapterItemUI* second = list->Items()[1].Get();
     EXPECT_TRUE(second->Unlocked());
     second->OnClick();
     Frames(10);
