@@ -332,3 +332,39 @@ TEST_F(CampaignScreen, EnterSelectsTheStageInView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignScreen, AWonStageShowsItsRewardsClaimed) {
+    Enter();
+    Frames(40);
+    auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
+    StageNodeData data;
+    data._rewardItems = {RewardItemData("Resource.Gold", 100)};
+    data._rewardCards = {RewardItemData("Card.Bowman", 1)};
+    struct Case {
+        int score;
+        bool claimed, claimed3;
+        size_t rewards, cards;
+    };
+    for (Case k : {Case{0, false, false, 1, 1}, Case{2, true, false, 0, 1}, Case{3, true, true, 0, 0}}) {
+        data._score = k.score;
+        card->SetupPreviewCard(data, {0, 0, 0});
+        Frames(1);
+        EXPECT_EQ(card->ClaimedNode()->ActiveSelf(), k.claimed) << "score " << k.score;
+        EXPECT_EQ(card->ClaimedNode3Star()->ActiveSelf(), k.claimed3) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode()->ChildCount(), k.rewards) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode3Star()->ChildCount(), k.cards) << "score " << k.score;
+    }
+    // Without card rewards the card part is left as it was.
+    data._rewardCards.clear();
+    data._score = 0;
+    card->SetupPreviewCard(data, {0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(card->ClaimedNode3Star()->ActiveSelf());
+    EXPECT_EQ(card->RewardNode3Star()->ChildCount(), 0u);
+    // The enemy bar stands at the height of the stage.
+    EXPECT_EQ(card->FinalPosBar().y, -4.55f + card->temp.y);
+}
+
+}  // namespace
