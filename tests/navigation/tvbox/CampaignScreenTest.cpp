@@ -368,3 +368,27 @@ TEST_F(CampaignScreen, AWonStageShowsItsRewardsClaimed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map shows stars just won rising from the old count when the data
+// root holds the result of the stage last played.
+TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
+    CampaignController* c = Enter([](Player& p) {
+        Stars("Campaign.1.Stage.0", 3);
+        p.SetString("String.LastStageFocus", "Campaign.1.Stage.0");
+        std::vector<RewardItemData> rewards{RewardItemData("Resource.Gold", 100)};
+        DataManagement::Instance()->SetStageResultCache(std::make_shared<StageResultCache>(1, 3, &rewards));
+    });
+    StageNode* first = Node(c, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Map(c)->CheckingRewards());
+    ASSERT_NE(first->StarNode(), nullptr);
+    EXPECT_EQ(first->StarNode()->StarCount(), 1) << "the old count first";
+    Frames(30 * 3);
+    EXPECT_EQ(first->StarNode()->StarCount(), 3);
+    EXPECT_EQ(first->StarCount(), 3);
+    EXPECT_EQ(DataManagement::Instance()->StageResultCache(), nullptr) << "shown once";
+}
+
+}  // namespace
