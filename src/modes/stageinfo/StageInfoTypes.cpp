@@ -1,5 +1,9 @@
 #include "modes/stageinfo/StageInfoTypes.h"
 
 #include "engine/core/Fields.h"
+#include "modes/stageinfo/BattlePreview.h"
+#include "modes/stageinfo/StageInfoController.h"
+#include "modes/stageinfo/StageInfoLayer_Conquer.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
 
 void RegisterStageInfoTypes() {}

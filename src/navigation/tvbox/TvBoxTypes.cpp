@@ -1,5 +1,7 @@
 #include "navigation/tvbox/TvBoxTypes.h"
 
 #include "engine/core/Fields.h"
+#include "navigation/tvbox/TvBox_NavigationStage.h"
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
 void RegisterTvBoxTypes() {}
