@@ -141,5 +141,4 @@ private:
     std::map<std::string, std::string> _files;
 };
 
-
 }  // namespace tables

@@ -94,7 +94,8 @@ std::vector<Point> AlongRoad(const std::vector<Point>& road, std::size_t count) 
         while (i + 1 < road.size() && at[i] < want) ++i;
         double span = at[i] - at[i - 1];
         double f = span > 0 ? std::clamp((want - at[i - 1]) / span, 0.0, 1.0) : 0;
-        out.push_back({road[i - 1].x + (road[i].x - road[i - 1].x) * f, road[i - 1].y + (road[i].y - road[i - 1].y) * f});
+        out.push_back(
+            {road[i - 1].x + (road[i].x - road[i - 1].x) * f, road[i - 1].y + (road[i].y - road[i - 1].y) * f});
     }
     return out;
 }
@@ -123,8 +124,8 @@ std::string ArmySlot(const Row& row, const std::string& slot, const CampaignSour
         else if (w.size() > 1 && w[0] == 'L' && level == 0)
             level = PositiveInt(row, slot, w.substr(1));
         else
-            row.Fail("'" + slot + "' is written " + (hero ? "\"Name LLEVEL\"" : "\"Name xUNITS LLEVEL\"") +
-                     ", and '" + w + "' is not part of that");
+            row.Fail("'" + slot + "' is written " + (hero ? "\"Name LLEVEL\"" : "\"Name xUNITS LLEVEL\"") + ", and '" +
+                     w + "' is not part of that");
     }
     if (hero) qty = 1;
     if (qty == 0) row.Fail("'" + slot + "' gives no number of units (x6)");
@@ -191,9 +192,8 @@ void MapFiles(const Chapter& ch, const std::string& chapterId, Out& out) {
         const std::string pos = "[" + Fixed(-x) + ", " + Fixed(-y) + ", 0]";
         out.Put(*ch.stages[i].row, focus + ".yaml",
                 Doc("Qirv.CameraSize.CameraSizeAsset")
-                    .Block("cameraDatas",
-                           {"- {ratio: 1.7778, cameraSize: 1, cameraPos: " + pos + "}",
-                            "- {ratio: 1.3333, cameraSize: 1, cameraPos: " + pos + "}"})
+                    .Block("cameraDatas", {"- {ratio: 1.7778, cameraSize: 1, cameraPos: " + pos + "}",
+                                           "- {ratio: 1.3333, cameraSize: 1, cameraPos: " + pos + "}"})
                     .Text());
         std::string next = i + 1 < ch.stages.size() ? "Stage " + std::to_string(i + 2) : "";
         nodes += "  " + name + ":\n";
@@ -249,8 +249,7 @@ void ExpandCampaign(const Table& t, const CampaignSources& sources, Out& out) {
         if (row.Text("Stage").empty()) {
             if (chapter) ChapterFiles(*chapter, out, chapterRefs);
             const int expect = chapter ? chapter->number + 1 : 1;
-            if (number != expect)
-                row.Fail("chapters run 1, 2, 3... without gaps; expected " + std::to_string(expect));
+            if (number != expect) row.Fail("chapters run 1, 2, 3... without gaps; expected " + std::to_string(expect));
             chapter.emplace();
             chapter->number = number;
             chapter->row = &row;

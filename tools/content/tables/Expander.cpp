@@ -254,8 +254,7 @@ void FieldUnits(Context& c, const Table& t) {
         if (row.Text("Skill") != "None") SkillFiles(c, row, id);
         // An enemy general leads an army; a summoned unit can stand in a
         // troop slot of its class.
-        c.campaign.units[parts[2]] = {id, type == "General" ? "Gen" : parts[1],
-                                      size == "O" ? 1 : size == "OO" ? 2 : 4};
+        c.campaign.units[parts[2]] = {id, type == "General" ? "Gen" : parts[1], size == "O" ? 1 : size == "OO" ? 2 : 4};
     }
 }
 
