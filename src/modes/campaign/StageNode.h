@@ -6,6 +6,8 @@
 // is previewed or selected. Beside it live the node's small widgets and
 // the reward entry of a stage preview.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,10 @@ public:
     Qirv::UI::SlideViewChild* SlideChild() const;
     /// The pan-and-zoom view the node belongs to, if any.
     Qirv::UI::SlideView* View() const;
+
+    /// Answers whether the walkthrough shows an arrow of its own (the
+    /// overlay's or the map's); the walkthrough sets it, unset means none.
+    static inline std::function<bool()> tutorialArrowShowing;
 
 protected:
     void Awake() override;

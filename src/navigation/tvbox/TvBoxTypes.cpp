@@ -4,4 +4,8 @@
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
-void RegisterTvBoxTypes() {}
+void RegisterTvBoxTypes() {
+    using engine::Register;
+    Register<TvBox_NavigationStage>();
+    Register<TvBox_StagePreviewCard>();
+}

@@ -35,7 +35,9 @@ public:
     glm::vec2 finalPosBar{0};
 
 private:
-    engine::Ref<StageInfo_CardBar> _stageInfoCardBar;
+    void LoadEnemyCards();
+
+    engine::Ref<engine::Component> _stageInfoCardBar;
     float _offSetY = 0;
     engine::Ref<engine::Template> _stageRewardItemUIRef;
     engine::Ref<engine::Object> _rewardNode;
