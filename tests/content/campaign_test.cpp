@@ -32,7 +32,7 @@ const std::string kFieldUnits =
     "Enemy.Inf.Drevik,General,L,O,2600,300,230,7,Melee,Damage,Opponent,Collision,Front,1.9,Sweep\n";
 const std::string kFields = "Id,Name\nEnvironment.Forest.Default,Forest\nEnvironment.Winter.Default,Winter\n";
 const std::string kHead = "Chapter,Stage,Environment,Level,Map,Road,Inf,Skr,Cav,Gen,Adv,Reward\n";
-const std::string kChapter = "1,,Forest,1,1000x800,100:700 500:700 500:300,,,,,,\n";
+const std::string kChapter = "1,,Forest,1,4000x2000,1900:1100 2300:1100 2300:300,,,,,,\n";
 
 std::map<std::string, std::string> Sources(const std::string& campaign) {
     return {{"roster.csv", kRoster},
@@ -103,15 +103,18 @@ TEST(CampaignTable, AChapterBecomesItsStagesChapterAssetAndMap) {
     EXPECT_EQ(container["_chapters"][0].as<std::string>(), "bundles/campaign/Asset.Campaign.1");
 
     // The map: the art's size in world units, one node a stage in one chain,
-    // spread evenly along the road (its length is 800 pixels, so a node
-    // every 4 units), each framed at the middle of the screen.
+    // spread evenly along the road (its length is 1200 pixels, so a node
+    // every 6 units), each framed at the middle of the screen unless that
+    // would show past the art's edge: the view is 10.8 units high, so on a
+    // map 20 high its middle keeps within 4.6 of the map's.
     YAML::Node map = YAML::Load(files.at("bundles/campaign/Map.Campaign.1.yaml"));
     EXPECT_EQ(map["components"]["SpriteRenderer"]["sprite"].as<std::string>(), "art/campaign/chapter_1");
-    EXPECT_EQ(map["children"]["Bounds"]["scale"][0].as<double>(), 10);
-    EXPECT_EQ(map["children"]["Bounds"]["scale"][1].as<double>(), 8);
+    EXPECT_EQ(map["children"]["Bounds"]["scale"][0].as<double>(), 40);
+    EXPECT_EQ(map["children"]["Bounds"]["scale"][1].as<double>(), 20);
     YAML::Node nodes = map["components"]["ChapterMap_Campaign"]["_stageNodes"];
     ASSERT_EQ(nodes.size(), 3u);
-    const std::vector<std::pair<double, double>> at = {{-4, -3}, {0, -3}, {0, 1}};
+    const std::vector<std::pair<double, double>> at = {{-1, -1}, {3, 1}, {3, 7}};
+    const std::vector<double> framedY = {-1, 1, 4.6};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const std::string name = "Stage " + std::to_string(i + 1);
@@ -134,8 +137,10 @@ TEST(CampaignTable, AChapterBecomesItsStagesChapterAssetAndMap) {
         const std::string focus = node["focusSettings"].as<std::string>();
         YAML::Node frame = YAML::Load(files.at(focus + ".yaml"))["cameraDatas"];
         ASSERT_EQ(frame.size(), 2u);
-        EXPECT_DOUBLE_EQ(frame[0]["cameraPos"][0].as<double>() + at[i].first, 0);
-        EXPECT_DOUBLE_EQ(frame[0]["cameraPos"][1].as<double>() + at[i].second, 0);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_DOUBLE_EQ(frame[k]["cameraPos"][0].as<double>(), -at[i].first);
+            EXPECT_DOUBLE_EQ(frame[k]["cameraPos"][1].as<double>(), -framedY[i]);
+        }
     }
 }
 
@@ -335,9 +340,9 @@ TEST(ShippedCampaign, EachMapLaysItsStagesAlongOneChainInsideTheArt) {
 }
 
 TEST(ShippedCampaign, TheBattleFixturesFightTheShippedStages) {
-    // tests/content/data holds test battles of each chapter's first and last
-    // stage; their defenders must still be the stages' armies.
-    const fs::path data = fs::path(__FILE__).parent_path() / "data";
+    // The developer tool's test battles of each chapter's first and last
+    // stage: their defenders must still be the stages' armies.
+    const fs::path data = VELLMARK_CAMPAIGN_BATTLES;
     std::map<std::string, YAML::Node> byArmy;
     std::vector<YAML::Node> firstAndLast;
     for (const auto& ch : Chapters()) {

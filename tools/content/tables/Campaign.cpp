@@ -1,5 +1,6 @@
 #include "Campaign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -9,8 +10,10 @@ namespace tables {
 
 namespace {
 
-// Art is drawn at 100 pixels a world unit, the sprites' default.
+// Art is drawn at 100 pixels a world unit, the sprites' default, and the
+// view at scale 1 shows the 1080 canvas units of the screen's height.
 constexpr double kPixelsPerUnit = 100;
+constexpr double kViewHeight = 10.8;
 
 const std::vector<std::string> kFields = {"Forest", "Desert", "Spring", "Winter", "Bamboo", "Swamp"};
 const std::vector<std::string> kSlots = {"Inf", "Skr", "Cav", "Gen", "Adv"};
@@ -40,6 +43,12 @@ std::string Fixed(double v) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
+}
+
+std::string Fixed4(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    return buf;
 }
 
 int PositiveInt(const Row& row, const std::string& column, const std::string& text) {
@@ -188,13 +197,19 @@ void MapFiles(const Chapter& ch, const std::string& chapterId, Out& out) {
         const double x = (at[i].x - ch.width / 2.0) / kPixelsPerUnit;
         const double y = (ch.height / 2.0 - at[i].y) / kPixelsPerUnit;
         const std::string focus = "data/campaign/focus/" + ch.stages[i].id;
-        // The view frames the node at the middle of any screen.
-        const std::string pos = "[" + Fixed(-x) + ", " + Fixed(-y) + ", 0]";
+        // The view frames the node at the middle of the screen, moved only
+        // as far as keeps the view on the art: a view 10.8 units high and as
+        // wide as the screen's shape makes it.
+        std::vector<std::string> frames;
+        for (double ratio : {1.7778, 1.3333}) {
+            const double spanX = std::max(0.0, ch.width / kPixelsPerUnit / 2 - kViewHeight * ratio / 2);
+            const double spanY = std::max(0.0, ch.height / kPixelsPerUnit / 2 - kViewHeight / 2);
+            const std::string pos =
+                "[" + Fixed(-std::clamp(x, -spanX, spanX)) + ", " + Fixed(-std::clamp(y, -spanY, spanY)) + ", 0]";
+            frames.push_back("- {ratio: " + Fixed4(ratio) + ", cameraSize: 1, cameraPos: " + pos + "}");
+        }
         out.Put(*ch.stages[i].row, focus + ".yaml",
-                Doc("Qirv.CameraSize.CameraSizeAsset")
-                    .Block("cameraDatas", {"- {ratio: 1.7778, cameraSize: 1, cameraPos: " + pos + "}",
-                                           "- {ratio: 1.3333, cameraSize: 1, cameraPos: " + pos + "}"})
-                    .Text());
+                Doc("Qirv.CameraSize.CameraSizeAsset").Block("cameraDatas", frames).Text());
         std::string next = i + 1 < ch.stages.size() ? "Stage " + std::to_string(i + 2) : "";
         nodes += "  " + name + ":\n";
         nodes += "    from: Campaign/StageNode\n";
