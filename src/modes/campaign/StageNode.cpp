@@ -200,7 +200,8 @@ void StageNode::SetupStar(engine::Ref<engine::Template> starRef, int starCount) 
     if (starRef && !_starNode) {
         if (engine::Object* made = engine::Instantiate(starRef, GetObject())) {
             _starNode = made->GetComponent<StageNode_Stars>();
-            if (!_starNode) engine::log::Error("campaign", "the star template '{}' has no star display", starRef->AssetName());
+            if (!_starNode)
+                engine::log::Error("campaign", "the star template '{}' has no star display", starRef->AssetName());
         }
     }
     if (StageNode_Stars* stars = _starNode.Get()) stars->_stageId = _id;
@@ -216,7 +217,8 @@ engine::Routine StageNode::SetupStarRoutine(int starCount) {
 void StageNode::SetupScore(engine::Ref<engine::Template> scoreRef, int score) {
     if (!_scoreNode && scoreRef) {
         engine::Object* parent = _anchorTop ? _anchorTop.Get() : GetObject();
-        if (engine::Object* made = engine::Instantiate(scoreRef, parent)) _scoreNode = made->GetComponent<StageNode_Score>();
+        if (engine::Object* made = engine::Instantiate(scoreRef, parent))
+            _scoreNode = made->GetComponent<StageNode_Score>();
     }
     StageNode_Score* display = _scoreNode.Get();
     if (display) display->_stageId = _id;
@@ -313,8 +315,7 @@ engine::Routine StageNode::RewardEffects(float delay) {
             if (MainHud* hud = MainHud::Default()) hud->ShowFlyingExp(item.Qty, at);
     engine::Ref<StageNode> self(this);
     auto finish = [self, delta, at] {
-        if (CampaignSlider* slider = CampaignSlider::Default();
-            slider && slider->GetObject()->ActiveInHierarchy())
+        if (CampaignSlider* slider = CampaignSlider::Default(); slider && slider->GetObject()->ActiveInHierarchy())
             slider->SpawnStars(delta, at);
         if (DataManagement* d = DataManagement::Instance()) d->SetStageResultCache(nullptr);
         (void)self;

@@ -61,8 +61,7 @@ TEST_F(ChapterList, TheOlderStageIconShowsItsCrowns) {
     icon->SetCrown(0);  // no button wired yet: nothing to do
     const engine::TypeInfo* type = icon->Type();
     for (auto& f : type->fields)
-        if (f.name == "_btnIcon")
-            *static_cast<engine::Ref<engine::Button>*>(f.at(type->fromHandle(icon))) = button;
+        if (f.name == "_btnIcon") *static_cast<engine::Ref<engine::Button>*>(f.at(type->fromHandle(icon))) = button;
     icon->SetCrown(0);
     EXPECT_FALSE(button->Interactable());
     icon->SetCrown(2);

@@ -6,6 +6,7 @@
 #include "data/DataTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
@@ -166,6 +167,22 @@ TEST_F(Nodes, FocusAtOnceOrOverTime) {
     node->SetFocused();
     EXPECT_EQ(previews, 2);
     EXPECT_NEAR(node->GetTransform()->Position().x, 0, 1e-4);
+}
+
+// A stage near the edge of the art comes only as far towards the centre as
+// keeps the whole screen on the art.
+TEST_F(Nodes, TheGlideStopsAtTheEdgeOfTheArt) {
+    Make<engine::Camera>(*world, "Main Camera");  // 10.8 units high; 19.2 wide at 16:9
+    engine::Object* bounds = world->CreateUnbuilt("Bounds", view);
+    bounds->GetTransform()->SetLocalScale({20, 12, 1});
+    world->FinishBuilding(bounds);
+    view->GetComponent<Qirv::UI::SlideView>()->boundBox = bounds->GetTransform();
+    const glm::vec3 at{8, 5, 0};
+    StageNode* node = Node("Stage 9", at);
+    node->SetFocusSettings(Framing(at, "test/edge"));
+    node->SetFocusSlowly(0);
+    EXPECT_NEAR(view->GetTransform()->Position().x, -0.4f, 1e-3);
+    EXPECT_NEAR(view->GetTransform()->Position().y, -0.6f, 1e-3);
 }
 
 TEST_F(Nodes, RewardEntriesShowResourcesBareAndCardsWithTheirCount) {

@@ -288,6 +288,8 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     auto* dpad = nav->DpadMapCampaign();
     ASSERT_NE(dpad, nullptr);
     EXPECT_EQ(dpad->DpadMapElements().size(), 3u);
+    // The map's own ring marks the stage in play, also once the focus frame hides for good.
+    EXPECT_TRUE(dpad->GetObject()->Find("Ring")->ActiveSelf());
 
     dpad->OnKeyPressed(DpadInput::DpadKey::Left);  // before the first comes the last
     EXPECT_EQ(nav->CurrentIndex(), 2);
@@ -295,6 +297,7 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     Frames(40);
     // The view has glided the last stage to the centre and its preview shows.
     EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    EXPECT_NEAR(dpad->GetTransform()->Position().x, Node(c, 2)->GetTransform()->Position().x, 0.01);
     auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
     EXPECT_EQ(card->RewardNode()->ChildCount(), 2u);  // gold and experience
 
