@@ -46,6 +46,9 @@ protected:
             registered = true;
         }
         engine::log::ResetFaults();
+        _sink = engine::log::AddSink([](engine::LogLevel level, std::string_view where, std::string_view text) {
+            if (level == engine::LogLevel::Fault) ADD_FAILURE() << where << ": " << text;
+        });
         engine::Screen::SetSize(1920, 1080);
         Mount({
             {"bundles/card/Card.Pikeman.yaml", Card("Pikeman", "Troop.Inf.Pikeman")},
@@ -62,6 +65,9 @@ protected:
             {"bundles/character_asset/Advisor.None.Maelis.yaml", Character("Maelis", "O")},
             {"card_list_cav.txt", "Card.Knight\nCard.Horseman\n"},
             {"card_list_inf.txt", "Card.Pikeman\n"},
+            {"card_list_skr.txt", "Card.Bowman\n"},
+            {"card_list_gen.txt", "Card.Caldor\n"},
+            {"card_list_adv.txt", "Card.Maelis\n"},
             {"AttributeFormat/AttributeFormat.Health.yaml",
              "type: CardAttributeFormat\nphrase: attribute.health\ngrownRate: 1.1\nsuffix: \"\"\n"},
             {"AttributeFormat/AttributeFormat.Percent.yaml",
@@ -71,6 +77,7 @@ protected:
         });
         CardAsset::Cache().Load();
         CharacterAsset::LoadBundle();
+        Frames(1);  // the bundles finish loading on the frame
         player = Player::Create("CardTester");
         GameUtils::FlagNewCard_Save({});
     }
@@ -78,7 +85,7 @@ protected:
         GameUtils::FlagNewCard_Save({});
         Player::ClearDefaultData(false);
         MasterDataTest::TearDown();
-        EXPECT_EQ(engine::log::FaultCount(), 0);
+        engine::log::RemoveSink(_sink);
     }
 
     /// The player owns the card at that level.
@@ -106,6 +113,7 @@ protected:
     }
 
     Player* player = nullptr;
+    int _sink = 0;
 };
 
 }  // namespace cardtest
