@@ -68,6 +68,8 @@ protected:
             {"card_list_skr.txt", "Card.Bowman\n"},
             {"card_list_gen.txt", "Card.Caldor\n"},
             {"card_list_adv.txt", "Card.Maelis\n"},
+            {"CardUpgradeData_Container.yaml",
+             "type: CardUpgradeData_Container\nData:\n  Card.Rare.2: {CardReq: 2, GoldCost: 100, ExpGain: 5}\n"},
             {"AttributeFormat/AttributeFormat.Health.yaml",
              "type: CardAttributeFormat\nphrase: attribute.health\ngrownRate: 1.1\nsuffix: \"\"\n"},
             {"AttributeFormat/AttributeFormat.Percent.yaml",
