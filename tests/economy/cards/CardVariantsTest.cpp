@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
+#include "data/army/ArmyData_Server.h"
+#include "data/assets/CardAttributes.h"
 #include "data/player/ProfileData.h"
+#include "economy/cards/Attributes.h"
 #include "economy/cards/CardBarDisplay.h"
 #include "economy/cards/CardDisplayVariants.h"
 #include "economy/cards/Popup_SelectCard.h"
@@ -120,4 +123,44 @@ TEST_F(Variants, ASmallCardTogglesItsEquippedLookOnlyOnAChange) {
     EXPECT_TRUE(card->Equiped());
     card->Hide();
     EXPECT_EQ(card->imgCard->GetSprite(), nullptr);  // no hidden picture given: none shown
+}
+
+TEST_F(Variants, TheOlderCardRowAndTheBarsUncalledOperationsStillWork) {
+    auto value = std::make_unique<FloatValueAsset>();
+    value->Value = 100;
+    auto* base = static_cast<FloatValueAsset*>(engine::Resources::Add(std::move(value), "base"));
+    AttributeData health;
+    health.formatId = "AttributeFormat.Health";
+    health.baseAssetValue = engine::Ref<FloatValueAsset>(base);
+    auto* row = Make<AttributesCompoment>("Row");
+    row->txtValue = engine::Ref<engine::Text>(Obj("Value", row->GetObject())->AddComponent<engine::Text>());
+    row->SetupCard_backup(health, 3, true);
+    EXPECT_EQ(row->txtValue->GetText(), "121 <color=green>+ 12");
+    row->SetupCard_backup(health, 3, false);
+    EXPECT_EQ(row->txtValue->GetText(), "121");
+
+    // The next training level, shown without touching the record.
+    Own("Card.Pikeman", 2);
+    auto* card = Make<CardDisplay>("Next");
+    card->SetupNextLevel("Card.Pikeman");
+    EXPECT_EQ(card->Data()->trainLevel, 1);
+    EXPECT_EQ(Player::GetData<CardProgressData>("Card.Pikeman")->TrainLvl, 0);
+
+    auto* bar = Make<CardBarDisplay>("Bar");
+    bar->node = engine::Ref<engine::Transform>(Obj("Node", bar->GetObject())->GetTransform());
+    bar->cardTroopRef = Tmpl("components: {CardBattle: {btnPlus: Plus}}\nchildren: {Plus: {components: {Button: {}, TriggerButton: {}}}}\n", "Test/BarCard");
+    ArmyData_Server army;
+    army.Inf = std::make_shared<CharData_Server>();
+    army.Inf->Id = "Troop.Inf.Pikeman";
+    army.Inf->Qty = 4;
+    bar->LoadArmy(Team::Player, static_cast<const IArmyData*>(&army), nullptr);
+    ASSERT_EQ(bar->Cards().size(), 1u);
+    bar->SetCardOverSize(true);
+    EXPECT_FALSE(bar->Cards()[0]->btnPlus->GetObject()->GetComponent<engine::Button>()->Interactable());
+    bar->ShowCards(false);  // cards without an animation state machine are passed over
+    Frames(2);
+    bar->ClearCards();
+    EXPECT_TRUE(bar->Cards().empty());
+    Frames(1);
+    EXPECT_EQ(bar->node->ChildCount(), 0u);
 }
