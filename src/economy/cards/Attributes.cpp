@@ -14,9 +14,7 @@
 
 namespace AttributeNumbers {
 
-float ValueAt(float baseValue, float grownRate, int level) {
-    return baseValue * std::pow(grownRate, float(level - 1));
-}
+float ValueAt(float baseValue, float grownRate, int level) { return baseValue * std::pow(grownRate, float(level - 1)); }
 
 double Round(float value, const std::string& suffix) {
     if (!std::isfinite(value)) return 0;

@@ -25,10 +25,14 @@ void Popup_CardInfoMini::PlaceInside(glm::vec3 position) {
     engine::Rect area = parent->WorldRect();
     engine::Rect tip = _infogroup->WorldRect();
     glm::vec3 shift(0);
-    if (tip.x < area.x) shift.x = area.x - tip.x;
-    else if (tip.x + tip.width > area.x + area.width) shift.x = area.x + area.width - tip.x - tip.width;
-    if (tip.y + tip.height > area.y + area.height) shift.y = area.y + area.height - tip.y - tip.height;
-    else if (tip.y < area.y) shift.y = area.y - tip.y;
+    if (tip.x < area.x)
+        shift.x = area.x - tip.x;
+    else if (tip.x + tip.width > area.x + area.width)
+        shift.x = area.x + area.width - tip.x - tip.width;
+    if (tip.y + tip.height > area.y + area.height)
+        shift.y = area.y + area.height - tip.y - tip.height;
+    else if (tip.y < area.y)
+        shift.y = area.y - tip.y;
     _infogroup->SetPosition(position + shift);
 }
 

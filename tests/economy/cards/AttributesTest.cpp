@@ -27,7 +27,8 @@ protected:
     TechModel Tech(float step, int level) {
         auto stepAsset = std::make_unique<FloatValueAsset>();
         stepAsset->Value = step;
-        auto* s = static_cast<FloatValueAsset*>(engine::Resources::Add(std::move(stepAsset), "step" + std::to_string(++_values)));
+        auto* s = static_cast<FloatValueAsset*>(
+            engine::Resources::Add(std::move(stepAsset), "step" + std::to_string(++_values)));
         auto tech = std::make_unique<TechAsset>();
         tech->stepValueAsset = engine::Ref<FloatValueAsset>(s);
         auto* t = static_cast<TechAsset*>(engine::Resources::Add(std::move(tech), "tech" + std::to_string(_values)));
@@ -55,15 +56,15 @@ TEST_F(Rows, TheNumberRules) {
         double shown;
     };
     const Case cases[] = {
-        {121.00001f, "", 121},  // growth in single precision lands a hair off
-        {12.7f, "", 12},        // no unit: cut to a whole number, not rounded up
-        {12.7f, "%", 12.7},
-        {12.25f, "%", 12.3},    // halves away from zero
-        {1.15f, "s", 1.2},      // read as the decimal it shows, though the float is below
-        {-3.75f, "", -3},       // cut towards zero
+        {121.00001f, "", 121},                       // growth in single precision lands a hair off
+        {12.7f, "", 12},                             // no unit: cut to a whole number, not rounded up
+        {12.7f, "%", 12.7},    {12.25f, "%", 12.3},  // halves away from zero
+        {1.15f, "s", 1.2},                           // read as the decimal it shows, though the float is below
+        {-3.75f, "", -3},                            // cut towards zero
         {0.f, "", 0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(AttributeNumbers::Round(c.value, c.suffix), c.shown) << c.value << c.suffix;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(AttributeNumbers::Round(c.value, c.suffix), c.shown) << c.value << c.suffix;
     EXPECT_FLOAT_EQ(AttributeNumbers::ValueAt(100, 1.1f, 3), 121.f);
     EXPECT_FLOAT_EQ(AttributeNumbers::ValueAt(100, 1.7f, 1), 100.f);  // level 1 is the base whatever the growth
     EXPECT_EQ(AttributeNumbers::Text(12), "12");

@@ -148,7 +148,9 @@ TEST_F(Variants, TheOlderCardRowAndTheBarsUncalledOperationsStillWork) {
 
     auto* bar = Make<CardBarDisplay>("Bar");
     bar->node = engine::Ref<engine::Transform>(Obj("Node", bar->GetObject())->GetTransform());
-    bar->cardTroopRef = Tmpl("components: {CardBattle: {btnPlus: Plus}}\nchildren: {Plus: {components: {Button: {}, TriggerButton: {}}}}\n", "Test/BarCard");
+    bar->cardTroopRef = Tmpl(
+        "components: {CardBattle: {btnPlus: Plus}}\nchildren: {Plus: {components: {Button: {}, TriggerButton: {}}}}\n",
+        "Test/BarCard");
     ArmyData_Server army;
     army.Inf = std::make_shared<CharData_Server>();
     army.Inf->Id = "Troop.Inf.Pikeman";

@@ -121,7 +121,7 @@ TEST_F(Cards, AChangeRequestListenerIsTakenOncePerSecondAndAHalf) {
     int first = 0, second = 0, third = 0;
     card->SetCardRequestChangeListener([&](CardBattle*) { ++first; });
     card->SetCardRequestChangeListener([&](CardBattle*) { ++second; });  // too soon: ignored
-    Frames(48);                                                           // 1.6 s
+    Frames(48);                                                          // 1.6 s
     card->SetCardRequestChangeListener([&](CardBattle*) { ++third; });
     card->btnChange->CheckClick();
     EXPECT_EQ(first, 1);
@@ -162,7 +162,8 @@ TEST_F(Cards, TheTrainingBadgeCountsTiersAndArrows) {
         EXPECT_EQ(TrainLevelDisplay::ArrowsOf(c.level, 4), c.arrows) << c.level;
     }
     auto* badge = Make<TrainLevelDisplay>("Badge");
-    for (int i = 0; i < 4; ++i) badge->sockets.emplace_back(Obj("Socket", badge->GetObject())->AddComponent<engine::Image>());
+    for (int i = 0; i < 4; ++i)
+        badge->sockets.emplace_back(Obj("Socket", badge->GetObject())->AddComponent<engine::Image>());
     badge->gem = engine::Ref<engine::Image>(Obj("Gem", badge->GetObject())->AddComponent<engine::Image>());
     badge->SetLevel(6);
     int shown = 0;
@@ -177,7 +178,8 @@ TEST_F(Cards, SelectingANewCardTakesItOffTheNewList) {
     auto* display = Make<CardDisplay>("Card");
     auto* select = Obj("Select", display->GetObject());
     select->AddComponent<engine::Button>();
-    display->btnSelect = engine::Ref<Qirv::Tutorial::TriggerButton>(select->AddComponent<Qirv::Tutorial::TriggerButton>());
+    display->btnSelect =
+        engine::Ref<Qirv::Tutorial::TriggerButton>(select->AddComponent<Qirv::Tutorial::TriggerButton>());
     display->imgNew = engine::Ref<engine::Image>(Obj("New", display->GetObject())->AddComponent<engine::Image>());
     display->Setup("Card.Pikeman");
     Frames(1);
@@ -220,7 +222,8 @@ TEST_F(Cards, TheBarReadsFromTheEdgeInwardAndSkipsEmptySlots) {
     ArmyData_Battle battle(army);
     right->LoadArmy(Team::Enemy, &battle, nullptr);
     Frames(1);
-    EXPECT_EQ(Order(*right), (std::vector<std::string>{"Troop.Inf.Pikeman", "Troop.Cav.Horseman", "Advisor.None.Maelis"}));
+    EXPECT_EQ(Order(*right),
+              (std::vector<std::string>{"Troop.Inf.Pikeman", "Troop.Cav.Horseman", "Advisor.None.Maelis"}));
     EXPECT_EQ(troops(*right), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Inf.Pikeman"}));
 
     // The troops take the amount listener; heroes never do, so a general of
@@ -229,7 +232,8 @@ TEST_F(Cards, TheBarReadsFromTheEdgeInwardAndSkipsEmptySlots) {
     CardBattle::AmountChanged count = [&](CardBattle*, int, int) { ++changed; };
     right->LoadArmy(Team::Player, static_cast<const IArmyData*>(&army), count);
     Frames(1);
-    EXPECT_EQ(Order(*right), (std::vector<std::string>{"Troop.Inf.Pikeman", "Troop.Cav.Horseman", "Advisor.None.Maelis"}));
+    EXPECT_EQ(Order(*right),
+              (std::vector<std::string>{"Troop.Inf.Pikeman", "Troop.Cav.Horseman", "Advisor.None.Maelis"}));
     right->Cards()[0]->OnPlusClick();
     EXPECT_EQ(changed, 1);
     EXPECT_NE(right->LoadCard(Team::Player, army.Gen.get(), _armyCard.Get(), count), nullptr);
@@ -250,7 +254,7 @@ components:
 children:
   Select: {components: {Button: {}, TriggerButton: {}}}
 )",
-         "Test/PickCard");
+                         "Test/PickCard");
     Tmpl(R"(
 components:
   Popup_SelectCard_Conquer: {content: List}
@@ -259,9 +263,8 @@ children:
 )",
          Popup_SelectCard_Conquer::kTemplate);
     std::vector<std::string> answers;
-    auto* picker = Popup_SelectCard_Conquer::ShowSelect(CharClass::Cav, CharType::Troop, [&](CardDisplay* card) {
-        answers.push_back(card ? card->CardId() : "null");
-    });
+    auto* picker = Popup_SelectCard_Conquer::ShowSelect(
+        CharClass::Cav, CharType::Troop, [&](CardDisplay* card) { answers.push_back(card ? card->CardId() : "null"); });
     ASSERT_NE(picker, nullptr);
     picker->_cardTroopRef = picker->_cardHeroRef = pickCard;
     Frames(2);
