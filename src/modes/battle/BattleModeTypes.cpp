@@ -7,6 +7,7 @@
 #include "modes/battle/BattleController.h"
 #include "modes/battle/BattleCounterUI.h"
 #include "modes/battle/BattleLayer.h"
+#include "modes/battle/BattleRehearsal.h"
 #include "modes/battle/BattleResultLayer.h"
 #include "modes/battle/GameRoundAnimator.h"
 #include "modes/battle/KillLabel.h"
@@ -27,4 +28,5 @@ void RegisterBattleModeTypes() {
     Register<BattleEventResultLayer>();
     Register<ClanBossResultLayer>();
     Register<RemainForceDisplay>();
+    Register<BattleRehearsal>();
 }
