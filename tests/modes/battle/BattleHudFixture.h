@@ -11,6 +11,7 @@
 #include "engine/content/TextAsset.h"
 #include "foundation/time/TimeScale.h"
 #include "modes/battle/BattleModeTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
 
 namespace battlehudtest {
 
@@ -23,6 +24,7 @@ struct BattleHudFixture : scenetest::SceneFixture {
         SceneFixture::SetUp();
         RegisterDataTypes();
         RegisterBattleTypes();
+        RegisterWidgetTypes();
         RegisterCardTypes();
         RegisterBattleModeTypes();
         Player::ClearDefaultData(false);
