@@ -198,8 +198,9 @@ TEST_F(Shipped, EveryMadeAssetParsesAndEveryNameItGivesResolves) {
                                                "_valueFloatAsset",  "CharIdRef",         "attribute",
                                                "stepValueAsset",    "baseAssetValue"};
     const std::set<std::string> listFields = {
-        "values",          "cardTrainAssets", "Data",         "Packages",     "ResearchUpgradeData", "InfantryItems",
-        "SkirmisherItems", "CalvaryItems",    "GeneralItems", "AdvisorItems", "ManagementItems",     "Cards"};
+        "values",          "cardTrainAssets", "Data",         "Packages",     "ResearchUpgradeData",
+        "InfantryItems",   "SkirmisherItems", "CalvaryItems", "GeneralItems", "AdvisorItems",
+        "ManagementItems", "Cards",           "_stages",      "_chapters"};
     const std::set<std::string> imageFields = {"icon", "LevelBar", "CardBack", "_background"};
     const std::set<std::string> phraseFields = {"displayName", "shortName",   "Description",
                                                 "phrase",      "Phrase",      "name",
@@ -214,7 +215,13 @@ TEST_F(Shipped, EveryMadeAssetParsesAndEveryNameItGivesResolves) {
             const std::string v = n.as<std::string>();
             // The display names of formats and the names of leagues and
             // fields are plain text, not phrases.
-            bool plain = (key == "displayName" && type == "CardAttributeFormat") || key == "Name" || key == "_name";
+            // A chapter's name is a phrase.
+            bool plain = (key == "displayName" && type == "CardAttributeFormat") || key == "Name" ||
+                         (key == "_name" && type != "ChapterAsset");
+            if (key == "_name" && type == "ChapterAsset") {
+                for (const char* lang : {"English", "Iran"})
+                    EXPECT_TRUE(phrases[lang].count(v)) << lang << " lacks " << v;
+            }
             if (assetFields.count(key) || listFields.count(key) || (type == "ChestInfo_Container" && key != "type"))
                 EXPECT_TRUE(Has(v + ".yaml")) << type << "." << key << " names " << v;
             else if (imageFields.count(key) || (key == "Value" && type == "Qirv.ReferenceValue.SpriteAsset"))
@@ -233,6 +240,8 @@ TEST_F(Shipped, EveryMadeAssetParsesAndEveryNameItGivesResolves) {
         if (file.size() < 5 || file.substr(file.size() - 5) != ".yaml") continue;
         YAML::Node doc;
         ASSERT_NO_THROW(doc = YAML::LoadFile((Root() / file).string()));
+        // The chapter maps are templates; the game's check loads those.
+        if (file.rfind("bundles/campaign/Map.", 0) == 0) continue;
         ASSERT_TRUE(doc["type"]) << "not a data asset";
         check(doc["type"].as<std::string>(), doc, "");
     }

@@ -1,5 +1,11 @@
 #include "navigation/tvbox/TvBoxTypes.h"
 
 #include "engine/core/Fields.h"
+#include "navigation/tvbox/TvBox_NavigationStage.h"
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
-void RegisterTvBoxTypes() {}
+void RegisterTvBoxTypes() {
+    using engine::Register;
+    Register<TvBox_NavigationStage>();
+    Register<TvBox_StagePreviewCard>();
+}

@@ -12,6 +12,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "modes/campaign/CampaignTypes.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
 #include "scenes/Popup_Confirm.h"
@@ -56,6 +57,9 @@ struct City : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCityTypes();
+        // The city opens the campaign bundle, whose chapter maps are made
+        // of the campaign's components.
+        RegisterCampaignTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);

@@ -1,0 +1,77 @@
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
+
+#include "engine/content/Instantiate.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "modes/campaign/StageNode.h"
+
+namespace {
+void DestroyChildren(engine::Object* parent) {
+    if (!parent) return;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) engine::Object::Destroy(parent->Child(i));
+}
+
+void Fill(engine::Object* parent, const engine::Ref<engine::Template>& tmpl, const std::vector<RewardItemData>& items) {
+    if (!parent || !tmpl) return;
+    for (const RewardItemData& reward : items)
+        if (engine::Object* made = engine::Instantiate(tmpl, parent))
+            if (auto* entry = made->GetComponent<StageRewardItem_UI>()) entry->Setup(reward);
+}
+}  // namespace
+
+void TvBox_StagePreviewCard::Describe(engine::Fields<TvBox_StagePreviewCard>& f) {
+    f.Base<engine::Component>();
+    f.Add("_stageInfoCardBar", &TvBox_StagePreviewCard::_stageInfoCardBar);
+    f.Add("_offSetY", &TvBox_StagePreviewCard::_offSetY);
+    f.Add("_stageRewardItemUIRef", &TvBox_StagePreviewCard::_stageRewardItemUIRef);
+    f.Add("_rewardNode", &TvBox_StagePreviewCard::_rewardNode);
+    f.Add("_rewardNode3Star", &TvBox_StagePreviewCard::_rewardNode3Star);
+    f.Add("_claimedNode", &TvBox_StagePreviewCard::_claimedNode);
+    f.Add("_claimedNode3Star", &TvBox_StagePreviewCard::_claimedNode3Star);
+    f.Action("HideCard", &TvBox_StagePreviewCard::HideCard);
+}
+
+void TvBox_StagePreviewCard::SetupPreviewCard(const StageNodeData& data, glm::vec3 stagePos) {
+    _data = data;
+    _stagePos = stagePos;
+    LoadEnemyCards();
+    SetTranform();
+    SetupUI();
+}
+
+void TvBox_StagePreviewCard::SetTranform() {
+    glm::vec2 v{0.5f, 0.5f};
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        const glm::vec2 pixel = camera->WorldToScreen(_stagePos);
+        const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+        // Screen pixels run downwards; the viewport runs upwards.
+        if (w > 0 && h > 0) v = {pixel.x / w, 1 - pixel.y / h};
+    }
+    temp = v;
+    finalPosBar = {0, _offSetY + v.y};
+    if (engine::Component* bar = _stageInfoCardBar.Get()) bar->GetTransform()->SetPosition({0, _offSetY + v.y, 0});
+}
+
+void TvBox_StagePreviewCard::SetupUI() {
+    DestroyChildren(_rewardNode.Get());
+    DestroyChildren(_rewardNode3Star.Get());
+    if (_data._score <= 0) {
+        if (engine::Object* claimed = _claimedNode.Get()) claimed->SetActive(false);
+        Fill(_rewardNode.Get(), _stageRewardItemUIRef, _data._rewardItems);
+    } else if (engine::Object* claimed = _claimedNode.Get()) {
+        claimed->SetActive(true);
+    }
+    if (_data._rewardCards.empty()) return;
+    if (_data._score == 3) {
+        if (engine::Object* claimed = _claimedNode3Star.Get()) claimed->SetActive(true);
+        return;
+    }
+    if (engine::Object* claimed = _claimedNode3Star.Get()) claimed->SetActive(false);
+    Fill(_rewardNode3Star.Get(), _stageRewardItemUIRef, _data._rewardCards);
+}
+
+void TvBox_StagePreviewCard::LoadEnemyCards() {}
+
+void TvBox_StagePreviewCard::HideCard() {}

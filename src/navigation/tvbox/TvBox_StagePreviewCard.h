@@ -1,0 +1,49 @@
+#pragma once
+// TvBox_StagePreviewCard: the preview of the stage in view on a map
+// screen: the enemy army's cards at the height of the stage, the stage's
+// rewards and its card rewards, or the marks that they have been won.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "data/campaign/StageNodeData.h"
+#include "engine/content/Template.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "modes/campaign/StageNavigation.h"
+
+class StageInfo_CardBar;
+
+class TvBox_StagePreviewCard : public engine::Component, public IStagePreviewCard {
+public:
+    static void Describe(engine::Fields<TvBox_StagePreviewCard>& f);
+
+    void SetupPreviewCard(const StageNodeData& data, glm::vec3 stagePos) override;
+    /// Places the card bar at the height of the stage.
+    void SetTranform();
+    void SetupUI();
+    void HideCard() override;
+
+    const StageNodeData& Data() const { return _data; }
+    glm::vec2 FinalPosBar() const { return finalPosBar; }
+    engine::Object* RewardNode() const { return _rewardNode.Get(); }
+    engine::Object* RewardNode3Star() const { return _rewardNode3Star.Get(); }
+    engine::Object* ClaimedNode() const { return _claimedNode.Get(); }
+    engine::Object* ClaimedNode3Star() const { return _claimedNode3Star.Get(); }
+
+    glm::vec2 temp{0};
+    glm::vec2 finalPosBar{0};
+
+private:
+    void LoadEnemyCards();
+
+    engine::Ref<engine::Component> _stageInfoCardBar;
+    float _offSetY = 0;
+    engine::Ref<engine::Template> _stageRewardItemUIRef;
+    engine::Ref<engine::Object> _rewardNode;
+    engine::Ref<engine::Object> _rewardNode3Star;
+    engine::Ref<engine::Object> _claimedNode;
+    engine::Ref<engine::Object> _claimedNode3Star;
+    StageNodeData _data;
+    glm::vec3 _stagePos{0};
+};
