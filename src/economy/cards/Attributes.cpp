@@ -75,6 +75,7 @@ void AttributesMini::Describe(engine::Fields<AttributesMini>& f) {
     f.Base<engine::Component>().Name("AttributesMini");
     f.Add("imgIcon", &AttributesMini::imgIcon);
     f.Add("txtValue", &AttributesMini::_txtValue);
+    f.Add("txtName", &AttributesMini::txtName);
 }
 
 void AttributesMini::Setup(AttributeData& attAsset, TechModel* techModel, int level) {
@@ -85,6 +86,9 @@ void AttributesMini::Setup(AttributeData& attAsset, TechModel* techModel, int le
     double value = AttributeNumbers::Round(raw, suffix);
     double bonus = AttributeNumbers::Round(TechBonus(raw, techModel), suffix);
     if (imgIcon && format) imgIcon->SetSprite(format->icon.Get());
+    if (txtName && format)
+        if (auto* local = txtName->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>())
+            local->SetPhraseName(format->phrase);
     if (!_txtValue) return;
     if (bonus <= 0)
         _txtValue->SetText(fmt::format(fmt::runtime(format_Info), Text(value), suffix));
@@ -100,6 +104,11 @@ void AttributesCompoment::Describe(engine::Fields<AttributesCompoment>& f) {
     f.Add("txtValue", &AttributesCompoment::txtValue);
     f.Add("imgIcon", &AttributesCompoment::imgIcon);
     f.Add("animator", &AttributesCompoment::animator);
+}
+
+void AttributesCompoment::PlayUpgrade() {
+    engine::Animator* a = animator ? animator.Get() : GetObject()->GetComponent<engine::Animator>();
+    if (a) a->SetTrigger("Upgrade");
 }
 
 void AttributesCompoment::SetNameAndIcon(AttributeData& att) {
@@ -118,7 +127,7 @@ void AttributesCompoment::SetupCard(AttributeData& att, int level, TechModel* te
     float value = AttributeNumbers::ValueAt(att.baseValue(), rate, level);
     float upgradeBonus = 0;
     if (upgrading) {
-        if (animator) animator->SetTrigger("Upgrade");
+        PlayUpgrade();
         upgradeBonus = value * (rate - 1.f);
     }
     UpdateCardValue(value, upgradeBonus, TechBonus(value, techModel), format ? format->suffix : "");
@@ -158,7 +167,7 @@ void AttributesCompoment::SetupTech(AttributeData& att, int level, bool upgradin
         else
             text = fmt::format(fmt::runtime(format_Info_Troop), n, 2);
     }
-    if (upgrading && animator) animator->SetTrigger("Upgrade");
+    if (upgrading) PlayUpgrade();
     if (txtValue) txtValue->SetText(text);
 }
 
@@ -173,7 +182,7 @@ void AttributesCompoment::SetupCard_backup(AttributeData& att, int level, bool u
     if (upgrading && std::fabs(rate - 1.f) > 0.0001f) {
         double gain = AttributeNumbers::Round(float(value) * (rate - 1.f), suffix);
         text = fmt::format(fmt::runtime(format_Info_Upgrade), (long long)value, suffix, (long long)gain, suffix);
-        if (animator) animator->SetTrigger("Upgrade");
+        PlayUpgrade();
     } else if (suffix == "s") {
         text = fmt::format(fmt::runtime(format_Info), Text(value), suffix);
     } else {

@@ -33,6 +33,8 @@ public:
 
     engine::Ref<engine::Image> imgIcon;
     engine::Ref<engine::Text> _txtValue;
+    /// The value's name (the format's phrase), when the line shows one.
+    engine::Ref<engine::Text> txtName;
     std::string format_Info = "{0}{1}";
     std::string format_Info_Tech = "<color=purple>{0}{1}";
 };
@@ -59,4 +61,6 @@ public:
 
 private:
     void SetNameAndIcon(AttributeData& att);
+    /// The row's own animation state machine when none is named.
+    void PlayUpgrade();
 };

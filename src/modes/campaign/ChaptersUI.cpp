@@ -43,6 +43,13 @@ void ChapterItemUI::SetItemSelectedListener(std::function<void(ChapterAsset*)> l
 void ChapterItemUI::Start() {
     _asset = CampaignData::GetChapterAsset(chapterId);
     _started = true;
+    // The chapter's name is a phrase of its own.
+    if (ChapterAsset* asset = _asset.Get(); asset && !asset->Name().empty())
+        if (engine::Text* name = _txtName.Get())
+            if (auto* phrase = name->GetComponent<Qirv::Localization::LocalBehaviour>()) {
+                phrase->SetPhraseName(asset->Name());
+                phrase->SetEnabled(true);
+            }
     UpdateUI(CheckUnlocked());
 }
 

@@ -16,7 +16,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "modes/stageinfo/BattleSide.h"
+#include "economy/cards/BattleSide.h"
 #include "modes/stageinfo/CharacterPreview.h"
 
 class CharacterAsset;

@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/stageinfo/ArmyPreview.h"
-#include "modes/stageinfo/BattleSide.h"
+#include "economy/cards/BattleSide.h"
 
 class BattlePreview : public engine::Component {
 public:

@@ -16,7 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "modes/stageinfo/BattleSide.h"
+#include "economy/cards/BattleSide.h"
 
 namespace engine {
 class Animator;

@@ -6,4 +6,17 @@
 #include "modes/stageinfo/StageInfoLayer_Conquer.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
 
-void RegisterStageInfoTypes() {}
+void RegisterStageInfoTypes() {
+    using engine::Register;
+    Register<CharacterPreview>();
+    Register<CharacterPreviewUI>();
+    Register<ScoutPreview>();
+    Register<SetupTroopStateBehaviour>();
+    Register<ArmyPreview>();
+    Register<BattlePreview>();
+    Register<StageInfo_CardBar>();
+    Register<StageInfoLayer>();
+    Register<StageInfoLayer_Conquer>();
+    Register<StageInfoController>();
+    Register<StageInfoController_Defensive>();
+}

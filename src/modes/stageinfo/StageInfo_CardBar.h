@@ -15,26 +15,24 @@
 #include "data/army/CharEnums.h"
 #include "data/army/IArmyData.h"
 #include "data/army/ICharData.h"
+#include "economy/cards/BattleSide.h"
+#include "economy/cards/CardBattle.h"
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "modes/stageinfo/BattleSide.h"
 
-class CardBattle;
-class CardDisplay;
-class IWheelCard;
 
 class StageInfo_CardBar : public engine::Component {
 public:
     static void Describe(engine::Fields<StageInfo_CardBar>& f);
 
     /// (card, old amount, new amount)
-    using AmountChangedListener = std::function<void(CardBattle*, int, int)>;
+    using AmountChangedListener = CardBattle::AmountChanged;
     /// (old character id, old amount, card)
-    using CardChangedListener = std::function<void(const std::string&, int, CardBattle*)>;
+    using CardChangedListener = CardBattle::CardChanged;
 
     /// "gen", "adv", "inf", "skr", "cav" or "none", read from the character id.
     static std::string GetTroopCode(const ICharData* charData);
@@ -72,7 +70,7 @@ public:
     /// The card asks for another card of its class and type through the pick pop-up.
     void OnCardRequestChange(CardBattle* card);
     /// The card asks for another card through its card wheel.
-    void OnCardRequestShowAll(engine::Transform* node, CardBattle* card);
+    void OnCardRequestShowAll(engine::Object* node, CardBattle* card);
 
     const std::vector<engine::Ref<CardBattle>>& PlayerTroopCards() const { return _playerTroopCards; }
 

@@ -1,0 +1,192 @@
+// The stage-info card bar on the shipped card templates: the order of the
+// player's row on either side, the troop cards marked over the size limit,
+// the forbidden troop and the missing hero cards of the campaign loader,
+// and the enemy's empty slots.
+#include "../../scenes/SceneFixture.h"
+
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/army/ArmyData_Server.h"
+#include "data/army/CharData_Server.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/player/Player.h"
+#include "data/records/CardProgressData.h"
+#include "economy/cards/CardTypes.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Object.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
+    auto s = std::make_shared<CharData_Server>();
+    s->SetCharId(id);
+    s->SetLevel(1);
+    s->SetQuantity(quantity);
+    return s;
+}
+
+ArmyData_Server FullArmy() {
+    ArmyData_Server a;
+    a.Inf = Slot("Troop.Inf.Swordsman", 8);
+    a.Skr = Slot("Troop.Skr.Bowman", 8);
+    a.Cav = Slot("Troop.Cav.Horseman", 4);
+    a.Gen = Slot("General.Inf.Caldor", 1);
+    a.Adv = Slot("Advisor.None.Vesperin", 1);
+    return a;
+}
+
+struct CardBar : SceneFixture {
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterStageInfoTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        Player::Create("DefaultPlayer")->ResetData();
+        // A bar of the shipped screen, with its templates.
+        engine::Object* root = world->CreateUnbuilt("Bar");
+        root->GetTransform()->SetIsRect(true);
+        bar = root->AddComponent<StageInfo_CardBar>();
+        engine::Object* p = world->CreateUnbuilt("Player", root);
+        engine::Object* e = world->CreateUnbuilt("Enemy", root);
+        p->GetTransform()->SetIsRect(true);
+        e->GetTransform()->SetIsRect(true);
+        bar->nodePlayer = p->GetTransform();
+        bar->nodeEnemy = e->GetTransform();
+        bar->cardPlayerTroopRef = engine::Resources::Load<engine::Template>("Cards/CardBattle_Troop");
+        bar->cardPlayerHeroRef = engine::Resources::Load<engine::Template>("Cards/CardBattle_Hero");
+        bar->cardConquerPTroopRef = engine::Resources::Load<engine::Template>("StageInfo/CardPlayer");
+        bar->cardConquerPHeroRef = bar->cardConquerPTroopRef;
+        bar->cardEnemyTroopRef = engine::Resources::Load<engine::Template>("StageInfo/CardEnemy");
+        bar->cardEnemyHeroRef = bar->cardEnemyTroopRef;
+        world->FinishBuilding(root);
+        Frames(1);
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+    }
+
+    /// The character ids of a row, in order (the cards destroyed this frame left out).
+    static std::vector<std::string> Row(engine::Transform* node) {
+        std::vector<std::string> ids;
+        for (size_t i = 0; i < node->ChildCount(); ++i) {
+            engine::Object* o = node->Child(i)->GetObject();
+            if (o->IsDestroying()) continue;
+            if (auto* c = o->GetComponent<CardBattle>()) ids.push_back(c->CharId());
+        }
+        return ids;
+    }
+    std::vector<std::string> TroopCards() const {
+        std::vector<std::string> ids;
+        for (const auto& c : bar->PlayerTroopCards()) ids.push_back(c->CharId());
+        return ids;
+    }
+
+    StageInfo_CardBar* bar = nullptr;
+};
+
+const std::vector<std::string> kLeftRow = {"Advisor.None.Vesperin", "General.Inf.Caldor", "Troop.Cav.Horseman",
+                                           "Troop.Skr.Bowman", "Troop.Inf.Swordsman"};
+
+TEST_F(CardBar, ThePlayersRowReadsFromTheMiddleOutOnEitherSide) {
+    ArmyData_Server army = FullArmy();
+    bar->Player_LoadArmy(&army, nullptr);
+    EXPECT_EQ(Row(bar->nodePlayer.Get()), kLeftRow);
+    EXPECT_EQ(TroopCards(), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+
+    bar->SetPlayerSide(BattleSide::Right);
+    bar->Player_LoadArmy(&army, nullptr);
+    std::vector<std::string> reversed(kLeftRow.rbegin(), kLeftRow.rend());
+    EXPECT_EQ(Row(bar->nodePlayer.Get()), reversed);
+    EXPECT_EQ(TroopCards(), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+}
+
+TEST_F(CardBar, OverTheLimitNoTroopCardCanBeRaised) {
+    ArmyData_Server army = FullArmy();
+    std::vector<std::pair<int, int>> changes;
+    bar->Player_LoadArmy(&army, [&](CardBattle*, int from, int to) { changes.emplace_back(from, to); });
+    Frames(2);
+    auto plusOf = [](const engine::Ref<CardBattle>& c) {
+        return c->btnPlus->GetObject()->GetComponent<engine::Button>();
+    };
+    ASSERT_EQ(bar->PlayerTroopCards().size(), 3u);
+    bar->SetCardOverSize(true);
+    for (const auto& c : bar->PlayerTroopCards()) EXPECT_FALSE(plusOf(c)->Interactable()) << c->CharId();
+    bar->SetCardOverSize(false);
+    for (const auto& c : bar->PlayerTroopCards()) EXPECT_TRUE(plusOf(c)->Interactable()) << c->CharId();
+    // The amount listener hears the cards' steps: horsemen take two places, so two come at a time.
+    bar->PlayerTroopCards()[0]->OnPlusClick();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_pair(4, 6));
+
+    // Only heroes: no troop card to mark, and marking changes nothing.
+    ArmyData_Server heroes;
+    heroes.Gen = Slot("General.Inf.Caldor", 1);
+    heroes.Adv = Slot("Advisor.None.Vesperin", 1);
+    bar->Player_LoadArmy(&heroes, nullptr);
+    EXPECT_TRUE(bar->PlayerTroopCards().empty());
+    bar->SetCardOverSize(true);
+}
+
+TEST_F(CardBar, TheCampaignLoaderLeavesOutTheForbiddenTroopAndUnownedHeroes) {
+    ArmyData_Server army = FullArmy();
+    bar->Player_LoadArmy_Conquer(&army, nullptr, "skr");
+    EXPECT_EQ(Row(bar->nodePlayer.Get()), (std::vector<std::string>{"Advisor.None.Vesperin", "General.Inf.Caldor",
+                                                                     "Troop.Cav.Horseman", "Troop.Inf.Swordsman"}));
+    EXPECT_EQ(TroopCards(), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Inf.Swordsman"}));
+
+    // Without any advisor card the advisor's card is not made, though the army names one.
+    Player::Default()->Data().Get<CardProgressData>("Card.Vesperin")->Lvl = 0;
+    ASSERT_FALSE(Player::Default()->HasAdvisor());
+    bar->Player_LoadArmy_Conquer(&army, nullptr, "");
+    EXPECT_EQ(Row(bar->nodePlayer.Get()), (std::vector<std::string>{"General.Inf.Caldor", "Troop.Cav.Horseman",
+                                                                     "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+}
+
+TEST_F(CardBar, TheEnemysEmptySlotsGetNoCard) {
+    ArmyData_Battle enemy(FullArmy());
+    for (auto& e : enemy.charDatas)
+        if (e->_charId == "Troop.Skr.Bowman") e->_quantity = 0;
+    bar->Enemy_LoadArmy(&enemy);
+    EXPECT_EQ(Row(bar->nodeEnemy.Get()), (std::vector<std::string>{"Troop.Inf.Swordsman", "Troop.Cav.Horseman",
+                                                                    "General.Inf.Caldor", "Advisor.None.Vesperin"}));
+    bar->Enemy_ShowCards(false);
+    EXPECT_TRUE(bar->nodeEnemy->GetObject()->ActiveSelf());
+    EXPECT_FALSE(bar->nodePlayer->GetObject()->ActiveSelf());
+}
+
+}  // namespace
+
+TEST(TroopCode, ReadFromTheCharacterId) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"General.Inf.Caldor", "gen"}, {"Advisor.None.Vesperin", "adv"}, {"Troop.Inf.Swordsman", "inf"},
+        {"Troop.Skr.Bowman", "skr"},   {"Troop.Cav.Horseman", "cav"},    {"Enemy.Inf.Turtle", "none"}};
+    for (auto [id, code] : cases) {
+        CharData_Server s;
+        s.SetCharId(id);
+        EXPECT_EQ(StageInfo_CardBar::GetTroopCode(&s), code) << id;
+    }
+    EXPECT_EQ(StageInfo_CardBar::GetTroopCode(nullptr), "none");
+}
+

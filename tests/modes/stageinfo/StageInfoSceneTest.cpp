@@ -1,0 +1,329 @@
+// The stage-info screen as shipped, on a new game's data: what Fight hands
+// to the battle (both armies, the technologies, the army kept for next
+// time, the levels the player's cards have reached), the skirmisher swap
+// through the card picker, the troop size from research, where back leads
+// and the stage's battlefield.
+#include "../../scenes/SceneFixture.h"
+
+#include "battle/BattleTypes.h"
+#include "battle/formation/NodeManager.h"
+#include "data/DataTypes.h"
+#include "data/army/GameUtils_Ids.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/assets/StageData_Editor.h"
+#include "data/battle/BattleDataManager.h"
+#include "data/campaign/CampaignData.h"
+#include "data/economy/ResearchManager.h"
+#include "data/player/Player.h"
+#include "data/records/CardProgressData.h"
+#include "data/records/TechProgressData.h"
+#include "data/root/DataManagement.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/cards/Popup_SelectCard.h"
+#include "engine/content/SceneLoader.h"
+#include "modes/stageinfo/BattlePreview.h"
+#include "modes/stageinfo/StageInfoController.h"
+#include "modes/stageinfo/StageInfoLayer_Conquer.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::shared_ptr<CharData_Battle> Entry(const std::string& id, int level, int quantity) {
+    auto e = std::make_shared<CharData_Battle>();
+    e->_charId = id;
+    e->_level = level;
+    e->_quantity = quantity;
+    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
+    return e;
+}
+
+const CharData_Battle* Find(const ArmyData_Battle& army, const std::string& id) {
+    for (const auto& e : army.charDatas)
+        if (e && e->_charId == id) return e.get();
+    return nullptr;
+}
+
+struct StageInfoScreen : SceneFixture {
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterStageInfoTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        record = DataManagement::Instance()->GetBattleDataManager();
+        research = DataManagement::Instance()->GetResearchManager();
+        if (!research->Initialized()) research->Initialize();
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+        // The bundles go with the mounted content; the next test mounts afresh.
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CampaignData::EnvironmentCache().Reset();
+    }
+
+    /// A campaign stage of chapter 1 against swordsmen, bowmen, a general
+    /// (stored three times over) and an advisor.
+    void PutStage() {
+        record->SetBattleType(BattleType::Campaign);
+        record->SetCampaignId("Campaign.1");
+        record->SetStageId("Campaign.1.Stage.2");
+        ArmyData_Battle enemy({Entry("Troop.Skr.Bowman", 1, 6), Entry("General.Inf.Caldor", 2, 3),
+                               Entry("Troop.Inf.Swordsman", 1, 10)},
+                              Entry("Advisor.None.Vesperin", 1, 1));
+        record->SetArmyData(enemy, Team::Enemy);
+        auto stage = std::make_shared<StageData_Editor>();
+        stage->EnvironmentId = "Environment.Winter.Default";
+        record->StageData = stage;
+    }
+
+    StageInfoController* Enter() {
+        BaseController::Controller()->LoadScene(SceneType::StageInfo, false, nullptr);
+        Frames(30);  // the enemy's groups come onto the field one after another
+        auto* c = dynamic_cast<StageInfoController*>(BaseController::Controller());
+        EXPECT_NE(c, nullptr);
+        return c;
+    }
+
+    static StageInfoLayer_Conquer* Layer(StageInfoController* c) {
+        return dynamic_cast<StageInfoLayer_Conquer*>(c->GetLayer());
+    }
+
+    static CardBattle* Card(StageInfoController* c, const std::string& charId) {
+        for (CardBattle* card : c->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>())
+            if (card->CharId() == charId) return card;
+        return nullptr;
+    }
+
+    Player* player = nullptr;
+    std::shared_ptr<BattleDataManager> record;
+    std::shared_ptr<ResearchManager> research;
+};
+
+TEST_F(StageInfoScreen, BothArmiesStandInFormationAndTheArmySizeCountsTheTroops) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    StageInfoLayer_Conquer* layer = Layer(c);
+    ASSERT_NE(layer, nullptr);
+    ArmyPreview* mine = c->Battle()->GetArmyByTeam(Team::Player);
+    ArmyPreview* theirs = c->Battle()->GetArmyByTeam(Team::Enemy);
+    ASSERT_EQ(mine, c->Battle()->_leftArmy.Get());
+    // The stored army: 8 swordsmen, 8 bowmen, 4 horsemen (two places each), the general.
+    EXPECT_EQ(mine->UnitsOf("Troop.Inf.Swordsman").size(), 8u);
+    EXPECT_EQ(mine->UnitsOf("Troop.Cav.Horseman").size(), 4u);
+    EXPECT_EQ(mine->UnitsOf("General.Inf.Caldor").size(), 1u);
+    EXPECT_EQ(layer->CharSizeQuantity(), 8 + 8 + 4 * 2);
+    EXPECT_EQ(layer->_txtPlayerUnit->text(), "24");
+    // The enemy's general stands once, whatever the stage stored.
+    EXPECT_EQ(theirs->UnitsOf("General.Inf.Caldor").size(), 1u);
+    EXPECT_EQ(theirs->UnitsOf("Troop.Inf.Swordsman").size(), 10u);
+    // Lapis figures on the left, vermilion ones on the right, on the stage's field.
+    CharacterPreview* front = mine->UnitsOf("Troop.Inf.Swordsman").front()->Preview();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetObject()->Name().find("(P)") != std::string::npos, true);
+    EXPECT_LT(front->GetTransform()->Position().x, theirs->UnitsOf("Troop.Inf.Swordsman").front()->Position().x);
+    ASSERT_NE(c->Environment(), nullptr);
+    EXPECT_EQ(c->Battle()->_background->GetSprite(), c->Environment()->Background());
+    EXPECT_NE(c->Environment()->Name().find("Winter"), std::string::npos);
+    // The card bar: advisor, general, then the troops from the horsemen in.
+    std::vector<std::string> row;
+    for (CardBattle* card : c->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>())
+        row.push_back(card->CharId());
+    EXPECT_EQ(row, (std::vector<std::string>{"Advisor.None.Vesperin", "General.Inf.Caldor", "Troop.Cav.Horseman",
+                                             "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+}
+
+TEST_F(StageInfoScreen, FightHandsOverBothArmiesTheTechsAndKeepsTheArmy) {
+    PutStage();
+    // The swordsmen were raised to level 3 after the army was stored at
+    // level 1, and one technology was researched.
+    player->Data().Get<CardProgressData>("Card.Swordsman")->Lvl = 3;
+    auto tech = std::make_shared<TechProgressData>();
+    tech->Id = "Tech_Inf_Health";
+    tech->Level = 2;
+    player->Data().Set<TechProgressData>("Tech_Inf_Health", tech);
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    Layer(c)->OnStartClick();
+    Frames(3);
+
+    const ArmyData_Battle& mine = *record->GetArmyData(Team::Player);
+    ASSERT_NE(Find(mine, "Troop.Inf.Swordsman"), nullptr);
+    EXPECT_EQ(Find(mine, "Troop.Inf.Swordsman")->_quantity, 8);
+    EXPECT_EQ(Find(mine, "Troop.Inf.Swordsman")->_level, 3);
+    EXPECT_EQ(Find(mine, "Troop.Cav.Horseman")->_quantity, 4);
+    EXPECT_EQ(Find(mine, "General.Inf.Caldor")->_quantity, 1);
+    ASSERT_NE(mine.advisorData, nullptr);
+    EXPECT_EQ(mine.advisorData->_charId, "Advisor.None.Vesperin");
+
+    const ArmyData_Battle& theirs = *record->GetArmyData(Team::Enemy);
+    ASSERT_EQ(theirs.charDatas.size(), 3u);
+    EXPECT_EQ(Find(theirs, "General.Inf.Caldor")->_quantity, 1);
+    EXPECT_EQ(Find(theirs, "General.Inf.Caldor")->_level, 2);
+    // Sorted by class: the general (no class of its own... infantry) and the
+    // swordsmen before the bowmen.
+    EXPECT_EQ(theirs.charDatas.back()->_charId, "Troop.Skr.Bowman");
+    ASSERT_NE(theirs.advisorData, nullptr);
+    EXPECT_EQ(theirs.advisorData->_charId, "Advisor.None.Vesperin");
+
+    ASSERT_EQ(record->GetTechData(Team::Player).size(), 1u);
+    EXPECT_EQ(record->GetTechData(Team::Player)[0].Id(), "Tech_Inf_Health");
+    EXPECT_TRUE(record->GetTechData(Team::Enemy).empty());
+    EXPECT_EQ(record->LimitRound(), 0);
+
+    auto kept = player->GetArmySetup("Army.Attack.1");
+    ASSERT_NE(kept->Inf, nullptr);
+    EXPECT_EQ(kept->Inf->Level(), 3);
+    EXPECT_EQ(kept->Skr->CharId(), "Troop.Skr.Bowman");
+    // Saved to disk too: a fresh load reads the same army.
+    Player::ClearDefaultData(false);
+    Player* again = Player::Create("DefaultPlayer");
+    again->LoadLocalSave();
+    EXPECT_EQ(again->GetArmySetup("Army.Attack.1")->Inf->Level(), 3);
+}
+
+TEST_F(StageInfoScreen, TheSkirmisherIsSwappedThroughThePicker) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    StageInfoLayer_Conquer* layer = Layer(c);
+    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
+    ASSERT_NE(bowmen, nullptr);
+    EXPECT_EQ(bowmen->btnChange->GetObject()->Name(), "btnChangeSkr");
+    c->CardBar()->OnCardRequestChange(bowmen);
+    Frames(3);
+    Popup_SelectCard_Conquer* picker = nullptr;
+    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    ASSERT_NE(picker, nullptr);
+    CardDisplay* longbow = nullptr;
+    for (CardDisplay* d : picker->ListedCards())
+        if (d->CharId() == "Troop.Skr.Longbowman") longbow = d;
+    ASSERT_NE(longbow, nullptr);
+    picker->OnSelectedCard(longbow);
+    Frames(5);
+
+    ArmyPreview* mine = c->Battle()->GetArmyByTeam(Team::Player);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Skr.Bowman").empty());
+    // The troop size of a new game is 4, and a longbowman takes one place.
+    EXPECT_EQ(mine->UnitsOf("Troop.Skr.Longbowman").size(), 4u);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Bowman"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Longbowman")->_quantity, 4);
+    EXPECT_EQ(layer->CharSizeQuantity(), 8 + 4 + 8);
+    EXPECT_EQ(bowmen->CharId(), "Troop.Skr.Longbowman");
+    layer->OnStartClick();
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Skr->CharId(), "Troop.Skr.Longbowman");
+}
+
+TEST_F(StageInfoScreen, TheTroopSizeComesFromFreshResearchLevels) {
+    // Read once at level 0, then researched: the screen must not use the stale model.
+    EXPECT_EQ(research->Player_GetTech("Tech_Eco_Troop")->Value(), 1);
+    auto tech = std::make_shared<TechProgressData>();
+    tech->Id = "Tech_Eco_Troop";
+    tech->Level = 1;
+    player->Data().Set<TechProgressData>("Tech_Eco_Troop", tech);
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Layer(c)->InitCharSize(), 6);
+    EXPECT_EQ(c->CardBar()->FixedInitSize(), 6);
+}
+
+TEST_F(StageInfoScreen, WithoutStageDataTheRecordsFieldIsShown) {
+    PutStage();
+    record->StageData = nullptr;
+    record->SetEnviroment(std::shared_ptr<BattleEnvironment>(BattleEnvironment::Create("Environment.Desert.Default"),
+                                                             [](BattleEnvironment*) {}));
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->Environment(), nullptr);
+    EXPECT_EQ(c->Environment(), record->Enviroment().get());
+    EXPECT_EQ(c->Battle()->_background->GetSprite(), c->Environment()->Background());
+}
+
+/// Stands in for the map and city scenes: it keeps what it was handed.
+class MapProbe : public BaseController {
+public:
+    static void Describe(engine::Fields<MapProbe>& f) { f.Base<BaseController>(); }
+    static inline BundlePtr received;
+
+protected:
+    void OnAwake(const BundlePtr& bundle) override { received = bundle; }
+};
+
+TEST_F(StageInfoScreen, BackLeadsToTheMapOfTheChapterAndOtherBattlesToTheCity) {
+    engine::Register<MapProbe>();
+    std::vector<std::string> loaded;
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([&](engine::World& w, const std::string& name) {
+        loaded.push_back(name);
+        if (name != "Campaign" && name != "Conquer" && name != "City") return shipped(w, name);
+        engine::Object* o = w.CreateUnbuilt("Probe");
+        o->AddComponent<MapProbe>();
+        w.FinishBuilding(o);
+        return true;
+    });
+    const std::pair<BattleType, std::string> cases[] = {
+        {BattleType::Campaign, "Campaign"}, {BattleType::Conquer, "Conquer"}, {BattleType::Arena, "City"}};
+    for (const auto& [type, scene] : cases) {
+        PutStage();
+        record->SetBattleType(type);
+        StageInfoController* c = Enter();
+        ASSERT_NE(c, nullptr);
+        MapProbe::received = nullptr;
+        loaded.clear();
+        Layer(c)->OnRetreatClick();
+        Frames(90);
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_EQ(loaded.back(), scene);
+        if (type == BattleType::Campaign) {
+            ASSERT_NE(MapProbe::received, nullptr);
+            const auto* parts = MapProbe::received->As<std::vector<std::any>>();
+            ASSERT_NE(parts, nullptr);
+            ASSERT_EQ(parts->size(), 2u);
+            EXPECT_EQ(std::any_cast<std::string>((*parts)[0]), "Campaign.1");
+            EXPECT_TRUE(std::any_cast<bool>((*parts)[1]));
+        }
+    }
+}
+
+}  // namespace
+
+TEST(StageInfoTroopSize, RoundsHalfToEven) {
+    const std::pair<float, int> cases[] = {{1, 4}, {2, 6}, {2.5f, 6}, {3.5f, 10}, {1.4f, 4}};
+    for (auto [value, size] : cases) EXPECT_EQ(StageInfoTroopSize(value), size) << value;
+}
+
+TEST(StageInfoBattleScene, EachKindOfBattleHasItsScene) {
+    const std::pair<BattleType, int> cases[] = {{BattleType::Training, int(SceneType::BattleTraining)},
+                                                {BattleType::Campaign, int(SceneType::BattleArena)},
+                                                {BattleType::Conquer, int(SceneType::BattleArena)},
+                                                {BattleType::KingChallenge, int(SceneType::BattleArena)},
+                                                {BattleType::Friendly, -1},
+                                                {BattleType::Tutorial, -1}};
+    for (auto [type, scene] : cases) {
+        SceneType got = SceneType::Loading;
+        bool has = StageInfoController::BattleSceneOf(type, got);
+        EXPECT_EQ(has ? int(got) : -1, scene) << int(type);
+    }
+}

@@ -1,0 +1,394 @@
+// The campaign map as shipped, on the small test campaign: which chapter
+// opens and which stage has the focus, the stage choice and the battle
+// hand-over, the chapter list, and the remote walking the stages round.
+#include "../../scenes/SceneFixture.h"
+
+#include "../../modes/campaign/CampaignContent.h"
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/battle/BattleDataManager.h"
+#include "data/campaign/CampaignData.h"
+#include "data/player/Player.h"
+#include "data/records/CampaignProgressData.h"
+#include "data/root/DataManagement.h"
+#include "economy/cards/CardTypes.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/ui/Toast.h"
+#include "modes/battle/BattleModeTypes.h"
+#include "modes/campaign/CampaignController.h"
+#include "modes/campaign/CampaignLayer.h"
+#include "modes/campaign/CampaignTypes.h"
+#include "modes/campaign/ChapterMap.h"
+#include "modes/campaign/ChaptersUI.h"
+#include "modes/campaign/StageNode.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "navigation/KeyInput.h"
+#include "navigation/tvbox/TvBoxTypes.h"
+#include "navigation/tvbox/TvBox_NavigationStage.h"
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+struct CampaignScreen : SceneFixture {
+    void SetUp() override {
+        SceneFixture::SetUp();
+        engine::Resources::Reset();
+        ASSERT_TRUE(engine::Resources::Mount(campaigntest::TestContent()));
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterStageInfoTypes();
+        RegisterCampaignTypes();
+        RegisterBattleModeTypes();
+        RegisterTvBoxTypes();
+        CampaignData::CampaignCache().Reset();
+        CampaignData::EnvironmentCache().Reset();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+    }
+    void TearDown() override {
+        CampaignData::CampaignCache().Reset();
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+    }
+
+    static void Stars(const std::string& stage, int score) {
+        auto r = std::make_shared<CampaignProgressData>();
+        r->Score = score;
+        Player::Default()->Data().Set(stage, r);
+    }
+
+    /// A fresh player, `prepare` applied, then the city's focus hand-over
+    /// and into the map.
+    CampaignController* Enter(const std::function<void(Player&)>& prepare = {}) {
+        Player* player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        if (prepare) prepare(*player);
+        auto battle = DataManagement::Instance()->GetBattleDataManager();
+        battle->SetStageId(player->GetString("String.LastStageFocus", "Campaign.1.Stage.0"));
+        BaseController::Controller()->LoadScene(SceneType::Campaign, false, nullptr);
+        Frames(15);
+        auto* map = dynamic_cast<CampaignController*>(BaseController::Controller());
+        EXPECT_NE(map, nullptr);
+        return map;
+    }
+
+    static ChapterMap_Campaign* Map(CampaignController* c) {
+        return c ? dynamic_cast<ChapterMap_Campaign*>(c->GetChapterMap()) : nullptr;
+    }
+    static StageNode* Node(CampaignController* c, size_t i) {
+        ChapterMap_Campaign* map = Map(c);
+        return map && i < map->StageNodes().size() ? map->StageNodes()[i].Get() : nullptr;
+    }
+    TvBox_NavigationStage* Navigation() const {
+        auto all = world->FindObjectsOfType<TvBox_NavigationStage>();
+        return all.empty() ? nullptr : all.front();
+    }
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        if (auto* toast = Qirv::Toast::Toast::Instance())
+            for (auto* t : toast->GetObject()->GetComponentsInChildren<engine::Text>()) out.push_back(t->GetText());
+        return out;
+    }
+    bool Toasted(const std::string& text) const {
+        for (const auto& t : Toasts())
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(CampaignScreen, AFirstVisitOpensTheFirstChapterWithOnlyItsFirstStageOpen) {
+    CampaignController* c = Enter();
+    ASSERT_NE(Map(c), nullptr);
+    EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.1");
+    EXPECT_EQ(Map(c)->CurrentFocusedStage(), Node(c, 0));
+    EXPECT_TRUE(Node(c, 0)->Unlocked());
+    EXPECT_FALSE(Node(c, 1)->Unlocked());
+    EXPECT_FALSE(Node(c, 2)->Unlocked());
+    EXPECT_EQ(engine::Application::Preferences().GetString("Chapter.Current"), "Campaign.1");
+}
+
+TEST_F(CampaignScreen, ASavedChapterThatIsNotThereOpensTheFirst) {
+    CampaignController* c = Enter([](Player& p) { p.SetString("String.LastCampaignFocus", "Campaign.99"); });
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->CurrentChapterAsset(), nullptr) << "the map must not stay empty behind the cover";
+    EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.1");
+    EXPECT_NE(Map(c), nullptr);
+    EXPECT_TRUE(Logged("Campaign.99"));
+}
+
+TEST_F(CampaignScreen, StarsOpenThePathAndTheLastStagePlayedHasTheFocus) {
+    CampaignController* c = Enter([](Player& p) {
+        Stars("Campaign.1.Stage.0", 2);
+        p.SetString("String.LastStageFocus", "Campaign.1.Stage.1");
+    });
+    ASSERT_NE(Map(c), nullptr);
+    EXPECT_TRUE(Node(c, 1)->Unlocked()) << "the won stage opens the next";
+    EXPECT_FALSE(Node(c, 2)->Unlocked());
+    EXPECT_EQ(Map(c)->CurrentFocusedStage(), Node(c, 1));
+    ASSERT_NE(Node(c, 0)->StarNode(), nullptr);
+    EXPECT_EQ(Node(c, 0)->StarNode()->StarCount(), 2);
+}
+
+TEST_F(CampaignScreen, ChoosingAnOpenStageFillsTheHandOverAndLeavesForStageInfo) {
+    CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.0", 1); });
+    ASSERT_NE(Node(c, 1), nullptr);
+    auto battle = DataManagement::Instance()->GetBattleDataManager();
+    battle->SetTechData({TechData("Tech.Stale", 3)}, Team::Enemy);
+    c->OnStageSelected(Node(c, 1));
+    EXPECT_TRUE(battle->GetTechData(Team::Enemy).empty());
+    EXPECT_EQ(battle->GetBattleType(), BattleType::Campaign);
+    EXPECT_EQ(battle->CampaignId(), "Campaign.1");
+    EXPECT_EQ(battle->StageId(), "Campaign.1.Stage.1");
+    EXPECT_EQ(battle->DefenderId(), "Campaign.1.Stage.1");
+    ASSERT_NE(battle->StageData, nullptr);
+    EXPECT_EQ(battle->StageData->StageId, "Campaign.1.Stage.1");
+    ASSERT_NE(battle->Enviroment(), nullptr);
+    EXPECT_EQ(battle->Enviroment()->AssetName(), "Environments/Environment.Forest.Default");
+    // Two enemy troops: the stage's swordsmen and bowmen.
+    EXPECT_EQ(battle->GetArmyData(Team::Enemy)->charDatas.size(), 2u);
+    EXPECT_EQ(Player::Default()->GetString("String.LastCampaignFocus", ""), "Campaign.1");
+    EXPECT_EQ(Player::Default()->GetString("String.LastStageFocus", ""), "Campaign.1.Stage.1");
+    Frames(120);
+    EXPECT_EQ(world->ActiveScene().name, "StageInfo");
+}
+
+TEST_F(CampaignScreen, ALockedStageSaysSoAndGoesNowhere) {
+    CampaignController* c = Enter();
+    auto battle = DataManagement::Instance()->GetBattleDataManager();
+    battle->SetTechData({TechData("Tech.Stale", 3)}, Team::Enemy);
+    battle->SetStageId("Campaign.1.Stage.0");
+    c->OnStageSelected(Node(c, 2));
+    Frames(2);
+    EXPECT_TRUE(battle->GetTechData(Team::Enemy).empty()) << "the enemy's techs are emptied even so";
+    EXPECT_EQ(battle->StageId(), "Campaign.1.Stage.0");
+    EXPECT_EQ(Player::Default()->GetString("String.LastStageFocus", "none"), "none");
+    EXPECT_TRUE(Toasted("Liberate the stage before this one first"));
+    Frames(60);
+    EXPECT_EQ(world->ActiveScene().name, "Campaign");
+}
+
+TEST_F(CampaignScreen, AStageWithAMissingBattlefieldHandsNoneOver) {
+    CampaignController* c = Enter([](Player&) {
+        Stars("Campaign.1.Stage.0", 3);
+        Stars("Campaign.1.Stage.1", 3);
+    });
+    c->OnStageSelected(Node(c, 2));
+    EXPECT_EQ(DataManagement::Instance()->GetBattleDataManager()->Enviroment(), nullptr);
+    EXPECT_EQ(DataManagement::Instance()->GetBattleDataManager()->StageId(), "Campaign.1.Stage.2");
+}
+
+TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
+    CampaignController* c = Enter([](Player&) {
+        Stars("Campaign.1.Stage.0", 3);
+        Stars("Campaign.1.Stage.1", 2);
+        Stars("Campaign.1.Stage.2", 1);
+        Stars("Campaign.1.Stage.15", 3);  // beyond the counted stages
+    });
+    CampaignLayer* layer = c->Layer();
+    ASSERT_NE(layer, nullptr);
+    ChaptersUI* list = layer->Chapters();
+    ASSERT_NE(list, nullptr);
+    layer->OnChaptersClick();
+    layer->OnChaptersClick();  // a second opening adds no second held Return
+    Frames(2);
+    auto* keys = DpadInput::KeyInput::Instance();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(std::count(keys->disableKeys.begin(), keys->disableKeys.end(), DpadInput::DpadKey::Return), 1);
+    ASSERT_NE(list->HardToggle(), nullptr);
+    EXPECT_FALSE(list->HardToggle()->Interactable());
+    EXPECT_TRUE(list->NormalToggle()->IsOn());
+
+    auto item = [&](int i) { return list->Items()[size_t(i - 1)].Get(); };
+    auto shown = [](ChapterItemUI* it, const char* child) {
+        engine::Object* o = it->GetObject()->Find(child);
+        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return o && o->ActiveInHierarchy() && t ? t->GetText() : std::string("(hidden)");
+    };
+    ASSERT_EQ(item(1)->chapterId, "Campaign.1");
+    EXPECT_EQ(item(1)->Crown(), 6);
+    EXPECT_EQ(item(1)->MaxCrown(), 9);
+    EXPECT_EQ(shown(item(1), "Crown"), "<sprite name=star> 6/9");
+    EXPECT_EQ(shown(item(1), "Info"), "(hidden)");
+    // Chapter 1's last counted stage is not won: chapter 2 is locked.
+    EXPECT_FALSE(item(2)->Unlocked());
+    EXPECT_EQ(shown(item(2), "Info"), "Locked");
+    EXPECT_EQ(shown(item(3), "Info"), "Coming soon");
+    item(2)->OnClick();
+    item(3)->OnClick();
+    Frames(2);
+    EXPECT_TRUE(Toasted("Finish the previous chapter first"));
+    EXPECT_TRUE(Toasted("Coming soon"));
+    EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.1");
+
+    // Closing and opening again shows the same.
+    list->Hide();
+    Frames(1);
+    EXPECT_TRUE(keys->disableKeys.empty());
+    layer->OnChaptersClick();
+    Frames(2);
+    EXPECT_EQ(shown(item(1), "Crown"), "<sprite name=star> 6/9");
+}
+
+TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
+    CampaignController* c = Enter();
+    ChaptersUI* list = c->Layer()->Chapters();
+    c->Layer()->OnChaptersClick();
+    Frames(2);
+    ChapterItemUI* second = list->Items()[1].Get();
+    ASSERT_EQ(second->chapterId, "Campaign.2");
+    // Only the scene can ask for a level; the test sets it as the scene would.
+    for (const engine::TypeInfo* t = second->Type(); t; t = t->base)
+        for (auto& f : t->fields)
+            if (f.name == "_notEnoughLvl")
+                *static_cast<bool*>(f.at(second->Type()->ToDeclaring(second->Type()->fromHandle(second), t))) = true;
+    second->Refresh();
+    engine::Object* info = second->GetObject()->Find("Info");
+    EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), "Requires level 0");
+    second->OnClick();
+    Frames(2);
+    EXPECT_TRUE(Toasted("Your level is too low"));
+}
+
+TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {
+    CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.9", 1); });
+    ChaptersUI* list = c->Layer()->Chapters();
+    c->Layer()->OnChaptersClick();
+    Frames(2);
+    ChapterItemUI* second = list->Items()[1].Get();
+    EXPECT_TRUE(second->Unlocked());
+    second->OnClick();
+    Frames(10);
+    EXPECT_FALSE(list->GetObject()->ActiveSelf());
+    ASSERT_NE(c->CurrentChapterAsset(), nullptr);
+    EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.2");
+    EXPECT_EQ(Map(c)->StageNodes().size(), 2u);
+    EXPECT_EQ(engine::Application::Preferences().GetString("Chapter.Current"), "Campaign.2");
+    // The old map is gone: one map under the chapter node.
+    EXPECT_EQ(world->FindObjectsOfType<ChapterMap_Campaign>().size(), 1u);
+    EXPECT_EQ(Navigation()->StageNodes().size(), 2u);
+}
+
+TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
+    CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.0", 3); });
+    TvBox_NavigationStage* nav = Navigation();
+    ASSERT_NE(nav, nullptr);
+    Frames(40);
+    ASSERT_EQ(nav->StageNodes().size(), 3u);
+    EXPECT_EQ(nav->CurrentIndex(), 0);
+    auto* dpad = nav->DpadMapCampaign();
+    ASSERT_NE(dpad, nullptr);
+    EXPECT_EQ(dpad->DpadMapElements().size(), 3u);
+
+    dpad->OnKeyPressed(DpadInput::DpadKey::Left);  // before the first comes the last
+    EXPECT_EQ(nav->CurrentIndex(), 2);
+    EXPECT_EQ(nav->CurrentStageNode(), Node(c, 2));
+    Frames(40);
+    // The view has glided the last stage to the centre and its preview shows.
+    EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
+    EXPECT_EQ(card->RewardNode()->ChildCount(), 2u);  // gold and experience
+
+    dpad->OnKeyPressed(DpadInput::DpadKey::Right);  // after the last comes the first
+    EXPECT_EQ(nav->CurrentIndex(), 0);
+    dpad->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(nav->CurrentIndex(), 1);
+    Frames(40);
+    EXPECT_NEAR(Node(c, 1)->GetTransform()->Position().x, 0, 0.01);
+
+    // Up opens the chapter list on the campaign map.
+    dpad->OnKeyPressed(DpadInput::DpadKey::Up);
+    EXPECT_TRUE(c->Layer()->Chapters()->GetObject()->ActiveSelf());
+}
+
+TEST_F(CampaignScreen, FocusNowMovesAtOnceWithoutAPreview) {
+    CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.0", 3); });
+    Frames(40);
+    int previews = 0;
+    Node(c, 1)->SetPreviewListener([&](StageNode*, glm::vec3) { ++previews; });
+    Navigation()->FocusNow(1);
+    EXPECT_NEAR(Node(c, 1)->GetTransform()->Position().x, 0, 0.01);
+    Frames(40);
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(Navigation()->CurrentIndex(), 0) << "the walk keeps its place";
+}
+
+TEST_F(CampaignScreen, EnterSelectsTheStageInView) {
+    CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.0", 3); });
+    Frames(40);
+    int selected = 0;
+    Node(c, 0)->SetSelectedListener([&](StageNode*) { ++selected; });
+    Navigation()->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Enter);
+    EXPECT_EQ(selected, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignScreen, AWonStageShowsItsRewardsClaimed) {
+    Enter();
+    Frames(40);
+    auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
+    StageNodeData data;
+    data._rewardItems = {RewardItemData("Resource.Gold", 100)};
+    data._rewardCards = {RewardItemData("Card.Bowman", 1)};
+    struct Case {
+        int score;
+        bool claimed, claimed3;
+        size_t rewards, cards;
+    };
+    for (Case k : {Case{0, false, false, 1, 1}, Case{2, true, false, 0, 1}, Case{3, true, true, 0, 0}}) {
+        data._score = k.score;
+        card->SetupPreviewCard(data, {0, 0, 0});
+        Frames(1);
+        EXPECT_EQ(card->ClaimedNode()->ActiveSelf(), k.claimed) << "score " << k.score;
+        EXPECT_EQ(card->ClaimedNode3Star()->ActiveSelf(), k.claimed3) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode()->ChildCount(), k.rewards) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode3Star()->ChildCount(), k.cards) << "score " << k.score;
+    }
+    // Without card rewards the card part is left as it was.
+    data._rewardCards.clear();
+    data._score = 0;
+    card->SetupPreviewCard(data, {0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(card->ClaimedNode3Star()->ActiveSelf());
+    EXPECT_EQ(card->RewardNode3Star()->ChildCount(), 0u);
+    // The enemy bar stands at the height of the stage.
+    EXPECT_EQ(card->FinalPosBar().y, -4.55f + card->temp.y);
+}
+
+}  // namespace
+
+namespace {
+
+// The map shows stars just won rising from the old count when the data
+// root holds the result of the stage last played.
+TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
+    CampaignController* c = Enter([](Player& p) {
+        Stars("Campaign.1.Stage.0", 3);
+        p.SetString("String.LastStageFocus", "Campaign.1.Stage.0");
+        std::vector<RewardItemData> rewards{RewardItemData("Resource.Gold", 100)};
+        DataManagement::Instance()->SetStageResultCache(std::make_shared<StageResultCache>(1, 3, &rewards));
+    });
+    StageNode* first = Node(c, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Map(c)->CheckingRewards());
+    ASSERT_NE(first->StarNode(), nullptr);
+    EXPECT_EQ(first->StarNode()->StarCount(), 1) << "the old count first";
+    Frames(30 * 3);
+    EXPECT_EQ(first->StarNode()->StarCount(), 3);
+    EXPECT_EQ(first->StarCount(), 3);
+    EXPECT_EQ(DataManagement::Instance()->StageResultCache(), nullptr) << "shown once";
+}
+
+}  // namespace
