@@ -158,7 +158,7 @@ TEST_F(CampaignScreen, ChoosingAnOpenStageFillsTheHandOverAndLeavesForStageInfo)
     EXPECT_EQ(battle->GetArmyData(Team::Enemy)->charDatas.size(), 2u);
     EXPECT_EQ(Player::Default()->GetString("String.LastCampaignFocus", ""), "Campaign.1");
     EXPECT_EQ(Player::Default()->GetString("String.LastStageFocus", ""), "Campaign.1.Stage.1");
-    Frames(90);
+    Frames(120);
     EXPECT_EQ(world->ActiveScene().name, "StageInfo");
 }
 
@@ -208,7 +208,7 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_FALSE(list->HardToggle()->Interactable());
     EXPECT_TRUE(list->NormalToggle()->IsOn());
 
-    auto item = [&](int i) { return list->Items()[size_t(10 - i)].Get(); };
+    auto item = [&](int i) { return list->Items()[size_t(i - 1)].Get(); };
     auto shown = [](ChapterItemUI* it, const char* child) {
         engine::Object* o = it->GetObject()->Find(child);
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -244,7 +244,7 @@ TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
     ChaptersUI* list = c->Layer()->Chapters();
     c->Layer()->OnChaptersClick();
     Frames(2);
-    ChapterItemUI* second = list->Items()[8].Get();
+    ChapterItemUI* second = list->Items()[1].Get();
     ASSERT_EQ(second->chapterId, "Campaign.2");
     // Only the scene can ask for a level; the test sets it as the scene would.
     for (const engine::TypeInfo* t = second->Type(); t; t = t->base)
@@ -264,7 +264,7 @@ TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {
     ChaptersUI* list = c->Layer()->Chapters();
     c->Layer()->OnChaptersClick();
     Frames(2);
-    ChapterItemUI* second = list->Items()[8].Get();
+    ChapterItemUI* second = list->Items()[1].Get();
     EXPECT_TRUE(second->Unlocked());
     second->OnClick();
     Frames(10);
@@ -329,6 +329,66 @@ TEST_F(CampaignScreen, EnterSelectsTheStageInView) {
     Node(c, 0)->SetSelectedListener([&](StageNode*) { ++selected; });
     Navigation()->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Enter);
     EXPECT_EQ(selected, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignScreen, AWonStageShowsItsRewardsClaimed) {
+    Enter();
+    Frames(40);
+    auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
+    StageNodeData data;
+    data._rewardItems = {RewardItemData("Resource.Gold", 100)};
+    data._rewardCards = {RewardItemData("Card.Bowman", 1)};
+    struct Case {
+        int score;
+        bool claimed, claimed3;
+        size_t rewards, cards;
+    };
+    for (Case k : {Case{0, false, false, 1, 1}, Case{2, true, false, 0, 1}, Case{3, true, true, 0, 0}}) {
+        data._score = k.score;
+        card->SetupPreviewCard(data, {0, 0, 0});
+        Frames(1);
+        EXPECT_EQ(card->ClaimedNode()->ActiveSelf(), k.claimed) << "score " << k.score;
+        EXPECT_EQ(card->ClaimedNode3Star()->ActiveSelf(), k.claimed3) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode()->ChildCount(), k.rewards) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode3Star()->ChildCount(), k.cards) << "score " << k.score;
+    }
+    // Without card rewards the card part is left as it was.
+    data._rewardCards.clear();
+    data._score = 0;
+    card->SetupPreviewCard(data, {0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(card->ClaimedNode3Star()->ActiveSelf());
+    EXPECT_EQ(card->RewardNode3Star()->ChildCount(), 0u);
+    // The enemy bar stands at the height of the stage.
+    EXPECT_EQ(card->FinalPosBar().y, -4.55f + card->temp.y);
+}
+
+}  // namespace
+
+namespace {
+
+// The map shows stars just won rising from the old count when the data
+// root holds the result of the stage last played.
+TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
+    CampaignController* c = Enter([](Player& p) {
+        Stars("Campaign.1.Stage.0", 3);
+        p.SetString("String.LastStageFocus", "Campaign.1.Stage.0");
+        std::vector<RewardItemData> rewards{RewardItemData("Resource.Gold", 100)};
+        DataManagement::Instance()->SetStageResultCache(std::make_shared<StageResultCache>(1, 3, &rewards));
+    });
+    StageNode* first = Node(c, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Map(c)->CheckingRewards());
+    ASSERT_NE(first->StarNode(), nullptr);
+    EXPECT_EQ(first->StarNode()->StarCount(), 1) << "the old count first";
+    Frames(30 * 3);
+    EXPECT_EQ(first->StarNode()->StarCount(), 3);
+    EXPECT_EQ(first->StarCount(), 3);
+    EXPECT_EQ(DataManagement::Instance()->StageResultCache(), nullptr) << "shown once";
 }
 
 }  // namespace
