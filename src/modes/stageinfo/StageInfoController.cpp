@@ -12,6 +12,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "foundation/sound/SoundManager.h"
+#include "engine/core/Log.h"
+#include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoLayer.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
@@ -76,10 +78,24 @@ void StageInfoController::OnAwake(const BundlePtr& bundle) {
     StageInfoLayer* layer = _stageInfoLayer_Conquer.Get();
     if (layer) layer->GetObject()->SetActive(false);
 
-    // The campaign and the retry come without a bundle; the troop size
-    // comes from the player's research.
-    (void)bundle;
-    if (layer) {
+    // A conquest stage brings its troop size and forbidden troop in the
+    // bundle; the campaign and the retry come without one, and the troop
+    // size comes from the player's research.
+    std::shared_ptr<Bundle_StageInfo_Conquer> conquest;
+    if (bundle && bundle->Object().has_value()) {
+        std::shared_ptr<Bundle_StageInfo> info;
+        if (const auto* any = bundle->As<std::shared_ptr<Bundle_StageInfo>>()) info = *any;
+        else if (const auto* c = bundle->As<std::shared_ptr<Bundle_StageInfo_Conquer>>()) info = *c;
+        else engine::log::Error("stageinfo", "the stage-info screen was handed a bundle of another kind");
+        if (info && info->_type == StageInfoType::Conquer) conquest = std::dynamic_pointer_cast<Bundle_StageInfo_Conquer>(info);
+    }
+    if (conquest) {
+        if (layer) {
+            layer->SetInitCharSize(conquest->_initCharSize);
+            layer->GetObject()->SetActive(true);
+            layer->SetFobbidenTroop(conquest->_fobiddenTroop);
+        }
+    } else if (layer) {
         layer->GetObject()->SetActive(true);
         float value = 1;
         if (const auto& research = _dataMan ? _dataMan->GetResearchManager() : nullptr) {

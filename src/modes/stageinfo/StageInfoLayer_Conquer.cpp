@@ -85,6 +85,8 @@ void StageInfoLayer_Conquer::OnStart() {
     LoadEnemyArmy();
     StartRoutine(Delay_Add_Char(_enemyArmyData.charDatas, Team::Enemy));
     if (engine::Button* fight = _btnFight.Get()) fight->SetInteractable(true);
+    // The label shows a size even for an army without troops.
+    if (stored.charDatas.empty()) NotifyUnitChanged();
 }
 
 void StageInfoLayer_Conquer::LoadPlayerConquerCardBar(const std::shared_ptr<ArmyData_Server>& armyData) {

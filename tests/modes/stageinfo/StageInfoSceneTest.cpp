@@ -22,6 +22,7 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/cards/Popup_SelectCard.h"
 #include "engine/content/SceneLoader.h"
+#include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoLayer_Conquer.h"
@@ -327,3 +328,30 @@ TEST(StageInfoBattleScene, EachKindOfBattleHasItsScene) {
         EXPECT_EQ(has ? int(got) : -1, scene) << int(type);
     }
 }
+
+namespace {
+
+TEST_F(StageInfoScreen, AConquestStageBringsItsTroopSizeAndForbiddenTroop) {
+    auto tech = std::make_shared<TechProgressData>();
+    tech->Id = "Tech_Eco_Troop";
+    tech->Level = 3;
+    player->Data().Set<TechProgressData>("Tech_Eco_Troop", tech);
+    PutStage();
+    record->SetBattleType(BattleType::Conquer);
+    auto conquest = std::make_shared<Bundle_StageInfo_Conquer>();
+    conquest->_type = StageInfoType::Conquer;
+    conquest->_initCharSize = 8;
+    conquest->_fobiddenTroop = "skr";
+    BaseController::Controller()->LoadScene(SceneType::StageInfo, false,
+                                            std::make_shared<BundleData>(std::shared_ptr<Bundle_StageInfo>(conquest)));
+    Frames(30);
+    auto* c = dynamic_cast<StageInfoController*>(BaseController::Controller());
+    ASSERT_NE(c, nullptr);
+    // The bundle's size, not the research's (which would give 10).
+    EXPECT_EQ(Layer(c)->InitCharSize(), 8);
+    EXPECT_EQ(Layer(c)->FobbidenTroop(), "skr");
+    EXPECT_EQ(Card(c, "Troop.Skr.Bowman"), nullptr);
+    EXPECT_NE(Card(c, "Troop.Inf.Swordsman"), nullptr);
+}
+
+}  // namespace
