@@ -10,9 +10,9 @@
 #include "data/economy/ResearchManager.h"
 #include "data/root/DataManagement.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/sound/SoundManager.h"
-#include "engine/core/Log.h"
 #include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoLayer.h"
@@ -54,14 +54,19 @@ StageInfoLayer* StageInfoController::GetLayer() const { return _stageInfoLayer_C
 
 bool StageInfoController::BattleSceneOf(BattleType type, SceneType& scene) {
     switch (type) {
-        case BattleType::Training: scene = SceneType::BattleTraining; return true;
+        case BattleType::Training:
+            scene = SceneType::BattleTraining;
+            return true;
         case BattleType::Campaign:
         case BattleType::Arena:
         case BattleType::Event:
         case BattleType::Conquer:
         case BattleType::ClanBoss:
-        case BattleType::KingChallenge: scene = SceneType::BattleArena; return true;
-        default: return false;
+        case BattleType::KingChallenge:
+            scene = SceneType::BattleArena;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -84,10 +89,14 @@ void StageInfoController::OnAwake(const BundlePtr& bundle) {
     std::shared_ptr<Bundle_StageInfo_Conquer> conquest;
     if (bundle && bundle->Object().has_value()) {
         std::shared_ptr<Bundle_StageInfo> info;
-        if (const auto* any = bundle->As<std::shared_ptr<Bundle_StageInfo>>()) info = *any;
-        else if (const auto* c = bundle->As<std::shared_ptr<Bundle_StageInfo_Conquer>>()) info = *c;
-        else engine::log::Error("stageinfo", "the stage-info screen was handed a bundle of another kind");
-        if (info && info->_type == StageInfoType::Conquer) conquest = std::dynamic_pointer_cast<Bundle_StageInfo_Conquer>(info);
+        if (const auto* any = bundle->As<std::shared_ptr<Bundle_StageInfo>>())
+            info = *any;
+        else if (const auto* c = bundle->As<std::shared_ptr<Bundle_StageInfo_Conquer>>())
+            info = *c;
+        else
+            engine::log::Error("stageinfo", "the stage-info screen was handed a bundle of another kind");
+        if (info && info->_type == StageInfoType::Conquer)
+            conquest = std::dynamic_pointer_cast<Bundle_StageInfo_Conquer>(info);
     }
     if (conquest) {
         if (layer) {
@@ -131,12 +140,15 @@ void StageInfoController::OnBackScene() {
     switch (_battleType) {
         case BattleType::Campaign: {
             std::string chapter = _battleDataMan ? _battleDataMan->CampaignId() : std::string();
-            LoadScene(SceneType::Campaign, true,
-                      std::make_shared<BundleData>(std::vector<std::any>{chapter, true}));
+            LoadScene(SceneType::Campaign, true, std::make_shared<BundleData>(std::vector<std::any>{chapter, true}));
             break;
         }
-        case BattleType::Conquer: LoadScene(SceneType::Conquer, true, nullptr); break;
-        default: LoadScene(SceneType::City, true, nullptr); break;
+        case BattleType::Conquer:
+            LoadScene(SceneType::Conquer, true, nullptr);
+            break;
+        default:
+            LoadScene(SceneType::City, true, nullptr);
+            break;
     }
 }
 

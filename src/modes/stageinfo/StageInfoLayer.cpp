@@ -64,12 +64,14 @@ void StageInfoLayer::OnStart() {
     if (_troopToolTip && _troopToolTipPos) {
         _troopToolTip->onClick.AddListener(this, [this] {
             if (Qirv::UI::GameCanvas* canvas = Qirv::UI::GameCanvas::Default())
-                if (engine::Transform* at = _troopToolTipPos.Get()) canvas->ShowResourceInfo(at->Position(), "info.troopsize");
+                if (engine::Transform* at = _troopToolTipPos.Get())
+                    canvas->ShowResourceInfo(at->Position(), "info.troopsize");
         });
     }
 
     if (_battleDataMan && _battleDataMan->HintRef()) {
-        if (engine::Object* made = engine::Instantiate(_battleDataMan->HintRef(), GetObject())) _hint = made->GetComponent<HintUI>();
+        if (engine::Object* made = engine::Instantiate(_battleDataMan->HintRef(), GetObject()))
+            _hint = made->GetComponent<HintUI>();
     }
 
     // No screen of the game fills the raid header: the arena's defender
@@ -105,7 +107,8 @@ void StageInfoLayer::OnPlayerArmySelected(std::shared_ptr<ArmyData_Server> armyD
         AddChar(Team::Player, gen->CharId(), gen->Level(), 1, q, size);
         NotifyUnitChanged();
     }
-    if (const ICharData* adv = armyData->Advisor(); IsFilled(adv)) SetAdvisor(Team::Player, adv->CharId(), adv->Level());
+    if (const ICharData* adv = armyData->Advisor(); IsFilled(adv))
+        SetAdvisor(Team::Player, adv->CharId(), adv->Level());
 }
 
 int StageInfoLayer::OnGetPlayerArmyMaxSize(int) { return 12; }
@@ -187,8 +190,8 @@ int SizeOf(const CharInfo& info, int quantity) {
 }
 }  // namespace
 
-void StageInfoLayer::AddChar(Team team, const std::string& charId, int level, int preferredQuantity,
-                             int& addedQuantity, int& addedCharSize) {
+void StageInfoLayer::AddChar(Team team, const std::string& charId, int level, int preferredQuantity, int& addedQuantity,
+                             int& addedCharSize) {
     addedQuantity = 0;
     addedCharSize = 0;
     const CharInfo info = ReadChar(charId);

@@ -199,7 +199,8 @@ void StageInfoLayer_Conquer::Add_Or_Remove_PlayerChar(const std::shared_ptr<Army
     if (!armyData) return;
     if (const ICharData* adv = armyData->Advisor(); IsFilled(adv))
         SetAdvisor(Team::Player, isAdd ? adv->CharId() : "", adv->Level());
-    for (const ICharData* slot : {armyData->General(), armyData->Infantry(), armyData->Skirmisher(), armyData->Cavalry()}) {
+    for (const ICharData* slot :
+         {armyData->General(), armyData->Infantry(), armyData->Skirmisher(), armyData->Cavalry()}) {
         if (!IsFilled(slot)) continue;
         if (isAdd)
             ApplyChange(slot->CharId(), slot->Level(), 0, slot->Quantity());

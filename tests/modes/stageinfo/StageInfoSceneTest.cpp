@@ -89,9 +89,9 @@ struct StageInfoScreen : SceneFixture {
         record->SetBattleType(BattleType::Campaign);
         record->SetCampaignId("Campaign.1");
         record->SetStageId("Campaign.1.Stage.2");
-        ArmyData_Battle enemy({Entry("Troop.Skr.Bowman", 1, 6), Entry("General.Inf.Caldor", 2, 3),
-                               Entry("Troop.Inf.Swordsman", 1, 10)},
-                              Entry("Advisor.None.Vesperin", 1, 1));
+        ArmyData_Battle enemy(
+            {Entry("Troop.Skr.Bowman", 1, 6), Entry("General.Inf.Caldor", 2, 3), Entry("Troop.Inf.Swordsman", 1, 10)},
+            Entry("Advisor.None.Vesperin", 1, 1));
         record->SetArmyData(enemy, Team::Enemy);
         auto stage = std::make_shared<StageData_Editor>();
         stage->EnvironmentId = "Environment.Winter.Default";
