@@ -22,6 +22,7 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/cards/Popup_SelectCard.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -119,6 +120,16 @@ struct StageInfoScreen : SceneFixture {
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
     std::shared_ptr<ResearchManager> research;
+};
+
+/// Stands in for the map and city scenes: it keeps what it was handed.
+class MapProbe : public BaseController {
+public:
+    static void Describe(engine::Fields<MapProbe>& f) { f.Base<BaseController>(); }
+    static inline BundlePtr received;
+
+protected:
+    void OnAwake(const BundlePtr& bundle) override { received = bundle; }
 };
 
 TEST_F(StageInfoScreen, BothArmiesStandInFormationAndTheArmySizeCountsTheTroops) {
@@ -262,16 +273,6 @@ TEST_F(StageInfoScreen, WithoutStageDataTheRecordsFieldIsShown) {
     EXPECT_EQ(c->Battle()->_background->GetSprite(), c->Environment()->Background());
 }
 
-/// Stands in for the map and city scenes: it keeps what it was handed.
-class MapProbe : public BaseController {
-public:
-    static void Describe(engine::Fields<MapProbe>& f) { f.Base<BaseController>(); }
-    static inline BundlePtr received;
-
-protected:
-    void OnAwake(const BundlePtr& bundle) override { received = bundle; }
-};
-
 TEST_F(StageInfoScreen, BackLeadsToTheMapOfTheChapterAndOtherBattlesToTheCity) {
     engine::Register<MapProbe>();
     std::vector<std::string> loaded;
@@ -352,6 +353,58 @@ TEST_F(StageInfoScreen, AConquestStageBringsItsTroopSizeAndForbiddenTroop) {
     EXPECT_EQ(Layer(c)->FobbidenTroop(), "skr");
     EXPECT_EQ(Card(c, "Troop.Skr.Bowman"), nullptr);
     EXPECT_NE(Card(c, "Troop.Inf.Swordsman"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageInfoScreen, TheDefenceSetUpPutsThePlayerOnTheRightAndGoesBackToTheCity) {
+    engine::Register<MapProbe>();
+    record->SetEnviroment(std::shared_ptr<BattleEnvironment>(BattleEnvironment::Create("Environment.Desert.Default"),
+                                                             [](BattleEnvironment*) {}));
+    record->SetBattleType(BattleType::Arena);
+    std::vector<std::string> loaded;
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([&](engine::World& w, const std::string& name) {
+        loaded.push_back(name);
+        if (name == "City") {
+            engine::Object* o = w.CreateUnbuilt("Probe");
+            o->AddComponent<MapProbe>();
+            w.FinishBuilding(o);
+            return true;
+        }
+        if (name != "StageInfo_Defensive") return shipped(w, name);
+        // The defence scene as its layout would have it: a field, a bar, the controller.
+        engine::Object* field = w.CreateUnbuilt("Field");
+        field->AddComponent<engine::SpriteRenderer>();
+        auto* preview = field->AddComponent<BattlePreview>();
+        preview->_background = field->GetComponent<engine::SpriteRenderer>();
+        for (const char* side : {"Left", "Right"}) {
+            engine::Object* a = w.CreateUnbuilt(side, field);
+            (std::string(side) == "Left" ? preview->_leftArmy : preview->_rightArmy) = a->AddComponent<ArmyPreview>();
+        }
+        engine::Object* canvas = Stage(w);
+        auto* bar = w.CreateUnbuilt("Bar", canvas)->AddComponent<StageInfo_CardBar>();
+        auto* c = canvas->AddComponent<StageInfoController_Defensive>();
+        c->_battle = preview;
+        c->_cardBar = bar;
+        w.FinishBuilding(field);
+        w.FinishBuilding(canvas);
+        return true;
+    });
+    BaseController::Controller()->LoadScene(SceneType::StageInfo_Defensive, false, nullptr);
+    Frames(3);
+    auto* c = dynamic_cast<StageInfoController_Defensive*>(BaseController::Controller());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Battle()->GetArmyByTeam(Team::Player), c->Battle()->_rightArmy.Get());
+    EXPECT_EQ(c->_cardBar->PlayerSide(), BattleSide::Right);
+    EXPECT_EQ(c->Battle()->_background->GetSprite(), record->Enviroment()->Background());
+    loaded.clear();
+    c->BackScene();
+    Frames(90);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "City");
 }
 
 }  // namespace
