@@ -8,6 +8,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/formation/NodeManager.h"
 #include "data/DataTypes.h"
+#include "data/army/CharData_Server.h"
 #include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
@@ -405,6 +406,60 @@ TEST_F(StageInfoScreen, TheDefenceSetUpPutsThePlayerOnTheRightAndGoesBackToTheCi
     Frames(90);
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.back(), "City");
+}
+
+}  // namespace
+
+namespace {
+
+// The base layer's army operations, which the other pre-battle screens use.
+TEST_F(StageInfoScreen, TheArmyOperationsKeepEntriesFiguresAndSizeTogether) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    StageInfoLayer_Conquer* layer = Layer(c);
+    ArmyPreview* mine = c->Battle()->GetArmyByTeam(Team::Player);
+    const int before = layer->CharSizeQuantity();
+
+    // Taking more horsemen than there are takes only the four there are (two places each).
+    layer->ChangePlayerChar("Troop.Cav.Horseman", 1, 10, 0);
+    EXPECT_EQ(layer->CharSizeQuantity(), before - 4 * 2);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Cav.Horseman")->_quantity, 0);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Cav.Horseman").empty());
+    // A general never counts toward the size.
+    layer->ChangePlayerChar("General.Inf.Caldor", 1, 1, 3);
+    EXPECT_EQ(layer->CharSizeQuantity(), before - 8);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "General.Inf.Caldor")->_quantity, 3);
+
+    // A five-slot army chosen: troops at 0 whatever they held, the hero slots filled.
+    auto army = std::make_shared<ArmyData_Server>();
+    auto slot = [](const char* id, int q) {
+        auto s = std::make_shared<CharData_Server>();
+        s->SetCharId(id);
+        s->SetLevel(1);
+        s->SetQuantity(q);
+        return s;
+    };
+    army->Inf = slot("Troop.Inf.Pikeman", 5);
+    army->Skr = slot("Troop.Skr.Longbowman", 0);
+    army->Cav = slot("Troop.Cav.Horseman", 3);
+    army->Adv = slot("Advisor.None.Vesperin", 1);
+    layer->OnPlayerArmySelected(army);
+    EXPECT_EQ(army->Inf->Quantity(), 0);
+    EXPECT_EQ(army->Cav->Quantity(), 0);
+    ASSERT_EQ(layer->PlayerArmyData().charDatas.size(), 3u);
+    for (const auto& e : layer->PlayerArmyData().charDatas) EXPECT_EQ(e->_quantity, 0) << e->_charId;
+    EXPECT_TRUE(mine->UnitsOf("Troop.Inf.Pikeman").empty());
+    ASSERT_NE(layer->PlayerArmyData().advisorData, nullptr);
+    EXPECT_EQ(layer->PlayerArmyData().advisorData->_charId, "Advisor.None.Vesperin");
+
+    // The whole of a stored army put on and taken off again.
+    army->Inf->SetQuantity(4);
+    layer->Add_Or_Remove_PlayerChar(army, true);
+    EXPECT_EQ(mine->UnitsOf("Troop.Inf.Pikeman").size(), 4u);
+    layer->Add_Or_Remove_PlayerChar(army, false);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Inf.Pikeman").empty());
+    EXPECT_EQ(layer->PlayerArmyData().advisorData, nullptr);
 }
 
 }  // namespace
