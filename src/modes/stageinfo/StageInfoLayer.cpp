@@ -16,6 +16,9 @@
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
+#include "navigation/DpadManager.h"
 #include "scenes/widgets/Controls.h"
 
 void StageInfoLayer::Describe(engine::Fields<StageInfoLayer>& f) {
@@ -232,8 +235,22 @@ void StageInfoLayer::OnCardAmountChanged(CardBattle* card, int oldAmount, int ne
 
 void StageInfoLayer::OnShowEnemyCardsClick() {
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Enemy_ShowCards(true);
+    KeepFocusVisible(_btnEnemyInfo.Get());
 }
 
 void StageInfoLayer::OnShowPlayerCardsClick() {
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Player_ShowCards(true);
+    KeepFocusVisible(_btnPlayerInfo.Get());
+}
+
+void StageInfoLayer::KeepFocusVisible(Qirv::Tutorial::TriggerButton* tab) {
+    // The row that was hidden may have held the remote's focus; it moves to
+    // the tab that was pressed. A scene without a focus manager has none to move.
+    DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+    DpadInput::DpadLayer* root = manager ? manager->RootLayer() : nullptr;
+    auto* item = tab ? tab->GetObject()->GetComponent<DpadInput::DpadItem>() : nullptr;
+    if (!root || !item) return;
+    DpadInput::DpadItem* current = root->CurrentItem();
+    if (current && current->GetObject()->ActiveInHierarchy()) return;
+    root->FocusItem(item);
 }
