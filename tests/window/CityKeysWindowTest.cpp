@@ -4,91 +4,19 @@
 // preferences, which the game writes at the end of every frame; the last
 // step must end the program by itself.
 
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <thread>
-
-extern char** environ;
+#include "GameWindow.h"
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace window_test;
 
-class CityKeysWindow : public ::testing::Test {
+class CityKeysWindow : public GameWindow {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under xvfb-run to cover windows";
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        dataDir = std::filesystem::temp_directory_path() / ("vellmark-city-keys-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir);
-        std::string data = dataDir.string();
-        const char* argv[] = {VELLMARK_BIN, "--size", "1280x720", "--data-dir", data.c_str(), nullptr};
-        ASSERT_EQ(::posix_spawn(&pid, VELLMARK_BIN, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-        std::string window;
-        if (FILE* p = ::popen("timeout 20 xdotool search --sync --onlyvisible --name '^Vellmark$' | head -n 1", "r")) {
-            char buf[64] = {};
-            if (std::fgets(buf, sizeof buf, p)) window = buf;
-            ::pclose(p);
-        }
-        while (!window.empty() && (window.back() == '\n' || window.back() == '\r')) window.pop_back();
-        ASSERT_FALSE(window.empty()) << "the game's window did not appear";
-        std::system(("xdotool windowfocus --sync " + window + " 2>/dev/null").c_str());
+        if (std::string why = MissingTools(false); !why.empty()) GTEST_SKIP() << why;
+        Launch("city-keys");
         std::this_thread::sleep_for(1500ms);  // the cover opens over the first screen
     }
-
-    void TearDown() override {
-        if (pid > 0 && !Exited(0ms)) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        std::error_code ec;
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-    }
-
-    // Presses the keys in turn, each given time to take effect (pop-ups ease in).
-    void Keys(std::initializer_list<const char*> keys, std::chrono::milliseconds after = 500ms) {
-        for (const char* key : keys) {
-            ASSERT_EQ(std::system((std::string("xdotool key ") + key).c_str()), 0);
-            std::this_thread::sleep_for(after);
-        }
-    }
-
-    // Waits up to five seconds for the stored preferences to hold `text`.
-    bool Stored(const std::string& text) {
-        for (int i = 0; i < 50; ++i) {
-            std::ifstream in(dataDir / "preferences.json");
-            std::string all((std::istreambuf_iterator<char>(in)), {});
-            if (all.find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-
-    // Whether the program has ended within `wait`; keeps its exit status.
-    bool Exited(std::chrono::milliseconds wait) {
-        for (auto end = std::chrono::steady_clock::now() + wait;;) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                return true;
-            }
-            if (std::chrono::steady_clock::now() >= end) return false;
-            std::this_thread::sleep_for(100ms);
-        }
-    }
-
-    std::filesystem::path dataDir;
-    pid_t pid = 0;
-    int status = 0;
 };
 
 TEST_F(CityKeysWindow, NewGameSettingsContinueAndQuit) {

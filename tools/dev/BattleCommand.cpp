@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -23,6 +24,8 @@
 #include "battle/driver/AdvisorUI.h"
 #include "battle/driver/Battle.h"
 #include "battle/driver/BattleTestData.h"
+#include "battle/unit/Character.h"
+#include "battle/unit/Health.h"
 #include "data/army/ArmyData_Battle.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
@@ -128,6 +131,18 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
             battle->GetChars(Team::Player).Count(), battle->GetChars(Team::Enemy).Count(), battle->CurrentPlayerHp(),
             battle->CurrentEnemyHp(), live, battle->TurnAttackTimer().Elapsed(), battle->TurnAttackTimer().Time(),
             battle->DeltaTime());
+        // Who is still standing, so that a battle that never ends can be told apart.
+        for (Team team : {Team::Player, Team::Enemy}) {
+            std::map<std::string, std::pair<int, int>> standing;  // id: count, hp
+            for (const engine::Ref<Character>& c : battle->GetChars(team)) {
+                if (!c) continue;
+                auto& [count, hp] = standing[c->CharId()];
+                ++count;
+                if (Health* h = c->GetHealth()) hp += h->Hp();
+            }
+            out.state += team == Team::Player ? "; attacker" : "; defender";
+            for (const auto& [id, v] : standing) out.state += fmt::format(" {} x{} hp {}", id, v.first, v.second);
+        }
     }
     if (view) engine::Object::Destroy(view);
     engine::Object::Destroy(root);

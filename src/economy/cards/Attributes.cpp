@@ -14,9 +14,7 @@
 
 namespace AttributeNumbers {
 
-float ValueAt(float baseValue, float grownRate, int level) {
-    return baseValue * std::pow(grownRate, float(level - 1));
-}
+float ValueAt(float baseValue, float grownRate, int level) { return baseValue * std::pow(grownRate, float(level - 1)); }
 
 double Round(float value, const std::string& suffix) {
     if (!std::isfinite(value)) return 0;
@@ -85,7 +83,11 @@ void AttributesMini::Setup(AttributeData& attAsset, TechModel* techModel, int le
     float raw = AttributeNumbers::ValueAt(attAsset.baseValue(), rate, level);
     double value = AttributeNumbers::Round(raw, suffix);
     double bonus = AttributeNumbers::Round(TechBonus(raw, techModel), suffix);
-    if (imgIcon && format) imgIcon->SetSprite(format->icon.Get());
+    if (imgIcon && format) {
+        // A value without an icon of its own shows none, not a blank tile.
+        imgIcon->SetSprite(format->icon.Get());
+        imgIcon->GetObject()->SetActive(format->icon.Get() != nullptr);
+    }
     if (txtName && format)
         if (auto* local = txtName->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>())
             local->SetPhraseName(format->phrase);
@@ -117,7 +119,10 @@ void AttributesCompoment::SetNameAndIcon(AttributeData& att) {
     if (txtName)
         if (auto* local = txtName->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>())
             local->SetPhraseName(format->phrase);
-    if (imgIcon) imgIcon->SetSprite(format->icon.Get());
+    if (imgIcon) {
+        imgIcon->SetSprite(format->icon.Get());
+        imgIcon->GetObject()->SetActive(format->icon.Get() != nullptr);
+    }
 }
 
 void AttributesCompoment::SetupCard(AttributeData& att, int level, TechModel* techModel, bool upgrading) {

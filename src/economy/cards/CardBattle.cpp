@@ -12,10 +12,14 @@ namespace {
 
 const char* ClassName(CharClass c) {
     switch (c) {
-        case CharClass::Inf: return "Inf";
-        case CharClass::Skr: return "Skr";
-        case CharClass::Cav: return "Cav";
-        default: return "None";
+        case CharClass::Inf:
+            return "Inf";
+        case CharClass::Skr:
+            return "Skr";
+        case CharClass::Cav:
+            return "Cav";
+        default:
+            return "None";
     }
 }
 
@@ -130,5 +134,6 @@ void CardBattle::ShowCardInfo() {
     // The canvas passes on only whether a level is shown; the tip is told
     // the level itself here.
     if (engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip())
-        if (auto* info = tip->GetComponentInChildren<Popup_CardInfoMini>(true)) info->Show(at, _data->id, _team, _level);
+        if (auto* info = tip->GetComponentInChildren<Popup_CardInfoMini>(true))
+            info->Show(at, _data->id, _team, _level);
 }

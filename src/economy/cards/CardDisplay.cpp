@@ -10,7 +10,6 @@
 #include "engine/anim/Animator.h"
 #include "foundation/localization/LocalBehaviour.h"
 
-
 // ---- TrainLevelDisplay ----
 
 void TrainLevelDisplay::Describe(engine::Fields<TrainLevelDisplay>& f) {
@@ -153,7 +152,8 @@ void CardDisplay::RefreshUI() {
     if (imgFrame && look && look->CardBack) imgFrame->SetSprite(look->CardBack.Get());
     if (imgClass) {
         int group = GetGroupIndex(d.charType, d.charClass);
-        if (group < int(sprClassBadges.size()) && sprClassBadges[group]) imgClass->SetSprite(sprClassBadges[group].Get());
+        if (group < int(sprClassBadges.size()) && sprClassBadges[group])
+            imgClass->SetSprite(sprClassBadges[group].Get());
     }
     if (trainLevelDisplay) trainLevelDisplay->SetLevel(d.trainLevel);
     if (txtName)

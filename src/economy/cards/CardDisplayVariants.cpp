@@ -51,8 +51,7 @@ void CardDisplay_Full::RefreshUI() {
             SetSlider(progressBar.Get(), 1, float(d.cardCount));
         }
         if (upgradeObject) upgradeObject->SetActive(enoughCards && enoughGold);
-        SetSliderTrigger(progressBar.Get(),
-                         !enoughCards ? "Normal" : (enoughGold ? "UpgradeAnimated" : "Upgradable"));
+        SetSliderTrigger(progressBar.Get(), !enoughCards ? "Normal" : (enoughGold ? "UpgradeAnimated" : "Upgradable"));
     } else {
         if (upgradeObject) upgradeObject->SetActive(false);
         SetCardTrigger("Disable");

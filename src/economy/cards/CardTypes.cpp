@@ -6,6 +6,7 @@
 #include "economy/cards/CardBattle.h"
 #include "economy/cards/CardDisplay.h"
 #include "economy/cards/CardDisplayVariants.h"
+#include "economy/cards/CardsPreview.h"
 #include "economy/cards/Popup_CardInfoMini.h"
 #include "economy/cards/Popup_SelectCard.h"
 #include "engine/core/Fields.h"
@@ -27,4 +28,5 @@ void RegisterCardTypes() {
     Register<Popup_CardInfoMini>();
     Register<AttributesMini>();
     Register<AttributesCompoment>();
+    Register<CardsPreview>();
 }

@@ -16,6 +16,26 @@ void Popup_CardInfoMini::Describe(engine::Fields<Popup_CardInfoMini>& f) {
     f.Add("txtname", &Popup_CardInfoMini::_txtname);
 }
 
+void Popup_CardInfoMini::PlaceInside(glm::vec3 position) {
+    if (!_infogroup) return;
+    _infogroup->SetPosition(position);
+    // A card near an edge opens its tip inward, so that the tip stays whole.
+    engine::Transform* parent = _infogroup->Parent();
+    if (!parent) return;
+    engine::Rect area = parent->WorldRect();
+    engine::Rect tip = _infogroup->WorldRect();
+    glm::vec3 shift(0);
+    if (tip.x < area.x)
+        shift.x = area.x - tip.x;
+    else if (tip.x + tip.width > area.x + area.width)
+        shift.x = area.x + area.width - tip.x - tip.width;
+    if (tip.y + tip.height > area.y + area.height)
+        shift.y = area.y + area.height - tip.y - tip.height;
+    else if (tip.y < area.y)
+        shift.y = area.y - tip.y;
+    _infogroup->SetPosition(position + shift);
+}
+
 void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, int team, bool displayLevel) {
     Show(position, cardId, Team(team), displayLevel ? 1 : 0);
 }
@@ -25,16 +45,20 @@ void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, Tea
     if (_statItemGrid)
         for (size_t i = 1; i < _statItemGrid->ChildCount(); ++i)
             engine::Object::Destroy(_statItemGrid->Child(i)->GetObject());
-    if (_infogroup) _infogroup->SetPosition(position);
     CardAtributeAsset* attributes = CardAtributeAsset::Load(cardId);
     CardAsset* card = CardAsset::Load(cardId);
-    if (!attributes || !card) return;
+    if (!attributes || !card) {
+        PlaceInside(position);
+        return;
+    }
     if (_txtname) {
         _txtname->SetPhraseName(card->displayName);
     }
     DataManagement* root = DataManagement::Instance();
     ResearchManager* research = root ? root->GetResearchManager().get() : nullptr;
     BattleDataManager* handOver = root ? root->GetBattleDataManager().get() : nullptr;
+    constexpr float kHeader = 60, kLine = 48, kMargin = 48;
+    int lines = 0;
     for (AttributeData& attribute : attributes->attributes) {
         if (!_statitemref || !_statItemGrid) break;
         engine::Object* line = engine::Instantiate(_statitemref, _statItemGrid->GetObject(), false);
@@ -48,6 +72,13 @@ void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, Tea
             }
         }
         line->SetActive(true);
+        // Under the name, one line after another.
+        engine::Transform* t = line->GetTransform();
+        t->SetAnchors({0.5f, 1}, {0.5f, 1});
+        t->SetPivot({0.5f, 1});
+        t->SetAnchoredPosition({0, -kHeader - kLine * float(lines++)});
         if (auto* row = line->GetComponentInChildren<AttributesMini>(true)) row->Setup(attribute, tech, displaylevel);
     }
+    if (_infogroup) _infogroup->SetSizeDelta({_infogroup->SizeDelta().x, kHeader + kLine * float(lines) + kMargin});
+    PlaceInside(position);
 }

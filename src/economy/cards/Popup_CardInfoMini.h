@@ -26,4 +26,7 @@ public:
     engine::Ref<engine::Transform> _statItemGrid;
     engine::Ref<engine::Transform> _infogroup;
     engine::Ref<Qirv::Localization::LocalTextRichUI> _txtname;
+
+private:
+    void PlaceInside(glm::vec3 position);
 };

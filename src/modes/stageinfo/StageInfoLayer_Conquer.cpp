@@ -85,6 +85,8 @@ void StageInfoLayer_Conquer::OnStart() {
     LoadEnemyArmy();
     StartRoutine(Delay_Add_Char(_enemyArmyData.charDatas, Team::Enemy));
     if (engine::Button* fight = _btnFight.Get()) fight->SetInteractable(true);
+    // The label shows a size even for an army without troops.
+    if (stored.charDatas.empty()) NotifyUnitChanged();
 }
 
 void StageInfoLayer_Conquer::LoadPlayerConquerCardBar(const std::shared_ptr<ArmyData_Server>& armyData) {
@@ -197,7 +199,8 @@ void StageInfoLayer_Conquer::Add_Or_Remove_PlayerChar(const std::shared_ptr<Army
     if (!armyData) return;
     if (const ICharData* adv = armyData->Advisor(); IsFilled(adv))
         SetAdvisor(Team::Player, isAdd ? adv->CharId() : "", adv->Level());
-    for (const ICharData* slot : {armyData->General(), armyData->Infantry(), armyData->Skirmisher(), armyData->Cavalry()}) {
+    for (const ICharData* slot :
+         {armyData->General(), armyData->Infantry(), armyData->Skirmisher(), armyData->Cavalry()}) {
         if (!IsFilled(slot)) continue;
         if (isAdd)
             ApplyChange(slot->CharId(), slot->Level(), 0, slot->Quantity());

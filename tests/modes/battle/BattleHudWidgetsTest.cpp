@@ -1,0 +1,267 @@
+// The battle HUD's widgets on their shipped templates: the turn banner
+// lets the battle go on after "Next" and "Next Fast" alike and a stale
+// "Reset" cannot cut a turn short; the speed button and the pause window
+// set and restore the game's speed; the advisor's circle eases to its
+// target; the finished battle opens the result screen of its kind, whose
+// buttons and back key behave as a result screen should.
+#include <fmt/format.h>
+
+#include "BattleHudFixture.h"
+#include "battle/BattleResultData.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "modes/battle/AdvisorUI.h"
+#include "modes/battle/ArmyForceDisplay.h"
+#include "modes/battle/BattleArenaLayer.h"
+#include "modes/battle/BattleResultLayer.h"
+#include "modes/battle/GameRoundAnimator.h"
+#include "modes/battle/Popup_Pause.h"
+
+using battlehudtest::BattleHudFixture;
+
+namespace {
+
+struct HudWidgets : BattleHudFixture {
+    void SetUp() override {
+        BattleHudFixture::SetUp();
+        EmptyScene();
+    }
+    /// Frames until the banner has stopped turning (or a limit is reached).
+    void TurnOut(GameRoundAnimator* banner) {
+        for (int i = 0; i < 150 && banner->IsTurning(); ++i) Frames();
+    }
+};
+
+}  // namespace
+
+TEST_F(HudWidgets, TheBannerStopsOnALivingClassWhateverResetWasLeft) {
+    auto* banner = Make<GameRoundAnimator>("BattleHUD/TurnBanner", canvas);
+    ASSERT_NE(banner, nullptr);
+    auto* animator = banner->GetComponent<engine::Animator>();
+    int finished = 0;
+    banner->SetAnimFinishListener([&] { ++finished; });
+    Frames(2);
+
+    // At rest on cavalry: before it skirmishers, then infantry, and the
+    // fourth slot waits with the class after infantry.
+    auto icon = [&](int slot) { return banner->images[slot]->GetSprite(); };
+    EXPECT_EQ(icon(0), banner->GetIcon(TurnOrder::Skr));
+    EXPECT_EQ(icon(1), banner->GetIcon(TurnOrder::Inf));
+    EXPECT_EQ(icon(2), banner->GetIcon(TurnOrder::Cav));
+    EXPECT_EQ(icon(3), banner->GetIcon(TurnOrder::Skr));
+
+    // A plain turn; the classes are reported again meanwhile, as the battle
+    // does after every turn, and "Reset" is left set on the animator.
+    animator->SetTrigger("Reset");
+    banner->ChangeNextTurn();
+    Frames(2);
+    ASSERT_TRUE(banner->IsTurning());
+    banner->SetTurnEnable(TurnOrder::Skr, true);
+    animator->SetTrigger("Reset");
+    TurnOut(banner);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(banner->CurrentTurn(), TurnOrder::Inf);
+
+    // Skirmishers gone on both sides: "Next Fast" past them, then "Next" on
+    // to cavalry, and the battle goes on only once, after the second.
+    banner->SetTurnEnable(TurnOrder::Skr, false);
+    EXPECT_EQ(icon(1), banner->GetIcon(TurnOrder::Skr));
+    EXPECT_NE(banner->GetIcon(TurnOrder::Skr), banner->GetIcon(TurnOrder::Cav));
+    banner->ChangeNextTurn();
+    Frames(2);
+    animator->SetTrigger("Reset");
+    for (int i = 0; i < 150 && banner->CurrentTurn() != TurnOrder::Cav; ++i) Frames();
+    TurnOut(banner);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(banner->CurrentTurn(), TurnOrder::Cav);
+
+    // Nobody left at all: the banner does not turn and raises nothing.
+    for (TurnOrder order : {TurnOrder::Inf, TurnOrder::Skr, TurnOrder::Cav}) banner->SetTurnEnable(order, false);
+    banner->ChangeNextTurn();
+    Frames(30);
+    EXPECT_FALSE(banner->IsTurning());
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(HudWidgets, TheAdvisorsWidgetFiresWhenItsFlareEnds) {
+    auto* widget = Make<BattleHud::AdvisorUI>("BattleHUD/AdvisorUI/UI.Advisor.None.Vesperin", canvas);
+    ASSERT_NE(widget, nullptr);
+    int casts = 0;
+    widget->OnActionCompleted().Add([&] { ++casts; });
+    Frames(2);
+    widget->Activate();
+    Frames(2);
+    EXPECT_EQ(casts, 0);
+    Frames(30);
+    EXPECT_EQ(casts, 1);
+
+    // Seven turns have no row of their own and show two dots.
+    widget->SetUIDot(7);
+    engine::Transform* dots = widget->_dotTransform.Get();
+    ASSERT_EQ(dots->ChildCount(), 1u);
+    EXPECT_EQ(dots->Child(0)->ChildCount(), 2u);
+
+    // The circle eases by at least 0.02 a frame and stops on its target.
+    EXPECT_FLOAT_EQ(BattleHud::AdvisorUI::StepFill(1.f, 0.5f, 0.001f), 0.98f);
+    EXPECT_FLOAT_EQ(BattleHud::AdvisorUI::StepFill(0.51f, 0.5f, 0.1f), 0.5f);
+    widget->SetTargetFill(0.5f, true);
+    Frames(60);
+    EXPECT_FLOAT_EQ(widget->_imgCircle->FillAmount(), 0.5f);
+}
+
+TEST_F(HudWidgets, SpeedAndPauseSetAndRestoreTheGamesSpeed) {
+    auto* layer = canvas->AddComponent<BattleArenaLayer>();
+    layer->OnFastClick();
+    EXPECT_FLOAT_EQ(TimeScale::timeScale(), 1.5f);
+    layer->OnFastClick();
+    EXPECT_FLOAT_EQ(TimeScale::timeScale(), 1.25f);
+    layer->OnFastClick();
+    EXPECT_FLOAT_EQ(TimeScale::timeScale(), 1.5f);
+
+    auto* pause = Make<Popup_Pause>("BattleHUD/PopupPause", nullptr);
+    ASSERT_NE(pause, nullptr);
+    std::vector<bool> answers;
+    pause->Show([&](bool retreat) { answers.push_back(retreat); });
+    EXPECT_FLOAT_EQ(TimeScale::timeScale(), 0.f);
+    pause->OnResumeClick();
+    EXPECT_FLOAT_EQ(TimeScale::timeScale(), 1.5f);
+
+    pause = Make<Popup_Pause>("BattleHUD/PopupPause", nullptr);
+    pause->Show([&](bool retreat) {
+        answers.push_back(retreat);
+        // The retreat is asked for while the game still stands.
+        EXPECT_FLOAT_EQ(TimeScale::timeScale(), 0.f);
+    });
+    pause->OnRetreatClick();
+    EXPECT_FLOAT_EQ(TimeScale::timeScale(), 1.5f);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    Frames(2);
+    EXPECT_EQ(Popup::Top(), nullptr);
+}
+
+TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
+    engine::Object* hud = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+    auto* force = hud->AddComponent<ArmyForceDisplay>();
+    std::vector<engine::Ref<engine::Image>> lit;
+    for (int i = 0; i < 3; ++i) {
+        engine::Object* star = engine::Instantiate(std::string("Widgets/Panel"), hud);
+        lit.emplace_back(star->AddComponent<engine::Image>());
+    }
+    force->_stars = lit;
+    Frames(2);
+    auto shown = [&] {
+        int n = 0;
+        for (auto& star : lit) n += star->GetObject()->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    struct Row {
+        float value;
+        int stars;
+    };
+    for (Row row : {Row{0.5f, 3}, Row{0.49f, 2}, Row{0.25f, 2}, Row{0.24f, 1}, Row{0.01f, 1}, Row{0.f, 0}}) {
+        force->SetValue(row.value);
+        Frames(110);
+        EXPECT_EQ(force->ShownValue(), int(std::floor(row.value * 100))) << row.value;
+        EXPECT_EQ(shown(), row.stars) << row.value;
+    }
+    // It only counts down.
+    force->SetValue(0.8f);
+    Frames(5);
+    EXPECT_EQ(force->ShownValue(), 0);
+}
+
+namespace {
+
+struct ResultScreens : HudWidgets {
+    BattleArenaLayer* layer = nullptr;
+    engine::Object* hud = nullptr;
+
+    void SetUp() override {
+        HudWidgets::SetUp();
+        hud = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+        layer = hud->AddComponent<BattleArenaLayer>();
+        layer->_resultLayerRef = engine::Resources::Load<engine::Template>("BattleHUD/ResultScreen");
+        layer->_eventResultLayerRef = engine::Resources::Load<engine::Template>("BattleHUD/EventResultScreen");
+        layer->_clanBossResultLayerRef = engine::Resources::Load<engine::Template>("BattleHUD/ClanBossResultScreen");
+    }
+    BattleResultLayer* Finish(const BattleResultData& result) {
+        size_t before = canvas->ChildCount();
+        layer->OnBattle_Finished(result);
+        EXPECT_EQ(canvas->ChildCount(), before + 1) << "the screen stands beside the HUD";
+        return canvas->Child(canvas->ChildCount() - 1)->GetComponent<BattleResultLayer>();
+    }
+    static BattleResultData Result(BattleType type, ResultStatus status, int score, float casualties = 0.25f) {
+        BattleResultData r;
+        r._battleType = type;
+        r._result = status;
+        r._score = score;
+        r._casualtiesRateAtk = casualties;
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultScreens, EachKindOfBattleGetsItsScreen) {
+    struct Row {
+        BattleType type;
+        const engine::TypeInfo* screen;
+    };
+    const Row rows[] = {{BattleType::Campaign, engine::TypeOf<BattleResultLayer>()},
+                        {BattleType::Arena, engine::TypeOf<BattleResultLayer>()},
+                        {BattleType::Event, engine::TypeOf<BattleEventResultLayer>()},
+                        {BattleType::Conquer, engine::TypeOf<BattleEventResultLayer>()},
+                        {BattleType::ClanBoss, engine::TypeOf<ClanBossResultLayer>()}};
+    for (const Row& row : rows) {
+        BattleResultLayer* screen = Finish(Result(row.type, ResultStatus::Lose, 0));
+        ASSERT_NE(screen, nullptr) << int(row.type);
+        EXPECT_EQ(screen->Type(), row.screen) << int(row.type);
+        engine::Object::Destroy(screen->GetObject());
+        Frames();
+    }
+}
+
+TEST_F(ResultScreens, AVictoryShowsItsStarsRewardsAndNoRetry) {
+    BattleResultData won = Result(BattleType::Campaign, ResultStatus::Win, 2);
+    won._rewardItems = {{"Resource.Gold", 40}, {"Card.Caldor", 2}, {"Point.Glory", 3}, {"Point.Exp", 9}};
+    BattleResultLayer* screen = Finish(won);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->_txtPercentage->GetText(), "75%");
+    EXPECT_FALSE(screen->_btnRetry->GetObject()->ActiveSelf());
+    EXPECT_FALSE(screen->_txtClaimed->GetObject()->ActiveSelf());
+    EXPECT_EQ(screen->_itemContent->ChildCount(), 3u) << "experience points show nothing";
+    EXPECT_TRUE(screen->_victoryTimeline->ActiveSelf());
+    Frames(10);
+    EXPECT_EQ(screen->_cupAnimator->GetInteger("Star"), 0) << "the cup waits for the fireworks";
+    Frames(40);
+    EXPECT_EQ(screen->_cupAnimator->GetInteger("Star"), 2);
+    EXPECT_FALSE(screen->EffectDone());
+    Frames(20);
+    EXPECT_TRUE(screen->EffectDone());
+}
+
+TEST_F(ResultScreens, ADefeatOffersRetryAndBackDoesNothing) {
+    BattleResultLayer* screen = Finish(Result(BattleType::Campaign, ResultStatus::Lose, 0, 1.f));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->_btnRetry->GetObject()->ActiveSelf());
+    EXPECT_TRUE(screen->_defeatTimeline->ActiveSelf());
+    EXPECT_FALSE(screen->_cupAnimator->GetObject()->ActiveSelf());
+    EXPECT_FALSE(screen->_txtPercentage->GetObject()->ActiveSelf());
+    EXPECT_EQ(screen->_txtPercentage->GetText(), "0%");
+    Frames(20);
+    EXPECT_TRUE(screen->EffectDone());
+
+    engine::Ref<BattleResultLayer> alive(screen);
+    screen->BackPressed();
+    Frames(2);
+    EXPECT_TRUE(alive.Get() != nullptr);
+
+    // A lost training battle may be retried too; other kinds may not.
+    for (auto [type, retry] : {std::pair{BattleType::Training, true}, std::pair{BattleType::Arena, false},
+                               std::pair{BattleType::Conquer, false}}) {
+        BattleResultLayer* other = Finish(Result(type, ResultStatus::Lose, 0));
+        EXPECT_EQ(other->_btnRetry->GetObject()->ActiveSelf(), retry) << int(type);
+    }
+    EXPECT_EQ(BattleResultLayer::RemainingPercent(0.f), 100);
+    EXPECT_EQ(BattleResultLayer::RemainingPercent(1.f), 0);
+}

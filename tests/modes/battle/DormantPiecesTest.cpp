@@ -1,0 +1,114 @@
+// Pieces of the battle screens no road of the game reaches yet, kept
+// working: the score and damage result screens, the kill label, the
+// counter label, the advisor widget's other setters, and the empty reply
+// the battle report would get.
+#include "BattleHudFixture.h"
+#include "battle/BattleResultData.h"
+#include "data/battle/BattleDataManager.h"
+#include "foundation/json/JsonReader.h"
+#include "modes/battle/AdvisorUI.h"
+#include "modes/battle/BattleBehaviours.h"
+#include "modes/battle/BattleCounterUI.h"
+#include "modes/battle/BattleResultLayer.h"
+#include "modes/battle/KillLabel.h"
+
+using battlehudtest::BattleHudFixture;
+
+namespace {
+struct Dormant : BattleHudFixture {
+    void SetUp() override {
+        BattleHudFixture::SetUp();
+        EmptyScene();
+    }
+    engine::Text* Label(engine::Object* parent) {
+        engine::Object* o = engine::Instantiate(std::string("Widgets/Panel"), parent);
+        return o->AddComponent<engine::Text>();
+    }
+};
+}  // namespace
+
+TEST_F(Dormant, TheScoreScreenAddsUpItsPartsAndTheBossScreenShowsTheDamage) {
+    BattleResultData won;
+    won._battleType = BattleType::Event;
+    won._result = ResultStatus::Win;
+    won._score = 5;
+    won._battleTurn = 7;
+    won._jResultData = std::make_shared<Qirv::Json::JsonReader>(R"({"WinScore": 100, "TimeScore": 20})");
+    auto* score = Make<BattleEventResultLayer>("BattleHUD/EventResultScreen", canvas);
+    ASSERT_NE(score, nullptr);
+    score->SetBattleResult(won);
+    EXPECT_EQ(score->_txtTurnCount->GetText(), "7");
+    EXPECT_EQ(score->_txtCasualtiesScore->GetText(), "0");
+    EXPECT_EQ(score->_txtTotalScore->GetText(), "120");
+    EXPECT_TRUE(score->_scoreNode->ActiveSelf());
+
+    BattleResultData conquered = won;
+    conquered._battleType = BattleType::Conquer;
+    conquered._score = 0;
+    auto* none = Make<BattleEventResultLayer>("BattleHUD/EventResultScreen", canvas);
+    none->SetBattleResult(conquered);
+    EXPECT_FALSE(none->_scoreNode->ActiveSelf());
+
+    BattleResultData boss;
+    boss._battleType = BattleType::ClanBoss;
+    boss._bossScore = 1234567;
+    auto* damage = Make<ClanBossResultLayer>("BattleHUD/ClanBossResultScreen", canvas);
+    damage->SetBattleResult(boss);
+    EXPECT_EQ(damage->_txtDamDeal->GetText(), "1 234 567");
+    EXPECT_FALSE(damage->_btnRetry->GetObject()->ActiveSelf());
+    EXPECT_TRUE(BattleResultLayer::CheckArmyDataIsHero("General.Inf.Caldor"));
+    EXPECT_FALSE(BattleResultLayer::CheckArmyDataIsHero("Troop.Inf.Swordsman"));
+}
+
+TEST_F(Dormant, TheKillLabelShowsOnlyAChangedCount) {
+    engine::Object* o = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+    engine::Text* text = Label(o);
+    auto* label = o->AddComponent<KillLabel>();
+    label->txtNumber = engine::Ref<engine::Text>(text);
+    label->Reset();
+    EXPECT_FALSE(o->ActiveSelf());
+    EXPECT_EQ(text->GetText(), "0");
+    label->SetDamage(0);
+    EXPECT_FALSE(o->ActiveSelf());
+    label->SetDamage(4);
+    EXPECT_TRUE(o->ActiveSelf());
+    EXPECT_EQ(text->GetText(), "4");
+}
+
+TEST_F(Dormant, TheCounterLabelShowsAndHidesItself) {
+    engine::Object* o = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+    auto* counter = o->AddComponent<BattleCounterUI>();
+    counter->_text = engine::Ref<engine::Text>(Label(o));
+    o->SetActive(false);
+    counter->SetText("Round 3");
+    counter->Play();
+    EXPECT_TRUE(o->ActiveSelf());
+    EXPECT_EQ(counter->_text->GetText(), "Round 3");
+    counter->OnAnimationCompleted();
+    EXPECT_FALSE(o->ActiveSelf());
+}
+
+TEST_F(Dormant, TheAdvisorWidgetsOtherSetters) {
+    auto* widget = Make<BattleHud::AdvisorUI>("BattleHUD/AdvisorUI/UI.Advisor.None.Dalmin", canvas);
+    ASSERT_NE(widget, nullptr);
+    widget->SetTurnCircle(1, 4, false);
+    EXPECT_FLOAT_EQ(widget->_imgCircle->FillAmount(), 0.75f);
+    widget->SetIcon(nullptr);
+    EXPECT_FALSE(widget->_icon->GetObject()->ActiveSelf());
+    auto sprite = engine::Resources::Load<engine::Sprite>("art/portraits/Luomei");
+    widget->SetIcon(sprite.Get());
+    EXPECT_TRUE(widget->_icon->GetObject()->ActiveSelf());
+    EXPECT_EQ(widget->_icon->GetSprite(), sprite.Get());
+}
+
+TEST_F(Dormant, TheEndReportsEmptyReplyAddsNoRewards) {
+    auto result = std::make_shared<BattleResultData>();
+    int answered = 0;
+    BattleBehaviour_BattleEvent(std::make_shared<BattleDataManager>())
+        .Send_End("Battle.End", {}, result, [&](Qirv::Json::JsonReader& reply) {
+            ++answered;
+            EXPECT_EQ(reply.Count(), 0);
+        });
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(result->_rewardItems.empty());
+}
