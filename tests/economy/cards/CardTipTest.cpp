@@ -10,7 +10,10 @@
 #include "data/economy/ResearchManager.h"
 #include "data/battle/TechData.h"
 #include "data/root/DataManagement.h"
+#include "data/army/CharData_Server.h"
 #include "economy/cards/Attributes.h"
+#include "economy/cards/CardBattle.h"
+#include "foundation/ui/GameCanvas.h"
 
 using cardtest::CardsTest;
 
@@ -29,6 +32,12 @@ protected:
             {"steps/Five.yaml", "type: FloatValueAsset\nValue: 0.05\n"},
             {"techs/Tech_Skr_Health.yaml", "type: TechAsset\ntechType: Health\nstepValueAsset: steps/Five\n"},
             {"ResearchItems.yaml", "type: ResearchItemsAsset\nSkirmisherItems: [techs/Tech_Skr_Health]\n"},
+            {"Test/TipLine.yaml",
+             "components:\n  AttributesMini: {txtValue: Value}\nchildren:\n  Value: {components: {Text: {}}}\n"},
+            {"Tip_CardInfoMini.yaml",
+             "components:\n  Popup_CardInfoMini: {statitemref: Test/TipLine, statItemGrid: Panel/Lines, infogroup: "
+             "Panel, txtname: Panel/Lines/Name}\nchildren:\n  Panel:\n    children:\n      Lines:\n        "
+             "children:\n          Name: {components: {Text: {}, LocalTextRichUI: {}}}\n"},
         };
         CardsTest::SetUp();
         root = Make<DataManagement>("DataManagement");
@@ -44,13 +53,8 @@ protected:
             name->AddComponent<Qirv::Localization::LocalTextRichUI>());
         tip->_infogroup = engine::Ref<engine::Transform>(panel->GetTransform());
         tip->_statItemGrid = engine::Ref<engine::Transform>(grid->GetTransform());
-        tip->_statitemref = Tmpl(R"(
-components:
-  AttributesMini: {txtValue: Value}
-children:
-  Value: {components: {Text: {}}}
-)",
-                                 "Test/TipLine");
+        tip->_statitemref = engine::Resources::Load<engine::Template>("Test/TipLine");
+        ASSERT_TRUE(tip->_statitemref);
     }
 
     /// The value texts of the tip's lines, in order.
@@ -93,3 +97,47 @@ TEST_F(Tip, EachSideSeesItsOwnResearchAndASecondShowingReplacesTheLines) {
     Frames(1);
     EXPECT_TRUE(Lines().empty());
 }
+
+namespace {
+
+// The game canvas makes the tip from its template; the army card tells it
+// the card's own level and side.
+TEST_F(Tip, AnArmyCardOpensTheTipAtItsLevelOnlyWhenTheCardHasAttributes) {
+    root->GetBattleDataManager()->SetTechData({TechData("Tech_Skr_Health", 4)}, Team::Enemy);
+    Make<Qirv::UI::GameCanvas>("Canvas");
+    auto armyCard = Tmpl("components:\n  CardBattle: {btnSelf: .}\n  Button: {}\n", "Test/TipArmyCard");
+    auto card = [&](const std::string& charId, int level, Team team) {
+        CharData_Server slot;
+        slot.Id = charId;
+        slot.Qty = 4;
+        slot.Lvl = level;
+        auto* c = engine::Instantiate(armyCard)->GetComponent<CardBattle>();
+        c->Setup(slot, team);
+        return c;
+    };
+    auto shownLines = [] {
+        std::vector<std::string> out;
+        engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip();
+        auto* info = tip ? tip->GetComponentInChildren<Popup_CardInfoMini>(true) : nullptr;
+        if (!info) return out;
+        for (size_t i = 1; i < info->_statItemGrid->ChildCount(); ++i) {
+            engine::Object* line = info->_statItemGrid->Child(i)->GetObject();
+            if (auto* row = line->IsDestroying() ? nullptr : line->GetComponent<AttributesMini>())
+                out.push_back(row->_txtValue->GetText());
+        }
+        return out;
+    };
+
+    // An enemy's bowmen at level 3: health 121 and the enemy's fifth on top, in whole numbers.
+    card("Troop.Skr.Bowman", 3, Team::Enemy)->ShowCardInfo();
+    Frames(1);
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"<color=purple>145", "7"}));
+
+    Qirv::UI::GameCanvas::Default()->HideAllInfo();
+    Frames(1);
+    card("Troop.Inf.Pikeman", 2, Team::Player)->ShowCardInfo();  // no attributes: no tip
+    Frames(1);
+    EXPECT_EQ(Qirv::UI::GameCanvas::CurrentTip(), nullptr);
+}
+
+}  // namespace
