@@ -163,6 +163,15 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
         EXPECT_TRUE(cls == "Inf" || cls == "Skr" || cls == "Cav") << "a unit without a troop class";
         const ContentNode unit = ReadAsset(content, "bundles/character/" + file);
         const ContentNode& components = *unit.Get("components");
+        // A general stands on the general's body, whose unit is a Hero; the
+        // others on the troop's, whose unit is a Troop.
+        const bool general = charId.rfind("General.", 0) == 0 || charId.rfind("Enemy.", 0) == 0;
+        const std::string body = Text(unit, "from");
+        EXPECT_EQ(body, general ? "Battle/Units/General" : "Battle/Units/Unit");
+        if (!body.empty()) {
+            const ContentNode base = ReadAsset(content, body);
+            EXPECT_TRUE(base.Get("components")->Get(general ? "Hero" : "Troop")) << body;
+        }
         if (const ContentNode* movement = components.Get("Movement")) {
             EXPECT_GT(Number(*movement, "speed"), 0.f) << "a unit that cannot move never reaches its foe";
         }
