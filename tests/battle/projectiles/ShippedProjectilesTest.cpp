@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,16 @@ std::string ProjectileClass(const ContentNode& tmpl) {
     return "";
 }
 
+// When the clip a trigger plays raises its fire event, in seconds.
+float FireTime(const fs::path& content, const std::string& trigger) {
+    const ContentNode clip = ReadAsset(content, "Battle/Graphics/Unit" + trigger);
+    const ContentNode* events = clip.Get("events");
+    if (!events) return -1;
+    for (const ContentNode& e : events->items)
+        if (Text(e, "action") == "OnAnim_Attack_Fire") return Number(e, "time");
+    return -1;
+}
+
 }  // namespace
 
 // What a unit's template and its skills' settings must agree on, or a skill
@@ -151,6 +162,13 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
         {"FireDragonAI", {"_summonSkillAsset", "_summonedCharId"}},
         {"TurtleAI", {"_summonSkillAsset", "_summonedCharId"}},
     };
+    // Riders take their charge's blow with them and put it down when the
+    // charge ends: only the cavalry AIs do.
+    const std::set<std::string> riders = {"ChevalierAI", "FireCavalryAI", "HorseArcherAI", "MaelisAI",
+                                          "MorishiAI",   "OstrandAI",     "QadrinAI"};
+    // A charge strikes as the rider sets off.
+    EXPECT_GE(FireTime(content, "Attack3"), 0.f);
+    EXPECT_LE(FireTime(content, "Attack3"), 0.1f);
     int units = 0;
     for (const auto& entry : fs::directory_iterator(content / "bundles/character")) {
         const std::string file = entry.path().stem().string();
@@ -203,6 +221,15 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
             if (ai == "FireCavalryAI") {
                 EXPECT_TRUE(fields.Get("_buffDamage")) << "kills would raise nothing";
             }
+            if (ai == "NinjaAI") {
+                // The throw must leave before the ninja sets off.
+                const std::string throwSkill = Text(fields, "_specialSkill");
+                const float delay = fields.Get("_shurikenThrowDelay") ? Number(fields, "_shurikenThrowDelay") : 0.2f;
+                ASSERT_TRUE(triggers.count(throwSkill));
+                const float fire = FireTime(content, triggers[throwSkill]);
+                EXPECT_GE(fire, 0.f);
+                EXPECT_LT(fire, delay);
+            }
             if (ai == "FenwoldAI") {
                 // Its target choice applies to the skill on its shooting trigger (Attack2 unless set).
                 bool shoots = false;
@@ -225,6 +252,11 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
             }
             // A charge is the one clip that fires early, while the rider runs.
             EXPECT_EQ(range == "Charge", trigger == "Attack3");
+            if (range == "Charge") {
+                bool rides = false;
+                for (const std::string& key : components.keys) rides |= riders.count(key) > 0;
+                EXPECT_TRUE(rides) << "a charge of a unit that is no rider";
+            }
             const ContentNode* projectile = skill.Get("_projectile");
             if (!projectile) {
                 EXPECT_EQ(range, "None") << "a skill that fires nothing";
