@@ -153,13 +153,12 @@ std::string ResultLine(const Outcome& o, uint64_t seed) {
 const char* const kInfantry[] = {"Troop.Inf.Swordsman", "Troop.Inf.ArabSpearman", "Troop.Inf.Pikeman",
                                  "Troop.Inf.Knight",    "Troop.Inf.Samurai",      "Troop.Inf.Impaler",
                                  "Troop.Inf.Ninja",     "Troop.Inf.Berserker",    "Troop.Inf.Maiden",
-                                 "Summon.Inf.WarDog",   "Summon.Inf.Skeleton"};
+                                 "Summon.Inf.WarDog",   "Summon.Inf.Skeleton",    "Summon.Inf.SpiritWolf"};
 const char* const kSkirmishers[] = {"Troop.Skr.Bowman", "Troop.Skr.Longbowman", "Troop.Skr.Chukonu",
                                     "Troop.Skr.Matchlock", "Troop.Skr.Bomber", "Troop.Skr.Hashassin",
                                     "Troop.Skr.JoseonArcher"};
 const char* const kCavalry[] = {"Troop.Cav.Horseman", "Troop.Cav.HorseArcher", "Troop.Cav.Chevalier",
-                                "Troop.Cav.Templar",  "Troop.Cav.FireCav",     "Troop.Cav.Valkyrie",
-                                "Summon.Cav.SpiritWolf"};
+                                "Troop.Cav.Templar",  "Troop.Cav.FireCav",     "Troop.Cav.Valkyrie"};
 const char* const kGenerals[] = {"General.Inf.Caldor",  "General.Inf.Tiejun", "General.Inf.Kosuri",
                                  "General.Inf.Ostrand", "General.Skr.Fenwold", "General.Skr.Orwyn",
                                  "General.Skr.Sorhan",  "General.Cav.Maelis", "General.Cav.Sanguor",
