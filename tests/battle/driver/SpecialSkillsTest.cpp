@@ -59,6 +59,8 @@ struct Seen {
     std::map<std::string, std::set<int>> affects;  // character id: affect types it carried
     std::map<std::string, std::set<std::string>> skills;  // character id: skills it attacked with
     bool advisorHurtEnemy = false, advisorHealedPlayer = false;
+    bool enemyHurt = false;  // the enemy's hp fell below its starting total
+    ResultStatus result = ResultStatus::None;
     bool ended = false;
 };
 
@@ -105,7 +107,8 @@ struct SpecialsFixture : ::testing::Test {
         RandomSource::Default().Seed(7);
         auto army = [](const std::vector<std::string>& ids, const std::string& advisor) {
             std::vector<std::shared_ptr<CharData_Battle>> list;
-            for (const auto& id : ids) list.push_back(Entry(id, id.rfind("Troop.", 0) == 0 ? 5 : 1));
+            for (const auto& id : ids)
+                list.push_back(Entry(id, id.rfind("Troop.", 0) == 0 || id.rfind("Summon.", 0) == 0 ? 5 : 1));
             return ArmyData_Battle(list, advisor.empty() ? nullptr : Entry(advisor, 1));
         };
         auto record = std::make_shared<BattleDataManager>();
@@ -120,7 +123,10 @@ struct SpecialsFixture : ::testing::Test {
             return seen;
         }
         battle->SetBattleNextTurnListener([battle](CharClass, int) { battle->OnGameRoundAnimationFinished(); });
-        battle->SetBattleFinishedListener([&seen](const BattleResultData&) { seen.ended = true; });
+        battle->SetBattleFinishedListener([&seen](const BattleResultData& r) {
+            seen.ended = true;
+            seen.result = r._result;
+        });
         const int faults = log::FaultCount();
         int lastEnemyHp = -1, lastPlayerHp = -1;
         for (int frame = 0; frame < 30 * 900 && !seen.ended; ++frame) {
@@ -132,6 +138,8 @@ struct SpecialsFixture : ::testing::Test {
                 if (battle->CurrentEnemyHp() < lastEnemyHp) seen.advisorHurtEnemy = true;
                 if (battle->CurrentPlayerHp() > lastPlayerHp) seen.advisorHealedPlayer = true;
             }
+            if (battle->GetBattleStage() == BattleStage::Fighting && battle->CurrentEnemyHp() < battle->TotalEnemyHp())
+                seen.enemyHurt = true;
             lastEnemyHp = battle->CurrentEnemyHp();
             lastPlayerHp = battle->CurrentPlayerHp();
             for (Team team : {Team::Player, Team::Enemy})
@@ -163,8 +171,8 @@ constexpr int kTaunt = int(AffectData::AffectType::Taunt), kShield = int(AffectD
 
 TEST_F(SpecialsFixture, MonstersSummonTheirUnitsOntoTheirOwnSide) {
     Seen dragon = Fight({"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"}, {"Enemy.Cav.Dragon"});
-    EXPECT_TRUE(dragon.units[1].count("Summon.Cav.SpiritWolf"));
-    EXPECT_FALSE(dragon.units[0].count("Summon.Cav.SpiritWolf"));
+    EXPECT_TRUE(dragon.units[1].count("Summon.Inf.SpiritWolf"));
+    EXPECT_FALSE(dragon.units[0].count("Summon.Inf.SpiritWolf"));
 
     Seen turtle = Fight({"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"}, {"Enemy.Inf.Turtle"});
     EXPECT_TRUE(turtle.units[1].count("Summon.Inf.Skeleton"));
@@ -228,4 +236,23 @@ TEST_F(SpecialsFixture, TroopsSpecialSkillsAreUsedInBattle) {
                       {"Troop.Inf.Knight", "Troop.Inf.Pikeman", "Troop.Skr.Bowman"});
     EXPECT_TRUE(guns.skills["Troop.Skr.Matchlock"].count("Skill.Troop.Skr.Matchlock"));
     EXPECT_TRUE(guns.skills["Troop.Skr.Matchlock"].count("Skill.Troop.Skr.Matchlock.Reload"));
+}
+
+TEST_F(SpecialsFixture, SummonedUnitsFightWhenTheyStandInAnArmy) {
+    // The spirit wolf is a bomb that bursts on the enemy in an infantry
+    // turn: standing with the riders it would never find a turn to burst.
+    for (const char* summon : {"Summon.Inf.WarDog", "Summon.Inf.Skeleton", "Summon.Inf.SpiritWolf"}) {
+        SCOPED_TRACE(summon);
+        Seen seen = Fight({summon}, {"Troop.Inf.Swordsman"});
+        EXPECT_TRUE(seen.enemyHurt);
+    }
+}
+
+TEST_F(SpecialsFixture, TheTurtleFallsToAFullArmyOfItsLevel) {
+    // A sweeping blow lands on the great beast it is aimed at.
+    Seen impalers = Fight({"Troop.Inf.Impaler"}, {"Enemy.Inf.Turtle"});
+    EXPECT_TRUE(impalers.enemyHurt);
+    Seen full = Fight({"General.Inf.Caldor", "Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"},
+                      {"Enemy.Inf.Turtle"}, "Advisor.None.Tassemo");
+    EXPECT_EQ(full.result, ResultStatus::Win);
 }
