@@ -172,7 +172,9 @@ TEST_F(GridTest, ReformatKeepsTheRowsWhenThePackingWouldNeedAnEleventh) {
     std::vector<int> after;
     for (auto& n : nodes) after.push_back(n->Row());
     EXPECT_EQ(after, rows);
-    EXPECT_EQ(warnings.size(), 1u);
+    // Kept rows are the expected way out: noted, not warned about.
+    EXPECT_EQ(infos.size(), 1u);
+    EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(errors.empty());
     Group* g = grid.GetGroup(Team::Player, 0);
     EXPECT_EQ(g->ActiveRow(), 10);
