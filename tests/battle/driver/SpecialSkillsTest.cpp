@@ -18,11 +18,13 @@
 #include "battle/rules/Buffstat.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
+#include "battle/unit/Skill.h"
 #include "data/DataTypes.h"
 #include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/models/SkillModel.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -55,6 +57,7 @@ struct Seen {
     std::set<std::string> units[2];                // character ids on each side
     std::map<std::string, std::set<int>> buffs;    // character id: buff types it carried
     std::map<std::string, std::set<int>> affects;  // character id: affect types it carried
+    std::map<std::string, std::set<std::string>> skills;  // character id: skills it attacked with
     bool advisorHurtEnemy = false, advisorHealedPlayer = false;
     bool enemyHurt = false;  // the enemy's hp fell below its starting total
     ResultStatus result = ResultStatus::None;
@@ -144,6 +147,9 @@ struct SpecialsFixture : ::testing::Test {
                     Character* c = ref.Get();
                     if (!c) continue;
                     seen.units[int(team)].insert(c->CharId());
+                    if (c->State() == HeroState::Attack && c->GetSkill())
+                        if (SkillModel* used = c->GetSkill()->GetSkill(c->UsingSkillId()))
+                            seen.skills[c->CharId()].insert(used->_skillId);
                     for (const auto& b : c->GetBuffstats()) seen.buffs[c->CharId()].insert(int(b->Type()));
                     for (const auto& a : c->Affects())
                         if (Affect* affect = a.Get())
@@ -215,6 +221,21 @@ TEST_F(SpecialsFixture, EveryAdvisorsCastIsSeenOnTheField) {
         Seen seen = Fight({"Troop.Inf.Swordsman"}, {"Troop.Inf.Swordsman", "Troop.Skr.Bowman"}, advisor);
         EXPECT_TRUE(seen.advisorHealedPlayer);
     }
+}
+
+TEST_F(SpecialsFixture, TroopsSpecialSkillsAreUsedInBattle) {
+    // The ninja throws before it sets off and fire riders that kill grow
+    // their charge.
+    Seen seen = Fight({"Troop.Inf.Ninja", "Troop.Cav.FireCav"},
+                      {"Troop.Inf.Swordsman", "Troop.Inf.Pikeman", "Troop.Skr.Bowman", "Troop.Skr.Longbowman"});
+    EXPECT_TRUE(seen.skills["Troop.Inf.Ninja"].count("Skill.Troop.Inf.Ninja.Shuriken"));
+    EXPECT_TRUE(seen.buffs["Troop.Cav.FireCav"].count(kDamage)) << "no kill of the fire riders raised their charge";
+    // Matchlocks fire on two of their turns and reload on the third: the
+    // knights in front hold long enough for it.
+    Seen guns = Fight({"Troop.Inf.Knight", "Troop.Inf.Pikeman", "Troop.Skr.Matchlock"},
+                      {"Troop.Inf.Knight", "Troop.Inf.Pikeman", "Troop.Skr.Bowman"});
+    EXPECT_TRUE(guns.skills["Troop.Skr.Matchlock"].count("Skill.Troop.Skr.Matchlock"));
+    EXPECT_TRUE(guns.skills["Troop.Skr.Matchlock"].count("Skill.Troop.Skr.Matchlock.Reload"));
 }
 
 TEST_F(SpecialsFixture, SummonedUnitsFightWhenTheyStandInAnArmy) {
