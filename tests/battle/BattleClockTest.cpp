@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleTimeManager.h"
-#include "battle/driver/Battle.h"
 #include "battle/TimeTick.h"
 #include "battle/UID.h"
+#include "battle/driver/Battle.h"
 #include "engine/core/World.h"
 
 using namespace engine;

@@ -54,9 +54,9 @@ std::shared_ptr<CharData_Battle> Entry(const std::string& id, int qty) {
 
 // What a battle showed, frame by frame.
 struct Seen {
-    std::set<std::string> units[2];                // character ids on each side
-    std::map<std::string, std::set<int>> buffs;    // character id: buff types it carried
-    std::map<std::string, std::set<int>> affects;  // character id: affect types it carried
+    std::set<std::string> units[2];                       // character ids on each side
+    std::map<std::string, std::set<int>> buffs;           // character id: buff types it carried
+    std::map<std::string, std::set<int>> affects;         // character id: affect types it carried
     std::map<std::string, std::set<std::string>> skills;  // character id: skills it attacked with
     bool advisorHurtEnemy = false, advisorHealedPlayer = false;
     bool enemyHurt = false;  // the enemy's hp fell below its starting total

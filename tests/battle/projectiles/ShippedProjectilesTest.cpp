@@ -155,10 +155,18 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
     // The AI fields that name a skill the AI plays, and whether the AI does
     // nothing of its own without it.
     const std::map<std::string, std::vector<std::string>> needed = {
-        {"FootKnightAI", {"_specialSkill"}}, {"MiniStoneAI", {"_specialSkill"}},  {"HorseArcherAI", {"_specialSkill"}},
-        {"MatchlockAI", {"_reloadSkill"}},   {"KosuriAI", {"_specialSkill"}},     {"NinjaAI", {"_specialSkill"}},
-        {"DrevikAI", {"_specialSkill"}},     {"SorhanAI", {"_specialSkill"}},     {"MorishiAI", {"_specialSkill"}},
-        {"OstrandAI", {"_specialSkill"}},    {"QadrinAI", {"_specialSkill"}},     {"MaelisAI", {"_matyrSkillAsset"}},
+        {"FootKnightAI", {"_specialSkill"}},
+        {"MiniStoneAI", {"_specialSkill"}},
+        {"HorseArcherAI", {"_specialSkill"}},
+        {"MatchlockAI", {"_reloadSkill"}},
+        {"KosuriAI", {"_specialSkill"}},
+        {"NinjaAI", {"_specialSkill"}},
+        {"DrevikAI", {"_specialSkill"}},
+        {"SorhanAI", {"_specialSkill"}},
+        {"MorishiAI", {"_specialSkill"}},
+        {"OstrandAI", {"_specialSkill"}},
+        {"QadrinAI", {"_specialSkill"}},
+        {"MaelisAI", {"_matyrSkillAsset"}},
         {"FireDragonAI", {"_summonSkillAsset", "_summonedCharId"}},
         {"TurtleAI", {"_summonSkillAsset", "_summonedCharId"}},
     };
@@ -233,7 +241,8 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
             if (ai == "FenwoldAI") {
                 // Its target choice applies to the skill on its shooting trigger (Attack2 unless set).
                 bool shoots = false;
-                for (const auto& [skill, trigger] : triggers) shoots |= trigger == Text(fields, "_shootTrigger", "Attack2");
+                for (const auto& [skill, trigger] : triggers)
+                    shoots |= trigger == Text(fields, "_shootTrigger", "Attack2");
                 EXPECT_TRUE(shoots) << "no skill of Fenwold plays on its shooting trigger";
             }
         }
