@@ -167,7 +167,7 @@ private:
     // does something there; rebuilt when the list changes.
     std::vector<Component*> _passes[3];
     std::vector<Component*> _dying;
-    size_t _holes = 0;          // slots cleared since the lists were built
+    size_t _holes = 0;            // slots cleared since the lists were built
     uint64_t _idleMarksSeen = 0;  // Component's count of given-up passes at that time
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyObjects;
