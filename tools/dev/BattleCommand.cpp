@@ -154,16 +154,15 @@ const char* const kInfantry[] = {"Troop.Inf.Swordsman", "Troop.Inf.ArabSpearman"
                                  "Troop.Inf.Knight",    "Troop.Inf.Samurai",      "Troop.Inf.Impaler",
                                  "Troop.Inf.Ninja",     "Troop.Inf.Berserker",    "Troop.Inf.Maiden",
                                  "Summon.Inf.WarDog",   "Summon.Inf.Skeleton",    "Summon.Inf.SpiritWolf"};
-const char* const kSkirmishers[] = {"Troop.Skr.Bowman", "Troop.Skr.Longbowman", "Troop.Skr.Chukonu",
-                                    "Troop.Skr.Matchlock", "Troop.Skr.Bomber", "Troop.Skr.Hashassin",
+const char* const kSkirmishers[] = {"Troop.Skr.Bowman",      "Troop.Skr.Longbowman", "Troop.Skr.Chukonu",
+                                    "Troop.Skr.Matchlock",   "Troop.Skr.Bomber",     "Troop.Skr.Hashassin",
                                     "Troop.Skr.JoseonArcher"};
 const char* const kCavalry[] = {"Troop.Cav.Horseman", "Troop.Cav.HorseArcher", "Troop.Cav.Chevalier",
                                 "Troop.Cav.Templar",  "Troop.Cav.FireCav",     "Troop.Cav.Valkyrie"};
-const char* const kGenerals[] = {"General.Inf.Caldor",  "General.Inf.Tiejun", "General.Inf.Kosuri",
-                                 "General.Inf.Ostrand", "General.Skr.Fenwold", "General.Skr.Orwyn",
-                                 "General.Skr.Sorhan",  "General.Cav.Maelis", "General.Cav.Sanguor",
-                                 "General.Cav.Qadrin",  "Enemy.Inf.Drevik",   "Enemy.Inf.Morishi",
-                                 "Enemy.Cav.Dragon",    "Enemy.Inf.Turtle"};
+const char* const kGenerals[] = {
+    "General.Inf.Caldor", "General.Inf.Tiejun", "General.Inf.Kosuri", "General.Inf.Ostrand", "General.Skr.Fenwold",
+    "General.Skr.Orwyn",  "General.Skr.Sorhan", "General.Cav.Maelis", "General.Cav.Sanguor", "General.Cav.Qadrin",
+    "Enemy.Inf.Drevik",   "Enemy.Inf.Morishi",  "Enemy.Cav.Dragon",   "Enemy.Inf.Turtle"};
 const char* const kAdvisors[] = {"Vesperin", "Tassemo", "Dalmin", "Luomei", "Bragnor"};
 
 template <size_t N>

@@ -59,7 +59,8 @@ struct Seen {
     std::map<std::string, std::set<int>> affects;         // character id: affect types it carried
     std::map<std::string, std::set<std::string>> skills;  // character id: skills it attacked with
     bool advisorHurtEnemy = false, advisorHealedPlayer = false;
-    bool enemyHurt = false;  // the enemy's hp fell below its starting total
+    bool enemyHurt = false;     // the enemy's hp fell below its starting total
+    bool hpOutOfRange = false;  // a side's current hp left 0 to its total
     ResultStatus result = ResultStatus::None;
     bool ended = false;
 };
@@ -140,6 +141,9 @@ struct SpecialsFixture : ::testing::Test {
             }
             if (battle->GetBattleStage() == BattleStage::Fighting && battle->CurrentEnemyHp() < battle->TotalEnemyHp())
                 seen.enemyHurt = true;
+            for (auto [now, total] : {std::pair{battle->CurrentPlayerHp(), battle->TotalPlayerHp()},
+                                      std::pair{battle->CurrentEnemyHp(), battle->TotalEnemyHp()}})
+                if (now < 0 || now > total) seen.hpOutOfRange = true;
             lastEnemyHp = battle->CurrentEnemyHp();
             lastPlayerHp = battle->CurrentPlayerHp();
             for (Team team : {Team::Player, Team::Enemy})
@@ -178,6 +182,9 @@ TEST_F(SpecialsFixture, MonstersSummonTheirUnitsOntoTheirOwnSide) {
     EXPECT_TRUE(turtle.units[1].count("Summon.Inf.Skeleton"));
     // A skeleton calls out the archers: they carry its taunt.
     EXPECT_TRUE(turtle.affects["Troop.Skr.Bowman"].count(kTaunt));
+    // The summoned join the side's hit points as they join its total.
+    EXPECT_FALSE(dragon.hpOutOfRange);
+    EXPECT_FALSE(turtle.hpOutOfRange);
 }
 
 TEST_F(SpecialsFixture, GeneralsSpecialSkillsReachTheUnitsTheyAreFor) {
