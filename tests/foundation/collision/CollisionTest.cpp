@@ -127,8 +127,8 @@ TEST_F(CollisionTest, ACrowdFindsTheSameContactsAsEveryPair) {
         return lo + (hi - lo) * float(seed >> 8) / float(1u << 24);
     };
     for (int i = 0; i < 150; ++i) {
-        Collider* c = Make("c" + std::to_string(i), kinds[i % 3], {next(-20, 20), next(-6, 6), next(-5, 5)},
-                           next(0.05f, 1.2f));
+        Collider* c =
+            Make("c" + std::to_string(i), kinds[i % 3], {next(-20, 20), next(-6, 6), next(-5, 5)}, next(0.05f, 1.2f));
         if (i % 7 == 0) {
             auto* far = c->GetObject()->AddComponent<BoundingCircle>();
             far->SetOffset({next(-15, 15), next(-3, 3)});
