@@ -262,6 +262,10 @@ TEST(ShippedProjectiles, UnitSkillsCarryWhatTheirAIsAndProjectilesNeed) {
             // A charge is the one clip that fires early, while the rider runs.
             EXPECT_EQ(range == "Charge", trigger == "Attack3");
             if (range == "Charge") {
+                // The blow rides with the rider and strikes what it meets; a
+                // miss would put it down where the target stood a second
+                // ago, and riders against riders would never land one.
+                EXPECT_NE(accuracy, "Miss");
                 bool rides = false;
                 for (const std::string& key : components.keys) rides |= riders.count(key) > 0;
                 EXPECT_TRUE(rides) << "a charge of a unit that is no rider";
