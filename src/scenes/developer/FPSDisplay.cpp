@@ -23,6 +23,7 @@ void FPSDisplay::Awake() {
     // place whatever the canvas scales to; the font follows the same share.
     engine::Object* o = engine::World::Current().CreateObject("FPSLabel", GetObject());
     engine::Transform* t = o->GetTransform();
+    t->SetIsRect(true);
     float x0 = float(_rect.x) / float(w), x1 = float(_rect.x + _rect.w) / float(w);
     float yTop = 1.f - float(_rect.y) / float(h), yBottom = 1.f - float(_rect.y + _rect.h) / float(h);
     t->SetAnchors({x0, yBottom}, {x1, yTop});
