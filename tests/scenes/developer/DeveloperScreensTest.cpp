@@ -9,6 +9,8 @@
 #include "data/catalogue/DebugConfigs.h"
 #include "data/player/Player.h"
 #include "engine/content/Instantiate.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -307,6 +309,31 @@ TEST_F(DeveloperScreens, TrainingItemShowsItsIdAndNamesItOnClick) {
     o->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(text->GetText(), "Troop.Inf.Swordsman");
     EXPECT_EQ(heard, std::vector<std::string>{"Troop.Inf.Swordsman"});
+}
+
+TEST_F(DeveloperScreens, TheAttackTestPlaysTheFirstAttackOncePerRequest) {
+    Object* o = world->CreateUnbuilt("Unit");
+    // The parts the unit clips move.
+    Object* figure = world->CreateUnbuilt("Figure", o);
+    world->CreateUnbuilt("Arm", figure);
+    world->CreateUnbuilt("Hand", figure);
+    auto* animator = o->AddComponent<engine::Animator>();
+    animator->SetController(engine::Resources::Load<engine::AnimatorController>("Battle/Graphics/UnitAnimator").Get());
+    auto* test = o->AddComponent<TestAnim>();
+    const engine::TypeInfo* type = test->Type();
+    for (const engine::FieldInfo& f : type->fields)
+        if (f.name == "_animator") *static_cast<engine::Ref<engine::Animator>*>(f.at(type->fromHandle(test))) = animator;
+    world->FinishBuilding(o);
+    Frames(2);
+    EXPECT_EQ(test->attackId, engine::Animator::StringToHash("Attack1"));
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Idle"));
+    test->Attack();
+    Frames(1);
+    EXPECT_FALSE(test->Pending());
+    // The attack plays once the short blend from idle is over.
+    bool attacked = false;
+    for (int i = 0; i < 10 && !attacked; ++i, Frames(1)) attacked = animator->GetCurrentStateInfo().IsName("Attack1");
+    EXPECT_TRUE(attacked) << animator->GetCurrentStateInfo().name;
 }
 
 }  // namespace
