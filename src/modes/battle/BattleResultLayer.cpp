@@ -13,6 +13,7 @@
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleController.h"
 #include "scenes/widgets/RewardItemUI.h"
+#include "economy/cards/CardDisplay.h"
 
 namespace {
 void SetActive(engine::Object* object, bool active) {
@@ -43,6 +44,8 @@ void BattleResultLayer::Describe(engine::Fields<BattleResultLayer>& f) {
     f.Add("_fireWork", &BattleResultLayer::_fireWork);
     f.Add("_rewardItemRef", &BattleResultLayer::_rewardItemRef);
     f.Add("_rewardChestRef", &BattleResultLayer::_rewardChestRef);
+    f.Add("_spriteGold", &BattleResultLayer::_spriteGold);
+    f.Add("_spriteExp", &BattleResultLayer::_spriteExp);
     f.Add("_txtPercentage", &BattleResultLayer::_txtPercentage);
     f.Add("_txtResult", &BattleResultLayer::_txtResult);
     f.Add("_animTimeline", &BattleResultLayer::_animTimeline);
@@ -93,8 +96,29 @@ void BattleResultLayer::AddRewardItem(engine::Transform* anchor, const std::vect
             if (!entry) continue;
             entry->SetActive(true);
             if (auto* ui = entry->GetComponent<RewardItemUI>()) ui->Setup(item);
+            DressReward(entry, item);
         }
     }
+}
+
+void BattleResultLayer::DressReward(engine::Object* entry, const RewardItemData& item) const {
+    engine::Object* icon = entry->Find("Icon");
+    engine::Object* card = entry->Find("Card");
+    const bool isCard = item.Id.rfind("Card.", 0) == 0;
+    CardDisplay* display = card ? card->GetComponent<CardDisplay>() : nullptr;
+    if (isCard && display) {
+        display->Setup(item.Id);
+        card->SetActive(true);
+        if (icon) icon->SetActive(false);
+        return;
+    }
+    if (card) card->SetActive(false);
+    auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    if (item.Id == "Resource.Gold" && _spriteGold)
+        image->SetSprite(_spriteGold.Get());
+    else if (item.Id == "Resource.Exp" && _spriteExp)
+        image->SetSprite(_spriteExp.Get());
 }
 
 engine::Routine BattleResultLayer::ShowEffect(bool isWin, int crown) {
