@@ -22,10 +22,12 @@
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/NavigationTypes.h"
+#include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
+#include "scenes/developer/DeveloperTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -42,6 +44,7 @@ void RegisterTypes() {
     Ads::RegisterAdTypes();
     RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
+    DpadInput::Demo::RegisterDemoTypes();
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
@@ -51,6 +54,7 @@ void RegisterTypes() {
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
     RegisterCityTypes();
+    RegisterDeveloperTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
