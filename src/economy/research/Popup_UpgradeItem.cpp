@@ -1,4 +1,5 @@
 #include "economy/research/Popup_UpgradeItem.h"
+#include "economy/research/ResearchItemUI.h"
 
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/Formatter.h"
 #include "scenes/HudDisplay.h"
@@ -90,7 +92,7 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
     if (tech) {
         if (txtDesc) txtDesc->SetPhraseName(tech->Description());
         if (txtTitle) SetPhrase(txtTitle->GetObject(), tech->ItemName());
-        if (imgResearchIcon) imgResearchIcon->SetSprite(tech->Icon());
+        if (imgResearchIcon) imgResearchIcon->SetSprite(ResearchItemUI::TechIcon(tech));
     }
     CardAtributeAsset* attributes = tech ? tech->AttributeAsset() : nullptr;
     auto addRows = [&](int rowLevel, bool upgrading) {
@@ -167,6 +169,15 @@ void Popup_UpgradingTech::Describe(engine::Fields<Popup_UpgradingTech>& f) {
     f.Add("txtNxtLevel", &Popup_UpgradingTech::txtNxtLevel);
     f.Add("txtCardName", &Popup_UpgradingTech::txtCardName);
     f.Add("statsUpgrades", &Popup_UpgradingTech::statsUpgrades);
+    f.Add("countSeconds", &Popup_UpgradingTech::countSeconds);
+}
+
+void Popup_UpgradingTech::Update() {
+    if (_counted >= countSeconds) return;
+    _counted += float(engine::Time::unscaledDeltaTime());
+    float share = countSeconds > 0 ? std::min(1.f, _counted / countSeconds) : 1.f;
+    for (auto& row : statsUpgrades)
+        if (row && row->valueRunner) row->valueRunner->percent = share;
 }
 
 int Popup_UpgradingTech::BonusPercent(float step) { return int(std::ceil(step * 100.f)); }
@@ -175,8 +186,8 @@ void Popup_UpgradingTech::ShowWithTechId(const std::string& techId, TechAsset* a
     Popup::Show();
     int level = TechLevel(techId);
     if (asset) {
-        if (imgCard) imgCard->SetSprite(asset->Icon());
-        if (imgCardMask) imgCardMask->SetSprite(asset->Icon());
+        if (imgCard) imgCard->SetSprite(ResearchItemUI::TechIcon(asset));
+        if (imgCardMask) imgCardMask->SetSprite(ResearchItemUI::TechIcon(asset));
         if (txtCardName) txtCardName->SetPhraseName(asset->ItemName());
     }
     if (txtCurLevel) txtCurLevel->SetParams({std::to_string(level - 1)});
