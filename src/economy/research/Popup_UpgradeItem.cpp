@@ -99,8 +99,14 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
         if (!attributes || !statBarRef || !statGrid) return;
         for (AttributeData& att : attributes->attributes) {
             engine::Object* row = engine::Instantiate(statBarRef, statGrid->GetObject());
-            if (auto* c = row ? row->GetComponentInChildren<AttributesCompoment>(true) : nullptr)
-                c->SetupTech(att, rowLevel, upgrading, "");
+            auto* c = row ? row->GetComponentInChildren<AttributesCompoment>(true) : nullptr;
+            if (!c) continue;
+            c->SetupTech(att, rowLevel, upgrading, "");
+            // A value without a picture of its own shows the tech's.
+            if (c->imgIcon && !c->imgIcon->GetSprite()) {
+                c->imgIcon->SetSprite(ResearchItemUI::TechIcon(tech));
+                c->imgIcon->GetObject()->SetActive(true);
+            }
         }
     };
 
@@ -205,7 +211,8 @@ void Popup_UpgradingTech::ShowWithTechId(const std::string& techId, TechAsset* a
         row->GetObject()->SetActive(true);
         if (CardAttributeFormat* format = attributes->attributes[i].Format()) {
             row->SetName(format->phrase);
-            row->SetIcon(format->icon.Get());
+            // A value without a picture of its own shows the tech's.
+            row->SetIcon(format->icon ? format->icon.Get() : ResearchItemUI::TechIcon(asset));
         }
         row->Setup(bonus * (level - 1), bonus, "%");
     }
