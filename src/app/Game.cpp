@@ -29,6 +29,13 @@
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
+#include "services/ServiceTypes.h"
+#include "services/screens/ServiceScreenTypes.h"
+#include "services/screens/Popup_SelectServer.h"
+#include "services/servers/ServerConfigManager.h"
+#include "scenes/BuildVersion.h"
+#include "scenes/loading/DeveloperEntry.h"
+#include "engine/content/Resources.h"
 
 namespace vellmark {
 
@@ -40,6 +47,7 @@ void RegisterTypes() {
     Qirv::RegisterFoundationTypes();
     RegisterDataTypes();
     Ads::RegisterAdTypes();
+    Services::RegisterServiceTypes();
     RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
     RegisterSceneTypes();
@@ -50,6 +58,7 @@ void RegisterTypes() {
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
+    Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
@@ -77,6 +86,15 @@ void ConnectSeams() {
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
+    // The hidden tap sequences of the loading screen and the settings open the server list.
+    DeveloperEntry::SetOpener([] {
+        if (Popup_SelectServer* popup = Popup_SelectServer::Create()) popup->Show();
+    });
+    // The server's version check reads this client's build from its build-version asset.
+    ServerConfigManager::SetBuildReader([](const std::string& resource) {
+        engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
+        return build ? build->BundleVersionCode() : 0;
+    });
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
