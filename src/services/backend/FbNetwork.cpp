@@ -20,6 +20,7 @@ struct FbNetwork::Exchange {
     bool done = false;
     uint64_t id = 0;
     engine::HttpResponse response;
+    FbNetwork::Response answer;
 };
 
 void FbNetwork::Describe(engine::Fields<FbNetwork>& f) {
@@ -101,12 +102,15 @@ engine::Routine FbNetwork::WaitForResponse(std::shared_ptr<Exchange> exchange, L
     if (listener) onResponse.Add(std::move(listener));
     // The answer always comes on a later frame than the request.
     co_await engine::NextFrame();
-    co_await engine::WaitUntil([exchange] { return exchange->done; });
+    // The frame holds the exchange; the condition only looks at it (a
+    // shared pointer copied into a waited-on condition is released twice
+    // by some compilers).
+    const Exchange* pending = exchange.get();
+    co_await engine::WaitUntil([pending] { return pending->done; });
     _pending.erase(std::remove(_pending.begin(), _pending.end(), exchange->id), _pending.end());
-    if (exchange->response.success)
-        onResponse.Invoke(Response(exchange->response.body));
-    else
-        onResponse.Invoke(Response(std::nullopt));
+    // The answer lives with the exchange rather than in the routine's frame.
+    if (exchange->response.success) exchange->answer = exchange->response.body;
+    onResponse.Invoke(exchange->answer);
 }
 
 void AccountInfo::Describe(engine::Fields<AccountInfo>& f) {

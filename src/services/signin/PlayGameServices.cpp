@@ -46,7 +46,9 @@ void PlayGameServices::SignIn(Callback callback) {
 engine::Routine PlayGameServices::WaitForSignIn(Callback callback) {
     auto request = Services::Platform::SignIn().Authenticate();
     co_await engine::NextFrame();
-    co_await engine::WaitUntil([request] { return request->isDone; });
+    // The frame holds the request; the condition only looks at it.
+    const Services::SignInRequest* pending = request.get();
+    co_await engine::WaitUntil([pending] { return pending->isDone; });
     if (request->success) {
         if (callback) callback(request->userId);
         co_return;
