@@ -47,9 +47,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-std::string Notification::ToData() const {
-    return fmt::format("{},{},{:.15g}", _id, int(_type), _expireTimeInSec);
-}
+std::string Notification::ToData() const { return fmt::format("{},{},{:.15g}", _id, int(_type), _expireTimeInSec); }
 
 bool Notification::FromData(const std::string& data, double nowInSec) {
     const auto fields = Split(data, ',');
@@ -64,9 +62,7 @@ bool Notification::FromData(const std::string& data, double nowInSec) {
     return true;
 }
 
-void LocalPushNotification::Describe(engine::Fields<LocalPushNotification>& f) {
-    f.Base<engine::Component>();
-}
+void LocalPushNotification::Describe(engine::Fields<LocalPushNotification>& f) { f.Base<engine::Component>(); }
 
 double LocalPushNotification::NowInSecond() { return Qirv::PlayFab::ServerTime::Now() * kMsToSec; }
 

@@ -36,9 +36,9 @@ engine::Ref<NetworkAssets> NetworkAssets::Load() { return engine::Resources::Loa
 
 std::string NetworkAssets::EditorAssetName(const std::string& profileId) {
     static const std::pair<const char*, const char*> kNames[] = {
-        {NetworkConfigs::PROFILE_DEV, "Dev"},         {NetworkConfigs::PROFILE_REAL_01, "Real"},
-        {NetworkConfigs::PROFILE_REAL_02, "Real2"},   {NetworkConfigs::PROFILE_REAL_03, "Real3"},
-        {NetworkConfigs::PROFILE_REAL_MENA, "Mena"},  {NetworkConfigs::PROFILE_REAL_CHINA, "China"},
+        {NetworkConfigs::PROFILE_DEV, "Dev"},        {NetworkConfigs::PROFILE_REAL_01, "Real"},
+        {NetworkConfigs::PROFILE_REAL_02, "Real2"},  {NetworkConfigs::PROFILE_REAL_03, "Real3"},
+        {NetworkConfigs::PROFILE_REAL_MENA, "Mena"}, {NetworkConfigs::PROFILE_REAL_CHINA, "China"},
     };
     for (auto [id, suffix] : kNames)
         if (profileId == id) return std::string("Services/NetworkAssets_Editor_") + suffix;

@@ -53,8 +53,7 @@ void NetworkController::UnregisterListener(INetworkListener* listener) {
 engine::Routine NetworkController::CheckPing() {
     const double start = engine::Time::realtimeSinceStartup();
     const std::vector<std::string> addresses = AwsPingIps();
-    const std::string address =
-        addresses.empty() ? std::string() : addresses[size_t(_curPingIp) % addresses.size()];
+    const std::string address = addresses.empty() ? std::string() : addresses[size_t(_curPingIp) % addresses.size()];
     auto ping = Services::Platform::Ping().Ping(address);
     const int count = addresses.empty() ? 6 : int(addresses.size());
     _curPingIp = (_curPingIp + 1) % count;

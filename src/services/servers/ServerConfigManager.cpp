@@ -24,15 +24,16 @@ bool ServerConfigManager::ServerInMaintenance() const {
     return opening < now && now < opening + MaintenanceDuration;
 }
 
-void ServerConfigManager::ReadVersion(const Qirv::Json::JsonReader& json, const char* platform,
-                                      const char* resource) {
+void ServerConfigManager::ReadVersion(const Qirv::Json::JsonReader& json, const char* platform, const char* resource) {
     MinAcceptedBuild = 0;
     if (auto client = json.Get("CLIENT"))
         if (auto own = client->Get(platform)) MinAcceptedBuild = own->GetInt("MinAcceptedBuild");
     ClientBuild = Reader() ? Reader()(resource) : 0;
 }
 
-void ServerConfigManager::GetVersion_Editor(const Qirv::Json::JsonReader& j) { ReadVersion(j, "EDITOR", "VERSION_EDITOR"); }
+void ServerConfigManager::GetVersion_Editor(const Qirv::Json::JsonReader& j) {
+    ReadVersion(j, "EDITOR", "VERSION_EDITOR");
+}
 void ServerConfigManager::GetVersion_Android(const Qirv::Json::JsonReader& j) {
     ReadVersion(j, "ANDROID", "VERSION_ANDROID");
 }

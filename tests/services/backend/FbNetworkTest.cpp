@@ -145,9 +145,7 @@ struct FbNetworkTest : ::testing::Test {
         engine::Application::Install(nullptr, nullptr);
         EXPECT_EQ(engine::log::FaultCount(), 0);
     }
-    void SetHost(const std::string& host) {
-        prefs->SetString(Services::OnlineSettings::Key("BACKEND_HOST"), host);
-    }
+    void SetHost(const std::string& host) { prefs->SetString(Services::OnlineSettings::Key("BACKEND_HOST"), host); }
     FbNetwork::Listener Keep() {
         return [this](const FbNetwork::Response& r) { answers.emplace_back(world->FrameCount(), r); };
     }

@@ -19,10 +19,10 @@
 #include "foundation/localization/TranslatorAsset.h"
 #include "foundation/time/ServerTime.h"
 
+using Qirv::Localization::Translator;
 using Qirv::LocalPushNotification::LocalPushNotification;
 using Qirv::LocalPushNotification::Notification;
 using Qirv::LocalPushNotification::NotificationType;
-using Qirv::Localization::Translator;
 
 namespace {
 
