@@ -8,9 +8,12 @@
 #include "GameRun.h"
 #include "SceneQuery.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/ui/EventSystem.h"
 
 namespace vellmark::dev {
@@ -51,7 +54,27 @@ bool StepRunner::Reach(const std::string& name, glm::vec2& at, Object*& object, 
         glm::vec2 centre;
         std::string why;
         if (!engine::EventSystem::ScreenCenter(o, centre)) {
-            why = fmt::format("'{}' is not on a canvas", name);
+            // An object of the world (a stage on a map) is pressed where the
+            // camera shows it; an invisible interface rectangle over it passes
+            // presses through, anything visible there covers it.
+            engine::Camera* camera = engine::Camera::Main();
+            if (!camera || !o->GetTransform()) {
+                why = fmt::format("'{}' is neither on a canvas nor in a camera's view", name);
+            } else {
+                centre = camera->WorldToScreen(o->GetTransform()->Position());
+                std::vector<engine::RaycastHit> hits = events->RaycastAll(centre);
+                bool inside = centre.x >= 0 && centre.y >= 0 && centre.x < size.x && centre.y < size.y;
+                if (!inside)
+                    why = fmt::format("'{}' is off screen (its centre is at {:.0f},{:.0f})", name, centre.x, centre.y);
+                else if (!hits.empty() && hits.front().graphic && hits.front().graphic->GetColor().a > 0)
+                    why = fmt::format("'{}' is covered by {} at {:.0f},{:.0f}", name, Describe(hits.front().object),
+                                      centre.x, centre.y);
+                else {
+                    at = centre;
+                    object = o;
+                    return true;
+                }
+            }
         } else if (centre.x < 0 || centre.y < 0 || centre.x >= size.x || centre.y >= size.y) {
             why = fmt::format("'{}' is off screen (its centre is at {:.0f},{:.0f})", name, centre.x, centre.y);
         } else if (!events->IsReachable(o, centre)) {

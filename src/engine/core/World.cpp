@@ -26,7 +26,7 @@ World::~World() {
     for (auto& r : _routines)
         if (r->handle) r->handle.destroy();
     _routines.clear();
-    _updatable.clear();
+    for (auto& lane : _lanes) lane.clear();
     _updatableAdded.clear();
     _roots.clear();
     g_current = saved == this ? _previous : saved;
@@ -247,8 +247,9 @@ void World::FlushStarts() {
 
 void World::SetApplicationPaused(bool paused) {
     std::vector<Ref<Component>> all;
-    for (Component* c : _updatable)
-        if (c && c->_awoken && !c->_destroyed) all.emplace_back(c);
+    for (Group& g : _lanes[0])
+        for (Component* c : g.items)
+            if (c && c->_awoken && !c->_destroyed) all.emplace_back(c);
     for (auto& ref : all)
         if (Component* c = ref.Get()) Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
@@ -289,6 +290,7 @@ void World::DestroyHooks(Object* o) {
     for (size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
         c->_destroyed = true;
+        _dying.push_back(c);
         if (c->_awoken) {
             c->_awoken = false;
             Guarded("OnDestroy", [&] { c->OnDestroy(); });
@@ -297,12 +299,59 @@ void World::DestroyHooks(Object* o) {
     for (size_t i = 0; i < o->_children.size(); ++i) DestroyHooks(o->_children[i].get());
 }
 
+namespace {
+int OrderOf(Component* c) { return c->Type() ? c->Type()->executionOrder : 0; }
+}  // namespace
+
+World::Group* World::FindGroup(Lane& lane, int order) {
+    auto it = std::lower_bound(lane.begin(), lane.end(), order, [](const Group& g, int o) { return g.order < o; });
+    return it != lane.end() && it->order == order ? &*it : nullptr;
+}
+
+World::Group& World::GroupFor(Lane& lane, int order) {
+    auto it = std::lower_bound(lane.begin(), lane.end(), order, [](const Group& g, int o) { return g.order < o; });
+    if (it == lane.end() || it->order != order) {
+        it = lane.insert(it, Group{});
+        it->order = order;
+    }
+    return *it;
+}
+
+void World::Place(Component* c) {
+    int order = OrderOf(c);
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0 && (c->_idlePasses & (1 << (k - 1)))) {
+            c->_slots[k] = -1;
+            continue;
+        }
+        Group& g = GroupFor(_lanes[k], order);
+        c->_slots[k] = int32_t(g.items.size());
+        g.items.push_back(c);
+    }
+}
+
+void World::Forget(Component* c) {
+    // The slots keep their places, so a pass over a list that is under way
+    // still finds the ones after them.
+    int order = -1;
+    bool known = false;
+    for (int k = 0; k < 4; ++k) {
+        int32_t& slot = c->_slots[k];
+        if (slot < 0) continue;
+        if (!known) order = OrderOf(c), known = true;
+        if (Group* g = FindGroup(_lanes[k], order);
+            g && size_t(slot) < g->items.size() && g->items[size_t(slot)] == c) {
+            g->items[size_t(slot)] = nullptr;
+            ++g->holes;
+        }
+        slot = -1;
+    }
+}
+
 void World::ForgetDestroyedComponents() {
-    // One sweep for the whole tree: the slots keep their places, so a pass
-    // over the list that is under way still finds the ones after them.
-    for (Component*& c : _updatable)
-        if (c && c->_destroyed) c = nullptr;
-    std::erase_if(_updatableAdded, [](Component* c) { return c->_destroyed; });
+    for (Component* c : _dying) Forget(c);
+    if (!_dying.empty()) std::erase_if(_updatableAdded, [](Component* c) { return c->_destroyed; });
+    _dying.clear();
 }
 
 void World::DestroyNow(Object* o) {
@@ -311,7 +360,6 @@ void World::DestroyNow(Object* o) {
     DestroyHooks(o);
     ForgetDestroyedComponents();
     std::unique_ptr<Object> owned = DetachFromParent(o);
-    _updatableDirty = true;
     // `owned` deletes the object, its components and its children here.
 }
 
@@ -475,35 +523,48 @@ void World::PerformSceneLoad() {
 // ---------------------------------------------------------------- the frame
 
 void World::CompactUpdateList() {
-    if (_updatableAdded.empty() && !_updatableDirty) return;
-    // Dropping the gaps keeps the order; only the newcomers are sorted, and
-    // then merged in.
-    std::erase(_updatable, nullptr);
     if (!_updatableAdded.empty()) {
-        auto before = [](Component* a, Component* b) {
-            int oa = a->Type() ? a->Type()->executionOrder : 0;
-            int ob = b->Type() ? b->Type()->executionOrder : 0;
-            if (oa != ob) return oa < ob;
-            return a->_sequence < b->_sequence;
-        };
-        size_t kept = _updatable.size();
-        _updatable.insert(_updatable.end(), _updatableAdded.begin(), _updatableAdded.end());
+        // Attachment order is sequence order, and every newcomer follows
+        // all that are placed: each joins the end of its group.
+        std::stable_sort(_updatableAdded.begin(), _updatableAdded.end(),
+                         [](Component* a, Component* b) { return OrderOf(a) < OrderOf(b); });
+        for (Component* c : _updatableAdded) Place(c);
         _updatableAdded.clear();
-        auto mid = _updatable.begin() + std::ptrdiff_t(kept);
-        std::stable_sort(mid, _updatable.end(), before);
-        std::inplace_merge(_updatable.begin(), mid, _updatable.end(), before);
     }
-    _updatableDirty = false;
+    // Cleared slots are skipped cheaply; a group is closed up when a good
+    // share of it is empty.
+    for (Lane& lane : _lanes)
+        for (size_t gi = 0; gi < lane.size(); ++gi) {
+            Group& g = lane[gi];
+            if (g.holes <= 32 || g.holes * 4 <= g.items.size()) continue;
+            std::erase(g.items, nullptr);
+            g.holes = 0;
+            const int k = int(&lane - _lanes);
+            for (size_t i = 0; i < g.items.size(); ++i) g.items[i]->_slots[k] = int32_t(i);
+        }
 }
 
 template <class Fn>
-void World::ForEachUpdatable(const Fn& fn) {
+void World::ForEachUpdatable(int pass, const Fn& fn) {
     CompactUpdateList();
-    size_t n = _updatable.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _updatable[i];
-        if (!c || !c->_started || c->_destroyed || !c->_enabled || !c->_object->_activeInHierarchy) continue;
-        fn(c);
+    // Nothing joins or closes up the lists during a pass: newcomers wait
+    // in _updatableAdded.
+    Lane& lane = _lanes[pass + 1];
+    const uint8_t bit = uint8_t(1 << pass);
+    for (size_t gi = 0; gi < lane.size(); ++gi) {
+        std::vector<Component*>& items = lane[gi].items;
+        const size_t n = items.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = items[i];
+            if (!c || !c->_started || c->_destroyed || !c->_enabled || !c->_object->_activeInHierarchy) continue;
+            fn(c);
+            // Still in its slot, it lives; a class that gave the pass up leaves it.
+            if (items[i] == c && (c->_idlePasses & bit)) {
+                items[i] = nullptr;
+                c->_slots[pass + 1] = -1;
+                ++lane[gi].holes;
+            }
+        }
     }
 }
 
@@ -522,7 +583,7 @@ void World::Step(double realSeconds) {
     for (int i = 0; i < 8 && _fixedAccumulator >= FixedDeltaTime(); ++i) {
         _fixedAccumulator -= FixedDeltaTime();
         FlushStarts();
-        ForEachUpdatable([](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
+        ForEachUpdatable(0, [](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
         FlushStarts();
         RunScheduledRoutines(WaitKind::FixedStep);
     }
@@ -530,12 +591,12 @@ void World::Step(double realSeconds) {
 
     BeforeUpdate.Invoke();
     FlushStarts();
-    ForEachUpdatable([](Component* c) { Guarded("Update", [&] { c->Update(); }); });
+    ForEachUpdatable(1, [](Component* c) { Guarded("Update", [&] { c->Update(); }); });
     FlushStarts();
     RunScheduledRoutines(WaitKind::Frame);
     AfterRoutines.Invoke();
     FlushStarts();
-    ForEachUpdatable([](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
+    ForEachUpdatable(2, [](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
 
     if (drawHook) Guarded("draw", drawHook);
     FlushStarts();
@@ -563,9 +624,8 @@ void World::Step(double realSeconds) {
                 c->_awoken = false;
                 Guarded("OnDestroy", [&] { c->OnDestroy(); });
             }
-            std::replace(_updatable.begin(), _updatable.end(), c, static_cast<Component*>(nullptr));
+            Forget(c);
             std::erase(_updatableAdded, c);
-            _updatableDirty = true;
             std::erase_if(o->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
     }

@@ -149,20 +149,39 @@ private:
     void DisableTree(Object* o);
     void DestroyHooks(Object* o);
     void CompactUpdateList();
-    // Runs `fn` on every live, started, enabled component in update order.
+    // Runs `fn` on every live, started, enabled component in update order
+    // whose class does something in `pass` (0 fixed, 1 update, 2 late).
     template <class Fn>
-    void ForEachUpdatable(const Fn& fn);
-    // Clears the update list's slots of every component marked destroyed.
+    void ForEachUpdatable(int pass, const Fn& fn);
+    // Clears the update lists' slots of the components of the trees just
+    // destroyed (gathered in _dying).
     void ForgetDestroyedComponents();
+    // Clears one component's slots in the update lists.
+    void Forget(Component* c);
+
+    // An update list: per execution order, ascending, the components in
+    // attachment order. Newcomers always come last in their group, so
+    // taking them in never moves the others.
+    struct Group {
+        int order = 0;
+        std::vector<Component*> items;
+        size_t holes = 0;  // cleared slots
+    };
+    using Lane = std::vector<Group>;
+    static Group* FindGroup(Lane& lane, int order);
+    static Group& GroupFor(Lane& lane, int order);
+    void Place(Component* c);
 
     std::vector<std::unique_ptr<Object>> _roots;
     std::vector<Object*> _persistent;
-    std::vector<Component*> _updatable;  // sorted by (execution order, sequence)
+    // 0: every component; 1 to 3: those whose class does something in the
+    // fixed, update and late passes.
+    Lane _lanes[4];
     std::vector<Component*> _updatableAdded;
+    std::vector<Component*> _dying;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
-    bool _updatableDirty = false;
 
     struct RoutineRecord {
         uint64_t id = 0;

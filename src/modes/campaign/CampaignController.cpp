@@ -117,7 +117,8 @@ void CampaignController::LoadChapter(ChapterAsset* chapterAsset) {
     _chapterMap = nullptr;
     if (!chapterAsset) return;
 
-    engine::Ref<engine::Template> tmpl = CampaignData::CampaignCache().Find<engine::Template>(chapterAsset->chapterBundleName);
+    engine::Ref<engine::Template> tmpl =
+        CampaignData::CampaignCache().Find<engine::Template>(chapterAsset->chapterBundleName);
     engine::Object* made = tmpl ? engine::Instantiate(tmpl, campaignNode.Get()) : nullptr;
     ChapterMap_Campaign* map = made ? made->GetComponent<ChapterMap_Campaign>() : nullptr;
     if (!map) {
@@ -146,8 +147,8 @@ void CampaignController::LoadChapter(ChapterAsset* chapterAsset) {
     const CheckPoint_Campaign flag = DesignCheckPoint::ChapterId_2_CheckPoint(chapterAsset->ChapterId());
     if (!model.Completed() && !DesignCheckPoint::HasCheckPoint_Campaign_Start(flag))
         DesignCheckPoint::SetCheckPoint_Campaign_Start(flag);
-    if (const StageModel* last = model.LastStage(); last && last->Score() > 0 &&
-                                                    !DesignCheckPoint::HasCheckPoint_Campaign_End(flag))
+    if (const StageModel* last = model.LastStage();
+        last && last->Score() > 0 && !DesignCheckPoint::HasCheckPoint_Campaign_End(flag))
         DesignCheckPoint::SetCheckPoint_Campaign_End(flag);
 
     StartRoutine(FocusRoutine());

@@ -8,9 +8,9 @@
 #include "data/campaign/ChapterAsset.h"
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/Sprite.h"
 #include "scenes/Layer.h"
 
 class CampaignController;

@@ -98,7 +98,8 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
         if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({1, 1, 1, 1});
         showInfo(false);
         showCrown(true);
-        if (engine::Text* crown = _txtCrown.Get()) crown->SetText(fmt::format("<sprite name=star> {}/{}", _crown, _maxCrown));
+        if (engine::Text* crown = _txtCrown.Get())
+            crown->SetText(fmt::format("<sprite name=star> {}/{}", _crown, _maxCrown));
         return;
     }
     if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({0.5f, 0.5f, 0.5f, 1});

@@ -1,5 +1,7 @@
 #include "modes/campaign/StageNode.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/assets/CardAsset.h"
@@ -25,6 +27,25 @@ constexpr engine::Color kLocked{0.5f, 0.5f, 0.5f, 1};
 float ScreenRatio() {
     glm::vec2 size{float(engine::Screen::Width()), float(engine::Screen::Height())};
     return size.y > 0 ? size.x / size.y : 16.f / 9.f;
+}
+
+/// `target` for the view moved only as far as keeps its bounds over the
+/// whole screen (centred where the bounds are smaller than the screen).
+glm::vec3 KeepOnTheArt(Qirv::UI::SlideView& view, glm::vec3 target) {
+    engine::Transform* bounds = view.boundBox.Get();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!bounds || !camera) return target;
+    const glm::vec3 half = bounds->LossyScale() * 0.5f;
+    const glm::vec3 offset = bounds->Position() - view.GetTransform()->Position();
+    const glm::vec3 eye = camera->GetTransform()->Position();
+    const float halfH = camera->OrthographicSize(), halfW = halfH * ScreenRatio();
+    auto fit = [](float want, float eyeAt, float halfView, float halfArt, float off) {
+        const float low = eyeAt + halfView - halfArt - off, high = eyeAt - halfView + halfArt - off;
+        return low > high ? (low + high) * 0.5f : std::clamp(want, low, high);
+    };
+    target.x = fit(target.x, eye.x, halfW, half.x, offset.x);
+    target.y = fit(target.y, eye.y, halfH, half.y, offset.y);
+    return target;
 }
 }  // namespace
 
@@ -179,7 +200,8 @@ void StageNode::SetupStar(engine::Ref<engine::Template> starRef, int starCount) 
     if (starRef && !_starNode) {
         if (engine::Object* made = engine::Instantiate(starRef, GetObject())) {
             _starNode = made->GetComponent<StageNode_Stars>();
-            if (!_starNode) engine::log::Error("campaign", "the star template '{}' has no star display", starRef->AssetName());
+            if (!_starNode)
+                engine::log::Error("campaign", "the star template '{}' has no star display", starRef->AssetName());
         }
     }
     if (StageNode_Stars* stars = _starNode.Get()) stars->_stageId = _id;
@@ -195,7 +217,8 @@ engine::Routine StageNode::SetupStarRoutine(int starCount) {
 void StageNode::SetupScore(engine::Ref<engine::Template> scoreRef, int score) {
     if (!_scoreNode && scoreRef) {
         engine::Object* parent = _anchorTop ? _anchorTop.Get() : GetObject();
-        if (engine::Object* made = engine::Instantiate(scoreRef, parent)) _scoreNode = made->GetComponent<StageNode_Score>();
+        if (engine::Object* made = engine::Instantiate(scoreRef, parent))
+            _scoreNode = made->GetComponent<StageNode_Score>();
     }
     StageNode_Score* display = _scoreNode.Get();
     if (display) display->_stageId = _id;
@@ -232,7 +255,8 @@ void StageNode::SetFocusSlowly(float duration) {
     if (!settings->GetCameraSize(ScreenRatio(), size, position)) return;
     Qirv::UI::SlideView* view = View();
     if (!view) return;
-    const glm::vec3 target = view->GetTransform()->Position() - GetTransform()->Position();
+    // The node comes to the centre of the screen, as far as the map's art reaches.
+    const glm::vec3 target = KeepOnTheArt(*view, view->GetTransform()->Position() - GetTransform()->Position());
     if (duration != 0) {
         engine::Ref<StageNode> self(this);
         view->SetPositionSlowly(target, duration, [self] {
@@ -291,8 +315,7 @@ engine::Routine StageNode::RewardEffects(float delay) {
             if (MainHud* hud = MainHud::Default()) hud->ShowFlyingExp(item.Qty, at);
     engine::Ref<StageNode> self(this);
     auto finish = [self, delta, at] {
-        if (CampaignSlider* slider = CampaignSlider::Default();
-            slider && slider->GetObject()->ActiveInHierarchy())
+        if (CampaignSlider* slider = CampaignSlider::Default(); slider && slider->GetObject()->ActiveInHierarchy())
             slider->SpawnStars(delta, at);
         if (DataManagement* d = DataManagement::Instance()) d->SetStageResultCache(nullptr);
         (void)self;

@@ -13,8 +13,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/assets/StageData_Editor.h"
 #include "data/army/ArmyData_Server.h"
+#include "data/assets/StageData_Editor.h"
 #include "data/models/BattleModels.h"
 #include "data/records/RewardItemData.h"
 #include "engine/anim/Animator.h"

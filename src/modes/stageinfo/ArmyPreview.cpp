@@ -28,8 +28,7 @@ void ArmyPreview::Describe(engine::Fields<ArmyPreview>& f) {
 
 void ArmyPreview::Awake() { _nodeManager = &Formation::NodeManager::Instance(); }
 
-void ArmyPreview::AddChar(int groupId, int amount, int formUnit, const std::string& charId,
-                          CharacterAsset* charAsset) {
+void ArmyPreview::AddChar(int groupId, int amount, int formUnit, const std::string& charId, CharacterAsset* charAsset) {
     if (!_nodeManager) _nodeManager = &Formation::NodeManager::Instance();
     for (int i = 0; i < amount; ++i) {
         const int unitId = ++_sCharId;
@@ -68,14 +67,17 @@ void ArmyPreview::RemoveChar(int /*groupId*/, int amount, const std::string& typ
         ++removed;
     }
     _nodeManager->CalcGroupOffset(_team);
-    if (removed > 0) ReformatAll();
-    else std::sort(_groupIds.begin(), _groupIds.end());
+    if (removed > 0)
+        ReformatAll();
+    else
+        std::sort(_groupIds.begin(), _groupIds.end());
 }
 
 void ArmyPreview::ReformatAll() {
     std::sort(_groupIds.begin(), _groupIds.end());
     for (int id : _groupIds)
-        _nodeManager->Reformat(_team, id, [this](float offset, Formation::Node* node) { OnNodeCoordUpdated(offset, node); });
+        _nodeManager->Reformat(_team, id,
+                               [this](float offset, Formation::Node* node) { OnNodeCoordUpdated(offset, node); });
 }
 
 void ArmyPreview::RemoveAllChar(bool destroyObject) {
@@ -103,8 +105,7 @@ const std::vector<std::shared_ptr<CharacterPreviewData>>& ArmyPreview::UnitsOf(c
 }
 
 CharacterPreview* ArmyPreview::CreateCharObj(Team team, BattleSide side, int unitId,
-                                             const std::shared_ptr<Formation::Node>& node,
-                                             CharacterAsset* charAsset) {
+                                             const std::shared_ptr<Formation::Node>& node, CharacterAsset* charAsset) {
     engine::Object* parent = _charObjs ? _charObjs->GetObject() : nullptr;
     engine::Object* obj = _charRef ? engine::Instantiate(_charRef, parent) : nullptr;
     if (!obj) return nullptr;
@@ -115,7 +116,8 @@ CharacterPreview* ArmyPreview::CreateCharObj(Team team, BattleSide side, int uni
         return nullptr;
     }
     if (engine::Template* graphic = charAsset ? charAsset->GenerateGraphic(_team) : nullptr) {
-        if (engine::Object* g = engine::Instantiate(graphic, obj)) preview->SetAnimator(g->GetComponent<engine::Animator>());
+        if (engine::Object* g = engine::Instantiate(graphic, obj))
+            preview->SetAnimator(g->GetComponent<engine::Animator>());
     }
     obj->SetActive(true);
     preview->SetCharId(unitId);

@@ -12,11 +12,11 @@
 
 #include "data/army/ArmyPreview.h"
 #include "data/army/CharEnums.h"
+#include "economy/cards/BattleSide.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "economy/cards/BattleSide.h"
 #include "modes/stageinfo/CharacterPreview.h"
 
 class CharacterAsset;
@@ -66,8 +66,8 @@ protected:
     void Awake() override;
 
 private:
-    CharacterPreview* CreateCharObj(Team team, BattleSide side, int unitId, const std::shared_ptr<Formation::Node>& node,
-                                    CharacterAsset* charAsset);
+    CharacterPreview* CreateCharObj(Team team, BattleSide side, int unitId,
+                                    const std::shared_ptr<Formation::Node>& node, CharacterAsset* charAsset);
     void UpdateCharPosition(Team team, int unitId);
     void ReformatAll();
 

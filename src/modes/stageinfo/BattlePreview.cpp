@@ -19,8 +19,10 @@ void BattlePreview::SetPlayerSide(BattleSide side) {
 
 ArmyPreview* BattlePreview::GetArmyByTeam(Team team) const {
     switch (_playerSide) {
-        case BattleSide::Left: return (team == Team::Player ? _leftArmy : _rightArmy).Get();
-        case BattleSide::Right: return (team == Team::Player ? _rightArmy : _leftArmy).Get();
+        case BattleSide::Left:
+            return (team == Team::Player ? _leftArmy : _rightArmy).Get();
+        case BattleSide::Right:
+            return (team == Team::Player ? _rightArmy : _leftArmy).Get();
     }
     return nullptr;
 }

@@ -4,11 +4,11 @@
 // player stands on.
 
 #include "data/army/CharEnums.h"
+#include "economy/cards/BattleSide.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/stageinfo/ArmyPreview.h"
-#include "economy/cards/BattleSide.h"
 
 class BattlePreview : public engine::Component {
 public:

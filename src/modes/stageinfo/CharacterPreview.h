@@ -12,11 +12,11 @@
 #include <glm/vec3.hpp>
 
 #include "data/army/CharEnums.h"
+#include "economy/cards/BattleSide.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "economy/cards/BattleSide.h"
 
 namespace engine {
 class Animator;

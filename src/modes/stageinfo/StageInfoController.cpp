@@ -10,8 +10,10 @@
 #include "data/economy/ResearchManager.h"
 #include "data/root/DataManagement.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/sound/SoundManager.h"
+#include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoLayer.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
@@ -52,14 +54,19 @@ StageInfoLayer* StageInfoController::GetLayer() const { return _stageInfoLayer_C
 
 bool StageInfoController::BattleSceneOf(BattleType type, SceneType& scene) {
     switch (type) {
-        case BattleType::Training: scene = SceneType::BattleTraining; return true;
+        case BattleType::Training:
+            scene = SceneType::BattleTraining;
+            return true;
         case BattleType::Campaign:
         case BattleType::Arena:
         case BattleType::Event:
         case BattleType::Conquer:
         case BattleType::ClanBoss:
-        case BattleType::KingChallenge: scene = SceneType::BattleArena; return true;
-        default: return false;
+        case BattleType::KingChallenge:
+            scene = SceneType::BattleArena;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -76,10 +83,28 @@ void StageInfoController::OnAwake(const BundlePtr& bundle) {
     StageInfoLayer* layer = _stageInfoLayer_Conquer.Get();
     if (layer) layer->GetObject()->SetActive(false);
 
-    // The campaign and the retry come without a bundle; the troop size
-    // comes from the player's research.
-    (void)bundle;
-    if (layer) {
+    // A conquest stage brings its troop size and forbidden troop in the
+    // bundle; the campaign and the retry come without one, and the troop
+    // size comes from the player's research.
+    std::shared_ptr<Bundle_StageInfo_Conquer> conquest;
+    if (bundle && bundle->Object().has_value()) {
+        std::shared_ptr<Bundle_StageInfo> info;
+        if (const auto* any = bundle->As<std::shared_ptr<Bundle_StageInfo>>())
+            info = *any;
+        else if (const auto* c = bundle->As<std::shared_ptr<Bundle_StageInfo_Conquer>>())
+            info = *c;
+        else
+            engine::log::Error("stageinfo", "the stage-info screen was handed a bundle of another kind");
+        if (info && info->_type == StageInfoType::Conquer)
+            conquest = std::dynamic_pointer_cast<Bundle_StageInfo_Conquer>(info);
+    }
+    if (conquest) {
+        if (layer) {
+            layer->SetInitCharSize(conquest->_initCharSize);
+            layer->GetObject()->SetActive(true);
+            layer->SetFobbidenTroop(conquest->_fobiddenTroop);
+        }
+    } else if (layer) {
         layer->GetObject()->SetActive(true);
         float value = 1;
         if (const auto& research = _dataMan ? _dataMan->GetResearchManager() : nullptr) {
@@ -115,12 +140,15 @@ void StageInfoController::OnBackScene() {
     switch (_battleType) {
         case BattleType::Campaign: {
             std::string chapter = _battleDataMan ? _battleDataMan->CampaignId() : std::string();
-            LoadScene(SceneType::Campaign, true,
-                      std::make_shared<BundleData>(std::vector<std::any>{chapter, true}));
+            LoadScene(SceneType::Campaign, true, std::make_shared<BundleData>(std::vector<std::any>{chapter, true}));
             break;
         }
-        case BattleType::Conquer: LoadScene(SceneType::Conquer, true, nullptr); break;
-        default: LoadScene(SceneType::City, true, nullptr); break;
+        case BattleType::Conquer:
+            LoadScene(SceneType::Conquer, true, nullptr);
+            break;
+        default:
+            LoadScene(SceneType::City, true, nullptr);
+            break;
     }
 }
 

@@ -16,6 +16,9 @@
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
+#include "navigation/DpadManager.h"
 #include "scenes/widgets/Controls.h"
 
 void StageInfoLayer::Describe(engine::Fields<StageInfoLayer>& f) {
@@ -64,12 +67,14 @@ void StageInfoLayer::OnStart() {
     if (_troopToolTip && _troopToolTipPos) {
         _troopToolTip->onClick.AddListener(this, [this] {
             if (Qirv::UI::GameCanvas* canvas = Qirv::UI::GameCanvas::Default())
-                if (engine::Transform* at = _troopToolTipPos.Get()) canvas->ShowResourceInfo(at->Position(), "info.troopsize");
+                if (engine::Transform* at = _troopToolTipPos.Get())
+                    canvas->ShowResourceInfo(at->Position(), "info.troopsize");
         });
     }
 
     if (_battleDataMan && _battleDataMan->HintRef()) {
-        if (engine::Object* made = engine::Instantiate(_battleDataMan->HintRef(), GetObject())) _hint = made->GetComponent<HintUI>();
+        if (engine::Object* made = engine::Instantiate(_battleDataMan->HintRef(), GetObject()))
+            _hint = made->GetComponent<HintUI>();
     }
 
     // No screen of the game fills the raid header: the arena's defender
@@ -105,7 +110,8 @@ void StageInfoLayer::OnPlayerArmySelected(std::shared_ptr<ArmyData_Server> armyD
         AddChar(Team::Player, gen->CharId(), gen->Level(), 1, q, size);
         NotifyUnitChanged();
     }
-    if (const ICharData* adv = armyData->Advisor(); IsFilled(adv)) SetAdvisor(Team::Player, adv->CharId(), adv->Level());
+    if (const ICharData* adv = armyData->Advisor(); IsFilled(adv))
+        SetAdvisor(Team::Player, adv->CharId(), adv->Level());
 }
 
 int StageInfoLayer::OnGetPlayerArmyMaxSize(int) { return 12; }
@@ -187,8 +193,8 @@ int SizeOf(const CharInfo& info, int quantity) {
 }
 }  // namespace
 
-void StageInfoLayer::AddChar(Team team, const std::string& charId, int level, int preferredQuantity,
-                             int& addedQuantity, int& addedCharSize) {
+void StageInfoLayer::AddChar(Team team, const std::string& charId, int level, int preferredQuantity, int& addedQuantity,
+                             int& addedCharSize) {
     addedQuantity = 0;
     addedCharSize = 0;
     const CharInfo info = ReadChar(charId);
@@ -229,8 +235,22 @@ void StageInfoLayer::OnCardAmountChanged(CardBattle* card, int oldAmount, int ne
 
 void StageInfoLayer::OnShowEnemyCardsClick() {
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Enemy_ShowCards(true);
+    KeepFocusVisible(_btnEnemyInfo.Get());
 }
 
 void StageInfoLayer::OnShowPlayerCardsClick() {
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Player_ShowCards(true);
+    KeepFocusVisible(_btnPlayerInfo.Get());
+}
+
+void StageInfoLayer::KeepFocusVisible(Qirv::Tutorial::TriggerButton* tab) {
+    // The row that was hidden may have held the remote's focus; it moves to
+    // the tab that was pressed. A scene without a focus manager has none to move.
+    DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+    DpadInput::DpadLayer* root = manager ? manager->RootLayer() : nullptr;
+    auto* item = tab ? tab->GetObject()->GetComponent<DpadInput::DpadItem>() : nullptr;
+    if (!root || !item) return;
+    DpadInput::DpadItem* current = root->CurrentItem();
+    if (current && current->GetObject()->ActiveInHierarchy()) return;
+    root->FocusItem(item);
 }

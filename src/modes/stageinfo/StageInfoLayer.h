@@ -84,6 +84,8 @@ protected:
     void OnPostAwake() override;
     void OnStart() override;
 
+    /// Moves the remote's focus to the tab when the row it was on has gone.
+    void KeepFocusVisible(Qirv::Tutorial::TriggerButton* tab);
     /// The quantity change rule without the notice.
     int ApplyChange(const std::string& charId, int level, int oldAmount, int newAmount);
 

@@ -8,8 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Object.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 void StageInfo_CardBar::Describe(engine::Fields<StageInfo_CardBar>& f) {
     f.Base<engine::Component>();
@@ -59,7 +59,8 @@ CardBattle* StageInfo_CardBar::LoadCard(Team team, const ICharData* charData,
     if (!made) return nullptr;
     CardBattle* card = made->GetComponent<CardBattle>();
     if (!card) {
-        engine::log::Error("stageinfo", "the card template '{}' has no CardBattle", cardRef ? cardRef->AssetName() : "");
+        engine::log::Error("stageinfo", "the card template '{}' has no CardBattle",
+                           cardRef ? cardRef->AssetName() : "");
         engine::Object::Destroy(made);
         return nullptr;
     }
@@ -199,12 +200,12 @@ void StageInfo_CardBar::OnCardRequestChange(CardBattle* card) {
     const CharType charType = card->Data()->charType;
     const int troopCount = card->TroopCount();
     const Team team = card->GetTeam();
-    Popup_SelectCard_Conquer::ShowSelect(charClass, charType, [this, captured, charId, charType, troopCount,
-                                                               team](CardDisplay* chosen) {
-        // The picker answers null as it closes; that changes nothing.
-        if (!chosen) return;
-        ApplyChosen(captured, chosen->CharId(), chosen->Level(), charType, team, charId, troopCount);
-    });
+    Popup_SelectCard_Conquer::ShowSelect(
+        charClass, charType, [this, captured, charId, charType, troopCount, team](CardDisplay* chosen) {
+            // The picker answers null as it closes; that changes nothing.
+            if (!chosen) return;
+            ApplyChosen(captured, chosen->CharId(), chosen->Level(), charType, team, charId, troopCount);
+        });
 }
 
 void StageInfo_CardBar::OnCardRequestShowAll(engine::Object* /*node*/, CardBattle* card) {

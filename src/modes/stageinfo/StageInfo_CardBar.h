@@ -24,7 +24,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
-
 class StageInfo_CardBar : public engine::Component {
 public:
     static void Describe(engine::Fields<StageInfo_CardBar>& f);

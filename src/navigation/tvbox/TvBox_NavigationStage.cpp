@@ -1,6 +1,9 @@
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 
+#include <cmath>
+
 #include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
@@ -85,6 +88,16 @@ void TvBox_NavigationStage::OnUpKeyTap(int index) {
 
 void TvBox_NavigationStage::OnSelectTap() {
     if (Qirv::UI::SlideViewChild* child = _slideView.Get()) child->DoSelect();
+}
+
+void TvBox_NavigationStage::LateUpdate() {
+    StageNode* node = _currentStageNode.Get();
+    DpadInput::DpadMap_Campaign* dpad = _dpadMapCampaign.Get();
+    if (!node || !dpad) return;
+    engine::Transform* item = dpad->GetTransform();
+    const glm::vec3 at = node->GetTransform()->Position();
+    const glm::vec3 now = item->Position();
+    if (std::abs(now.x - at.x) > 1e-4f || std::abs(now.y - at.y) > 1e-4f) item->SetPosition({at.x, at.y, now.z});
 }
 
 void TvBox_NavigationStage::FocusNow(int index) {

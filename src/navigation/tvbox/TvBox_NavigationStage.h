@@ -39,6 +39,10 @@ public:
     const std::vector<engine::Ref<StageNode>>& StageNodes() const { return _stageNodes; }
     DpadInput::DpadMap_Campaign* DpadMapCampaign() const { return _dpadMapCampaign.Get(); }
 
+protected:
+    /// The map item stands over the current stage, wherever the view has it.
+    void LateUpdate() override;
+
 private:
     engine::Routine WaitForFocusedStage();
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "modes/campaign/StageNode.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
 
 namespace {
 void DestroyChildren(engine::Object* parent) {
@@ -36,7 +37,10 @@ void TvBox_StagePreviewCard::Describe(engine::Fields<TvBox_StagePreviewCard>& f)
 void TvBox_StagePreviewCard::SetupPreviewCard(const StageNodeData& data, glm::vec3 stagePos) {
     _data = data;
     _stagePos = stagePos;
-    LoadEnemyCards();
+    if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) {
+        bar->Enemy_LoadArmy(_data._armyData.get());
+        bar->Enemy_ShowCards(false);
+    }
     SetTranform();
     SetupUI();
 }
@@ -51,7 +55,7 @@ void TvBox_StagePreviewCard::SetTranform() {
     }
     temp = v;
     finalPosBar = {0, _offSetY + v.y};
-    if (engine::Component* bar = _stageInfoCardBar.Get()) bar->GetTransform()->SetPosition({0, _offSetY + v.y, 0});
+    if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) bar->GetTransform()->SetPosition({0, _offSetY + v.y, 0});
 }
 
 void TvBox_StagePreviewCard::SetupUI() {
@@ -72,6 +76,6 @@ void TvBox_StagePreviewCard::SetupUI() {
     Fill(_rewardNode3Star.Get(), _stageRewardItemUIRef, _data._rewardCards);
 }
 
-void TvBox_StagePreviewCard::LoadEnemyCards() {}
-
-void TvBox_StagePreviewCard::HideCard() {}
+void TvBox_StagePreviewCard::HideCard() {
+    if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) bar->Enemy_HideCard(true);
+}

@@ -35,9 +35,7 @@ public:
     glm::vec2 finalPosBar{0};
 
 private:
-    void LoadEnemyCards();
-
-    engine::Ref<engine::Component> _stageInfoCardBar;
+    engine::Ref<StageInfo_CardBar> _stageInfoCardBar;
     float _offSetY = 0;
     engine::Ref<engine::Template> _stageRewardItemUIRef;
     engine::Ref<engine::Object> _rewardNode;

@@ -35,6 +35,13 @@ inline const std::string& TestContent() {
             fs::copy_file(e.path(), out / rel);
             index << rel.generic_string() << "\n";
         }
+        static const struct Cleanup {
+            fs::path dir;
+            ~Cleanup() {
+                std::error_code ignored;
+                fs::remove_all(dir, ignored);
+            }
+        } cleanup{out};
         return out.string();
     }();
     return dir;

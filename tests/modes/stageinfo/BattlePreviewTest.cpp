@@ -8,6 +8,9 @@
 
 #include "battle/formation/Node.h"
 #include "battle/formation/NodeManager.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTypes.h"
@@ -116,6 +119,48 @@ TEST_F(Preview, GridPlacesBecomeWorldPlaces) {
     for (const auto& u : left->UnitsOf("Troop.Inf.Swordsman")) rearmostSword = std::min(rearmostSword, u->Position().x);
     EXPECT_LT(frontmostBow, rearmostSword);
     EXPECT_EQ(left->GroupIds(), (std::vector<int>{1, 2}));
+}
+
+// A figure that waits out its "Delay", appears, and once it has marched
+// off is removed with the object that holds it.
+TEST_F(Preview, ASetupFigureAppearsAfterItsDelayAndGoesWhenItLeaves) {
+    engine::AnimationClip wait, appear, leave, gone;
+    wait.length = 1;
+    wait.loop = true;
+    appear.length = 1;
+    appear.loop = true;
+    leave.length = 0.2f;
+    gone.length = 1;
+    engine::AnimatorController controller;
+    controller.AddParameter("Delay", engine::AnimatorParameterType::Float)
+        .AddParameter("Appear", engine::AnimatorParameterType::Trigger)
+        .AddParameter("Leave", engine::AnimatorParameterType::Trigger);
+    controller.AddState("SetupTroopWait", &wait).transitions = {{"SetupTroopAppear", {{"Appear"}}}};
+    controller.states[0].behaviours.push_back(std::make_shared<SetupTroopStateBehaviour>());
+    controller.AddState("SetupTroopAppear", &appear).transitions = {{"SetupTroopDisappear", {{"Leave"}}}};
+    controller.AddState("SetupTroopDisappear", &leave).transitions = {{"Gone", {}, true, 1}};
+    controller.states[2].behaviours.push_back(std::make_shared<SetupTroopStateBehaviour>());
+    controller.AddState("Gone", &gone);
+
+    engine::Object* unit = world->CreateObject("Unit");
+    engine::Object* graphic = world->CreateObject("Graphic");
+    graphic->SetParent(unit);
+    auto* animator = graphic->AddComponent<engine::Animator>();
+    animator->SetController(&controller);
+    animator->SetFloat("Delay", 0.25f);
+    engine::Ref<engine::Object> held(unit);
+
+    world->Step(0.1);
+    world->Step(0.1);
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "SetupTroopWait");
+    EXPECT_NEAR(animator->GetFloat("Delay"), 0.05f, 1e-4);
+    world->Step(0.1);  // the delay runs out: "Appear" is set
+    world->Step(0.1);
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "SetupTroopAppear");
+    EXPECT_TRUE(held);
+    animator->SetTrigger("Leave");
+    for (int i = 0; i < 5; ++i) world->Step(0.1);
+    EXPECT_FALSE(held);
 }
 
 }  // namespace

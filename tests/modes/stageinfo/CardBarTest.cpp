@@ -113,13 +113,15 @@ TEST_F(CardBar, ThePlayersRowReadsFromTheMiddleOutOnEitherSide) {
     ArmyData_Server army = FullArmy();
     bar->Player_LoadArmy(&army, nullptr);
     EXPECT_EQ(Row(bar->nodePlayer.Get()), kLeftRow);
-    EXPECT_EQ(TroopCards(), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+    EXPECT_EQ(TroopCards(),
+              (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
 
     bar->SetPlayerSide(BattleSide::Right);
     bar->Player_LoadArmy(&army, nullptr);
     std::vector<std::string> reversed(kLeftRow.rbegin(), kLeftRow.rend());
     EXPECT_EQ(Row(bar->nodePlayer.Get()), reversed);
-    EXPECT_EQ(TroopCards(), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+    EXPECT_EQ(TroopCards(),
+              (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
 }
 
 TEST_F(CardBar, OverTheLimitNoTroopCardCanBeRaised) {
@@ -153,7 +155,7 @@ TEST_F(CardBar, TheCampaignLoaderLeavesOutTheForbiddenTroopAndUnownedHeroes) {
     ArmyData_Server army = FullArmy();
     bar->Player_LoadArmy_Conquer(&army, nullptr, "skr");
     EXPECT_EQ(Row(bar->nodePlayer.Get()), (std::vector<std::string>{"Advisor.None.Vesperin", "General.Inf.Caldor",
-                                                                     "Troop.Cav.Horseman", "Troop.Inf.Swordsman"}));
+                                                                    "Troop.Cav.Horseman", "Troop.Inf.Swordsman"}));
     EXPECT_EQ(TroopCards(), (std::vector<std::string>{"Troop.Cav.Horseman", "Troop.Inf.Swordsman"}));
 
     // Without any advisor card the advisor's card is not made, though the army names one.
@@ -161,7 +163,7 @@ TEST_F(CardBar, TheCampaignLoaderLeavesOutTheForbiddenTroopAndUnownedHeroes) {
     ASSERT_FALSE(Player::Default()->HasAdvisor());
     bar->Player_LoadArmy_Conquer(&army, nullptr, "");
     EXPECT_EQ(Row(bar->nodePlayer.Get()), (std::vector<std::string>{"General.Inf.Caldor", "Troop.Cav.Horseman",
-                                                                     "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
+                                                                    "Troop.Skr.Bowman", "Troop.Inf.Swordsman"}));
 }
 
 TEST_F(CardBar, TheEnemysEmptySlotsGetNoCard) {
@@ -170,7 +172,7 @@ TEST_F(CardBar, TheEnemysEmptySlotsGetNoCard) {
         if (e->_charId == "Troop.Skr.Bowman") e->_quantity = 0;
     bar->Enemy_LoadArmy(&enemy);
     EXPECT_EQ(Row(bar->nodeEnemy.Get()), (std::vector<std::string>{"Troop.Inf.Swordsman", "Troop.Cav.Horseman",
-                                                                    "General.Inf.Caldor", "Advisor.None.Vesperin"}));
+                                                                   "General.Inf.Caldor", "Advisor.None.Vesperin"}));
     bar->Enemy_ShowCards(false);
     EXPECT_TRUE(bar->nodeEnemy->GetObject()->ActiveSelf());
     EXPECT_FALSE(bar->nodePlayer->GetObject()->ActiveSelf());
@@ -189,4 +191,3 @@ TEST(TroopCode, ReadFromTheCharacterId) {
     }
     EXPECT_EQ(StageInfo_CardBar::GetTroopCode(nullptr), "none");
 }
-

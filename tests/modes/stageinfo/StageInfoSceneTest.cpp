@@ -8,6 +8,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/formation/NodeManager.h"
 #include "data/DataTypes.h"
+#include "data/army/CharData_Server.h"
 #include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
@@ -22,6 +23,8 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/cards/Popup_SelectCard.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoLayer_Conquer.h"
@@ -88,9 +91,9 @@ struct StageInfoScreen : SceneFixture {
         record->SetBattleType(BattleType::Campaign);
         record->SetCampaignId("Campaign.1");
         record->SetStageId("Campaign.1.Stage.2");
-        ArmyData_Battle enemy({Entry("Troop.Skr.Bowman", 1, 6), Entry("General.Inf.Caldor", 2, 3),
-                               Entry("Troop.Inf.Swordsman", 1, 10)},
-                              Entry("Advisor.None.Vesperin", 1, 1));
+        ArmyData_Battle enemy(
+            {Entry("Troop.Skr.Bowman", 1, 6), Entry("General.Inf.Caldor", 2, 3), Entry("Troop.Inf.Swordsman", 1, 10)},
+            Entry("Advisor.None.Vesperin", 1, 1));
         record->SetArmyData(enemy, Team::Enemy);
         auto stage = std::make_shared<StageData_Editor>();
         stage->EnvironmentId = "Environment.Winter.Default";
@@ -118,6 +121,16 @@ struct StageInfoScreen : SceneFixture {
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
     std::shared_ptr<ResearchManager> research;
+};
+
+/// Stands in for the map and city scenes: it keeps what it was handed.
+class MapProbe : public BaseController {
+public:
+    static void Describe(engine::Fields<MapProbe>& f) { f.Base<BaseController>(); }
+    static inline BundlePtr received;
+
+protected:
+    void OnAwake(const BundlePtr& bundle) override { received = bundle; }
 };
 
 TEST_F(StageInfoScreen, BothArmiesStandInFormationAndTheArmySizeCountsTheTroops) {
@@ -261,16 +274,6 @@ TEST_F(StageInfoScreen, WithoutStageDataTheRecordsFieldIsShown) {
     EXPECT_EQ(c->Battle()->_background->GetSprite(), c->Environment()->Background());
 }
 
-/// Stands in for the map and city scenes: it keeps what it was handed.
-class MapProbe : public BaseController {
-public:
-    static void Describe(engine::Fields<MapProbe>& f) { f.Base<BaseController>(); }
-    static inline BundlePtr received;
-
-protected:
-    void OnAwake(const BundlePtr& bundle) override { received = bundle; }
-};
-
 TEST_F(StageInfoScreen, BackLeadsToTheMapOfTheChapterAndOtherBattlesToTheCity) {
     engine::Register<MapProbe>();
     std::vector<std::string> loaded;
@@ -327,3 +330,136 @@ TEST(StageInfoBattleScene, EachKindOfBattleHasItsScene) {
         EXPECT_EQ(has ? int(got) : -1, scene) << int(type);
     }
 }
+
+namespace {
+
+TEST_F(StageInfoScreen, AConquestStageBringsItsTroopSizeAndForbiddenTroop) {
+    auto tech = std::make_shared<TechProgressData>();
+    tech->Id = "Tech_Eco_Troop";
+    tech->Level = 3;
+    player->Data().Set<TechProgressData>("Tech_Eco_Troop", tech);
+    PutStage();
+    record->SetBattleType(BattleType::Conquer);
+    auto conquest = std::make_shared<Bundle_StageInfo_Conquer>();
+    conquest->_type = StageInfoType::Conquer;
+    conquest->_initCharSize = 8;
+    conquest->_fobiddenTroop = "skr";
+    BaseController::Controller()->LoadScene(SceneType::StageInfo, false,
+                                            std::make_shared<BundleData>(std::shared_ptr<Bundle_StageInfo>(conquest)));
+    Frames(30);
+    auto* c = dynamic_cast<StageInfoController*>(BaseController::Controller());
+    ASSERT_NE(c, nullptr);
+    // The bundle's size, not the research's (which would give 10).
+    EXPECT_EQ(Layer(c)->InitCharSize(), 8);
+    EXPECT_EQ(Layer(c)->FobbidenTroop(), "skr");
+    EXPECT_EQ(Card(c, "Troop.Skr.Bowman"), nullptr);
+    EXPECT_NE(Card(c, "Troop.Inf.Swordsman"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageInfoScreen, TheDefenceSetUpPutsThePlayerOnTheRightAndGoesBackToTheCity) {
+    engine::Register<MapProbe>();
+    record->SetEnviroment(std::shared_ptr<BattleEnvironment>(BattleEnvironment::Create("Environment.Desert.Default"),
+                                                             [](BattleEnvironment*) {}));
+    record->SetBattleType(BattleType::Arena);
+    std::vector<std::string> loaded;
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([&](engine::World& w, const std::string& name) {
+        loaded.push_back(name);
+        if (name == "City") {
+            engine::Object* o = w.CreateUnbuilt("Probe");
+            o->AddComponent<MapProbe>();
+            w.FinishBuilding(o);
+            return true;
+        }
+        if (name != "StageInfo_Defensive") return shipped(w, name);
+        // The defence scene as its layout would have it: a field, a bar, the controller.
+        engine::Object* field = w.CreateUnbuilt("Field");
+        field->AddComponent<engine::SpriteRenderer>();
+        auto* preview = field->AddComponent<BattlePreview>();
+        preview->_background = field->GetComponent<engine::SpriteRenderer>();
+        for (const char* side : {"Left", "Right"}) {
+            engine::Object* a = w.CreateUnbuilt(side, field);
+            (std::string(side) == "Left" ? preview->_leftArmy : preview->_rightArmy) = a->AddComponent<ArmyPreview>();
+        }
+        engine::Object* canvas = Stage(w);
+        auto* bar = w.CreateUnbuilt("Bar", canvas)->AddComponent<StageInfo_CardBar>();
+        auto* c = canvas->AddComponent<StageInfoController_Defensive>();
+        c->_battle = preview;
+        c->_cardBar = bar;
+        w.FinishBuilding(field);
+        w.FinishBuilding(canvas);
+        return true;
+    });
+    BaseController::Controller()->LoadScene(SceneType::StageInfo_Defensive, false, nullptr);
+    Frames(3);
+    auto* c = dynamic_cast<StageInfoController_Defensive*>(BaseController::Controller());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Battle()->GetArmyByTeam(Team::Player), c->Battle()->_rightArmy.Get());
+    EXPECT_EQ(c->_cardBar->PlayerSide(), BattleSide::Right);
+    EXPECT_EQ(c->Battle()->_background->GetSprite(), record->Enviroment()->Background());
+    loaded.clear();
+    c->BackScene();
+    Frames(90);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "City");
+}
+
+}  // namespace
+
+namespace {
+
+// The base layer's army operations, which the other pre-battle screens use.
+TEST_F(StageInfoScreen, TheArmyOperationsKeepEntriesFiguresAndSizeTogether) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    StageInfoLayer_Conquer* layer = Layer(c);
+    ArmyPreview* mine = c->Battle()->GetArmyByTeam(Team::Player);
+    const int before = layer->CharSizeQuantity();
+
+    // Taking more horsemen than there are takes only the four there are (two places each).
+    layer->ChangePlayerChar("Troop.Cav.Horseman", 1, 10, 0);
+    EXPECT_EQ(layer->CharSizeQuantity(), before - 4 * 2);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Cav.Horseman")->_quantity, 0);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Cav.Horseman").empty());
+    // A general never counts toward the size.
+    layer->ChangePlayerChar("General.Inf.Caldor", 1, 1, 3);
+    EXPECT_EQ(layer->CharSizeQuantity(), before - 8);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "General.Inf.Caldor")->_quantity, 3);
+
+    // A five-slot army chosen: troops at 0 whatever they held, the hero slots filled.
+    auto army = std::make_shared<ArmyData_Server>();
+    auto slot = [](const char* id, int q) {
+        auto s = std::make_shared<CharData_Server>();
+        s->SetCharId(id);
+        s->SetLevel(1);
+        s->SetQuantity(q);
+        return s;
+    };
+    army->Inf = slot("Troop.Inf.Pikeman", 5);
+    army->Skr = slot("Troop.Skr.Longbowman", 0);
+    army->Cav = slot("Troop.Cav.Horseman", 3);
+    army->Adv = slot("Advisor.None.Vesperin", 1);
+    layer->OnPlayerArmySelected(army);
+    EXPECT_EQ(army->Inf->Quantity(), 0);
+    EXPECT_EQ(army->Cav->Quantity(), 0);
+    ASSERT_EQ(layer->PlayerArmyData().charDatas.size(), 3u);
+    for (const auto& e : layer->PlayerArmyData().charDatas) EXPECT_EQ(e->_quantity, 0) << e->_charId;
+    EXPECT_TRUE(mine->UnitsOf("Troop.Inf.Pikeman").empty());
+    ASSERT_NE(layer->PlayerArmyData().advisorData, nullptr);
+    EXPECT_EQ(layer->PlayerArmyData().advisorData->_charId, "Advisor.None.Vesperin");
+
+    // The whole of a stored army put on and taken off again.
+    army->Inf->SetQuantity(4);
+    layer->Add_Or_Remove_PlayerChar(army, true);
+    EXPECT_EQ(mine->UnitsOf("Troop.Inf.Pikeman").size(), 4u);
+    layer->Add_Or_Remove_PlayerChar(army, false);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Inf.Pikeman").empty());
+    EXPECT_EQ(layer->PlayerArmyData().advisorData, nullptr);
+}
+
+}  // namespace

@@ -28,6 +28,7 @@
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/hud/MainHud.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
@@ -158,7 +159,7 @@ TEST_F(CampaignScreen, ChoosingAnOpenStageFillsTheHandOverAndLeavesForStageInfo)
     EXPECT_EQ(battle->GetArmyData(Team::Enemy)->charDatas.size(), 2u);
     EXPECT_EQ(Player::Default()->GetString("String.LastCampaignFocus", ""), "Campaign.1");
     EXPECT_EQ(Player::Default()->GetString("String.LastStageFocus", ""), "Campaign.1.Stage.1");
-    Frames(90);
+    Frames(120);
     EXPECT_EQ(world->ActiveScene().name, "StageInfo");
 }
 
@@ -208,7 +209,7 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_FALSE(list->HardToggle()->Interactable());
     EXPECT_TRUE(list->NormalToggle()->IsOn());
 
-    auto item = [&](int i) { return list->Items()[size_t(10 - i)].Get(); };
+    auto item = [&](int i) { return list->Items()[size_t(i - 1)].Get(); };
     auto shown = [](ChapterItemUI* it, const char* child) {
         engine::Object* o = it->GetObject()->Find(child);
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -244,7 +245,7 @@ TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
     ChaptersUI* list = c->Layer()->Chapters();
     c->Layer()->OnChaptersClick();
     Frames(2);
-    ChapterItemUI* second = list->Items()[8].Get();
+    ChapterItemUI* second = list->Items()[1].Get();
     ASSERT_EQ(second->chapterId, "Campaign.2");
     // Only the scene can ask for a level; the test sets it as the scene would.
     for (const engine::TypeInfo* t = second->Type(); t; t = t->base)
@@ -264,7 +265,7 @@ TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {
     ChaptersUI* list = c->Layer()->Chapters();
     c->Layer()->OnChaptersClick();
     Frames(2);
-    ChapterItemUI* second = list->Items()[8].Get();
+    ChapterItemUI* second = list->Items()[1].Get();
     EXPECT_TRUE(second->Unlocked());
     second->OnClick();
     Frames(10);
@@ -288,6 +289,8 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     auto* dpad = nav->DpadMapCampaign();
     ASSERT_NE(dpad, nullptr);
     EXPECT_EQ(dpad->DpadMapElements().size(), 3u);
+    // The map's own ring marks the stage in play, also once the focus frame hides for good.
+    EXPECT_TRUE(dpad->GetObject()->Find("Ring")->ActiveSelf());
 
     dpad->OnKeyPressed(DpadInput::DpadKey::Left);  // before the first comes the last
     EXPECT_EQ(nav->CurrentIndex(), 2);
@@ -295,6 +298,7 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     Frames(40);
     // The view has glided the last stage to the centre and its preview shows.
     EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    EXPECT_NEAR(dpad->GetTransform()->Position().x, Node(c, 2)->GetTransform()->Position().x, 0.01);
     auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
     EXPECT_EQ(card->RewardNode()->ChildCount(), 2u);  // gold and experience
 
@@ -329,6 +333,136 @@ TEST_F(CampaignScreen, EnterSelectsTheStageInView) {
     Node(c, 0)->SetSelectedListener([&](StageNode*) { ++selected; });
     Navigation()->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Enter);
     EXPECT_EQ(selected, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignScreen, AWonStageShowsItsRewardsClaimed) {
+    Enter();
+    Frames(40);
+    auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
+    StageNodeData data;
+    data._rewardItems = {RewardItemData("Resource.Gold", 100)};
+    data._rewardCards = {RewardItemData("Card.Bowman", 1)};
+    struct Case {
+        int score;
+        bool claimed, claimed3;
+        size_t rewards, cards;
+    };
+    for (Case k : {Case{0, false, false, 1, 1}, Case{2, true, false, 0, 1}, Case{3, true, true, 0, 0}}) {
+        data._score = k.score;
+        card->SetupPreviewCard(data, {0, 0, 0});
+        Frames(1);
+        EXPECT_EQ(card->ClaimedNode()->ActiveSelf(), k.claimed) << "score " << k.score;
+        EXPECT_EQ(card->ClaimedNode3Star()->ActiveSelf(), k.claimed3) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode()->ChildCount(), k.rewards) << "score " << k.score;
+        EXPECT_EQ(card->RewardNode3Star()->ChildCount(), k.cards) << "score " << k.score;
+    }
+    // Without card rewards the card part is left as it was.
+    data._rewardCards.clear();
+    data._score = 0;
+    card->SetupPreviewCard(data, {0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(card->ClaimedNode3Star()->ActiveSelf());
+    EXPECT_EQ(card->RewardNode3Star()->ChildCount(), 0u);
+    // The enemy bar stands at the height of the stage.
+    EXPECT_EQ(card->FinalPosBar().y, -4.55f + card->temp.y);
+}
+
+}  // namespace
+
+namespace {
+
+// The map shows stars just won rising from the old count when the data
+// root holds the result of the stage last played.
+TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
+    CampaignController* c = Enter([](Player& p) {
+        Stars("Campaign.1.Stage.0", 3);
+        p.SetString("String.LastStageFocus", "Campaign.1.Stage.0");
+        std::vector<RewardItemData> rewards{RewardItemData("Resource.Gold", 100)};
+        DataManagement::Instance()->SetStageResultCache(std::make_shared<StageResultCache>(1, 3, &rewards));
+    });
+    StageNode* first = Node(c, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Map(c)->CheckingRewards());
+    ASSERT_NE(first->StarNode(), nullptr);
+    EXPECT_EQ(first->StarNode()->StarCount(), 1) << "the old count first";
+    Frames(30 * 3);
+    EXPECT_EQ(first->StarNode()->StarCount(), 3);
+    EXPECT_EQ(first->StarCount(), 3);
+    EXPECT_EQ(DataManagement::Instance()->StageResultCache(), nullptr) << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+// The map never applies its HUD flag on entry, so what shows is authored;
+// it must be what the flag shows, but for the star bar, which is given no
+// count and stays out of sight.
+TEST_F(CampaignScreen, TheHudShowsTheWidgetsOfTheMapsFlag) {
+    Enter();
+    MainHud* hud = MainHud::Default();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->NormalFlag, MainHudDisplayFlag::ShowCampaign);
+    using F = MainHudDisplayFlag;
+    const std::vector<std::pair<engine::Component*, F>> widgets = {
+        {hud->goldBar.Get(), F::Bar_Gold},
+        {hud->diamondBar.Get(), F::Bar_Diamond},
+        {hud->levelBar.Get(), F::Bar_Level},
+        {hud->keyBar.Get(), F::Bar_Key},
+        {hud->btnBackToCity.Get(), F::Btn_BackToCity},
+        {hud->btnChapter.Get(), F::Btn_Chapter},
+        {hud->btnCard.Get(), F::Btn_Card},
+        {hud->btnCampaign.Get(), F::Btn_Campaign},
+        {hud->btnSettings.Get(), F::Btn_Settings},
+        {hud->btnResGoldPlus.Get(), F::Btn_GoldPlus},
+        {hud->btnResDiamondPlus.Get(), F::Btn_DiamondPlus},
+    };
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        ASSERT_NE(widgets[i].first, nullptr) << "widget " << i;
+        EXPECT_EQ(widgets[i].first->GetObject()->ActiveSelf(), (int(widgets[i].second) & int(F::ShowCampaign)) != 0)
+            << "widget " << i;
+    }
+    ASSERT_NE(hud->campaignSlider.Get(), nullptr);
+    EXPECT_FALSE(hud->campaignSlider->GetObject()->ActiveSelf());
+}
+
+// A second Right during a glide turns the view from where the first has
+// got to; the preview of neither shows until the second arrives.
+TEST_F(CampaignScreen, ASecondKeyDuringAGlideStartsFromWhereTheFirstGot) {
+    CampaignController* c = Enter([](Player&) {
+        Stars("Campaign.1.Stage.0", 3);
+        Stars("Campaign.1.Stage.1", 3);
+    });
+    TvBox_NavigationStage* nav = Navigation();
+    ASSERT_NE(nav, nullptr);
+    Frames(40);
+    auto* dpad = nav->DpadMapCampaign();
+    ASSERT_NE(dpad, nullptr);
+    std::vector<StageNode*> previewed;
+    for (size_t i = 0; i < 3; ++i)
+        Node(c, i)->SetPreviewListener([&previewed](StageNode* n, glm::vec3) { previewed.push_back(n); });
+    engine::Transform* view = Node(c, 0)->GetTransform()->Parent();
+    ASSERT_NE(view, nullptr);
+    const glm::vec3 origin = view->Position();
+    dpad->OnKeyPressed(DpadInput::DpadKey::Right);
+    Frames(15);  // a part of the one-second glide
+    EXPECT_GT(std::abs(Node(c, 1)->GetTransform()->Position().x), 0.05f) << "still on the way";
+    const glm::vec3 from = view->Position();
+    ASSERT_GT(glm::length(from - origin), 0.1f);
+    dpad->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(nav->CurrentIndex(), 2);
+    Frames(1);
+    EXPECT_LT(glm::length(view->Position() - from), glm::length(view->Position() - origin))
+        << "no jump back to the start";
+    Frames(60);
+    EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    ASSERT_FALSE(previewed.empty());
+    EXPECT_EQ(previewed.back(), Node(c, 2));
+    EXPECT_EQ(std::count(previewed.begin(), previewed.end(), Node(c, 1)), 0) << "the cut glide shows no preview";
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// The chapter list without the screen around it: it holds the remote's
+// Return back only while shown, and does without a key input at all; and
+// the older stage icon's crowns.
+#include "../../scenes/SceneFixture.h"
+
+#include "data/DataTypes.h"
+#include "engine/ui/Button.h"
+#include "modes/campaign/CampaignTypes.h"
+#include "modes/campaign/ChaptersUI.h"
+#include "modes/campaign/StageNode.h"
+#include "navigation/KeyInput.h"
+
+using namespace scenetest;
+
+namespace {
+
+struct ChapterList : SceneFixture {
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        RegisterCampaignTypes();
+    }
+    ChaptersUI* List() {
+        engine::Object* o = world->CreateUnbuilt("ChapterList");
+        auto* list = o->AddComponent<ChaptersUI>();
+        world->FinishBuilding(o);
+        return list;
+    }
+};
+
+TEST_F(ChapterList, ReturnIsHeldBackOnlyWhileShown) {
+    auto* keys = Make<DpadInput::KeyInput>(*world, "KeyInput");
+    keys->disableKeys.push_back(DpadInput::DpadKey::Return);  // someone else's
+    ChaptersUI* list = List();
+    Frames(1);
+    EXPECT_EQ(std::count(keys->disableKeys.begin(), keys->disableKeys.end(), DpadInput::DpadKey::Return), 2);
+    list->Hide();
+    EXPECT_EQ(std::count(keys->disableKeys.begin(), keys->disableKeys.end(), DpadInput::DpadKey::Return), 1);
+    list->GetObject()->SetActive(false);  // hidden twice: only its own is taken
+    EXPECT_EQ(std::count(keys->disableKeys.begin(), keys->disableKeys.end(), DpadInput::DpadKey::Return), 1);
+}
+
+TEST_F(ChapterList, WorksWithoutAKeyInputOrToggles) {
+    ChaptersUI* list = List();
+    list->LoadChapters(Difficulty::Normal);
+    list->FirstLoadChapterModels(Difficulty::Hard);
+    list->RefreshChapterItem();
+    Frames(2);
+    list->Hide();
+    list->GetObject()->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(list->GetObject()->ActiveSelf());
+    EXPECT_FALSE(list->CanUnlock_HardMode());
+}
+
+TEST_F(ChapterList, TheOlderStageIconShowsItsCrowns) {
+    engine::Object* o = world->CreateUnbuilt("Icon");
+    auto* button = o->AddComponent<engine::Button>();
+    auto* icon = o->AddComponent<StageIconUI>();
+    world->FinishBuilding(o);
+    icon->SetCrown(0);  // no button wired yet: nothing to do
+    const engine::TypeInfo* type = icon->Type();
+    for (auto& f : type->fields)
+        if (f.name == "_btnIcon") *static_cast<engine::Ref<engine::Button>*>(f.at(type->fromHandle(icon))) = button;
+    icon->SetCrown(0);
+    EXPECT_FALSE(button->Interactable());
+    icon->SetCrown(2);
+    EXPECT_TRUE(button->Interactable());
+    int picked = 0;
+    icon->SetSelectedListener([&](StageIconUI*, glm::vec3) { ++picked; });
+    icon->SetSelectedListener([&](StageIconUI*, glm::vec3) { picked += 10; });  // replaces the first
+    icon->OnSelectClick();
+    EXPECT_EQ(picked, 10);
+}
+
+}  // namespace
