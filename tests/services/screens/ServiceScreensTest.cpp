@@ -12,6 +12,7 @@
 #include "services/screens/Popup_Rating.h"
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
+#include "services/servers/DeveloperTools.h"
 #include "services/servers/NetworkConfigs.h"
 
 using namespace scenetest;
@@ -121,4 +122,20 @@ TEST_F(ServiceScreens, WithoutAServerListTheListSaysSoInsteadOfFailing) {
     popup->BackPressed();
     Frames(2);
     EXPECT_EQ(Popup::Top(), nullptr);
+}
+
+TEST_F(ServiceScreens, TheShippedProfilesAreListedOnceAndHoldNoValues) {
+    const std::vector<std::string>& ids = ServerTarget::ProfileIds();
+    for (const char* id :
+         {NetworkConfigs::PROFILE_DEV, NetworkConfigs::PROFILE_REAL_01, NetworkConfigs::PROFILE_REAL_02,
+          NetworkConfigs::PROFILE_REAL_03, NetworkConfigs::PROFILE_REAL_MENA, NetworkConfigs::PROFILE_REAL_CHINA}) {
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+        engine::Ref<NetworkConfigAsset> profile =
+            engine::Resources::Load<NetworkConfigAsset>(std::string(NetworkConfigs::kFolder) + id);
+        ASSERT_TRUE(profile) << id;
+        EXPECT_EQ(profile->playFab.TitleId, "") << "a deployment fills it in";
+        EXPECT_EQ(profile->firebase.ApiKey, "");
+    }
+    EXPECT_EQ(&ServerTarget::ProfileIds(), &ids);
+    EXPECT_FALSE(NetworkAssets::Load()) << "no server list is shipped";
 }
