@@ -114,6 +114,9 @@ TEST_F(ConnectivityTest, APingThatNeverAnswersTimesOutAfterThirtySeconds) {
     Frames(2 * 30);
     EXPECT_EQ(monitor->AveragePing(), 4500);
     EXPECT_EQ(ping->requests.size(), 2u);
+    // The monitor starts out disconnected and a single time-out leaves the
+    // average under the threshold, so even this first cycle says "connected".
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"up"}));
 }
 
 TEST_F(ConnectivityTest, APingOf120MillisecondsWaitsFortyEightHundredthsOfASecond) {
