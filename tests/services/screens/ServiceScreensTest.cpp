@@ -20,6 +20,7 @@ using namespace scenetest;
 namespace {
 
 struct ServiceScreens : SceneFixture {
+    int builds = 0;
     void SetUp() override {
         SceneFixture::SetUp();
         RegisterDataTypes();
@@ -27,7 +28,10 @@ struct ServiceScreens : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         Services::RegisterServiceScreenTypes();
-        scenes["Board"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
+        scenes["Board"] = [this](engine::World& w) {
+            ++builds;
+            w.FinishBuilding(Stage(w));
+        };
         Load("Board");
     }
     void TearDown() override {
@@ -138,4 +142,22 @@ TEST_F(ServiceScreens, TheShippedProfilesAreListedOnceAndHoldNoValues) {
     }
     EXPECT_EQ(&ServerTarget::ProfileIds(), &ids);
     EXPECT_FALSE(NetworkAssets::Load()) << "no server list is shipped";
+}
+
+TEST_F(ServiceScreens, TheAccountResetsClearTheLoginSetTheTutorialFlagAndReloadTheScene) {
+    prefs->SetString(KEYS::PREFS.PLAYFAB_USERNAME, "someone");
+    auto* editor = Make<AccountEditor>(*world, "Editor");
+    const int before = builds;
+    editor->ResetWithoutTutorial();
+    Frames(2);
+    EXPECT_EQ(builds, before + 1);
+    EXPECT_TRUE(AccountEditor::SkipTutorial());
+    EXPECT_EQ(AccountEditor::LoginId(), "");
+
+    auto* target = Make<ServerTarget>(*world, "Target");
+    target->ResetWithTutorial();
+    Frames(2);
+    EXPECT_EQ(builds, before + 2);
+    EXPECT_FALSE(AccountEditor::SkipTutorial());
+    EXPECT_EQ(prefs->GetInt(KEYS::PREFS.PLAYFAB_SKIP_TUTORIAL), 0);
 }
