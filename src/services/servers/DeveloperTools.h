@@ -1,7 +1,7 @@
 #pragma once
-// Developer tools of the back-end side, used from the editor's inspector:
-// switching the login, the server profile and the tutorial flag, then
-// reloading the scene; an empty test-server controller; and the battle-log
+// Developer tools of the back-end side, components a developer puts on a
+// scene object and drives by their actions: switching the login, the server
+// profile and the tutorial flag, then reloading the scene; an empty test-server controller; and the battle-log
 // inbox loaders, which load nothing in this build.
 
 #include <functional>
