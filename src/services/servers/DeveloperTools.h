@@ -1,8 +1,9 @@
 #pragma once
 // Developer tools of the back-end side, components a developer puts on a
 // scene object and drives by their actions: switching the login, the server
-// profile and the tutorial flag, then reloading the scene; an empty test-server controller; and the battle-log
-// inbox loaders, which load nothing in this build.
+// profile and the tutorial flag, then reloading the scene; an empty
+// test-server controller; and the battle-log inbox loaders, which load
+// nothing in this build.
 
 #include <functional>
 #include <map>
