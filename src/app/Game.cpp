@@ -12,6 +12,7 @@
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -25,13 +26,19 @@
 #include "navigation/NavigationTypes.h"
 #include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
+#include "scenes/BuildVersion.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
+#include "services/ServiceTypes.h"
 #include "services/ads/AdTypes.h"
+#include "services/screens/Popup_SelectServer.h"
+#include "services/screens/ServiceScreenTypes.h"
+#include "services/servers/ServerConfigManager.h"
 
 namespace vellmark {
 
@@ -43,6 +50,7 @@ void RegisterTypes() {
     Qirv::RegisterFoundationTypes();
     RegisterDataTypes();
     Ads::RegisterAdTypes();
+    Services::RegisterServiceTypes();
     RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
     DpadInput::Demo::RegisterDemoTypes();
@@ -55,6 +63,7 @@ void RegisterTypes() {
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
+    Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
     RegisterDeveloperTypes();
     // The showcase screen ships with the game, for developers to open.
@@ -83,6 +92,15 @@ void ConnectSeams() {
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
+    // The hidden tap sequences of the loading screen and the settings open the server list.
+    DeveloperEntry::SetOpener([] {
+        if (Popup_SelectServer* popup = Popup_SelectServer::Create()) popup->Show();
+    });
+    // The server's version check reads this client's build from its build-version asset.
+    ServerConfigManager::SetBuildReader([](const std::string& resource) {
+        engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
+        return build ? build->BundleVersionCode() : 0;
+    });
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

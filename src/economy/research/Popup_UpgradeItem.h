@@ -18,7 +18,6 @@
 #include "scenes/widgets/StatsUpgrade.h"
 #include "scenes/widgets/TextDisplays.h"
 
-
 class Popup_UpgradeItem : public Popup {
 public:
     static void Describe(engine::Fields<Popup_UpgradeItem>& f);

@@ -19,7 +19,6 @@
 #include "foundation/text/TextRichText.h"
 #include "scenes/widgets/TextDisplays.h"
 
-
 class ResearchItemUI : public engine::Component {
 public:
     static void Describe(engine::Fields<ResearchItemUI>& f);

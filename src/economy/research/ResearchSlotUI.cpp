@@ -96,7 +96,6 @@ void ResearchSlotUI::OnSkipDiamondClick() {
 }
 
 void ResearchSlotUI::OnSkipAdClick() {
-    if (ResearchManager* manager = Manager())
-        manager->Boost(slotId, Type_Ads, [this] { onSlotUpdated.Invoke(); });
+    if (ResearchManager* manager = Manager()) manager->Boost(slotId, Type_Ads, [this] { onSlotUpdated.Invoke(); });
     ShowResourceBar();
 }

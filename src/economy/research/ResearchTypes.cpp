@@ -1,11 +1,11 @@
 #include "economy/research/ResearchTypes.h"
 
+#include "data/server/ServerActionHooks.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/Popup_UpgradeItem.h"
 #include "economy/research/ResearchItemUI.h"
 #include "economy/research/ResearchPreview.h"
 #include "economy/research/ResearchSlotUI.h"
-#include "data/server/ServerActionHooks.h"
 #include "engine/core/Fields.h"
 
 void RegisterResearchTypes() {

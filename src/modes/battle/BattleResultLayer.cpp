@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/records/RewardItemData.h"
+#include "economy/cards/CardDisplay.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -13,7 +14,6 @@
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleController.h"
 #include "scenes/widgets/RewardItemUI.h"
-#include "economy/cards/CardDisplay.h"
 
 namespace {
 void SetActive(engine::Object* object, bool active) {
@@ -25,9 +25,7 @@ void SetActive(const engine::Ref<T>& part, bool active) {
 }
 void SetActive(const engine::Ref<engine::Object>& object, bool active) { SetActive(object.Get(), active); }
 
-BattleController* CurrentBattleController() {
-    return dynamic_cast<BattleController*>(BaseController::Controller());
-}
+BattleController* CurrentBattleController() { return dynamic_cast<BattleController*>(BaseController::Controller()); }
 }  // namespace
 
 void BattleResultLayer::Describe(engine::Fields<BattleResultLayer>& f) {

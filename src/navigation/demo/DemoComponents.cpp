@@ -105,9 +105,8 @@ void DebugNode::Awake() { _instance = this; }
 void DebugNode::Start() {
     KeyInput* input = KeyInput::Instance();
     if (!input) return;
-    input->OnKeyCodePressed().Add(this, [this](int code, const std::string& name) {
-        SetCode(name + ": " + std::to_string(code));
-    });
+    input->OnKeyCodePressed().Add(
+        this, [this](int code, const std::string& name) { SetCode(name + ": " + std::to_string(code)); });
 }
 
 void DebugNode::KeyCode(const std::string& text) {

@@ -29,19 +29,27 @@ void DebugModeLayer::Describe(engine::Fields<DebugModeLayer>& f) {
 
 SceneType DebugModeLayer::ToSceneType(int index) {
     switch (index) {
-        case 0: return SceneType::BattleArena;
-        case 1: return SceneType::StageInfo;
-        case 3: return SceneType::BattleTraining;
-        default: return SceneType::City;
+        case 0:
+            return SceneType::BattleArena;
+        case 1:
+            return SceneType::StageInfo;
+        case 3:
+            return SceneType::BattleTraining;
+        default:
+            return SceneType::City;
     }
 }
 
 int DebugModeLayer::ToSceneIndex(SceneType type) {
     switch (type) {
-        case SceneType::StageInfo: return 1;
-        case SceneType::BattleArena: return 0;
-        case SceneType::BattleTraining: return 3;
-        default: return -1;
+        case SceneType::StageInfo:
+            return 1;
+        case SceneType::BattleArena:
+            return 0;
+        case SceneType::BattleTraining:
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -59,7 +67,8 @@ void DebugModeLayer::SaveConfig() {
     prefs.SetInt(kDownloadKey, DebugConfigs::DownloadMasterData ? 1 : 0);
     prefs.SetInt(kDataFromAssetKey, DebugConfigs::ValueFromAsset ? 1 : 0);
     prefs.SetInt(kSceneKey, _ddJumpTo.Get() ? _ddJumpTo->Value() : 0);
-    if (auto* field = _txtLoginField.Get(); field && !field->Text().empty()) prefs.SetString(kUsernameKey, field->Text());
+    if (auto* field = _txtLoginField.Get(); field && !field->Text().empty())
+        prefs.SetString(kUsernameKey, field->Text());
     prefs.Save();
 }
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
-#include "data/battle/BattleDataManager.h"
-#include "data/economy/ResearchManager.h"
-#include "data/battle/TechData.h"
-#include "data/root/DataManagement.h"
 #include "data/army/CharData_Server.h"
+#include "data/battle/BattleDataManager.h"
+#include "data/battle/TechData.h"
+#include "data/economy/ResearchManager.h"
+#include "data/root/DataManagement.h"
 #include "economy/cards/Attributes.h"
 #include "economy/cards/CardBattle.h"
 #include "foundation/ui/GameCanvas.h"
@@ -49,8 +49,8 @@ protected:
         engine::Object* grid = Obj("Lines", panel);
         engine::Object* name = Obj("Name", grid);
         name->AddComponent<engine::Text>();
-        tip->_txtname = engine::Ref<Qirv::Localization::LocalTextRichUI>(
-            name->AddComponent<Qirv::Localization::LocalTextRichUI>());
+        tip->_txtname =
+            engine::Ref<Qirv::Localization::LocalTextRichUI>(name->AddComponent<Qirv::Localization::LocalTextRichUI>());
         tip->_infogroup = engine::Ref<engine::Transform>(panel->GetTransform());
         tip->_statItemGrid = engine::Ref<engine::Transform>(grid->GetTransform());
         tip->_statitemref = engine::Resources::Load<engine::Template>("Test/TipLine");

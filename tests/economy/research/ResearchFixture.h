@@ -75,9 +75,12 @@ protected:
             {"ResearchItems.yaml",
              "type: ResearchItemsAsset\nInfantryItems: [techs/Tech_Inf_Health, techs/Tech_Inf_Speed]\n"
              "ManagementItems: [techs/Tech_Eco_Troop]\n"},
-            {"research/Research.1.yaml", "type: ResearchUpgradeAsset\nCost: 100\nTime: 120000\nLevelReq: 1\nExpGain: 10\n"},
-            {"research/Research.2.yaml", "type: ResearchUpgradeAsset\nCost: 12500\nTime: 480000\nLevelReq: 3\nExpGain: 20\n"},
-            {"research/Research.3.yaml", "type: ResearchUpgradeAsset\nCost: 900\nTime: 1080000\nLevelReq: 1\nExpGain: 30\n"},
+            {"research/Research.1.yaml",
+             "type: ResearchUpgradeAsset\nCost: 100\nTime: 120000\nLevelReq: 1\nExpGain: 10\n"},
+            {"research/Research.2.yaml",
+             "type: ResearchUpgradeAsset\nCost: 12500\nTime: 480000\nLevelReq: 3\nExpGain: 20\n"},
+            {"research/Research.3.yaml",
+             "type: ResearchUpgradeAsset\nCost: 900\nTime: 1080000\nLevelReq: 1\nExpGain: 30\n"},
             {"ResearchCostData_Container.yaml",
              "type: ResearchCostData_Container\nResearchUpgradeData: [research/Research.1, research/Research.2, "
              "research/Research.3]\n"},
@@ -103,8 +106,7 @@ protected:
         player->Data().Set(id, r);
     }
     /// A slot record researching `techId` that ends `msLeft` from now, begun `msDone` ago.
-    void SetSlot(const std::string& slotId, const std::string& techId, double msDone, double msLeft,
-                 double boost = 0) {
+    void SetSlot(const std::string& slotId, const std::string& techId, double msDone, double msLeft, double boost = 0) {
         auto s = std::make_shared<ResearchSlotData>();
         s->TechId = techId;
         s->StartDate = Qirv::PlayFab::ServerTime::Now() - msDone;

@@ -16,9 +16,7 @@ protected:
         return cell;
     }
     static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveSelf(); }
-    static std::string Text(engine::Component* c) {
-        return c->GetObject()->GetComponent<engine::Text>()->GetText();
-    }
+    static std::string Text(engine::Component* c) { return c->GetObject()->GetComponent<engine::Text>()->GetText(); }
 };
 
 TEST_F(Cell, PriceMarkAndLevelFollowTheNextLevelAndThePlayer) {
@@ -29,8 +27,8 @@ TEST_F(Cell, PriceMarkAndLevelFollowTheNextLevelAndThePlayer) {
         int next;
     };
     const Case cases[] = {
-        {0, 1, 100, "100", "0/3", true, 1},       // just enough gold
-        {0, 1, 99, "100", "0/3", false, 1},       // one gold short
+        {0, 1, 100, "100", "0/3", true, 1},        // just enough gold
+        {0, 1, 99, "100", "0/3", false, 1},        // one gold short
         {1, 2, 20000, "12 500", "1/3", false, 2},  // the level is missing; digits grouped by threes
         {1, 3, 12500, "12 500", "1/3", true, 2},
     };

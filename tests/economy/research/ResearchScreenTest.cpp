@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ResearchFixture.h"
+#include "data/server/ServerActionHooks.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/Popup_UpgradeItem.h"
-#include "data/server/ServerActionHooks.h"
 #include "foundation/utility/Formatter.h"
 
 using researchtest::ResearchTest;

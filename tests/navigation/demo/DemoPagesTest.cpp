@@ -88,7 +88,9 @@ children:
   Name:
     components:
       Text: {}
-)yaml", "Test/Card.yaml", node, error)) << error.message;
+)yaml",
+                                             "Test/Card.yaml", node, error))
+        << error.message;
     auto card = engine::TemplateCompiler::CompileTemplate(node, "Test/Card");
     ASSERT_TRUE(card);
     Object* content = world->CreateObject("Content", canvas);

@@ -3,6 +3,7 @@
 // the chosen battle to the arena as a test battle.
 #include "../SceneFixture.h"
 
+#include <algorithm>
 #include "battle/BattleTypes.h"
 #include "battle/driver/BattleTestData.h"
 #include "data/DataTypes.h"
@@ -11,7 +12,6 @@
 #include "data/root/ManagerRegistry.h"
 #include "engine/content/TextAsset.h"
 #include "engine/ui/Button.h"
-#include <algorithm>
 
 #include "battle/driver/BattleInfoNodes.h"
 #include "scenes/Popup.h"
@@ -49,7 +49,8 @@ struct BattleTestPickerScreen : SceneFixture {
             Object* canvas = Stage(w);
             picker = w.CreateUnbuilt("Controller", canvas)->AddComponent<BattleTestPicker>();
             SetField(picker, "_battles", engine::Resources::Load<engine::TextAsset>("Developer/TestBattles"));
-            SetField(picker, "_popupRef", engine::Resources::Load<engine::Template>("Popup/BattleTest/BattleTestPopup"));
+            SetField(picker, "_popupRef",
+                     engine::Resources::Load<engine::Template>("Popup/BattleTest/BattleTestPopup"));
             w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();
             w.FinishBuilding(canvas);
         };

@@ -8,9 +8,9 @@
 #include "data/DataTypes.h"
 #include "data/catalogue/DebugConfigs.h"
 #include "data/player/Player.h"
-#include "engine/content/Instantiate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -223,7 +223,8 @@ TEST_F(DeveloperScreens, SpeedButtonsSetTheGameSpeedAtOnce) {
         const char* button;
         float speed;
     };
-    for (Press p : {Press{"btnHalf", 0.5f}, Press{"btnDouble", 2.f}, Press{"btnQuarter", 0.25f}, Press{"btnNormal", 1.f}}) {
+    for (Press p :
+         {Press{"btnHalf", 0.5f}, Press{"btnDouble", 2.f}, Press{"btnQuarter", 0.25f}, Press{"btnNormal", 1.f}}) {
         SCOPED_TRACE(p.button);
         auto* button = Find<engine::Button>(*world, p.button);
         ASSERT_TRUE(button);
@@ -322,7 +323,8 @@ TEST_F(DeveloperScreens, TheAttackTestPlaysTheFirstAttackOncePerRequest) {
     auto* test = o->AddComponent<TestAnim>();
     const engine::TypeInfo* type = test->Type();
     for (const engine::FieldInfo& f : type->fields)
-        if (f.name == "_animator") *static_cast<engine::Ref<engine::Animator>*>(f.at(type->fromHandle(test))) = animator;
+        if (f.name == "_animator")
+            *static_cast<engine::Ref<engine::Animator>*>(f.at(type->fromHandle(test))) = animator;
     world->FinishBuilding(o);
     Frames(2);
     EXPECT_EQ(test->attackId, engine::Animator::StringToHash("Attack1"));
