@@ -1,5 +1,6 @@
 #include "battle/BattleTimeManager.h"
 
+#include "battle/driver/Battle.h"
 #include "engine/core/World.h"
 
 void BattleTimeManager::Describe(engine::Fields<BattleTimeManager>& f) {
@@ -11,7 +12,12 @@ void BattleTimeManager::Awake() {
     _deltaTime = float(engine::Time::deltaTime());
 }
 
-void BattleTimeManager::Start() { _deltaTime = float(engine::Time::deltaTime()); }
+void BattleTimeManager::Start() {
+    _battle = engine::Ref<Battle>(Battle::Instance());
+    _deltaTime = float(engine::Time::deltaTime());
+}
+
+Battle* BattleTimeManager::GetBattle() const { return _battle.Get(); }
 
 void BattleTimeManager::Update() { _deltaTime = float(engine::Time::deltaTime()); }
 

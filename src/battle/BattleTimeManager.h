@@ -11,6 +11,8 @@
 
 #include "engine/core/Component.h"
 
+class Battle;
+
 class BattleTimeManager : public engine::Component {
 public:
     static void Describe(engine::Fields<BattleTimeManager>& f);
@@ -24,6 +26,9 @@ public:
     int BattleFixedFrameCount() const { return _battleFixedFrameCount; }
     int BattleFixedFrameOffset() const { return _battleFixedFrameOffset; }
 
+    /// The battle of the scene, as it stood when the clock started.
+    Battle* GetBattle() const;
+
     void MarkBattleStart() { _battleFixedFrameOffset = _fixedFrameCount; }
     void MarkBattleStop() { _battleFixedFrameOffset = 0; }
 
@@ -35,6 +40,8 @@ protected:
 
 private:
     static inline engine::Ref<BattleTimeManager> _instance;
+
+    engine::Ref<Battle> _battle;
 
     int _fixedFrameCount = 0;
     int _battleFixedFrameCount = 0;

@@ -3,6 +3,7 @@
 #include "battle/BattleTimeManager.h"
 #include "battle/TimeTick.h"
 #include "battle/UID.h"
+#include "battle/driver/Battle.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -91,4 +92,17 @@ TEST(BattleTimeManagerTest, PublishesTheScaledFrameDeltaAndGoesWithItsObject) {
     world.Step(0.1);
     EXPECT_EQ(BattleTimeManager::Instance(), nullptr);
     EXPECT_EQ(log::FaultCount(), 0);
+}
+
+TEST(BattleTimeManagerTest, TakesTheSceneBattleWhenItStarts) {
+    World world;
+    Object* field = world.CreateObject("Field");
+    auto* battle = field->AddComponent<Battle>();
+    auto* clock = world.CreateObject("Clock")->AddComponent<BattleTimeManager>();
+    EXPECT_EQ(clock->GetBattle(), nullptr);  // not before it starts
+    world.Step(0.02);
+    EXPECT_EQ(clock->GetBattle(), battle);
+    Object::Destroy(field);
+    world.Step(0.02);
+    EXPECT_EQ(clock->GetBattle(), nullptr);
 }

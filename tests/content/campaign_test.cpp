@@ -329,6 +329,17 @@ TEST(ShippedCampaign, EachMapLaysItsStagesAlongOneChainInsideTheArt) {
             ASSERT_TRUE(node) << names[i].as<std::string>();
             EXPECT_EQ(node["_id"].as<std::string>(), ch.stages[i]["StageId"].as<std::string>());
             EXPECT_TRUE(Shipped(node["focusSettings"].as<std::string>() + ".yaml"));
+            // Play scripts and the walkthrough find a stage by its name; each
+            // stage opens the next and no stage is the walkthrough's.
+            EXPECT_EQ(names[i].as<std::string>(), "Stage " + std::to_string(i + 1));
+            EXPECT_FALSE(node["_isTutorial"].as<bool>()) << i;
+            YAML::Node branches = node["_branchNodes"];
+            if (i + 1 < names.size()) {
+                ASSERT_EQ(branches.size(), 1u) << i;
+                EXPECT_EQ(branches[0].as<std::string>(), names[i + 1].as<std::string>());
+            } else {
+                EXPECT_EQ(branches.size(), 0u) << "the last stage opens nothing";
+            }
             double x = node["at"][0].as<double>(), y = node["at"][1].as<double>();
             // A node with its stars above and its plate below stays on the art.
             EXPECT_LT(std::fabs(x), w / 2 - 1) << i;

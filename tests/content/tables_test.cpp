@@ -486,7 +486,7 @@ TEST_F(Shipped, EveryAiSpawnerAndSpecialProjectileServesSomeCharacter) {
         for (const auto& id : Lines(Read(Root() / (std::string("troop_list_") + group + ".txt"))))
             EXPECT_TRUE(id.rfind("Enemy.", 0) != 0 && id.rfind("Summon.", 0) != 0) << id << " is listed";
     for (const char* id : {"Enemy.Inf.Drevik", "Enemy.Inf.Morishi", "Enemy.Cav.Dragon", "Enemy.Inf.Turtle",
-                           "Summon.Inf.WarDog", "Summon.Inf.Skeleton", "Summon.Cav.SpiritWolf"}) {
+                           "Summon.Inf.WarDog", "Summon.Inf.Skeleton", "Summon.Inf.SpiritWolf"}) {
         SCOPED_TRACE(id);
         YAML::Node ch = Asset(std::string("bundles/character_asset/") + id);
         EXPECT_FALSE(ch["_cardId"]);

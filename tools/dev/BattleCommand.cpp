@@ -163,18 +163,32 @@ std::string ResultLine(const Outcome& o, uint64_t seed) {
 
 // ---- Random armies ----
 
-const char* const kInfantry[] = {"Swordsman", "ArabSpearman", "Pikeman",   "Knight", "Samurai",
-                                 "Impaler",   "Ninja",        "Berserker", "Maiden"};
-const char* const kSkirmishers[] = {"Bowman", "Longbowman", "Chukonu",     "Matchlock",
-                                    "Bomber", "Hashassin",  "JoseonArcher"};
-const char* const kCavalry[] = {"Horseman", "HorseArcher", "Chevalier", "Templar", "FireCav", "Valkyrie"};
-const char* const kGenerals[] = {"Inf.Caldor", "Inf.Tiejun", "Inf.Kosuri", "Inf.Ostrand", "Skr.Fenwold",
-                                 "Skr.Orwyn",  "Skr.Sorhan", "Cav.Maelis", "Cav.Sanguor", "Cav.Qadrin"};
+// Every character that can stand in an army: the cards, the enemy generals
+// a campaign fields and the summons, so that random battles reach them all.
+const char* const kInfantry[] = {"Troop.Inf.Swordsman", "Troop.Inf.ArabSpearman", "Troop.Inf.Pikeman",
+                                 "Troop.Inf.Knight",    "Troop.Inf.Samurai",      "Troop.Inf.Impaler",
+                                 "Troop.Inf.Ninja",     "Troop.Inf.Berserker",    "Troop.Inf.Maiden",
+                                 "Summon.Inf.WarDog",   "Summon.Inf.Skeleton",    "Summon.Inf.SpiritWolf"};
+const char* const kSkirmishers[] = {"Troop.Skr.Bowman",      "Troop.Skr.Longbowman", "Troop.Skr.Chukonu",
+                                    "Troop.Skr.Matchlock",   "Troop.Skr.Bomber",     "Troop.Skr.Hashassin",
+                                    "Troop.Skr.JoseonArcher"};
+const char* const kCavalry[] = {"Troop.Cav.Horseman", "Troop.Cav.HorseArcher", "Troop.Cav.Chevalier",
+                                "Troop.Cav.Templar",  "Troop.Cav.FireCav",     "Troop.Cav.Valkyrie"};
+const char* const kGenerals[] = {
+    "General.Inf.Caldor", "General.Inf.Tiejun", "General.Inf.Kosuri", "General.Inf.Ostrand", "General.Skr.Fenwold",
+    "General.Skr.Orwyn",  "General.Skr.Sorhan", "General.Cav.Maelis", "General.Cav.Sanguor", "General.Cav.Qadrin",
+    "Enemy.Inf.Drevik",   "Enemy.Inf.Morishi",  "Enemy.Cav.Dragon",   "Enemy.Inf.Turtle"};
 const char* const kAdvisors[] = {"Vesperin", "Tassemo", "Dalmin", "Luomei", "Bragnor"};
 
 template <size_t N>
 const char* Pick(std::mt19937_64& rng, const char* const (&list)[N]) {
     return list[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
+}
+
+// The class word of an id "<Type>.<Class>.<Name>".
+CharClass ClassOf(const std::string& id) {
+    std::string cls = id.substr(id.find('.') + 1, 3);
+    return cls == "Inf" ? CharClass::Inf : cls == "Skr" ? CharClass::Skr : CharClass::Cav;
 }
 
 std::shared_ptr<CharData_Battle> Entry(std::string id, int quantity, int level, CharType type, CharClass cls) {
@@ -195,18 +209,17 @@ ArmyData_Battle RandomArmy(std::mt19937_64& rng) {
     std::vector<std::shared_ptr<CharData_Battle>> list;
     if (chance(0.7)) {
         std::string g = Pick(rng, kGenerals);
-        CharClass cls = g[0] == 'I' ? CharClass::Inf : g[0] == 'S' ? CharClass::Skr : CharClass::Cav;
-        list.push_back(Entry("General." + g, 1, level(), CharType::General, cls));
+        list.push_back(Entry(g, 1, level(), CharType::General, ClassOf(g)));
     }
-    if (chance(0.8))
-        list.push_back(
-            Entry(std::string("Troop.Inf.") + Pick(rng, kInfantry), qty(), level(), CharType::Troop, CharClass::Inf));
-    if (chance(0.8))
-        list.push_back(Entry(std::string("Troop.Skr.") + Pick(rng, kSkirmishers), qty(), level(), CharType::Troop,
-                             CharClass::Skr));
-    if (chance(0.8))
-        list.push_back(
-            Entry(std::string("Troop.Cav.") + Pick(rng, kCavalry), qty(), level(), CharType::Troop, CharClass::Cav));
+    auto troop = [&](const auto& pool) {
+        if (!chance(0.8)) return;
+        std::string id = Pick(rng, pool);
+        int n = qty();
+        list.push_back(Entry(id, n, level(), CharType::Troop, ClassOf(id)));
+    };
+    troop(kInfantry);
+    troop(kSkirmishers);
+    troop(kCavalry);
     if (list.empty()) list.push_back(Entry("Troop.Inf.Swordsman", qty(), level(), CharType::Troop, CharClass::Inf));
     std::shared_ptr<CharData_Battle> advisor;
     if (chance(0.6))

@@ -451,7 +451,10 @@ float Battle::AdvisorsCheckSkill() {
 
 float Battle::SpecialSkill() {
     float m = 0;
-    for (const auto& ref : _groupAIs)
+    // A special skill may summon units, whose new group AIs join the list
+    // while it is walked: walk the groups as they stood when the phase began.
+    const std::vector<engine::Ref<GroupAI>> groups = _groupAIs;
+    for (const auto& ref : groups)
         if (GroupAI* g = ref.Get()) m = std::max(m, g->SpecialSkill(_attackingGroupId));
     return m;
 }
@@ -571,7 +574,8 @@ bool Battle::AnyUnitMoving() const {
 void Battle::FinishTurn() {
     for (AdvisorAI* ai : {AdvisorAIOf(_advisorPlayer.Get()), AdvisorAIOf(_advisorEnemy.Get())})
         if (ai) ai->FinishTurn(_turn);
-    for (const auto& ref : _groupAIs)
+    const std::vector<engine::Ref<GroupAI>> groups = _groupAIs;
+    for (const auto& ref : groups)
         if (GroupAI* g = ref.Get()) g->FinishTurn(_turn);
     _attackingGroupAIs.clear();
     CheckClassAlive();

@@ -263,12 +263,18 @@ void Battle::CreateChar(Team team, const CharData_Battle& entry, std::vector<int
         _battleObjs.AddCharBattle(record);
         _onCharSpawned.Invoke(team, uid);
 
+        // A unit summoned mid-battle brings its hit points to the side's
+        // current hp as well as to its total: its losses are taken off the
+        // current hp later, which must not fall below 0 while units stand.
+        // (At load the current hp is set to the total afterwards anyway.)
         int startHp = health ? health->Hp() : 0;
         if (team == Team::Player) {
             _totalPlayerHp += startHp;
+            _currentPlayerHp += startHp;
             _currentPlayerPower += power;
         } else {
             _totalEnemyHp += startHp;
+            _currentEnemyHp += startHp;
             _currentEnemyPower += power;
         }
         if (shield > 0) StartRoutine(ShowCharacterShield(engine::Ref<Character>(unit)));

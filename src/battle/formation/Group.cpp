@@ -81,7 +81,9 @@ void Group::Reformat() {
             _nodes[i]->SetCol(places[i].second);
         }
     } else {
-        engine::log::Warn("Formation", "Group {} does not fit in {} rows; keeping its rows", _id, kRows);
+        // Expected with a crowded block of mixed widths, and handled: a note,
+        // not a warning.
+        engine::log::Info("Formation", "Group {} does not fit in {} rows; keeping its rows", _id, kRows);
     }
     // Rows the packing emptied would otherwise keep pointing at nodes
     // that have moved on.

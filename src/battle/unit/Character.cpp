@@ -535,13 +535,13 @@ void Character::AddAffect(Affect* affect) {
 }
 
 void Character::OnAffect_Destroying(AffectData* data) {
-    for (size_t i = 0; i < _affectDatas.size(); ++i) {
-        Affect* a = _affectDatas[i].Get();
-        if (!a || &a->GetAffectData() == data) {
-            _affectDatas.erase(_affectDatas.begin() + std::ptrdiff_t(i));
-            return;
-        }
-    }
+    // The entry of the affect that ends goes; so do entries of affects whose
+    // objects went without a word. Removing only the first gone entry would
+    // keep the ending affect listed.
+    std::erase_if(_affectDatas, [data](const engine::Ref<Affect>& ref) {
+        Affect* a = ref.Get();
+        return !a || &a->GetAffectData() == data;
+    });
 }
 
 void Character::NotifyFinishTurn_For_AffectData(int turn) {

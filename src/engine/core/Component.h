@@ -6,11 +6,16 @@
 //   OnEnable   each time it becomes enabled and active
 //   Start      once, before its first Update (never inside instantiation)
 //   Update, LateUpdate, FixedUpdate   every frame / fixed step while enabled
+//              (a component whose class leaves one of these to the empty
+//              version here is not visited in that pass again: an override
+//              that calls Component's own version gives its pass up too)
 //   OnDisable  when it stops being enabled or active, and before destruction
 //   OnDestroy  when destroyed (only if it was awoken)
 //
 // A component is owned by its object and destroyed with it.
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,9 +71,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { Idle(kUpdatePass); }
+    virtual void LateUpdate() { Idle(kLatePass); }
+    virtual void FixedUpdate() { Idle(kFixedPass); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// The application was minimised (true) or restored (false).
@@ -77,6 +82,18 @@ protected:
 private:
     friend class Object;
     friend class World;
+
+    // The frame passes, as bits: a set bit means the class does nothing there.
+    static constexpr uint8_t kFixedPass = 1, kUpdatePass = 2, kLatePass = 4;
+    void Idle(uint8_t pass) {
+        _idlePasses |= pass;
+        s_idleMarks.fetch_add(1, std::memory_order_relaxed);
+    }
+    static inline std::atomic<uint64_t> s_idleMarks{0};  // moves whenever a pass is given up
+    uint8_t _idlePasses = 0;
+    // Where this component sits in its world's update list and in the lists
+    // of the three passes (-1: not there), so destruction clears it at once.
+    int32_t _slots[4] = {-1, -1, -1, -1};
 
     Object* _object = nullptr;
     bool _enabled = true;

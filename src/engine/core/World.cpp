@@ -28,6 +28,7 @@ World::~World() {
     _routines.clear();
     _updatable.clear();
     _updatableAdded.clear();
+    for (auto& list : _passes) list.clear();
     _roots.clear();
     g_current = saved == this ? _previous : saved;
 }
@@ -289,6 +290,7 @@ void World::DestroyHooks(Object* o) {
     for (size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
         c->_destroyed = true;
+        _dying.push_back(c);
         if (c->_awoken) {
             c->_awoken = false;
             Guarded("OnDestroy", [&] { c->OnDestroy(); });
@@ -297,12 +299,24 @@ void World::DestroyHooks(Object* o) {
     for (size_t i = 0; i < o->_children.size(); ++i) DestroyHooks(o->_children[i].get());
 }
 
+void World::Forget(Component* c) {
+    // The slots keep their places, so a pass over a list that is under way
+    // still finds the ones after them.
+    auto clear = [&](std::vector<Component*>& list, int32_t& slot) {
+        if (slot >= 0 && size_t(slot) < list.size() && list[size_t(slot)] == c) {
+            list[size_t(slot)] = nullptr;
+            ++_holes;
+        }
+        slot = -1;
+    };
+    clear(_updatable, c->_slots[0]);
+    for (int k = 0; k < 3; ++k) clear(_passes[k], c->_slots[k + 1]);
+}
+
 void World::ForgetDestroyedComponents() {
-    // One sweep for the whole tree: the slots keep their places, so a pass
-    // over the list that is under way still finds the ones after them.
-    for (Component*& c : _updatable)
-        if (c && c->_destroyed) c = nullptr;
-    std::erase_if(_updatableAdded, [](Component* c) { return c->_destroyed; });
+    for (Component* c : _dying) Forget(c);
+    if (!_dying.empty()) std::erase_if(_updatableAdded, [](Component* c) { return c->_destroyed; });
+    _dying.clear();
 }
 
 void World::DestroyNow(Object* o) {
@@ -311,7 +325,6 @@ void World::DestroyNow(Object* o) {
     DestroyHooks(o);
     ForgetDestroyedComponents();
     std::unique_ptr<Object> owned = DetachFromParent(o);
-    _updatableDirty = true;
     // `owned` deletes the object, its components and its children here.
 }
 
@@ -475,6 +488,15 @@ void World::PerformSceneLoad() {
 // ---------------------------------------------------------------- the frame
 
 void World::CompactUpdateList() {
+    uint64_t marks = Component::s_idleMarks.load(std::memory_order_relaxed);
+    if (marks != _idleMarksSeen) {
+        _idleMarksSeen = marks;
+        _updatableDirty = true;
+    }
+    // Cleared slots are skipped cheaply; the lists are built again when
+    // components come, when classes gave up passes, or when a good share
+    // of the slots is empty.
+    if (_holes > 64 && _holes * 4 > _updatable.size()) _updatableDirty = true;
     if (_updatableAdded.empty() && !_updatableDirty) return;
     // Dropping the gaps keeps the order; only the newcomers are sorted, and
     // then merged in.
@@ -493,15 +515,30 @@ void World::CompactUpdateList() {
         std::stable_sort(mid, _updatable.end(), before);
         std::inplace_merge(_updatable.begin(), mid, _updatable.end(), before);
     }
+    for (auto& list : _passes) list.clear();
+    for (size_t i = 0; i < _updatable.size(); ++i) {
+        Component* c = _updatable[i];
+        c->_slots[0] = int32_t(i);
+        for (int k = 0; k < 3; ++k) {
+            if (c->_idlePasses & (1 << k)) {
+                c->_slots[k + 1] = -1;
+                continue;
+            }
+            c->_slots[k + 1] = int32_t(_passes[k].size());
+            _passes[k].push_back(c);
+        }
+    }
+    _holes = 0;
     _updatableDirty = false;
 }
 
 template <class Fn>
-void World::ForEachUpdatable(const Fn& fn) {
+void World::ForEachUpdatable(int pass, const Fn& fn) {
     CompactUpdateList();
-    size_t n = _updatable.size();
+    const std::vector<Component*>& list = _passes[pass];
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _updatable[i];
+        Component* c = list[i];
         if (!c || !c->_started || c->_destroyed || !c->_enabled || !c->_object->_activeInHierarchy) continue;
         fn(c);
     }
@@ -522,7 +559,7 @@ void World::Step(double realSeconds) {
     for (int i = 0; i < 8 && _fixedAccumulator >= FixedDeltaTime(); ++i) {
         _fixedAccumulator -= FixedDeltaTime();
         FlushStarts();
-        ForEachUpdatable([](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
+        ForEachUpdatable(0, [](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
         FlushStarts();
         RunScheduledRoutines(WaitKind::FixedStep);
     }
@@ -530,12 +567,12 @@ void World::Step(double realSeconds) {
 
     BeforeUpdate.Invoke();
     FlushStarts();
-    ForEachUpdatable([](Component* c) { Guarded("Update", [&] { c->Update(); }); });
+    ForEachUpdatable(1, [](Component* c) { Guarded("Update", [&] { c->Update(); }); });
     FlushStarts();
     RunScheduledRoutines(WaitKind::Frame);
     AfterRoutines.Invoke();
     FlushStarts();
-    ForEachUpdatable([](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
+    ForEachUpdatable(2, [](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
 
     if (drawHook) Guarded("draw", drawHook);
     FlushStarts();
@@ -563,9 +600,8 @@ void World::Step(double realSeconds) {
                 c->_awoken = false;
                 Guarded("OnDestroy", [&] { c->OnDestroy(); });
             }
-            std::replace(_updatable.begin(), _updatable.end(), c, static_cast<Component*>(nullptr));
+            Forget(c);
             std::erase(_updatableAdded, c);
-            _updatableDirty = true;
             std::erase_if(o->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
     }

@@ -149,16 +149,26 @@ private:
     void DisableTree(Object* o);
     void DestroyHooks(Object* o);
     void CompactUpdateList();
-    // Runs `fn` on every live, started, enabled component in update order.
+    // Runs `fn` on every live, started, enabled component in update order
+    // whose class does something in `pass` (0 fixed, 1 update, 2 late).
     template <class Fn>
-    void ForEachUpdatable(const Fn& fn);
-    // Clears the update list's slots of every component marked destroyed.
+    void ForEachUpdatable(int pass, const Fn& fn);
+    // Clears the update lists' slots of the components of the trees just
+    // destroyed (gathered in _dying).
     void ForgetDestroyedComponents();
+    // Clears one component's slots in the update lists.
+    void Forget(Component* c);
 
     std::vector<std::unique_ptr<Object>> _roots;
     std::vector<Object*> _persistent;
     std::vector<Component*> _updatable;  // sorted by (execution order, sequence)
     std::vector<Component*> _updatableAdded;
+    // Per pass, the components of _updatable, in its order, whose class
+    // does something there; rebuilt when the list changes.
+    std::vector<Component*> _passes[3];
+    std::vector<Component*> _dying;
+    size_t _holes = 0;            // slots cleared since the lists were built
+    uint64_t _idleMarksSeen = 0;  // Component's count of given-up passes at that time
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

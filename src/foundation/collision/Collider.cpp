@@ -1,5 +1,7 @@
 #include "foundation/collision/Collider.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -37,6 +39,9 @@ void Collider::Start() { GatherBoundings(); }
 void Collider::GatherBoundings() {
     _boundings.clear();
     GetObject()->GetComponents(_boundings);
+    _circles.clear();
+    for (const Bounding* b : _boundings)
+        if (auto* circle = dynamic_cast<const BoundingCircle*>(b)) _circles.push_back(circle);
 }
 
 void Collider::OnDestroy() {
@@ -44,18 +49,36 @@ void Collider::OnDestroy() {
 }
 
 bool Collider::IsCollide(const Collider& other) const {
-    for (const Bounding* p : _boundings) {
-        auto* a = dynamic_cast<const BoundingCircle*>(p);
-        if (!a || a->BoundingType() != Bounding::Type::Circle) continue;
-        for (const Bounding* q : other._boundings) {
-            auto* b = dynamic_cast<const BoundingCircle*>(q);
-            if (!b || b->BoundingType() != Bounding::Type::Circle) continue;
+    for (const BoundingCircle* a : _circles) {
+        if (a->BoundingType() != Bounding::Type::Circle) continue;
+        for (const BoundingCircle* b : other._circles) {
+            if (b->BoundingType() != Bounding::Type::Circle) continue;
             glm::vec2 d = a->Center() - b->Center();
             float r = a->Radius() + b->Radius();
             if (d.x * d.x + d.y * d.y < r * r) return true;
         }
     }
     return false;
+}
+
+bool Collider::Bounds(float& x0, float& y0, float& x1, float& y1) const {
+    bool any = false;
+    for (const BoundingCircle* c : _circles) {
+        if (c->BoundingType() != Bounding::Type::Circle) continue;
+        glm::vec2 p = c->Center();
+        // A shape at no finite place, or of no size, touches nothing.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::isnan(c->Radius())) continue;
+        // A margin for rounding: the exact test decides, the box only rules out.
+        float r = std::abs(c->Radius()) * 1.001f + 1e-4f;
+        if (!any) {
+            x0 = p.x - r, y0 = p.y - r, x1 = p.x + r, y1 = p.y + r;
+            any = true;
+            continue;
+        }
+        x0 = std::min(x0, p.x - r), y0 = std::min(y0, p.y - r);
+        x1 = std::max(x1, p.x + r), y1 = std::max(y1, p.y + r);
+    }
+    return any;
 }
 
 void Collider::MarkShapes() {

@@ -16,6 +16,7 @@
 namespace Qirv::Collision {
 
 class Bounding;
+class BoundingCircle;
 
 class Collider : public engine::Component {
 public:
@@ -35,6 +36,9 @@ public:
 
     /// True when a circle of this collider overlaps a circle of `other`.
     bool IsCollide(const Collider& other) const;
+    /// The box around this collider's circles (a little larger, never
+    /// smaller); false when it has none.
+    bool Bounds(float& x0, float& y0, float& x1, float& y1) const;
 
     /// Listeners take the other collider; the arguments are those of engine::Event::Add.
     template <class... A>
@@ -73,6 +77,7 @@ private:
     static int _sId;
     int _id = 0;
     std::vector<Bounding*> _boundings;
+    std::vector<const BoundingCircle*> _circles;  // the boundings that are circles
     std::vector<int> _collidedIds;
     std::vector<int> _newCollidedIds;
 };

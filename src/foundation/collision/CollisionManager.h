@@ -1,8 +1,10 @@
 #pragma once
 // CollisionManager: one per scene that uses colliders; it must exist before
-// the first collider wakes. Each fixed step it tests every pair of enabled
-// colliders of different kinds and has each collider raise its begin,
-// update and end events, collider by collider in registration order.
+// the first collider wakes. Each fixed step it finds every pair of enabled
+// colliders of different kinds whose circles overlap (sweeping their bounds
+// along x, so only near pairs take the exact test) and has each collider
+// raise its begin, update and end events, collider by collider in
+// registration order.
 
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,12 @@ private:
     static engine::Ref<CollisionManager> _instance;
     std::vector<Collider*> _colliders;
     std::unordered_map<int, Collider*> _colliderById;
+    struct Box {
+        Collider* collider;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> _boxes;
+    std::vector<const Box*> _sweep;
     std::vector<int> _tmpCollidedNew;
     std::vector<int> _tmpCollided;
 };

@@ -15,7 +15,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "modes/battle/BattleLayer.h"
 
 namespace {
@@ -80,14 +80,10 @@ void BattleController::ApplyEnvironment() {
             engine::Instantiate(env->Weather(), _weather->GetObject());
         }
     }
-    for (engine::Canvas* canvas : engine::Canvas::All()) {
-        if (!canvas->IsRoot()) continue;
-        glm::vec2 size = canvas->CanvasSize();
-        if (IsNarrowScreen(int(size.x), int(size.y))) {
-            if (engine::Camera* camera = engine::Camera::Main()) camera->SetOrthographicSize(kNarrowCameraSize);
-            if (_background) _background->GetTransform()->SetLocalPosition({0, 0, 0});
-        }
-        break;
+    // A squarer screen than 4:3 and a bit needs the taller view to show the whole field.
+    if (IsNarrowScreen(engine::Screen::Width(), engine::Screen::Height())) {
+        if (engine::Camera* camera = engine::Camera::Main()) camera->SetOrthographicSize(kNarrowCameraSize);
+        if (_background) _background->GetTransform()->SetLocalPosition({0, 0, 0});
     }
 }
 

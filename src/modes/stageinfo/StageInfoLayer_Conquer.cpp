@@ -83,7 +83,7 @@ void StageInfoLayer_Conquer::OnStart() {
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->SetFixedInitSize(_initCharSize);
     LoadPlayerConquerCardBar(_currentArmyData);
     LoadEnemyArmy();
-    StartRoutine(Delay_Add_Char(_enemyArmyData.charDatas, Team::Enemy));
+    StartRoutine(Delay_Add_Char(&_enemyArmyData.charDatas, Team::Enemy));
     if (engine::Button* fight = _btnFight.Get()) fight->SetInteractable(true);
     // The label shows a size even for an army without troops.
     if (stored.charDatas.empty()) NotifyUnitChanged();
@@ -118,13 +118,14 @@ void StageInfoLayer_Conquer::LoadEnemyArmy() {
                      [](const auto& a, const auto& b) { return int(a->_charClass) < int(b->_charClass); });
 }
 
-engine::Routine StageInfoLayer_Conquer::Delay_Add_Char(std::vector<std::shared_ptr<CharData_Battle>> charDatas,
-                                                       Team team) {
+engine::Routine StageInfoLayer_Conquer::Delay_Add_Char(
+    const std::vector<std::shared_ptr<CharData_Battle>>* charDatas, Team team) {
     co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
-    for (size_t i = 0; i < charDatas.size(); ++i) {
+    // The list belongs to this layer, which outlives its routines.
+    for (size_t i = 0; charDatas && i < charDatas->size(); ++i) {
         if (BattlePreview* preview = _battle.Get())
             if (ArmyPreview* army = preview->GetArmyByTeam(team))
-                if (charDatas[i]) GameUtils::AddBattlePreviewChar(*charDatas[i], *army);
+                if (const auto& entry = (*charDatas)[i]) GameUtils::AddBattlePreviewChar(*entry, *army);
         co_await engine::WaitSeconds(0.2);
     }
 }

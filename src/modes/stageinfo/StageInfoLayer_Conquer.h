@@ -44,7 +44,9 @@ public:
 protected:
     void OnStart() override;
 
-    engine::Routine Delay_Add_Char(std::vector<std::shared_ptr<CharData_Battle>> charDatas, Team team);
+    /// Puts the entries on the team's preview one after another; the list is
+    /// read afresh at each step, so it may change while the units arrive.
+    engine::Routine Delay_Add_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas, Team team);
     engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
 
 private:

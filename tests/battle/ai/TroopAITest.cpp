@@ -63,6 +63,28 @@ TEST_F(TroopAITest, TheMiddleOfAColumnHandsItsFollowerOn) {
     EXPECT_EQ(front->TargetFollower(), nullptr);
 }
 
+TEST_F(TroopAITest, InfantryWithNobodyToFightStopsWhenTheTurnsFirstAttackStarts) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    // Melee reach 1, searched five times as far while attacking: a foe 4
+    // away is found, one 7 away up the line is not; neither faces its column.
+    auto* nearby = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-3, 0, 0}, 100, {melee}, 0, 0});
+    auto* alone = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-3, 3, 0}, 100, {melee}, 0, 2});
+    Make<InfantryAI>({"Troop.Inf.Pikeman", Team::Enemy, {1, 0, 0}, 100, {}, 0, 10});
+    Make<InfantryAI>({"Troop.Inf.Pikeman", Team::Enemy, {4, 3, 0}, 100, {}, 5, 10});
+    UnitOf(alone)->Move();
+    Frame();
+    ASSERT_EQ(UnitOf(alone)->State(), HeroState::Run);
+    for (CharacterAI* ai : {static_cast<CharacterAI*>(nearby), static_cast<CharacterAI*>(alone)}) {
+        ai->SetAction(CharacterAI::AIAction::Attack);
+        ai->SetRole(AttackRole::Aggressive);
+        ASSERT_EQ(ai->TargetInFront(), nullptr);
+        ai->AI_FirstAttack_InTurn();
+    }
+    EXPECT_EQ(nearby->Action(), CharacterAI::AIAction::Attack);
+    EXPECT_EQ(alone->Action(), CharacterAI::AIAction::None);
+    EXPECT_EQ(UnitOf(alone)->NextState(), HeroState::Idle);
+}
+
 TEST_F(TroopAITest, InfantryBracesAgainstCavalryAtFiveTimesTheRange) {
     auto* ai = Make<InfantryAI>({"Troop.Inf.Swordsman"});
     auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Enemy, {2, 0, 0}});

@@ -18,11 +18,13 @@
 #include "battle/rules/Buffstat.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
+#include "battle/unit/Skill.h"
 #include "data/DataTypes.h"
 #include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/models/SkillModel.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -52,10 +54,14 @@ std::shared_ptr<CharData_Battle> Entry(const std::string& id, int qty) {
 
 // What a battle showed, frame by frame.
 struct Seen {
-    std::set<std::string> units[2];                // character ids on each side
-    std::map<std::string, std::set<int>> buffs;    // character id: buff types it carried
-    std::map<std::string, std::set<int>> affects;  // character id: affect types it carried
+    std::set<std::string> units[2];                       // character ids on each side
+    std::map<std::string, std::set<int>> buffs;           // character id: buff types it carried
+    std::map<std::string, std::set<int>> affects;         // character id: affect types it carried
+    std::map<std::string, std::set<std::string>> skills;  // character id: skills it attacked with
     bool advisorHurtEnemy = false, advisorHealedPlayer = false;
+    bool enemyHurt = false;     // the enemy's hp fell below its starting total
+    bool hpOutOfRange = false;  // a side's current hp left 0 to its total
+    ResultStatus result = ResultStatus::None;
     bool ended = false;
 };
 
@@ -102,7 +108,8 @@ struct SpecialsFixture : ::testing::Test {
         RandomSource::Default().Seed(7);
         auto army = [](const std::vector<std::string>& ids, const std::string& advisor) {
             std::vector<std::shared_ptr<CharData_Battle>> list;
-            for (const auto& id : ids) list.push_back(Entry(id, id.rfind("Troop.", 0) == 0 ? 5 : 1));
+            for (const auto& id : ids)
+                list.push_back(Entry(id, id.rfind("Troop.", 0) == 0 || id.rfind("Summon.", 0) == 0 ? 5 : 1));
             return ArmyData_Battle(list, advisor.empty() ? nullptr : Entry(advisor, 1));
         };
         auto record = std::make_shared<BattleDataManager>();
@@ -117,7 +124,10 @@ struct SpecialsFixture : ::testing::Test {
             return seen;
         }
         battle->SetBattleNextTurnListener([battle](CharClass, int) { battle->OnGameRoundAnimationFinished(); });
-        battle->SetBattleFinishedListener([&seen](const BattleResultData&) { seen.ended = true; });
+        battle->SetBattleFinishedListener([&seen](const BattleResultData& r) {
+            seen.ended = true;
+            seen.result = r._result;
+        });
         const int faults = log::FaultCount();
         int lastEnemyHp = -1, lastPlayerHp = -1;
         for (int frame = 0; frame < 30 * 900 && !seen.ended; ++frame) {
@@ -129,6 +139,11 @@ struct SpecialsFixture : ::testing::Test {
                 if (battle->CurrentEnemyHp() < lastEnemyHp) seen.advisorHurtEnemy = true;
                 if (battle->CurrentPlayerHp() > lastPlayerHp) seen.advisorHealedPlayer = true;
             }
+            if (battle->GetBattleStage() == BattleStage::Fighting && battle->CurrentEnemyHp() < battle->TotalEnemyHp())
+                seen.enemyHurt = true;
+            for (auto [now, total] : {std::pair{battle->CurrentPlayerHp(), battle->TotalPlayerHp()},
+                                      std::pair{battle->CurrentEnemyHp(), battle->TotalEnemyHp()}})
+                if (now < 0 || now > total) seen.hpOutOfRange = true;
             lastEnemyHp = battle->CurrentEnemyHp();
             lastPlayerHp = battle->CurrentPlayerHp();
             for (Team team : {Team::Player, Team::Enemy})
@@ -136,6 +151,9 @@ struct SpecialsFixture : ::testing::Test {
                     Character* c = ref.Get();
                     if (!c) continue;
                     seen.units[int(team)].insert(c->CharId());
+                    if (c->State() == HeroState::Attack && c->GetSkill())
+                        if (SkillModel* used = c->GetSkill()->GetSkill(c->UsingSkillId()))
+                            seen.skills[c->CharId()].insert(used->_skillId);
                     for (const auto& b : c->GetBuffstats()) seen.buffs[c->CharId()].insert(int(b->Type()));
                     for (const auto& a : c->Affects())
                         if (Affect* affect = a.Get())
@@ -157,13 +175,16 @@ constexpr int kTaunt = int(AffectData::AffectType::Taunt), kShield = int(AffectD
 
 TEST_F(SpecialsFixture, MonstersSummonTheirUnitsOntoTheirOwnSide) {
     Seen dragon = Fight({"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"}, {"Enemy.Cav.Dragon"});
-    EXPECT_TRUE(dragon.units[1].count("Summon.Cav.SpiritWolf"));
-    EXPECT_FALSE(dragon.units[0].count("Summon.Cav.SpiritWolf"));
+    EXPECT_TRUE(dragon.units[1].count("Summon.Inf.SpiritWolf"));
+    EXPECT_FALSE(dragon.units[0].count("Summon.Inf.SpiritWolf"));
 
     Seen turtle = Fight({"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"}, {"Enemy.Inf.Turtle"});
     EXPECT_TRUE(turtle.units[1].count("Summon.Inf.Skeleton"));
     // A skeleton calls out the archers: they carry its taunt.
     EXPECT_TRUE(turtle.affects["Troop.Skr.Bowman"].count(kTaunt));
+    // The summoned join the side's hit points as they join its total.
+    EXPECT_FALSE(dragon.hpOutOfRange);
+    EXPECT_FALSE(turtle.hpOutOfRange);
 }
 
 TEST_F(SpecialsFixture, GeneralsSpecialSkillsReachTheUnitsTheyAreFor) {
@@ -207,4 +228,38 @@ TEST_F(SpecialsFixture, EveryAdvisorsCastIsSeenOnTheField) {
         Seen seen = Fight({"Troop.Inf.Swordsman"}, {"Troop.Inf.Swordsman", "Troop.Skr.Bowman"}, advisor);
         EXPECT_TRUE(seen.advisorHealedPlayer);
     }
+}
+
+TEST_F(SpecialsFixture, TroopsSpecialSkillsAreUsedInBattle) {
+    // The ninja throws before it sets off and fire riders that kill grow
+    // their charge.
+    Seen seen = Fight({"Troop.Inf.Ninja", "Troop.Cav.FireCav"},
+                      {"Troop.Inf.Swordsman", "Troop.Inf.Pikeman", "Troop.Skr.Bowman", "Troop.Skr.Longbowman"});
+    EXPECT_TRUE(seen.skills["Troop.Inf.Ninja"].count("Skill.Troop.Inf.Ninja.Shuriken"));
+    EXPECT_TRUE(seen.buffs["Troop.Cav.FireCav"].count(kDamage)) << "no kill of the fire riders raised their charge";
+    // Matchlocks fire on two of their turns and reload on the third: the
+    // knights in front hold long enough for it.
+    Seen guns = Fight({"Troop.Inf.Knight", "Troop.Inf.Pikeman", "Troop.Skr.Matchlock"},
+                      {"Troop.Inf.Knight", "Troop.Inf.Pikeman", "Troop.Skr.Bowman"});
+    EXPECT_TRUE(guns.skills["Troop.Skr.Matchlock"].count("Skill.Troop.Skr.Matchlock"));
+    EXPECT_TRUE(guns.skills["Troop.Skr.Matchlock"].count("Skill.Troop.Skr.Matchlock.Reload"));
+}
+
+TEST_F(SpecialsFixture, SummonedUnitsFightWhenTheyStandInAnArmy) {
+    // The spirit wolf is a bomb that bursts on the enemy in an infantry
+    // turn: standing with the riders it would never find a turn to burst.
+    for (const char* summon : {"Summon.Inf.WarDog", "Summon.Inf.Skeleton", "Summon.Inf.SpiritWolf"}) {
+        SCOPED_TRACE(summon);
+        Seen seen = Fight({summon}, {"Troop.Inf.Swordsman"});
+        EXPECT_TRUE(seen.enemyHurt);
+    }
+}
+
+TEST_F(SpecialsFixture, TheTurtleFallsToAFullArmyOfItsLevel) {
+    // A sweeping blow lands on the great beast it is aimed at.
+    Seen impalers = Fight({"Troop.Inf.Impaler"}, {"Enemy.Inf.Turtle"});
+    EXPECT_TRUE(impalers.enemyHurt);
+    Seen full = Fight({"General.Inf.Caldor", "Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman"},
+                      {"Enemy.Inf.Turtle"}, "Advisor.None.Tassemo");
+    EXPECT_EQ(full.result, ResultStatus::Win);
 }

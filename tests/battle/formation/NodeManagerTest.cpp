@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,7 +173,11 @@ TEST_F(GridTest, ReformatKeepsTheRowsWhenThePackingWouldNeedAnEleventh) {
     std::vector<int> after;
     for (auto& n : nodes) after.push_back(n->Row());
     EXPECT_EQ(after, rows);
-    EXPECT_EQ(warnings.size(), 1u);
+    // Handled, so only a note says so.
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(),
+                            [](const std::string& m) { return m.find("does not fit") != std::string::npos; }),
+              1);
     EXPECT_TRUE(errors.empty());
     Group* g = grid.GetGroup(Team::Player, 0);
     EXPECT_EQ(g->ActiveRow(), 10);

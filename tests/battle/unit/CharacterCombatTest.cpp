@@ -221,6 +221,26 @@ TEST_F(AffectTest, LifeTypesDecideWhichOfTwoAffectsStays) {
     EXPECT_EQ(u.character->GetAffectData(T::Taunt), &first->GetAffectData());
 }
 
+TEST_F(AffectTest, AnEndingAffectLeavesTheListEvenAfterAnotherVanished) {
+    using T = AffectData::AffectType;
+    using L = AffectData::AffectLifeType;
+    Unit u = MakeUnit({0, 0, 0});
+    Affect* gone = Make(T::Shield, L::Multiple);
+    Affect* taunt = Make(T::Taunt, L::SingleFirst);
+    u.character->AddAffect(gone);
+    u.character->AddAffect(taunt);
+    // One affect's object goes with no notice (its template ended it).
+    engine::Object::Destroy(gone->GetObject());
+    world.Step(0.01);
+    taunt->DestroySelf();
+    EXPECT_EQ(u.character->GetAffectData(T::Taunt), nullptr);
+    EXPECT_TRUE(u.character->Affects().empty());
+    // A new taunt is taken at once, not refused as a second one.
+    Affect* next = Make(T::Taunt, L::SingleFirst);
+    u.character->AddAffect(next);
+    EXPECT_EQ(u.character->GetAffectData(T::Taunt), &next->GetAffectData());
+}
+
 TEST_F(AffectTest, OfTwoAffectsEndingOnOneTurnTheSecondIsToldOnlyInTheNextPass) {
     using T = AffectData::AffectType;
     using L = AffectData::AffectLifeType;

@@ -113,3 +113,42 @@ TEST_F(CollisionTest, IdsCountUpForTheWholeRun) {
     EXPECT_EQ(a->Id(), before + 1);
     EXPECT_EQ(b->Id(), before + 2);
 }
+
+// A crowd of three kinds, some with a second circle far off: the contacts
+// each collider keeps are exactly the other-kind colliders one of whose
+// circles overlaps one of its own, in registration order, as a test of
+// every pair finds them.
+TEST_F(CollisionTest, ACrowdFindsTheSameContactsAsEveryPair) {
+    const BoundingType kinds[] = {BoundingType::Character, BoundingType::Projectile, BoundingType::Defensive};
+    std::vector<Collider*> crowd;
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(seed >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < 150; ++i) {
+        Collider* c =
+            Make("c" + std::to_string(i), kinds[i % 3], {next(-20, 20), next(-6, 6), next(-5, 5)}, next(0.05f, 1.2f));
+        if (i % 7 == 0) {
+            auto* far = c->GetObject()->AddComponent<BoundingCircle>();
+            far->SetOffset({next(-15, 15), next(-3, 3)});
+            far->SetRadius(next(0.1f, 2));
+        }
+        if (i % 11 == 0) c->SetEnabled(false);
+        crowd.push_back(c);
+    }
+    world.Step(0.001);  // shapes take their centres; colliders gather the late circles
+    Frame();
+    int contacts = 0;
+    for (Collider* a : crowd) {
+        std::vector<int> expected;
+        if (a->Enabled())
+            for (Collider* b : crowd)
+                if (b != a && b->Enabled() && b->Type() != a->Type() && a->IsCollide(*b)) expected.push_back(b->Id());
+        EXPECT_EQ(a->Collided(), expected) << a->Name();
+        contacts += int(expected.size());
+    }
+    EXPECT_GT(contacts, 40) << "the crowd is dense enough to test something";
+    for (Collider* c : crowd) Object::Destroy(c->GetObject());
+    world.Step(0.001);  // the ends are raised while the fixture still listens
+}

@@ -7,6 +7,8 @@
 #include "BattleHudFixture.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/root/DataManagement.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "modes/battle/BattleController.h"
 
 using battlehudtest::BattleHudFixture;
@@ -94,4 +96,27 @@ TEST_F(Controller, ANarrowScreenGetsTheTallerCamera) {
     EXPECT_TRUE(BattleController::IsNarrowScreen(1024, 768));
     EXPECT_FALSE(BattleController::IsNarrowScreen(1340, 1000));
     EXPECT_FALSE(BattleController::IsNarrowScreen(1920, 1080));
+}
+
+// The window's own shape decides, as the battle wakes: a 4:3 window gets the
+// taller view, a wide one keeps the scene's camera.
+TEST_F(Controller, TheWindowShapeChoosesTheCameraWhenTheBattleWakes) {
+    struct Case {
+        int width, height;
+        float expected;
+    };
+    for (Case c : {Case{1024, 768, 4.8f}, Case{1920, 1080, 5.4f}}) {
+        engine::Screen::SetSize(c.width, c.height);
+        scenes["Arena"] = [this](engine::World& w) {
+            engine::Object* root = Stage(w);
+            engine::Camera* camera = w.CreateUnbuilt("Main Camera", root)->AddComponent<engine::Camera>();
+            camera->SetOrthographicSize(5.4f);
+            controller = w.CreateUnbuilt("Controller", root)->AddComponent<BattleController>();
+            w.FinishBuilding(root);
+        };
+        Load("Arena");
+        ASSERT_NE(engine::Camera::Main(), nullptr);
+        EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), c.expected) << c.width << "x" << c.height;
+    }
+    engine::Screen::SetSize(1280, 720);
 }

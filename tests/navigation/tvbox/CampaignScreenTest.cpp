@@ -28,6 +28,7 @@
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/hud/MainHud.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
@@ -392,6 +393,76 @@ TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
     EXPECT_EQ(first->StarNode()->StarCount(), 3);
     EXPECT_EQ(first->StarCount(), 3);
     EXPECT_EQ(DataManagement::Instance()->StageResultCache(), nullptr) << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+// The map never applies its HUD flag on entry, so what shows is authored;
+// it must be what the flag shows, but for the star bar, which is given no
+// count and stays out of sight.
+TEST_F(CampaignScreen, TheHudShowsTheWidgetsOfTheMapsFlag) {
+    Enter();
+    MainHud* hud = MainHud::Default();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->NormalFlag, MainHudDisplayFlag::ShowCampaign);
+    using F = MainHudDisplayFlag;
+    const std::vector<std::pair<engine::Component*, F>> widgets = {
+        {hud->goldBar.Get(), F::Bar_Gold},
+        {hud->diamondBar.Get(), F::Bar_Diamond},
+        {hud->levelBar.Get(), F::Bar_Level},
+        {hud->keyBar.Get(), F::Bar_Key},
+        {hud->btnBackToCity.Get(), F::Btn_BackToCity},
+        {hud->btnChapter.Get(), F::Btn_Chapter},
+        {hud->btnCard.Get(), F::Btn_Card},
+        {hud->btnCampaign.Get(), F::Btn_Campaign},
+        {hud->btnSettings.Get(), F::Btn_Settings},
+        {hud->btnResGoldPlus.Get(), F::Btn_GoldPlus},
+        {hud->btnResDiamondPlus.Get(), F::Btn_DiamondPlus},
+    };
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        ASSERT_NE(widgets[i].first, nullptr) << "widget " << i;
+        EXPECT_EQ(widgets[i].first->GetObject()->ActiveSelf(), (int(widgets[i].second) & int(F::ShowCampaign)) != 0)
+            << "widget " << i;
+    }
+    ASSERT_NE(hud->campaignSlider.Get(), nullptr);
+    EXPECT_FALSE(hud->campaignSlider->GetObject()->ActiveSelf());
+}
+
+// A second Right during a glide turns the view from where the first has
+// got to; the preview of neither shows until the second arrives.
+TEST_F(CampaignScreen, ASecondKeyDuringAGlideStartsFromWhereTheFirstGot) {
+    CampaignController* c = Enter([](Player&) {
+        Stars("Campaign.1.Stage.0", 3);
+        Stars("Campaign.1.Stage.1", 3);
+    });
+    TvBox_NavigationStage* nav = Navigation();
+    ASSERT_NE(nav, nullptr);
+    Frames(40);
+    auto* dpad = nav->DpadMapCampaign();
+    ASSERT_NE(dpad, nullptr);
+    std::vector<StageNode*> previewed;
+    for (size_t i = 0; i < 3; ++i)
+        Node(c, i)->SetPreviewListener([&previewed](StageNode* n, glm::vec3) { previewed.push_back(n); });
+    engine::Transform* view = Node(c, 0)->GetTransform()->Parent();
+    ASSERT_NE(view, nullptr);
+    const glm::vec3 origin = view->Position();
+    dpad->OnKeyPressed(DpadInput::DpadKey::Right);
+    Frames(15);  // a part of the one-second glide
+    EXPECT_GT(std::abs(Node(c, 1)->GetTransform()->Position().x), 0.05f) << "still on the way";
+    const glm::vec3 from = view->Position();
+    ASSERT_GT(glm::length(from - origin), 0.1f);
+    dpad->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(nav->CurrentIndex(), 2);
+    Frames(1);
+    EXPECT_LT(glm::length(view->Position() - from), glm::length(view->Position() - origin))
+        << "no jump back to the start";
+    Frames(60);
+    EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    ASSERT_FALSE(previewed.empty());
+    EXPECT_EQ(previewed.back(), Node(c, 2));
+    EXPECT_EQ(std::count(previewed.begin(), previewed.end(), Node(c, 1)), 0) << "the cut glide shows no preview";
 }
 
 }  // namespace
