@@ -13,11 +13,14 @@
 //   battle_drawn   the same 180 a side drawn in a 1280x720 window (under
 //                  Xvfb that is software OpenGL): the whole frame, logic and
 //                  drawing, at the 99th percentile and on average.
+// Frame measures give the wall clock (p99_ms) and this thread's processor
+// time (p99_cpu_ms), which a busy machine does not inflate.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -192,7 +195,16 @@ void BM_Battle12v12Undrawn(benchmark::State& state) {
 
 // The first minute of a battle of `side` a side, frame by frame: how long
 // each took, in milliseconds. Null when the battle could not be set up.
-const char* RunFirstMinute(engine::Runtime& runtime, int side, bool draw, std::vector<double>& frameMs) {
+// On a shared machine the wall clock also counts the time others held the
+// processor: the processor time this thread spent on each frame is kept too.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
+const char* RunFirstMinute(engine::Runtime& runtime, int side, bool draw, std::vector<double>& frameMs,
+                           std::vector<double>& cpuMs) {
     std::optional<TwoCellHorseman> pony;
     if (side >= 180) {
         pony.emplace();
@@ -203,8 +215,10 @@ const char* RunFirstMinute(engine::Runtime& runtime, int side, bool draw, std::v
     // The first minute of fighting holds the most units.
     for (int frames = 0; !live.finished && frames < 30 * 60; ++frames) {
         auto t0 = Clock::now();
+        double c0 = ThreadMs();
         runtime.Frame(kFrame, draw);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        cpuMs.push_back(ThreadMs() - c0);
     }
     return nullptr;
 }
@@ -217,9 +231,9 @@ void BM_BattleFrameLogic(benchmark::State& state) {
         return;
     }
     int side = int(state.range(0));
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, cpuMs;
     for (auto _ : state) {
-        if (const char* why = RunFirstMinute(*runtime, side, false, frameMs)) {
+        if (const char* why = RunFirstMinute(*runtime, side, false, frameMs, cpuMs)) {
             state.SkipWithError(why);
             return;
         }
@@ -227,6 +241,7 @@ void BM_BattleFrameLogic(benchmark::State& state) {
     Percentiles p = Measure(frameMs);
     state.counters["p99_ms"] = p.p99;
     state.counters["mean_ms"] = p.mean;
+    state.counters["p99_cpu_ms"] = Measure(cpuMs).p99;
     state.counters["units_a_side"] = side;
 }
 
@@ -243,9 +258,9 @@ void BM_BattleDrawn(benchmark::State& state) {
         return;
     }
     int side = int(state.range(0));
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, cpuMs;
     for (auto _ : state) {
-        if (const char* why = RunFirstMinute(*runtime, side, true, frameMs)) {
+        if (const char* why = RunFirstMinute(*runtime, side, true, frameMs, cpuMs)) {
             state.SkipWithError(why);
             break;
         }
@@ -254,6 +269,7 @@ void BM_BattleDrawn(benchmark::State& state) {
     Percentiles p = Measure(frameMs);
     state.counters["p99_ms"] = p.p99;
     state.counters["mean_ms"] = p.mean;
+    state.counters["p99_cpu_ms"] = Measure(cpuMs).p99;
     state.counters["units_a_side"] = side;
     // What the last frame drew and in how many batches, so a reader sees the battle was there.
     state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;

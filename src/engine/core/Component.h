@@ -14,7 +14,6 @@
 //
 // A component is owned by its object and destroyed with it.
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,14 +84,11 @@ private:
 
     // The frame passes, as bits: a set bit means the class does nothing there.
     static constexpr uint8_t kFixedPass = 1, kUpdatePass = 2, kLatePass = 4;
-    void Idle(uint8_t pass) {
-        _idlePasses |= pass;
-        s_idleMarks.fetch_add(1, std::memory_order_relaxed);
-    }
-    static inline std::atomic<uint64_t> s_idleMarks{0};  // moves whenever a pass is given up
+    void Idle(uint8_t pass) { _idlePasses |= pass; }
     uint8_t _idlePasses = 0;
-    // Where this component sits in its world's update list and in the lists
-    // of the three passes (-1: not there), so destruction clears it at once.
+    // Where this component sits in its world's list of every component and
+    // in the lists of the three passes (-1: not there), within the group of
+    // its execution order, so destruction clears it at once.
     int32_t _slots[4] = {-1, -1, -1, -1};
 
     Object* _object = nullptr;

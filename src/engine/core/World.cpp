@@ -26,9 +26,8 @@ World::~World() {
     for (auto& r : _routines)
         if (r->handle) r->handle.destroy();
     _routines.clear();
-    _updatable.clear();
+    for (auto& lane : _lanes) lane.clear();
     _updatableAdded.clear();
-    for (auto& list : _passes) list.clear();
     _roots.clear();
     g_current = saved == this ? _previous : saved;
 }
@@ -248,8 +247,9 @@ void World::FlushStarts() {
 
 void World::SetApplicationPaused(bool paused) {
     std::vector<Ref<Component>> all;
-    for (Component* c : _updatable)
-        if (c && c->_awoken && !c->_destroyed) all.emplace_back(c);
+    for (Group& g : _lanes[0])
+        for (Component* c : g.items)
+            if (c && c->_awoken && !c->_destroyed) all.emplace_back(c);
     for (auto& ref : all)
         if (Component* c = ref.Get()) Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
@@ -299,18 +299,53 @@ void World::DestroyHooks(Object* o) {
     for (size_t i = 0; i < o->_children.size(); ++i) DestroyHooks(o->_children[i].get());
 }
 
+namespace {
+int OrderOf(Component* c) { return c->Type() ? c->Type()->executionOrder : 0; }
+}  // namespace
+
+World::Group* World::FindGroup(Lane& lane, int order) {
+    auto it = std::lower_bound(lane.begin(), lane.end(), order, [](const Group& g, int o) { return g.order < o; });
+    return it != lane.end() && it->order == order ? &*it : nullptr;
+}
+
+World::Group& World::GroupFor(Lane& lane, int order) {
+    auto it = std::lower_bound(lane.begin(), lane.end(), order, [](const Group& g, int o) { return g.order < o; });
+    if (it == lane.end() || it->order != order) {
+        it = lane.insert(it, Group{});
+        it->order = order;
+    }
+    return *it;
+}
+
+void World::Place(Component* c) {
+    int order = OrderOf(c);
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0 && (c->_idlePasses & (1 << (k - 1)))) {
+            c->_slots[k] = -1;
+            continue;
+        }
+        Group& g = GroupFor(_lanes[k], order);
+        c->_slots[k] = int32_t(g.items.size());
+        g.items.push_back(c);
+    }
+}
+
 void World::Forget(Component* c) {
     // The slots keep their places, so a pass over a list that is under way
     // still finds the ones after them.
-    auto clear = [&](std::vector<Component*>& list, int32_t& slot) {
-        if (slot >= 0 && size_t(slot) < list.size() && list[size_t(slot)] == c) {
-            list[size_t(slot)] = nullptr;
-            ++_holes;
+    int order = -1;
+    bool known = false;
+    for (int k = 0; k < 4; ++k) {
+        int32_t& slot = c->_slots[k];
+        if (slot < 0) continue;
+        if (!known) order = OrderOf(c), known = true;
+        if (Group* g = FindGroup(_lanes[k], order);
+            g && size_t(slot) < g->items.size() && g->items[size_t(slot)] == c) {
+            g->items[size_t(slot)] = nullptr;
+            ++g->holes;
         }
         slot = -1;
-    };
-    clear(_updatable, c->_slots[0]);
-    for (int k = 0; k < 3; ++k) clear(_passes[k], c->_slots[k + 1]);
+    }
 }
 
 void World::ForgetDestroyedComponents() {
@@ -488,59 +523,48 @@ void World::PerformSceneLoad() {
 // ---------------------------------------------------------------- the frame
 
 void World::CompactUpdateList() {
-    uint64_t marks = Component::s_idleMarks.load(std::memory_order_relaxed);
-    if (marks != _idleMarksSeen) {
-        _idleMarksSeen = marks;
-        _updatableDirty = true;
-    }
-    // Cleared slots are skipped cheaply; the lists are built again when
-    // components come, when classes gave up passes, or when a good share
-    // of the slots is empty.
-    if (_holes > 64 && _holes * 4 > _updatable.size()) _updatableDirty = true;
-    if (_updatableAdded.empty() && !_updatableDirty) return;
-    // Dropping the gaps keeps the order; only the newcomers are sorted, and
-    // then merged in.
-    std::erase(_updatable, nullptr);
     if (!_updatableAdded.empty()) {
-        auto before = [](Component* a, Component* b) {
-            int oa = a->Type() ? a->Type()->executionOrder : 0;
-            int ob = b->Type() ? b->Type()->executionOrder : 0;
-            if (oa != ob) return oa < ob;
-            return a->_sequence < b->_sequence;
-        };
-        size_t kept = _updatable.size();
-        _updatable.insert(_updatable.end(), _updatableAdded.begin(), _updatableAdded.end());
+        // Attachment order is sequence order, and every newcomer follows
+        // all that are placed: each joins the end of its group.
+        std::stable_sort(_updatableAdded.begin(), _updatableAdded.end(),
+                         [](Component* a, Component* b) { return OrderOf(a) < OrderOf(b); });
+        for (Component* c : _updatableAdded) Place(c);
         _updatableAdded.clear();
-        auto mid = _updatable.begin() + std::ptrdiff_t(kept);
-        std::stable_sort(mid, _updatable.end(), before);
-        std::inplace_merge(_updatable.begin(), mid, _updatable.end(), before);
     }
-    for (auto& list : _passes) list.clear();
-    for (size_t i = 0; i < _updatable.size(); ++i) {
-        Component* c = _updatable[i];
-        c->_slots[0] = int32_t(i);
-        for (int k = 0; k < 3; ++k) {
-            if (c->_idlePasses & (1 << k)) {
-                c->_slots[k + 1] = -1;
-                continue;
-            }
-            c->_slots[k + 1] = int32_t(_passes[k].size());
-            _passes[k].push_back(c);
+    // Cleared slots are skipped cheaply; a group is closed up when a good
+    // share of it is empty.
+    for (Lane& lane : _lanes)
+        for (size_t gi = 0; gi < lane.size(); ++gi) {
+            Group& g = lane[gi];
+            if (g.holes <= 32 || g.holes * 4 <= g.items.size()) continue;
+            std::erase(g.items, nullptr);
+            g.holes = 0;
+            const int k = int(&lane - _lanes);
+            for (size_t i = 0; i < g.items.size(); ++i) g.items[i]->_slots[k] = int32_t(i);
         }
-    }
-    _holes = 0;
-    _updatableDirty = false;
 }
 
 template <class Fn>
 void World::ForEachUpdatable(int pass, const Fn& fn) {
     CompactUpdateList();
-    const std::vector<Component*>& list = _passes[pass];
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c || !c->_started || c->_destroyed || !c->_enabled || !c->_object->_activeInHierarchy) continue;
-        fn(c);
+    // Nothing joins or closes up the lists during a pass: newcomers wait
+    // in _updatableAdded.
+    Lane& lane = _lanes[pass + 1];
+    const uint8_t bit = uint8_t(1 << pass);
+    for (size_t gi = 0; gi < lane.size(); ++gi) {
+        std::vector<Component*>& items = lane[gi].items;
+        const size_t n = items.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = items[i];
+            if (!c || !c->_started || c->_destroyed || !c->_enabled || !c->_object->_activeInHierarchy) continue;
+            fn(c);
+            // Still in its slot, it lives; a class that gave the pass up leaves it.
+            if (items[i] == c && (c->_idlePasses & bit)) {
+                items[i] = nullptr;
+                c->_slots[pass + 1] = -1;
+                ++lane[gi].holes;
+            }
+        }
     }
 }
 

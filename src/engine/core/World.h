@@ -159,20 +159,29 @@ private:
     // Clears one component's slots in the update lists.
     void Forget(Component* c);
 
+    // An update list: per execution order, ascending, the components in
+    // attachment order. Newcomers always come last in their group, so
+    // taking them in never moves the others.
+    struct Group {
+        int order = 0;
+        std::vector<Component*> items;
+        size_t holes = 0;  // cleared slots
+    };
+    using Lane = std::vector<Group>;
+    static Group* FindGroup(Lane& lane, int order);
+    static Group& GroupFor(Lane& lane, int order);
+    void Place(Component* c);
+
     std::vector<std::unique_ptr<Object>> _roots;
     std::vector<Object*> _persistent;
-    std::vector<Component*> _updatable;  // sorted by (execution order, sequence)
+    // 0: every component; 1 to 3: those whose class does something in the
+    // fixed, update and late passes.
+    Lane _lanes[4];
     std::vector<Component*> _updatableAdded;
-    // Per pass, the components of _updatable, in its order, whose class
-    // does something there; rebuilt when the list changes.
-    std::vector<Component*> _passes[3];
     std::vector<Component*> _dying;
-    size_t _holes = 0;            // slots cleared since the lists were built
-    uint64_t _idleMarksSeen = 0;  // Component's count of given-up passes at that time
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
-    bool _updatableDirty = false;
 
     struct RoutineRecord {
         uint64_t id = 0;

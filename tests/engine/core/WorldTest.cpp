@@ -235,3 +235,37 @@ TEST_F(WorldTest, HookExceptionIsAFaultAndTheLoopGoesOn) {
     EXPECT_EQ(log::FaultCount(), 2);
     log::ResetFaults();
 }
+
+// Passes keep execution order, then attachment order, while components come
+// and go in numbers: newcomers of either order join in their place, and the
+// destroyed (enough of them to close the lists up) are never called again.
+TEST_F(WorldTest, PassesKeepTheirOrderAsComponentsComeAndGo) {
+    std::vector<Object*> crowd;
+    for (int i = 0; i < 100; ++i) {
+        Object* o = world.CreateObject("p" + std::to_string(i));
+        auto* p = o->AddComponent<Probe>();
+        p->label = std::to_string(i);
+        p->traceFixed = false;
+        crowd.push_back(o);
+    }
+    world.Step(0.01);
+    for (int i = 0; i < 100; ++i)
+        if (i % 5 != 0) Object::Destroy(crowd[size_t(i)]);
+    auto* first = crowd[0]->GetComponent<Probe>();
+    first->onUpdate = [this](Probe* self) {
+        self->onUpdate = nullptr;
+        world.CreateObject("late early")->AddComponent<Early>();
+        auto* late = world.CreateObject("late")->AddComponent<Probe>();
+        late->label = "late";
+        late->traceFixed = false;
+    };
+    world.Step(0.01);  // the first still updates the others; they go at its end
+    trace.clear();
+    world.Step(0.01);
+    trace.clear();
+    world.Step(0.01);
+    std::vector<std::string> want = {"early.Update"};
+    for (int i = 0; i < 100; i += 5) want.push_back(std::to_string(i) + ".Update");
+    want.push_back("late.Update");
+    EXPECT_EQ(trace, want);
+}
