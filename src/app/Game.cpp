@@ -11,6 +11,7 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/research/ResearchTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -22,10 +23,12 @@
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/NavigationTypes.h"
+#include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
+#include "scenes/developer/DeveloperTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -42,15 +45,18 @@ void RegisterTypes() {
     Ads::RegisterAdTypes();
     RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
+    DpadInput::Demo::RegisterDemoTypes();
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
     RegisterCardTypes();
+    RegisterResearchTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
     RegisterCityTypes();
+    RegisterDeveloperTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
