@@ -15,8 +15,8 @@
 #include "scenes/Popup.h"
 #include "scenes/hud/HudScreens.h"
 
-class Popup_UpgradeItem_TvBox;
-class ResearchItemUI;
+#include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
+#include "economy/research/ResearchItemUI.h"
 class ResearchManager;
 
 class Popup_Research_TvBox : public Popup, public IHudScreen {

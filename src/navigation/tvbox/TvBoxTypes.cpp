@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "navigation/tvbox/Popup_ManageCard_TvBox.h"
+#include "navigation/tvbox/Popup_Research_TvBox.h"
 #include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
 #include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
@@ -14,4 +15,5 @@ void RegisterTvBoxTypes() {
     Register<Popup_UpgradeCard_TvBox>();
     Register<Popup_UpgradeItem_TvBox>();
     Register<Popup_ManageCard_TvBox>();
+    Register<Popup_Research_TvBox>();
 }
