@@ -35,6 +35,11 @@ void RemoveOne(std::vector<DpadInput::DpadKey>& keys, DpadInput::DpadKey key) {
 DpadInput::DpadItem* FocusItemOf(engine::Object* object) {
     return object ? object->GetComponentInChildren<DpadInput::DpadItem>(true) : nullptr;
 }
+
+void FocusThroughRoot(DpadInput::DpadItem* item) {
+    DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+    if (DpadInput::DpadLayer* root = manager ? manager->RootLayer() : nullptr; root && item) root->FocusItem(item);
+}
 }  // namespace
 
 void Popup_ManageCard_TvBox::Describe(engine::Fields<Popup_ManageCard_TvBox>& f) {
@@ -72,6 +77,7 @@ void Popup_ManageCard_TvBox::OnStart() {
 
 void Popup_ManageCard_TvBox::Show(bool isAttackMode, ArmyChanged callBack) {
     Popup::Show();
+    _focusHold.Hold(GetObject());
     _isAttackMode = isAttackMode;
     _callback = std::move(callBack);
     _default = this;
@@ -160,6 +166,11 @@ void Popup_ManageCard_TvBox::LoadGroupCards(int groupIndex) {
             item->onFocusedEvent.AddListener(widget, [this, ref, groupIndex] {
                 if (ref) CheckFocus(ref.Get(), groupIndex);
             });
+            // A tap on a card gives it the focus, as the remote would.
+            if (widget->btnSelect) {
+                engine::Ref<DpadInput::DpadItem> itemRef = item;
+                widget->btnSelect->OnButtonClicked.AddListener(widget, [itemRef] { FocusThroughRoot(itemRef.Get()); });
+            }
         }
     }
 }
@@ -249,5 +260,6 @@ void Popup_ManageCard_TvBox::Close() {
     }
     _keysHidden = false;
     if (BaseController* controller = BaseController::Controller()) controller->ShowMainPopup();
+    _focusHold.Release();
     Popup::Close();
 }

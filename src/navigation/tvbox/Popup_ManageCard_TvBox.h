@@ -22,13 +22,15 @@
 #include "engine/render/Image.h"
 #include "economy/cards/CardDisplay.h"
 #include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
+#include "navigation/tvbox/RootFocusHold.h"
 #include "scenes/Popup.h"
 #include "scenes/widgets/BottomBar.h"
+#include "scenes/widgets/Buttons.h"
 #include "scenes/hud/HudScreens.h"
 
 class ArmyData_Server;
 
-class Popup_ManageCard_TvBox : public Popup, public IHudCardManager {
+class Popup_ManageCard_TvBox : public Popup, public IHudCardManager, public IUpgradeCardScreen {
 public:
     static void Describe(engine::Fields<Popup_ManageCard_TvBox>& f);
 
@@ -55,7 +57,7 @@ public:
     void CheckFocus(CardDisplay* card, int groupIndex);
     void FocusOnFirstCard();
     /// The upgrade button's action: raises the focused card when the panel allows it.
-    void UpgrageTheCard();
+    void UpgrageTheCard() override;
     void OnCardUpgraded();
     void RefreshUpgradePopup(CardDisplay* card);
     void CheckUpgradeBar();
@@ -85,6 +87,7 @@ protected:
     void Update() override;
 
 private:
+    RootFocusHold _focusHold;
     void FocusFirstOf(int groupIndex);
     void SetBarWidth(float width);
 

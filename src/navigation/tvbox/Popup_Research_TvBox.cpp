@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
 #include "navigation/DpadManager.h"
@@ -21,7 +22,7 @@ void Popup_Research_TvBox::Describe(engine::Fields<Popup_Research_TvBox>& f) {
     f.Add("_researchGroup", &Popup_Research_TvBox::_researchGroup);
     f.Add("_popupUpgradeItem", &Popup_Research_TvBox::_popupUpgradeItem);
     f.Add("imgUpgradeBar", &Popup_Research_TvBox::imgUpgradeBar);
-    f.Action("UpgradeFocused", &Popup_Research_TvBox::UpgradeFocused);
+    f.Action("UpgrageTheCard", &Popup_Research_TvBox::UpgrageTheCard);
     f.Action("Close", &Popup_Research_TvBox::Close);
 }
 
@@ -33,6 +34,7 @@ void Popup_Research_TvBox::OnAwake() {
 
 void Popup_Research_TvBox::Show() {
     Popup::Show();
+    _focusHold.Hold(GetObject());
     engine::Object* content = _researchGroup.empty() ? nullptr : _researchGroup[0].Get();
     if (_researchManager && content) {
         const ResearchManager& m = *_researchManager;
@@ -59,6 +61,16 @@ void Popup_Research_TvBox::Load(const std::vector<std::string>& techIds, engine:
         cell->SetData(id, model->Asset());
         cell->SetUpgradedListener([this](ResearchItemUI* item) { OnItemUpgraded(item); });
         cell->OnFocused = [this](ResearchItemUI* item) { RefreshPopupUpgrade(item); };
+        // A tap on a cell gives it the focus, as the remote would.
+        if (auto* button = object->GetComponent<engine::Button>())
+            if (auto* item = object->GetComponentInChildren<DpadInput::DpadItem>(true)) {
+                engine::Ref<DpadInput::DpadItem> itemRef = item;
+                button->onClick.AddListener(cell, [itemRef] {
+                    DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+                    DpadInput::DpadLayer* root = manager ? manager->RootLayer() : nullptr;
+                    if (root && itemRef) root->FocusItem(itemRef.Get());
+                });
+            }
     }
 }
 
@@ -101,7 +113,7 @@ void Popup_Research_TvBox::ApplyUpgrade() {
     }
 }
 
-void Popup_Research_TvBox::UpgradeFocused() {
+void Popup_Research_TvBox::UpgrageTheCard() {
     if (_popupUpgradeItem && _popupUpgradeItem->CanUpgrade()) ApplyUpgrade();
 }
 
@@ -117,5 +129,6 @@ void Popup_Research_TvBox::Update() { CheckUpgradeBar(); }
 
 void Popup_Research_TvBox::Close() {
     if (BaseController* controller = BaseController::Controller()) controller->ShowMainPopup();
+    _focusHold.Release();
     Popup::Close();
 }

@@ -12,14 +12,16 @@
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "navigation/tvbox/RootFocusHold.h"
 #include "scenes/Popup.h"
 #include "scenes/hud/HudScreens.h"
+#include "scenes/widgets/Buttons.h"
 
 #include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
 #include "economy/research/ResearchItemUI.h"
 class ResearchManager;
 
-class Popup_Research_TvBox : public Popup, public IHudScreen {
+class Popup_Research_TvBox : public Popup, public IHudScreen, public IUpgradeCardScreen {
 public:
     static void Describe(engine::Fields<Popup_Research_TvBox>& f);
 
@@ -33,7 +35,7 @@ public:
     void RefreshPopupUpgrade(ResearchItemUI* itemUI);
     void OnItemUpgraded(ResearchItemUI* itemUI);
     /// The upgrade button's action: raises the focused technology when the panel allows it.
-    void UpgradeFocused();
+    void UpgrageTheCard() override;
     void CheckUpgradeBar();
     void Close() override;
 
@@ -52,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    RootFocusHold _focusHold;
     void SetBarWidth(float width);
     void ApplyUpgrade();
 

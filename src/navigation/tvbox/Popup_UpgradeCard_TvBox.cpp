@@ -1,6 +1,8 @@
 #include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
 
+#include "data/army/ArmyData_Server.h"
 #include "data/army/GameUtils_Armies.h"
+#include "data/catalogue/KEYS.h"
 #include "data/assets/CardAttributes.h"
 #include "data/assets/LookAssets.h"
 #include "data/player/Player.h"
@@ -35,6 +37,18 @@ const char* TypePhrase(CharType type, CharClass charClass) {
         case CharClass::Skr: return "troop.archer";
         case CharClass::Cav: return "troop.cavalry";
         default: return nullptr;
+    }
+}
+
+// The stored armies carry each card's level into battle: a raised card
+// fights at its new level in every army that fields it.
+void RaiseInArmies(const std::string& charId, int level) {
+    if (charId.empty()) return;
+    for (const char* key : {KEYS::ARMY.ATK_1, KEYS::ARMY.ATK_2, KEYS::ARMY.ATK_3, KEYS::ARMY.DEF}) {
+        auto army = Player::GetData<ArmyData_Server>(key);
+        if (!army) continue;
+        for (ICharData* slot : {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
+            if (slot && !slot->IsEmpty() && slot->CharId() == charId) slot->SetLevel(level);
     }
 }
 
@@ -99,7 +113,9 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     _cardId = cardId;
     if (!card) return;
     card->Setup(cardId);
+    // Back to the card's own look: the card shown before may have been greyed.
     if (card->imgCard) card->imgCard->SetColor(engine::Color{1, 1, 1, 1});
+    if (auto* look = card->GetObject()->GetComponent<engine::Animator>()) look->SetTrigger("Normal");
 
     CardDisplayModel* model = card->Data();
     if (!model) {
@@ -198,6 +214,7 @@ void Popup_UpgradeCard_TvBox::UpgradeCard() {
     }
     progress->Qty -= next->CardReq;
     progress->Lvl += 1;
+    RaiseInArmies(model->charId, progress->Lvl);
     if (_animator) _animator->SetTrigger("Upgrade");
     player->SaveGame();
 }

@@ -29,6 +29,8 @@ void Popup_UpgradeItem_TvBox::Describe(engine::Fields<Popup_UpgradeItem_TvBox>& 
     f.Add("txtLvlRequire", &Popup_UpgradeItem_TvBox::txtLvlRequire);
     f.Add("statBarRef", &Popup_UpgradeItem_TvBox::statBarRef);
     f.Add("animtor", &Popup_UpgradeItem_TvBox::animtor);
+    f.Add("priceColor", &Popup_UpgradeItem_TvBox::priceColor);
+    f.Add("priceShortColor", &Popup_UpgradeItem_TvBox::priceShortColor);
 }
 
 int Popup_UpgradeItem_TvBox::Upgrade() {
@@ -98,7 +100,7 @@ void Popup_UpgradeItem_TvBox::Show() {
     }
     _canUpgrade = _enoughLevel && _enoughGold;
     if (txtPrice && txtPrice->RichText())
-        txtPrice->RichText()->SetColor(_enoughGold ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1});
+        txtPrice->RichText()->SetColor(_enoughGold ? priceColor : priceShortColor);
 }
 
 void Popup_UpgradeItem_TvBox::UpgradeCard() {

@@ -38,6 +38,9 @@ public:
     engine::Ref<Qirv::Localization::LocalTextRichUI> txtLvlRequire;
     engine::Ref<engine::Template> statBarRef;
     engine::Ref<engine::Animator> animtor;
+    /// The price's colour when the gold covers it, and when it falls short.
+    engine::Color priceColor{1, 1, 1, 1};
+    engine::Color priceShortColor{1, 0, 0, 1};
 
     bool _isFullUpgrade = false;
     engine::Ref<TechAsset> _techAsset;
