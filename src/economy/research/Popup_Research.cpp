@@ -7,6 +7,7 @@
 #include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/research/Popup_UpgradeItem.h"
+#include "economy/research/ResearchItemUI.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
@@ -113,7 +114,7 @@ void Popup_Research::SetDisplay(const std::string& techId, const ResearchSlotDat
     if (!slotUI) return;
     slotUI->SetStatus(ResearchSlotUI::SlotStatus::Active);
     TechModel* model = researchManager ? researchManager->Player_GetTech(techId) : nullptr;
-    if (model && model->Asset()) slotUI->SetIcon(model->Asset()->Icon());
+    if (model && model->Asset()) slotUI->SetIcon(ResearchItemUI::TechIcon(model->Asset()));
 }
 
 void Popup_Research::RefreshItemUIStatus(const std::vector<std::string>& techIds) {

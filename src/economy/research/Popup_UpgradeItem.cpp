@@ -1,4 +1,5 @@
 #include "economy/research/Popup_UpgradeItem.h"
+#include "economy/research/ResearchItemUI.h"
 
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/Formatter.h"
 #include "scenes/HudDisplay.h"
@@ -90,15 +92,21 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
     if (tech) {
         if (txtDesc) txtDesc->SetPhraseName(tech->Description());
         if (txtTitle) SetPhrase(txtTitle->GetObject(), tech->ItemName());
-        if (imgResearchIcon) imgResearchIcon->SetSprite(tech->Icon());
+        if (imgResearchIcon) imgResearchIcon->SetSprite(ResearchItemUI::TechIcon(tech));
     }
     CardAtributeAsset* attributes = tech ? tech->AttributeAsset() : nullptr;
     auto addRows = [&](int rowLevel, bool upgrading) {
         if (!attributes || !statBarRef || !statGrid) return;
         for (AttributeData& att : attributes->attributes) {
             engine::Object* row = engine::Instantiate(statBarRef, statGrid->GetObject());
-            if (auto* c = row ? row->GetComponentInChildren<AttributesCompoment>(true) : nullptr)
-                c->SetupTech(att, rowLevel, upgrading, "");
+            auto* c = row ? row->GetComponentInChildren<AttributesCompoment>(true) : nullptr;
+            if (!c) continue;
+            c->SetupTech(att, rowLevel, upgrading, "");
+            // A value without a picture of its own shows the tech's.
+            if (c->imgIcon && !c->imgIcon->GetSprite()) {
+                c->imgIcon->SetSprite(ResearchItemUI::TechIcon(tech));
+                c->imgIcon->GetObject()->SetActive(true);
+            }
         }
     };
 
@@ -167,6 +175,15 @@ void Popup_UpgradingTech::Describe(engine::Fields<Popup_UpgradingTech>& f) {
     f.Add("txtNxtLevel", &Popup_UpgradingTech::txtNxtLevel);
     f.Add("txtCardName", &Popup_UpgradingTech::txtCardName);
     f.Add("statsUpgrades", &Popup_UpgradingTech::statsUpgrades);
+    f.Add("countSeconds", &Popup_UpgradingTech::countSeconds);
+}
+
+void Popup_UpgradingTech::Update() {
+    if (_counted >= countSeconds) return;
+    _counted += float(engine::Time::unscaledDeltaTime());
+    float share = countSeconds > 0 ? std::min(1.f, _counted / countSeconds) : 1.f;
+    for (auto& row : statsUpgrades)
+        if (row && row->valueRunner) row->valueRunner->percent = share;
 }
 
 int Popup_UpgradingTech::BonusPercent(float step) { return int(std::ceil(step * 100.f)); }
@@ -175,8 +192,8 @@ void Popup_UpgradingTech::ShowWithTechId(const std::string& techId, TechAsset* a
     Popup::Show();
     int level = TechLevel(techId);
     if (asset) {
-        if (imgCard) imgCard->SetSprite(asset->Icon());
-        if (imgCardMask) imgCardMask->SetSprite(asset->Icon());
+        if (imgCard) imgCard->SetSprite(ResearchItemUI::TechIcon(asset));
+        if (imgCardMask) imgCardMask->SetSprite(ResearchItemUI::TechIcon(asset));
         if (txtCardName) txtCardName->SetPhraseName(asset->ItemName());
     }
     if (txtCurLevel) txtCurLevel->SetParams({std::to_string(level - 1)});
@@ -194,7 +211,8 @@ void Popup_UpgradingTech::ShowWithTechId(const std::string& techId, TechAsset* a
         row->GetObject()->SetActive(true);
         if (CardAttributeFormat* format = attributes->attributes[i].Format()) {
             row->SetName(format->phrase);
-            row->SetIcon(format->icon.Get());
+            // A value without a picture of its own shows the tech's.
+            row->SetIcon(format->icon ? format->icon.Get() : ResearchItemUI::TechIcon(asset));
         }
         row->Setup(bonus * (level - 1), bonus, "%");
     }

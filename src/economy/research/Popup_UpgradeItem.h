@@ -73,7 +73,13 @@ public:
     engine::Ref<engine::Image> imgCard, imgCardMask;
     engine::Ref<Qirv::Localization::LocalBehaviour> txtCurLevel, txtNxtLevel, txtCardName;
     std::vector<engine::Ref<StatsUpgrade>> statsUpgrades;
+    /// Seconds the bonuses take to count up.
+    float countSeconds = 0.8f;
+
+protected:
+    void Update() override;
 
 private:
     std::vector<std::function<void()>> completedCallBack;
+    float _counted = 0;
 };

@@ -3,11 +3,12 @@
 #include "data/economy/ResearchAssets.h"
 #include "data/player/Player.h"
 #include "data/records/TechProgressData.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
 #include "foundation/utility/Formatter.h"
 
 void ResearchItemUI::Describe(engine::Fields<ResearchItemUI>& f) {
-    f.Name("ResearchItemUI");
+    f.Base<engine::Component>().Name("ResearchItemUI");
     f.Add("imgIcon", &ResearchItemUI::imgIcon);
     f.Add("txtName", &ResearchItemUI::txtName);
     f.Add("txtLevel", &ResearchItemUI::txtLevel);
@@ -23,7 +24,7 @@ void ResearchItemUI::SetData(const std::string& techId, TechAsset* asset) {
     _techId = techId;
     _asset = asset;
     if (asset) {
-        if (imgIcon) imgIcon->SetSprite(asset->Icon());
+        if (imgIcon) imgIcon->SetSprite(TechIcon(asset));
         if (txtName) txtName->SetPhraseName(asset->ItemName());
     }
     RefreshData();
@@ -86,4 +87,15 @@ void ResearchItemUI::SetUpgradedListener(std::function<void(ResearchItemUI*)> li
 
 void ResearchItemUI::OnDpadFocus() {
     if (OnFocused) OnFocused(this);
+}
+
+engine::Sprite* ResearchItemUI::TechIcon(const TechAsset* asset) {
+    if (!asset) return nullptr;
+    if (engine::Sprite* own = asset->Icon()) return own;
+    if (CardAtributeAsset* attributes = asset->AttributeAsset(); attributes && !attributes->attributes.empty()) {
+        std::string format = attributes->attributes.front().formatId;
+        if (auto dot = format.rfind('.'); dot != std::string::npos) format = format.substr(dot + 1);
+        if (auto sprite = engine::Resources::Load<engine::Sprite>("art/research/" + format)) return sprite.Get();
+    }
+    return engine::Resources::Load<engine::Sprite>("art/research/Tech").Get();
 }

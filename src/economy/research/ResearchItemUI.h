@@ -48,6 +48,9 @@ public:
     bool isFullIUpgrade() const { return _isFullIUpgrade; }
     bool IsUpgrading() const { return _upgrading; }
     bool MarkShown() const;
+    /// The tech's picture: its own icon, else the drawing of the kind of
+    /// value it raises ("art/research/<format>"), else a plain book.
+    static engine::Sprite* TechIcon(const TechAsset* asset);
 
     OnItemUpgraded onItemUpgraded;
     engine::Ref<engine::Image> imgIcon;

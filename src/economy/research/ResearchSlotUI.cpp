@@ -22,7 +22,7 @@ ResearchManager* Manager() {
 }  // namespace
 
 void ResearchSlotUI::Describe(engine::Fields<ResearchSlotUI>& f) {
-    f.Name("ResearchSlotUI");
+    f.Base<engine::Component>().Name("ResearchSlotUI");
     f.Add("emptyContent", &ResearchSlotUI::emptyContent);
     f.Add("activeContent", &ResearchSlotUI::activeContent);
     f.Add("txtLevel", &ResearchSlotUI::txtLevel);

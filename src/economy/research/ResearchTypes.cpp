@@ -3,6 +3,7 @@
 #include "economy/research/Popup_Research.h"
 #include "economy/research/Popup_UpgradeItem.h"
 #include "economy/research/ResearchItemUI.h"
+#include "economy/research/ResearchPreview.h"
 #include "economy/research/ResearchSlotUI.h"
 #include "data/server/ServerActionHooks.h"
 #include "engine/core/Fields.h"
@@ -14,6 +15,7 @@ void RegisterResearchTypes() {
     Register<Popup_Research>();
     Register<Popup_UpgradeItem>();
     Register<Popup_UpgradingTech>();
+    Register<ResearchPreview>();
     // A research finished on the server: the open research screen shows it.
     ServerActionHooks::ShowTechUpgrade = [](const std::string& techId, const std::string& slotId) {
         if (Popup_Research* screen = Popup_Research::Instance()) screen->ShowUpgradeEffect(techId, slotId);
