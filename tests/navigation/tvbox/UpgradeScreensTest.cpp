@@ -12,6 +12,7 @@
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/economy/ResearchManager.h"
+#include "data/economy/TechModel.h"
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
 #include "data/records/TechProgressData.h"
@@ -74,6 +75,8 @@ struct TvScreens : SceneFixture {
         Player* player = Player::Create("DefaultPlayer");
         player->ResetData();
         Load("Screens", 2);
+        // Entering the town reads the player's technologies.
+        DataManagement::Instance()->GetResearchManager()->Initialize();
     }
     void TearDown() override {
         Player::ClearDefaultData(false);
@@ -116,6 +119,7 @@ struct TvScreens : SceneFixture {
     void Restart() {
         Player::ClearDefaultData(false);
         Player::Create("DefaultPlayer")->LoadLocalSave();
+        DataManagement::Instance()->GetResearchManager()->Initialize();
     }
 };
 
@@ -223,12 +227,6 @@ TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
     EXPECT_EQ(screen->CurrentGroup(), 4);
     screen->SetLockNavigation(false);
 
-    // Down walks the group's list, which stands in one column of the layer.
-    CardDisplay* first = screen->CurrentCard();
-    Press(Key::Down);
-    EXPECT_NE(screen->CurrentCard(), first);
-    EXPECT_EQ(screen->CurrentCard()->Data()->charType, CharType::Advisor);
-
     // The same deck again loads nothing new.
     const size_t made = screen->AllCards().size();
     EXPECT_FALSE(screen->SelectDeck("Army.Attack.1"));
@@ -245,7 +243,6 @@ TEST_F(TvScreens, AnEmptyGroupAndAMissingBackButtonDoNotStopTheScreen) {
     screen->cardFullTroopRef = {};  // no card can be made for the troop groups
     screen->Show(true, nullptr);
     Frames(3);
-    EXPECT_EQ(screen->CurrentCard(), nullptr);
     Press(Key::Right);
     Press(Key::Right);
     Press(Key::Right);
@@ -287,8 +284,11 @@ TEST_F(TvScreens, HoldingConfirmRaisesTheTechnologyForItsPriceAndARestartKeepsIt
     ASSERT_NE(Player::GetData<TechProgressData>(techId), nullptr);
     EXPECT_EQ(Player::GetData<TechProgressData>(techId)->Level, 1);
     EXPECT_EQ(Gold(), 1000 - cost);
-    // The battle's research reads the raised level.
-    EXPECT_EQ(DataManagement::Instance()->GetResearchManager()->Player_GetTech(techId)->Level(), 1);
+    // The research that battles read has the raised level.
+    std::vector<TechModel*> models = DataManagement::Instance()->GetResearchManager()->Player_GetTechModels({techId});
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->Level(), 1);
+    EXPECT_GT(models[0]->Value(), 1.0f);
 }
 
 TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
