@@ -73,6 +73,8 @@ void Popup_ManageCard_TvBox::OnAwake() {
 void Popup_ManageCard_TvBox::OnStart() {
     _default = this;
     Popup::OnStart();
+    // A tab chosen by pointer takes the focus to its group, as the keys do.
+    if (bottomBar) bottomBar->ListenOnLerpToPage([this](int index) { FocusFirstOf(index); });
 }
 
 void Popup_ManageCard_TvBox::Show(bool isAttackMode, ArmyChanged callBack) {
@@ -145,7 +147,8 @@ void Popup_ManageCard_TvBox::LoadGroupCards(int groupIndex) {
             engine::Object::Destroy(object);
             continue;
         }
-        object->SetName(tmpl->AssetName() + "-" + std::to_string(i));
+        const std::string& path = tmpl->AssetName();
+        object->SetName(path.substr(path.find_last_of('/') + 1) + "-" + std::to_string(i));
         widget->Setup(ids[i]);
         widget->OnFocused.Add(this, [this](CardDisplay* card) { RefreshUpgradePopup(card); });
         if (widget->btnSelect) widget->btnSelect->overrideMessage = ids[i];

@@ -57,6 +57,7 @@ void Popup_Research_TvBox::Load(const std::vector<std::string>& techIds, engine:
             if (object) engine::Object::Destroy(object);
             continue;
         }
+        object->SetName(id);  // each cell is found by its technology
         _itemUIs.push_back(cell);
         cell->SetData(id, model->Asset());
         cell->SetUpgradedListener([this](ResearchItemUI* item) { OnItemUpgraded(item); });

@@ -116,6 +116,7 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     // Back to the card's own look: the card shown before may have been greyed.
     if (card->imgCard) card->imgCard->SetColor(engine::Color{1, 1, 1, 1});
     if (auto* look = card->GetObject()->GetComponent<engine::Animator>()) look->SetTrigger("Normal");
+    if (card->txtProgress) card->txtProgress->GetObject()->SetActive(true);
 
     CardDisplayModel* model = card->Data();
     if (!model) {
@@ -184,6 +185,7 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     if (card->imgCard) card->imgCard->SetColor(matDisable);
     SetShown(txtUpgradePrice ? txtUpgradePrice->GetObject() : nullptr, false);
     if (card->progressBar) card->progressBar->GetObject()->SetActive(false);
+    if (card->txtProgress) card->txtProgress->GetObject()->SetActive(false);
     SetShown(txtNotEnoughGold.Get(), false);
     SetShown(txtNotEnoughCard ? txtNotEnoughCard->GetObject() : nullptr, false);
     SetShown(upgradeNode.Get(), false);

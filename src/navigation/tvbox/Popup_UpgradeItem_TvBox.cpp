@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "data/records/TechProgressData.h"
 #include "economy/cards/Attributes.h"
+#include "economy/research/ResearchItemUI.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 
@@ -57,7 +58,7 @@ void Popup_UpgradeItem_TvBox::Show() {
     const int level = record ? record->Level : 0;
 
     if (txtDesc) txtDesc->SetPhraseName(tech->Description());
-    if (imgResearchIcon) imgResearchIcon->SetSprite(tech->Icon());
+    if (imgResearchIcon) imgResearchIcon->SetSprite(ResearchItemUI::TechIcon(tech));
     CardAtributeAsset* attributes = tech->AttributeAsset();
     ClearChildren(statGrid.Get());
 
