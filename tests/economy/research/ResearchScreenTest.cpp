@@ -3,6 +3,7 @@
 #include "ResearchFixture.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/Popup_UpgradeItem.h"
+#include "data/server/ServerActionHooks.h"
 #include "foundation/utility/Formatter.h"
 
 using researchtest::ResearchTest;
@@ -101,6 +102,12 @@ TEST_F(Screen, AResearchUnderWayShowsItsTimeProgressAndSkipPrice) {
     EXPECT_NEAR(slot->sliProgress->Value(), 1.0 - 4800000.0 / data->Duration, 1e-3);
     EXPECT_EQ(slot->txtDiamond->GetText(), std::to_string(data->BoostCost()) + " <sprite name=diamond>");
     EXPECT_FALSE(slot->btnAds->GetObject()->ActiveSelf()) << "a research already shortened offers no advertisement";
+
+    Frames(2);
+    ASSERT_GT(screen->TimeCounter(), 0.f);
+    slot->OnSkipAdClick();  // no advertisement service: the slot is only redrawn
+    EXPECT_EQ(screen->TimeCounter(), 0.f);
+    EXPECT_EQ(Player::GetData<ResearchSlotData>("Slot.Research.1")->BoostDuration, -60000);
 }
 
 TEST_F(Screen, AFinishedSlotIsClaimedOnceNothingIsOnTop) {
@@ -130,7 +137,7 @@ TEST_F(Screen, AFinishedResearchShowsItsResultAndTheNextCheckWaits) {
     Frames(2);
     screen->ShowUpgradeEffect("Tech_Nowhere", "Slot.Research.1");  // unknown: nothing shows
     EXPECT_EQ(Popup::Top(), screen);
-    screen->ShowUpgradeEffect("Tech_Inf_Health", "Slot.Research.1");
+    ServerActionHooks::ShowTechUpgrade("Tech_Inf_Health", "Slot.Research.1");  // as the server announces it
     auto* result = dynamic_cast<Popup_UpgradingTech*>(Popup::Top());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->txtCurLevel->GetParams(), (std::vector<std::string>{"2"}));

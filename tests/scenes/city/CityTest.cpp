@@ -9,6 +9,8 @@
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
+#include "economy/research/Popup_Research.h"
+#include "economy/research/ResearchTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,6 +62,8 @@ struct City : SceneFixture {
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
+        // Its academy opens the research screen.
+        RegisterResearchTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
@@ -181,7 +185,8 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         EXPECT_EQ(world->FindObjectsOfType<Qirv::Toast::Toast>().empty(), c.shopOpen) << c.level;
         logged.clear();
         layer->OnResearchClick();
-        EXPECT_EQ(Logged("no research screen"), c.academyOpen) << c.level;
+        // An open academy shows its research screen; a locked one does nothing.
+        EXPECT_EQ(!world->FindObjectsOfType<Popup_Research>().empty(), c.academyOpen) << c.level;
         Load("Loading", 3);
     }
 }
