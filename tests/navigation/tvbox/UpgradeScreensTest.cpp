@@ -26,6 +26,7 @@
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "navigation/DpadItem_Button.h"
 #include "navigation/DpadLayer.h"
 #include "navigation/DpadManager.h"
 #include "navigation/KeyInput.h"
@@ -209,10 +210,16 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
 }
 
 TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
+    // A control of the town behind the screen, in the root layer.
+    Object* building = world->CreateUnbuilt("Building");
+    auto* town = building->AddComponent<DpadInput::DpadItem_Button>();
+    world->FinishBuilding(building);
+    Frames(2);
     auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
     ASSERT_NE(screen, nullptr);
     screen->Show(true, nullptr);
     Frames(3);
+    EXPECT_FALSE(town->Enabled()) << "the town's controls leave the layer while the screen is open";
     EXPECT_EQ(std::count(keys->disableKeys.begin(), keys->disableKeys.end(), DpadInput::DpadKey::Left), 1);
 
     Press(Key::Left);  // already on the first group: it stays, on its first card
@@ -235,6 +242,7 @@ TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
     screen->Close();
     Frames(2);
     EXPECT_TRUE(keys->disableKeys.empty());
+    EXPECT_TRUE(town->Enabled());
 }
 
 TEST_F(TvScreens, AnEmptyGroupAndAMissingBackButtonDoNotStopTheScreen) {
