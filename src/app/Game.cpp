@@ -11,6 +11,7 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/deck/DeckTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
     RegisterHudTypes();
     RegisterWidgetTypes();
     RegisterCardTypes();
+    RegisterDeckTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
