@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/localization/LocalBehaviour.h"
 #include "scenes/PopupResult.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
 
@@ -78,6 +79,9 @@ void Popup_ManageCard::Show(bool isAttackMode, Callback callback) {
     // Only the attack decks have tabs of their own; the defence deck wears the first.
     for (size_t i = 1; i < _imgDecks.size(); ++i)
         if (_imgDecks[i]) _imgDecks[i]->GetObject()->SetActive(isAttackMode);
+    if (!_imgDecks.empty() && _imgDecks[0])
+        if (auto* label = _imgDecks[0]->GetObject()->GetComponentInChildren<Qirv::Localization::LocalBehaviour>(true))
+            label->SetPhraseName(isAttackMode ? "deck.tab_1" : "deck.tab_defence");
     if (isAttackMode) OnDeck1_Selected();
     else OnDeck1_DefSelected();
 }
