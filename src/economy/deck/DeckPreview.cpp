@@ -4,6 +4,7 @@
 #include "data/assets/CharacterAsset.h"
 #include "data/player/Player.h"
 #include "data/player/ProfileData.h"
+#include "data/records/CardProgressData.h"
 #include "economy/deck/Popup_ManageCard.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
@@ -12,6 +13,7 @@ void DeckPreview::Describe(engine::Fields<DeckPreview>& f) {
     f.Base<engine::Component>().Name("DeckPreview");
     f.Add("txtResult", &DeckPreview::txtResult);
     f.Add("openOnStart", &DeckPreview::openOnStart);
+    f.Add("extraCards", &DeckPreview::extraCards);
     f.Action("OpenAttack", &DeckPreview::OpenAttack);
     f.Action("OpenDefence", &DeckPreview::OpenDefence);
 }
@@ -28,6 +30,12 @@ engine::Routine DeckPreview::Prepare() {
         Player* player = Player::Create("DeckPreview");
         if (auto text = engine::Resources::Load<engine::TextAsset>("player_data")) player->LoadGame(text->Text());
         player->SetProfile(player->Data().Get<ProfileData>("Profile.Default"));
+        for (const std::string& id : extraCards) {
+            auto record = std::make_shared<CardProgressData>();
+            record->Lvl = 1;
+            record->Qty = 1;
+            player->Data().Set(id, record);
+        }
     }
     if (openOnStart) OpenAttack();
 }

@@ -5,6 +5,7 @@
 // shows what the manager handed back on closing.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -21,6 +22,8 @@ public:
     engine::Ref<engine::Text> txtResult;
     /// Opens the attack decks when the scene starts.
     bool openOnStart = true;
+    /// Cards the stand's own player also owns (at level 1), so that one can be used.
+    std::vector<std::string> extraCards;
 
 protected:
     void Start() override;

@@ -11,6 +11,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalBehaviour.h"
@@ -173,13 +174,14 @@ void Popup_ManageCard::LoadGroupCards(const std::string& equipId, int groupIndex
         engine::Object* object = engine::Instantiate(tmpl, parent, false);
         auto* card = object ? object->GetComponentInChildren<CardDisplay>(true) : nullptr;
         if (!card) continue;
+        card->Setup(id);
         std::string base = tmpl->AssetName();
         base = base.substr(base.find_last_of('/') + 1);
         object->SetName(base + "-" + std::to_string(i));
-        card->Setup(id);
         card->OnSelected.Add(this, [this](CardDisplay* c) { ShowUpgradePopup(c); });
         card->OnFocused.Add(this, [this](CardDisplay* c) {
-            if (scrollTo && c) scrollTo->CenterOnItem(c->GetObject()->GetTransform());
+            // The list follows the remote; a focus that moves on its own (a pop-up closing) leaves it be.
+            if (scrollTo && c && engine::Input::AnyKeyDown()) scrollTo->CenterOnItem(c->GetObject()->GetTransform());
         });
         if (card->btnSelect) card->btnSelect->overrideMessage = id;
         AllCards[id] = engine::Ref<CardDisplay>(card);
