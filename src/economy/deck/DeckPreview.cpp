@@ -8,6 +8,7 @@
 #include "economy/deck/Popup_ManageCard.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "foundation/localization/Translator.h"
 
 void DeckPreview::Describe(engine::Fields<DeckPreview>& f) {
     f.Base<engine::Component>().Name("DeckPreview");
@@ -16,6 +17,7 @@ void DeckPreview::Describe(engine::Fields<DeckPreview>& f) {
     f.Add("extraCards", &DeckPreview::extraCards);
     f.Action("OpenAttack", &DeckPreview::OpenAttack);
     f.Action("OpenDefence", &DeckPreview::OpenDefence);
+    f.Action("ToggleLanguage", &DeckPreview::ToggleLanguage);
 }
 
 void DeckPreview::Start() { StartRoutine(Prepare()); }
@@ -38,6 +40,11 @@ engine::Routine DeckPreview::Prepare() {
         }
     }
     if (openOnStart) OpenAttack();
+}
+
+void DeckPreview::ToggleLanguage() {
+    auto& translator = Qirv::Localization::Translator::Default();
+    translator.SetCurrentLanguage(translator.CurrentLanguage() == "Iran" ? "English" : "Iran");
 }
 
 void DeckPreview::OpenAttack() { Open(true); }

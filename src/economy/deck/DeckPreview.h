@@ -17,6 +17,8 @@ public:
 
     void OpenAttack();
     void OpenDefence();
+    /// Switches the game between its two languages, to look at both.
+    void ToggleLanguage();
 
     /// Where the deck handed back is written.
     engine::Ref<engine::Text> txtResult;

@@ -14,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "scenes/PopupResult.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
@@ -85,6 +87,22 @@ void Popup_ManageCard::Show(bool isAttackMode, Callback callback) {
             label->SetPhraseName(isAttackMode ? "deck.tab_1" : "deck.tab_defence");
     if (isAttackMode) OnDeck1_Selected();
     else OnDeck1_DefSelected();
+    StartRoutine(FocusFirstSlot());
+}
+
+engine::Routine Popup_ManageCard::FocusFirstSlot() {
+    // The remote starts on the deck's first card, not on whichever card was made last.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+    if (!layer) co_return;
+    for (auto& slot : _equipedCards) {
+        if (!slot || !slot->Data()) continue;
+        if (auto* item = slot->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false)) {
+            layer->FocusItem(item);
+            co_return;
+        }
+    }
 }
 
 void Popup_ManageCard::ChooseDeck(const std::string& deckId, int tab) {

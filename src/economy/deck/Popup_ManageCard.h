@@ -111,6 +111,7 @@ private:
     void ShowSlot(CardDisplay_Full* slot, bool shown);
     void ShowTypeInfo(const std::string& name);
     engine::Routine EquipRoutine(engine::Ref<CardDisplay> card);
+    engine::Routine FocusFirstSlot();
     static void SetTrigger(engine::Object* object, const char* trigger);
 
     std::string _currentDeckId;
