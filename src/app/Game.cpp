@@ -11,6 +11,7 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/deck/DeckTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -59,6 +60,7 @@ void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterCardTypes();
     RegisterResearchTypes();
+    RegisterDeckTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
