@@ -29,6 +29,7 @@
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
 
@@ -51,6 +52,7 @@ void RegisterTypes() {
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
     RegisterCityTypes();
+    RegisterTutorialTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }
