@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/runtime/Application.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr double kPoll = 0.1;
 // How far the arrow's tip sways towards its control, in canvas units.
 constexpr float kBobDepth = 14;
+// The half size, in canvas units, of a world object the arrow points at.
+constexpr float kWorldTargetHalf = 60;
 
 std::string TutorialMark() {
     Player* player = Player::Default();
@@ -146,14 +149,26 @@ void TutorialCanvas::FollowTarget() {
     engine::Transform* t = Arrow();
     if (!t || _target.empty()) return;
     engine::Object* target = engine::World::Current().Find(_target);
-    if (!target || !target->GetTransform()->IsRect()) return;
+    if (!target) return;
+    float unit = t->LossyScale().y;
+    engine::Rect r;
+    if (target->GetTransform()->IsRect()) {
+        r = target->GetTransform()->WorldRect();
+    } else {
+        // A thing of the world (a stage on the map): where the camera shows it.
+        engine::Camera* camera = engine::Camera::Main();
+        engine::Canvas* own = canvas();
+        if (!camera || !own) return;
+        glm::vec2 at = own->ScreenToWorld(camera->WorldToScreen(target->GetTransform()->Position()));
+        float half = kWorldTargetHalf * unit;
+        r = {at.x - half, at.y - half, 2 * half, 2 * half};
+    }
     // The arrow's tip is its pivot; unturned it points down, a quarter turn
     // makes it point right. It rests on the top edge or the left edge of
     // the control, swaying a little towards it.
-    engine::Rect r = target->GetTransform()->WorldRect();
     bool sideways = std::abs(std::fmod(t->LocalEuler().z, 180.0f)) > 45;
     _bob += engine::World::Current().DeltaTime();
-    float sway = kBobDepth * float(0.5 + 0.5 * std::sin(_bob * 5.0)) * t->LossyScale().y;
+    float sway = kBobDepth * float(0.5 + 0.5 * std::sin(_bob * 5.0)) * unit;
     glm::vec3 tip = sideways ? glm::vec3(r.x - sway, r.y + r.height * 0.5f, 0)
                              : glm::vec3(r.x + r.width * 0.5f, r.y + r.height + sway, 0);
     glm::vec3 at = t->Position();
