@@ -11,6 +11,8 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/research/ResearchTypes.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -22,13 +24,21 @@
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/NavigationTypes.h"
+#include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
+#include "scenes/BuildVersion.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
+#include "scenes/developer/DeveloperTypes.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
+#include "services/ServiceTypes.h"
 #include "services/ads/AdTypes.h"
+#include "services/screens/Popup_SelectServer.h"
+#include "services/screens/ServiceScreenTypes.h"
+#include "services/servers/ServerConfigManager.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -41,17 +51,22 @@ void RegisterTypes() {
     Qirv::RegisterFoundationTypes();
     RegisterDataTypes();
     Ads::RegisterAdTypes();
+    Services::RegisterServiceTypes();
     RegisterBattleTypes();
     DpadInput::RegisterNavigationTypes();
+    DpadInput::Demo::RegisterDemoTypes();
     RegisterSceneTypes();
     RegisterHudTypes();
     RegisterWidgetTypes();
     RegisterCardTypes();
+    RegisterResearchTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
+    Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
+    RegisterDeveloperTypes();
     RegisterTutorialTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
@@ -79,6 +94,15 @@ void ConnectSeams() {
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
+    // The hidden tap sequences of the loading screen and the settings open the server list.
+    DeveloperEntry::SetOpener([] {
+        if (Popup_SelectServer* popup = Popup_SelectServer::Create()) popup->Show();
+    });
+    // The server's version check reads this client's build from its build-version asset.
+    ServerConfigManager::SetBuildReader([](const std::string& resource) {
+        engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
+        return build ? build->BundleVersionCode() : 0;
+    });
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

@@ -16,6 +16,7 @@
 #include "scenes/SceneResource.h"
 #include "scenes/Versions.h"
 #include "scenes/battletest/BattleTestController.h"
+#include "scenes/battletest/BattleTestPicker.h"
 #include "scenes/battletest/BattleTestPopup.h"
 #include "scenes/loading/LoadingController.h"
 #include "scenes/loading/LoadingKickedController.h"
@@ -42,6 +43,7 @@ void RegisterSceneTypes() {
     Register<Popup_Confirm>();
     Register<BattleTestPopup>();
     Register<BattleTestController>();
+    Register<BattleTestPicker>();
     Register<AppController>();
     Register<LoadingEffect>();
     Register<CloudEffect>();

@@ -10,7 +10,9 @@
 //   start    the loading screen's first picture against a bare window's, each
 //            in a fresh process of its own: the time from the program's start
 //            to the first frame shown, and the memory it took (the most
-//            resident), as the median of five runs of each, taken in turn.
+//            resident), as the median of five runs of each, taken in turn;
+//   road     the city, the campaign map, stage-info and the battle, each
+//            loaded and drawn once the game runs (RoadBench.cpp).
 // Speed is reported, never judged here.
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "RoadBench.h"
 #include "app/Game.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -66,6 +69,7 @@ struct Results {
     double stillSeconds = 0;
     double bareMs = -1, gameMs = -1, bareMiB = -1, gameMiB = -1;
     std::string skipped;
+    std::vector<vellmark::bench::SceneLoad> road;
 } g_results;
 
 std::unique_ptr<Runtime> OpenWindow(std::string& error) {
@@ -325,6 +329,10 @@ void PrintTable() {
     } else {
         std::printf("%-52s not run\n", "the loading screen's first frame");
     }
+    for (const auto& s : g_results.road)
+        std::printf("%-52s %.1f ms, the slowest frame of the next second %.1f ms (target 100)\n",
+                    ("the road: " + s.scene + " loaded and drawn").c_str(), s.loadMs, s.afterMs);
+    if (g_results.road.empty()) std::printf("%-52s not run\n", "the road's scene loads");
     if (!g_results.skipped.empty())
         std::printf("(window measures skipped: %s; run under xvfb-run for them)\n", g_results.skipped.c_str());
 }
@@ -339,6 +347,7 @@ BENCHMARK(BM_StillScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     engine::log::SetEchoLevel(engine::LogLevel::Error);
     if (argc == 3 && std::string(argv[1]) == "--first-frame") return FirstFrame(argv[2]);
+    if (argc == 2 && std::string(argv[1]) == "--road") return vellmark::bench::WalkRoad();
     vellmark::RegisterTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -346,6 +355,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&summary);
     benchmark::Shutdown();
     if (!MeasureFirstFrames()) g_results.gameMs = -1;
+    if (!vellmark::bench::MeasureRoad(g_results.road)) g_results.road.clear();
     PrintTable();
     return 0;
 }

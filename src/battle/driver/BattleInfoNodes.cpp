@@ -25,7 +25,7 @@ void TroopInfoNode::SetupInfo(const ICharData& slot) {
     if (auto* sprite = sprites.find(id)) {
         if (auto* img = imgIcon.Get()) img->SetSprite(sprite->Get());
     } else {
-        engine::log::Info("battle", "{} not found", id);
+        engine::log::Warn("battle", "{} not found", id);
     }
 }
 

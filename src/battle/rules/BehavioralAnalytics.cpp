@@ -12,10 +12,14 @@ void BehavioralAnalytics::Awake() {
         return;
     }
     _instance = engine::Ref<BehavioralAnalytics>(this);
-    // Only a root survives a scene load: keep the whole tree it sits in.
-    engine::Object* root = GetObject();
-    while (root->Parent()) root = root->Parent();
-    engine::Object::DontDestroyOnLoad(root);
+}
+
+void BehavioralAnalytics::Start() {
+    // Only a root survives a scene load. The statistics sit inside the
+    // battle field, which must go with its scene: keep only their own
+    // object, taken out once the field is whole.
+    GetObject()->SetParent(nullptr);
+    engine::Object::DontDestroyOnLoad(GetObject());
 }
 
 void BehavioralAnalytics::OnDestroy() {

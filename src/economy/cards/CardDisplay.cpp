@@ -8,6 +8,7 @@
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/Resources.h"
 #include "foundation/localization/LocalBehaviour.h"
 
 // ---- TrainLevelDisplay ----
@@ -130,11 +131,24 @@ RarityInfoAsset* CardDisplay::RarityAsset() const {
     return RarityInfoAsset::LoadAsset("Rarity." + RarityName(_data->rarity) + kind);
 }
 
+// An enemy's card shows its portrait in the enemy's colour where the card
+// has one drawn so (Cards/portraits_red/, named as the portrait).
+engine::Sprite* CardDisplay::TeamPortrait(engine::Sprite* portrait, Team team) {
+    if (!portrait || team != Team::Enemy) return portrait;
+    const std::string& name = portrait->AssetName();
+    const std::string file = name.substr(name.rfind('/') + 1);
+    const std::string red = "Cards/portraits_red/" + file;
+    if (!engine::Resources::Exists(red + ".png")) return portrait;
+    engine::Ref<engine::Sprite> sprite = engine::Resources::Load<engine::Sprite>(red);
+    return sprite ? sprite.Get() : portrait;
+}
+
 void CardDisplay::RefreshUI() {
     if (!_data) return;
     const CardDisplayModel& d = *_data;
-    if (imgCard) imgCard->SetSprite(d.cardIcon.Get());
-    if (imgCardMask) imgCardMask->SetSprite(d.cardIcon.Get());
+    engine::Sprite* portrait = TeamPortrait(d.cardIcon.Get(), _team);
+    if (imgCard) imgCard->SetSprite(portrait);
+    if (imgCardMask) imgCardMask->SetSprite(portrait);
     RarityInfoAsset* look = RarityAsset();
     if (txtLevel) {
         if (auto* local = txtLevel->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>()) {

@@ -73,6 +73,8 @@ public:
     void SetTroopCount(int count);
     Team GetTeam() const { return _team; }
     void SetTeam(Team team) { _team = team; }
+    /// The portrait a card of that side shows.
+    static engine::Sprite* TeamPortrait(engine::Sprite* portrait, Team team);
     CardDisplayModel* Data() const { return _data.get(); }
     void SetData(std::shared_ptr<CardDisplayModel> data) { _data = std::move(data); }
     /// The rarity look of the card ("RarityAsset/Rarity.<rarity>.Troop" or ".Hero"); null without a model.

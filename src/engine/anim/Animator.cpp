@@ -36,7 +36,7 @@ void Animator::Prepare() {
     if (_entered) Exit(_current);
     _preparedFor = c;
     _params.clear();
-    _behaviours.clear();
+    _behaviours.reset();
     _current = {};
     _next = {};
     _entered = false;
@@ -50,11 +50,12 @@ void Animator::Prepare() {
         q.b = p.type == AnimatorParameterType::Bool && p.defaultBool;
         _params.push_back(std::move(q));
     }
-    _behaviours.resize(c->states.size());
+    auto table = std::make_shared<BehaviourTable>(c->states.size());
     for (size_t s = 0; s < c->states.size(); ++s)
         for (auto& pattern : c->states[s].behaviours)
             if (pattern)
-                if (auto fresh = CloneBehaviour(*pattern)) _behaviours[s].push_back(std::move(fresh));
+                if (auto fresh = CloneBehaviour(*pattern)) (*table)[s].push_back(std::move(fresh));
+    _behaviours = std::move(table);
 }
 
 void Animator::WarnOnce(std::string_view what) {
@@ -81,6 +82,14 @@ const Animator::Param* Animator::FindParamConst(std::string_view name) const {
     for (const Param& p : _params)
         if (p.name == name) return &p;
     return nullptr;
+}
+
+int Animator::ParamIndex(std::string_view name, const NameHint& hint) const {
+    int i = hint.index;
+    if (i >= 0 && size_t(i) < _params.size() && _params[size_t(i)].name == name) return i;
+    for (size_t k = 0; k < _params.size(); ++k)
+        if (_params[k].name == name) return hint.index = int(k);
+    return -1;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -123,8 +132,8 @@ float Animator::StateSpeed(int state) const {
     const AnimatorState& s = c->states[size_t(state)];
     float v = s.speed;
     if (!s.speedParameter.empty()) {
-        const Param* p = FindParamConst(s.speedParameter);
-        if (p && p->type == AnimatorParameterType::Float) v *= p->f;
+        int i = ParamIndex(s.speedParameter, s.speedHint);
+        if (i >= 0 && _params[size_t(i)].type == AnimatorParameterType::Float) v *= _params[size_t(i)].f;
     }
     return v;
 }
@@ -168,23 +177,26 @@ void Animator::Begin(Playing& p, int state, float normalizedTime) {
     p.player.Restart(p.time);
 }
 
-std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehavioursOf(int state) const {
-    // A copy: a behaviour may redirect play, and a controller edited in code
-    // after this animator took it may have states this animator has no copies for.
-    if (state < 0 || size_t(state) >= _behaviours.size()) return {};
-    return _behaviours[size_t(state)];
+Animator::StateBehaviours Animator::BehavioursOf(int state) const {
+    // The table is held while its behaviours run: one of them may take
+    // another controller, which builds a new table. A controller edited in
+    // code after this animator took it may have states this has no copies for.
+    if (!_behaviours || state < 0 || size_t(state) >= _behaviours->size() || (*_behaviours)[size_t(state)].empty())
+        return {};
+    return {_behaviours, &(*_behaviours)[size_t(state)]};
 }
 
 void Animator::Enter(Playing& p) {
-    AnimatorStateInfo info = Info(p);
     auto list = BehavioursOf(p.state);
+    if (list.empty()) return;
+    AnimatorStateInfo info = Info(p);
     for (auto& b : list) Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, 0); });
 }
 
 void Animator::Exit(Playing& p) {
-    if (p.state < 0) return;
-    AnimatorStateInfo info = Info(p);
     auto list = BehavioursOf(p.state);
+    if (list.empty()) return;
+    AnimatorStateInfo info = Info(p);
     for (auto& b : list) Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, 0); });
 }
 
@@ -233,7 +245,8 @@ void Animator::Advance(Playing& p, double seconds) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
-        const Param* p = FindParamConst(c.parameter);
+        int i = ParamIndex(c.parameter, c.parameterHint);
+        const Param* p = i >= 0 ? &_params[size_t(i)] : nullptr;
         if (!p) {
             WarnOnce(fmt::format("a transition to '{}' reads the missing parameter '{}'", t.to, c.parameter));
             return false;
@@ -271,8 +284,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) {
 
 void Animator::Consume(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
-        for (Param& p : _params)
-            if (p.name == c.parameter && p.type == AnimatorParameterType::Trigger) p.b = false;
+        if (int i = ParamIndex(c.parameter, c.parameterHint); i >= 0)
+            if (_params[size_t(i)].type == AnimatorParameterType::Trigger) _params[size_t(i)].b = false;
 }
 
 bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, double after) const {
@@ -286,14 +299,14 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, doubl
 bool Animator::TryTransitions(double before, double after) {
     const AnimatorController* c = _controller.Get();
     for (const AnimatorTransition& t : c->anyState) {
-        int to = c->FindState(t.to);
+        int to = c->FindState(t.to, t.toHint);
         if (to < 0 || (to == _current.state && !t.canTransitionToSelf)) continue;
         if (!ExitTimeReached(t, before, after) || !ConditionsHold(t)) continue;
         StartTransition(t);
         return true;
     }
     for (const AnimatorTransition& t : c->states[size_t(_current.state)].transitions) {
-        if (c->FindState(t.to) < 0) {
+        if (c->FindState(t.to, t.toHint) < 0) {
             WarnOnce(fmt::format("a transition leads to the missing state '{}'", t.to));
             continue;
         }
@@ -306,7 +319,7 @@ bool Animator::TryTransitions(double before, double after) {
 
 void Animator::StartTransition(const AnimatorTransition& t) {
     Consume(t);
-    int to = _controller->FindState(t.to);
+    int to = _controller->FindState(t.to, t.toHint);
     uint64_t epoch = ++_playEpoch;
     if (t.duration <= 0) {
         Exit(_current);

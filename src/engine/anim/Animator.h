@@ -73,7 +73,8 @@ public:
     /// This animator's own copy of the first state behaviour of type T.
     template <class T>
     T* GetBehaviour() const {
-        for (auto& list : _behaviours)
+        if (!_behaviours) return nullptr;
+        for (auto& list : *_behaviours)
             for (auto& b : list)
                 if (auto* t = dynamic_cast<T*>(b.get())) return t;
         return nullptr;
@@ -124,12 +125,24 @@ private:
     void PlayState(std::string_view state);  // for content actions ("onClick: Animator.Play(Open)")
     Param* FindParam(std::string_view name, AnimatorParameterType type);
     const Param* FindParamConst(std::string_view name) const;
+    // The index in _params of `name` (-1 for none), trying `hint` first.
+    int ParamIndex(std::string_view name, const NameHint& hint) const;
     void WarnOnce(std::string_view what);
     std::string ParamName(int id) const;
     float StateSpeed(int state) const;
     AnimatorStateInfo Info(const Playing& p) const;
     void Begin(Playing& p, int state, float normalizedTime);
-    std::vector<std::shared_ptr<StateMachineBehaviour>> BehavioursOf(int state) const;
+    using BehaviourList = std::vector<std::shared_ptr<StateMachineBehaviour>>;
+    using BehaviourTable = std::vector<BehaviourList>;
+    // One state's behaviours, with the table that owns them kept alive.
+    struct StateBehaviours {
+        std::shared_ptr<const BehaviourTable> table;
+        const BehaviourList* list = nullptr;
+        bool empty() const { return !list || list->empty(); }
+        BehaviourList::const_iterator begin() const { return list ? list->begin() : BehaviourList::const_iterator(); }
+        BehaviourList::const_iterator end() const { return list ? list->end() : BehaviourList::const_iterator(); }
+    };
+    StateBehaviours BehavioursOf(int state) const;
     void Enter(Playing& p);
     void Exit(Playing& p);
     void Advance(Playing& p, double seconds);
@@ -144,7 +157,7 @@ private:
     Ref<AnimatorController> _controller;
     const AnimatorController* _preparedFor = nullptr;
     std::vector<Param> _params;
-    std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> _behaviours;  // per state, this animator's own
+    std::shared_ptr<const BehaviourTable> _behaviours;  // per state, this animator's own
     std::vector<std::string> _warned;
     Playing _current, _next;
     bool _entered = false;

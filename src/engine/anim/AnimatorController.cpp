@@ -63,6 +63,12 @@ int AnimatorController::FindState(std::string_view name) const {
     return -1;
 }
 
+int AnimatorController::FindState(std::string_view name, const NameHint& hint) const {
+    int i = hint.index;
+    if (i >= 0 && size_t(i) < states.size() && states[size_t(i)].name == name) return i;
+    return hint.index = FindState(name);
+}
+
 int AnimatorController::DefaultStateIndex() const {
     if (states.empty()) return -1;
     if (defaultState.empty()) return 0;

@@ -24,6 +24,15 @@
 
 namespace engine {
 
+/// Where a name was last found in its list, so that animators stepping every
+/// frame check one entry instead of searching. It is only a guess, checked
+/// against the name each time: a controller edited in code stays right. Not
+/// content, and never part of a comparison.
+struct NameHint {
+    mutable int index = -1;
+    bool operator==(const NameHint&) const { return true; }
+};
+
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
 void DescribeEnum(EnumFields<AnimatorParameterType>& e);
 
@@ -46,6 +55,7 @@ struct AnimatorCondition {
     std::string parameter;
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
+    NameHint parameterHint;
 
     static void Describe(Fields<AnimatorCondition>& f);
     bool operator==(const AnimatorCondition&) const = default;
@@ -63,6 +73,7 @@ struct AnimatorTransition {
     float offset = 0;    // where the destination starts, in passes
     /// Any-state transitions only: may restart the state already playing.
     bool canTransitionToSelf = false;
+    NameHint toHint;
 
     static void Describe(Fields<AnimatorTransition>& f);
     bool operator==(const AnimatorTransition&) const = default;
@@ -74,6 +85,7 @@ struct AnimatorState {
     float speed = 1;
     /// A float parameter the speed is multiplied by ("" for none).
     std::string speedParameter;
+    NameHint speedHint;
     std::vector<AnimatorTransition> transitions;
     std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 
@@ -92,6 +104,8 @@ public:
 
     /// The index of the state called `name`, or -1.
     int FindState(std::string_view name) const;
+    /// The same, trying `hint` first and keeping where it was found.
+    int FindState(std::string_view name, const NameHint& hint) const;
     int DefaultStateIndex() const;
 
     // Building in code.

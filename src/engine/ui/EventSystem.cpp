@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <glm/geometric.hpp>
 
@@ -78,6 +79,31 @@ void EventSystem::OnDestroy() {
     if (World* world = World::CurrentOrNull()) world->BeforeUpdate.Remove(_frameHook);
 }
 
+namespace {
+
+// The active graphics that have a canvas above them (or on their own object),
+// in depth-first order. Only those can be hit, and a world full of sprites
+// holds few canvases: subtrees that lead to none are not walked.
+std::vector<Graphic*> GraphicsUnderCanvases(const World& world) {
+    std::unordered_set<const Object*> leads;  // canvas objects and their ancestors
+    for (Canvas* c : Canvas::All())
+        for (const Object* o = c->GetObject(); o; o = o->Parent())
+            if (!leads.insert(o).second) break;  // its ancestors are in already
+    std::vector<Graphic*> out;
+    auto walk = [&](auto& self, const Object* o) -> void {
+        if (!o->ActiveInHierarchy() || !leads.count(o)) return;
+        if (o->GetComponent<Canvas>()) {
+            o->GetComponentsInChildren(out);
+            return;
+        }
+        for (size_t i = 0; i < o->ChildCount(); ++i) self(self, o->Child(i));
+    };
+    for (const Object* root : world.Roots()) walk(walk, root);
+    return out;
+}
+
+}  // namespace
+
 std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 screen) const {
     struct Candidate {
         RaycastHit hit;
@@ -88,7 +114,7 @@ std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 screen) const {
     World* world = World::CurrentOrNull();
     if (!world) return {};
     // Depth-first order is draw order: later graphics are drawn on top.
-    std::vector<Graphic*> graphics = world->FindObjectsOfType<Graphic>();
+    std::vector<Graphic*> graphics = GraphicsUnderCanvases(*world);
     for (size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
         if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;

@@ -46,12 +46,24 @@ void AdvisorUI::SetAdvisor(::Advisor* advisor) {
 void AdvisorUI::SetUIDot(int turnToCast) {
     engine::Ref<engine::Template> row;
     switch (turnToCast) {
-    case 3: row = _3Dot; break;
-    case 4: row = _4Dot; break;
-    case 5: row = _5Dot; break;
-    case 6: row = _6Dot; break;
-    case 8: row = _8Dot; break;
-    default: row = _2Dot; break;
+        case 3:
+            row = _3Dot;
+            break;
+        case 4:
+            row = _4Dot;
+            break;
+        case 5:
+            row = _5Dot;
+            break;
+        case 6:
+            row = _6Dot;
+            break;
+        case 8:
+            row = _8Dot;
+            break;
+        default:
+            row = _2Dot;
+            break;
     }
     if (!row || !_dotTransform) return;
     if (engine::Object* dots = engine::Instantiate(row, _dotTransform->GetObject()))

@@ -181,8 +181,7 @@ void BattleArenaLayer::OnBattle_AdvisorLoaded(Advisor* advisor) {
     object->SetActive(false);
 }
 
-void BattleArenaLayer::OnAdvisorTurnChanged(BattleHud::AdvisorUI* widget, int turnCount, int turnMax,
-                                            bool animate) {
+void BattleArenaLayer::OnAdvisorTurnChanged(BattleHud::AdvisorUI* widget, int turnCount, int turnMax, bool animate) {
     if (!widget || turnMax == 0) return;
     widget->SetTargetFill(float(turnMax - turnCount) / float(turnMax), animate);
 }
@@ -246,25 +245,39 @@ void BattleArenaLayer::OnBattle_NextTurn(CharClass, int turn) {
 void BattleArenaLayer::OnBattle_CharClassAlive(CharClass charClass, bool isAlive) {
     if (!_turnAnimator) return;
     switch (charClass) {
-    case CharClass::Inf: _turnAnimator->SetTurnEnable(TurnOrder::Inf, isAlive); break;
-    case CharClass::Skr: _turnAnimator->SetTurnEnable(TurnOrder::Skr, isAlive); break;
-    case CharClass::Cav: _turnAnimator->SetTurnEnable(TurnOrder::Cav, isAlive); break;
-    default: break;
+        case CharClass::Inf:
+            _turnAnimator->SetTurnEnable(TurnOrder::Inf, isAlive);
+            break;
+        case CharClass::Skr:
+            _turnAnimator->SetTurnEnable(TurnOrder::Skr, isAlive);
+            break;
+        case CharClass::Cav:
+            _turnAnimator->SetTurnEnable(TurnOrder::Cav, isAlive);
+            break;
+        default:
+            break;
     }
 }
 
 void BattleArenaLayer::OnBattle_Finished(const BattleResultData& resultData) {
     engine::Ref<engine::Template> templ;
     switch (resultData._battleType) {
-    case BattleType::Event:
-    case BattleType::Conquer: templ = _eventResultLayerRef; break;
-    case BattleType::ClanBoss: templ = _clanBossResultLayerRef; break;
-    default: templ = _resultLayerRef; break;
+        case BattleType::Event:
+        case BattleType::Conquer:
+            templ = _eventResultLayerRef;
+            break;
+        case BattleType::ClanBoss:
+            templ = _clanBossResultLayerRef;
+            break;
+        default:
+            templ = _resultLayerRef;
+            break;
     }
     if (!templ) return;
     engine::Object* parent = GetObject()->Parent();
     engine::Object* screen = engine::Instantiate(templ, parent ? parent : GetObject());
-    if (auto* result = screen ? screen->GetComponent<BattleResultLayer>() : nullptr) result->SetBattleResult(resultData);
+    if (auto* result = screen ? screen->GetComponent<BattleResultLayer>() : nullptr)
+        result->SetBattleResult(resultData);
 }
 
 void BattleArenaLayer::OnBattle_Pause() {

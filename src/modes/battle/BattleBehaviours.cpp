@@ -22,9 +22,7 @@ const std::string& DefenderId(const std::shared_ptr<BattleDataManager>& record) 
     return record ? record->DefenderId() : none;
 }
 
-std::string ArmyJson(const ArmyData_Battle& army) {
-    return Qirv::Json::JsonWriter::Serialize(ArmyData_Server(army));
-}
+std::string ArmyJson(const ArmyData_Battle& army) { return Qirv::Json::JsonWriter::Serialize(ArmyData_Server(army)); }
 
 // The device's date, as the back end files replays by.
 std::string LocalDate() {
@@ -80,9 +78,7 @@ int BattleBehaviour_Campaign::StarsFor(float casualtiesRateAtk) {
     return 1;
 }
 
-void BattleBehaviour_Campaign::StartBattle(const ArmyData_Battle& battleArmy) {
-    (void)PrepareData_Start(battleArmy);
-}
+void BattleBehaviour_Campaign::StartBattle(const ArmyData_Battle& battleArmy) { (void)PrepareData_Start(battleArmy); }
 
 void BattleBehaviour_Campaign::EndBattle(const ArmyData_Battle& /*battleArmy*/,
                                          std::shared_ptr<BattleResultData> resultData,
@@ -122,17 +118,13 @@ void BattleBehaviour_Campaign::EndBattle(const ArmyData_Battle& /*battleArmy*/,
 
 // ---- Modes that only build their report ----
 
-void BattleBehaviour_Adventure::StartBattle(const ArmyData_Battle& battleArmy) {
-    (void)PrepareData_Start(battleArmy);
-}
+void BattleBehaviour_Adventure::StartBattle(const ArmyData_Battle& battleArmy) { (void)PrepareData_Start(battleArmy); }
 void BattleBehaviour_Adventure::EndBattle(const ArmyData_Battle& battleArmy,
                                           std::shared_ptr<BattleResultData> resultData, std::function<void()>) {
     if (resultData) (void)PrepareData_End(battleArmy, *resultData);
 }
 
-void BattleBehaviour_Conquest::StartBattle(const ArmyData_Battle& battleArmy) {
-    (void)PrepareData_Start(battleArmy);
-}
+void BattleBehaviour_Conquest::StartBattle(const ArmyData_Battle& battleArmy) { (void)PrepareData_Start(battleArmy); }
 BattleModeBehaviour::Report BattleBehaviour_Conquest::PrepareData_EndArena(const ArmyData_Battle& battleArmy,
                                                                            const BattleResultData& resultData) const {
     Report report = PrepareData_End(battleArmy, resultData);

@@ -97,44 +97,57 @@ BattleLayer* BattleController::GetBattleLayer() const { return _battleLayer.Get(
 
 BattleBehaviour* BattleController::GetBattleBehaviour(BattleType type) {
     switch (type) {
-    case BattleType::Tutorial: return _behaviour_Tutorial.get();
-    case BattleType::Campaign: return _behaviour_Campaign.get();
-    case BattleType::Arena: return _behaviour_Conquest.get();
-    case BattleType::Event: return _behaviour_BattleEvent.get();
-    case BattleType::Conquer: return _behaviour_Adventure.get();
-    case BattleType::KingChallenge: return _behaviour_KingChallenge.get();
-    default: return nullptr;
+        case BattleType::Tutorial:
+            return _behaviour_Tutorial.get();
+        case BattleType::Campaign:
+            return _behaviour_Campaign.get();
+        case BattleType::Arena:
+            return _behaviour_Conquest.get();
+        case BattleType::Event:
+            return _behaviour_BattleEvent.get();
+        case BattleType::Conquer:
+            return _behaviour_Adventure.get();
+        case BattleType::KingChallenge:
+            return _behaviour_KingChallenge.get();
+        default:
+            return nullptr;
     }
 }
 
 void BattleController::ExitBattle(BattleType battleType) {
     switch (battleType) {
-    case BattleType::Tutorial: return;
-    case BattleType::Campaign: {
-        Player* player = Player::Default();
-        if (!player || player->GetString("String.Tutorial", "").empty()) {
-            LoadScene(SceneType::City, true, nullptr);
+        case BattleType::Tutorial:
+            return;
+        case BattleType::Campaign: {
+            Player* player = Player::Default();
+            if (!player || player->GetString("String.Tutorial", "").empty()) {
+                LoadScene(SceneType::City, true, nullptr);
+                return;
+            }
+            std::string chapter = _battleDataMan ? _battleDataMan->CampaignId() : std::string();
+            LoadScene(SceneType::Campaign, true, std::make_shared<BundleData>(std::vector<std::any>{chapter, true}));
             return;
         }
-        std::string chapter = _battleDataMan ? _battleDataMan->CampaignId() : std::string();
-        LoadScene(SceneType::Campaign, true,
-                  std::make_shared<BundleData>(std::vector<std::any>{chapter, true}));
-        return;
-    }
-    case BattleType::Arena: {
-        std::string tag = _battleDataMan ? _battleDataMan->BattleTag() : std::string();
-        LoadScene(SceneType::City, true, std::make_shared<BundleData>(std::vector<std::string>{"Arena", tag}));
-        return;
-    }
-    case BattleType::TestBalance: {
-        std::shared_ptr<BattleResultData> result;
-        if (Battle* battle = Battle::Instance()) result = battle->BattleResultData();
-        LoadScene(SceneType::LoadingBalance, false, std::make_shared<BundleData>(result));
-        return;
-    }
-    case BattleType::Conquer: LoadScene(SceneType::Conquer, true, nullptr); return;
-    case BattleType::ClanBoss: LoadScene(SceneType::ClanBoss, true, nullptr); return;
-    default: LoadScene(SceneType::City, true, nullptr); return;
+        case BattleType::Arena: {
+            std::string tag = _battleDataMan ? _battleDataMan->BattleTag() : std::string();
+            LoadScene(SceneType::City, true, std::make_shared<BundleData>(std::vector<std::string>{"Arena", tag}));
+            return;
+        }
+        case BattleType::TestBalance: {
+            std::shared_ptr<BattleResultData> result;
+            if (Battle* battle = Battle::Instance()) result = battle->BattleResultData();
+            LoadScene(SceneType::LoadingBalance, false, std::make_shared<BundleData>(result));
+            return;
+        }
+        case BattleType::Conquer:
+            LoadScene(SceneType::Conquer, true, nullptr);
+            return;
+        case BattleType::ClanBoss:
+            LoadScene(SceneType::ClanBoss, true, nullptr);
+            return;
+        default:
+            LoadScene(SceneType::City, true, nullptr);
+            return;
     }
 }
 

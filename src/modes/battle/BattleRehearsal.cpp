@@ -43,7 +43,8 @@ bool BattleRehearsal::Prepare(const StageData_Editor* stage, const std::string& 
     record->SetEnviroment(environment ? std::shared_ptr<BattleEnvironment>(std::shared_ptr<void>(), environment)
                                       : nullptr);
     // The stage lives as long as the content; the record only borrows it.
-    record->StageData = std::shared_ptr<StageData_Editor>(std::shared_ptr<void>(), const_cast<StageData_Editor*>(stage));
+    record->StageData =
+        std::shared_ptr<StageData_Editor>(std::shared_ptr<void>(), const_cast<StageData_Editor*>(stage));
     return true;
 }
 

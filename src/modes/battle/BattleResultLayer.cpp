@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/records/RewardItemData.h"
+#include "economy/cards/CardDisplay.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -24,9 +25,7 @@ void SetActive(const engine::Ref<T>& part, bool active) {
 }
 void SetActive(const engine::Ref<engine::Object>& object, bool active) { SetActive(object.Get(), active); }
 
-BattleController* CurrentBattleController() {
-    return dynamic_cast<BattleController*>(BaseController::Controller());
-}
+BattleController* CurrentBattleController() { return dynamic_cast<BattleController*>(BaseController::Controller()); }
 }  // namespace
 
 void BattleResultLayer::Describe(engine::Fields<BattleResultLayer>& f) {
@@ -43,6 +42,8 @@ void BattleResultLayer::Describe(engine::Fields<BattleResultLayer>& f) {
     f.Add("_fireWork", &BattleResultLayer::_fireWork);
     f.Add("_rewardItemRef", &BattleResultLayer::_rewardItemRef);
     f.Add("_rewardChestRef", &BattleResultLayer::_rewardChestRef);
+    f.Add("_spriteGold", &BattleResultLayer::_spriteGold);
+    f.Add("_spriteExp", &BattleResultLayer::_spriteExp);
     f.Add("_txtPercentage", &BattleResultLayer::_txtPercentage);
     f.Add("_txtResult", &BattleResultLayer::_txtResult);
     f.Add("_animTimeline", &BattleResultLayer::_animTimeline);
@@ -93,8 +94,29 @@ void BattleResultLayer::AddRewardItem(engine::Transform* anchor, const std::vect
             if (!entry) continue;
             entry->SetActive(true);
             if (auto* ui = entry->GetComponent<RewardItemUI>()) ui->Setup(item);
+            DressReward(entry, item);
         }
     }
+}
+
+void BattleResultLayer::DressReward(engine::Object* entry, const RewardItemData& item) const {
+    engine::Object* icon = entry->Find("Icon");
+    engine::Object* card = entry->Find("Card");
+    const bool isCard = item.Id.rfind("Card.", 0) == 0;
+    CardDisplay* display = card ? card->GetComponent<CardDisplay>() : nullptr;
+    if (isCard && display) {
+        display->Setup(item.Id);
+        card->SetActive(true);
+        if (icon) icon->SetActive(false);
+        return;
+    }
+    if (card) card->SetActive(false);
+    auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    if (item.Id == "Resource.Gold" && _spriteGold)
+        image->SetSprite(_spriteGold.Get());
+    else if (item.Id == "Resource.Exp" && _spriteExp)
+        image->SetSprite(_spriteExp.Get());
 }
 
 engine::Routine BattleResultLayer::ShowEffect(bool isWin, int crown) {

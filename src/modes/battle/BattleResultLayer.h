@@ -25,6 +25,7 @@ public:
 
     virtual void SetBattleResult(const BattleResultData& data);
     void AddRewardItem(engine::Transform* anchor, const std::vector<RewardItemData>& items);
+    void DressReward(engine::Object* entry, const RewardItemData& item) const;
     void OnReturnClick();
     void OnRetryClick();
     static bool CheckArmyDataIsHero(const std::string& charId);
@@ -49,6 +50,10 @@ public:
     engine::Ref<engine::ParticleSystem> _fireWork;
     engine::Ref<engine::Template> _rewardItemRef;
     engine::Ref<engine::Template> _rewardChestRef;
+    // The looks of a reward line: the coin, the experience chevrons, and a
+    // card won drawn as a card (the line's "Card" child).
+    engine::Ref<engine::Sprite> _spriteGold;
+    engine::Ref<engine::Sprite> _spriteExp;
     engine::Ref<engine::Text> _txtPercentage;
     engine::Ref<engine::Text> _txtResult;
     engine::Ref<engine::Object> _animTimeline;

@@ -15,17 +15,23 @@ void GameRoundAnimator::Describe(engine::Fields<GameRoundAnimator>& f) {
 
 TurnOrder GameRoundAnimator::GetNextTurn(TurnOrder turn) {
     switch (turn) {
-    case TurnOrder::Inf: return TurnOrder::Skr;
-    case TurnOrder::Skr: return TurnOrder::Cav;
-    default: return TurnOrder::Inf;
+        case TurnOrder::Inf:
+            return TurnOrder::Skr;
+        case TurnOrder::Skr:
+            return TurnOrder::Cav;
+        default:
+            return TurnOrder::Inf;
     }
 }
 
 TurnOrder GameRoundAnimator::GetPrevTurn(TurnOrder turn) {
     switch (turn) {
-    case TurnOrder::Inf: return TurnOrder::Cav;
-    case TurnOrder::Skr: return TurnOrder::Inf;
-    default: return TurnOrder::Skr;
+        case TurnOrder::Inf:
+            return TurnOrder::Cav;
+        case TurnOrder::Skr:
+            return TurnOrder::Inf;
+        default:
+            return TurnOrder::Skr;
     }
 }
 
@@ -67,9 +73,7 @@ void GameRoundAnimator::SetTurnEnable(TurnOrder order, bool value) {
     Refresh();
 }
 
-bool GameRoundAnimator::HasTurnEnable() const {
-    return _turnStatus[0] || _turnStatus[1] || _turnStatus[2];
-}
+bool GameRoundAnimator::HasTurnEnable() const { return _turnStatus[0] || _turnStatus[1] || _turnStatus[2]; }
 
 void GameRoundAnimator::Stop() {
     if (_animator) _animator->SetTrigger("Reset");

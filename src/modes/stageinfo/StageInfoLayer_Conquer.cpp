@@ -118,8 +118,8 @@ void StageInfoLayer_Conquer::LoadEnemyArmy() {
                      [](const auto& a, const auto& b) { return int(a->_charClass) < int(b->_charClass); });
 }
 
-engine::Routine StageInfoLayer_Conquer::Delay_Add_Char(
-    const std::vector<std::shared_ptr<CharData_Battle>>* charDatas, Team team) {
+engine::Routine StageInfoLayer_Conquer::Delay_Add_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas,
+                                                       Team team) {
     co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
     // The list belongs to this layer, which outlives its routines.
     for (size_t i = 0; charDatas && i < charDatas->size(); ++i) {

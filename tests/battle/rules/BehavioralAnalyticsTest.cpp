@@ -99,12 +99,17 @@ TEST_F(AnalyticsFixture, OneInstanceServesTheRunAndNoAdServiceIsNoFault) {
     EXPECT_EQ(BehavioralAnalytics::Instance(), analytics);
 }
 
-TEST(BehavioralAnalyticsLife, KeepsTheTreeItSitsInAcrossSceneLoads) {
+TEST(BehavioralAnalyticsLife, OutlivesTheSceneButLetsItsBattleFieldGo) {
     engine::World world;
     engine::log::ResetFaults();
-    engine::Object* services = world.CreateObject("Services");
-    engine::Object* holder = world.CreateObject("Analytics", services);
+    engine::Object* field = world.CreateObject("BattleField");
+    engine::Object* holder = world.CreateObject("Statistics", field);
     holder->AddComponent<BehavioralAnalytics>();
-    EXPECT_TRUE(services->IsPersistent());
+    world.Step(0.02);
+    // The statistics leave the field and survive scene loads on their own;
+    // the field, with its units, goes with its scene.
+    EXPECT_TRUE(holder->IsPersistent());
+    EXPECT_EQ(holder->Parent(), nullptr);
+    EXPECT_FALSE(field->IsPersistent());
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }

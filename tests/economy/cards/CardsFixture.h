@@ -50,7 +50,7 @@ protected:
             if (level == engine::LogLevel::Fault) ADD_FAILURE() << where << ": " << text;
         });
         engine::Screen::SetSize(1920, 1080);
-        Mount({
+        Files files = {
             {"bundles/card/Card.Pikeman.yaml", Card("Pikeman", "Troop.Inf.Pikeman")},
             {"bundles/card/Card.Bowman.yaml", Card("Bowman", "Troop.Skr.Bowman", "Rare")},
             {"bundles/card/Card.Horseman.yaml", Card("Horseman", "Troop.Cav.Horseman")},
@@ -76,7 +76,9 @@ protected:
              "type: CardAttributeFormat\nphrase: attribute.skill_percent\ngrownRate: 1\nsuffix: \"%\"\n"},
             {"AttributeFormat/AttributeFormat.Flat.yaml",
              "type: CardAttributeFormat\nphrase: attribute.shield\ngrownRate: 1\nsuffix: \"\"\n"},
-        });
+        };
+        files.insert(files.end(), extraFiles.begin(), extraFiles.end());
+        Mount(files);
         CardAsset::Cache().Load();
         CharacterAsset::LoadBundle();
         Frames(1);  // the bundles finish loading on the frame
@@ -114,6 +116,8 @@ protected:
         for (int i = 0; i < n; ++i) world.Step(dt);
     }
 
+    /// More content of a test's own, set before SetUp.
+    Files extraFiles;
     Player* player = nullptr;
     int _sink = 0;
 };

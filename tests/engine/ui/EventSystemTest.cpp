@@ -94,6 +94,27 @@ TEST_F(EventSystemTest, ACanvasSortedHigherIsOnTopWhateverItsOrderOfCreation) {
     EXPECT_EQ(hits[2].object->Name(), "c");
 }
 
+TEST_F(EventSystemTest, ACanvasDeepUnderPlainObjectsIsHitAndGraphicsOutsideCanvasesAreNot) {
+    Panel("a", canvas, {0, 0}, {100, 100});
+    Object* loose = world.CreateObject("Loose");  // a graphic with no canvas above it
+    Panel("stray", loose, {0, 0}, {400, 400});
+    Object* holder = world.CreateObject("Holder");
+    Object* inner = world.CreateUnbuilt("Inner", world.CreateObject("Middle", holder));
+    inner->AddComponent<Canvas>();
+    world.FinishBuilding(inner);
+    Panel("deep", inner, {0, 0}, {100, 100});
+    Object* hidden = world.CreateUnbuilt("Hidden", holder);
+    hidden->AddComponent<Canvas>();
+    world.FinishBuilding(hidden);
+    Panel("off", hidden, {0, 0}, {100, 100});
+    hidden->SetActive(false);
+
+    auto hits = EventSystem::Current()->RaycastAll(Px({0, 0}));
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.object->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"deep", "a"}));  // the later tree is on top
+}
+
 TEST_F(EventSystemTest, CoveringPanelsAndBlockingGroupsDecideWhoIsHit) {
     Object* button = Panel("button", canvas, {0, 0}, {200, 100});
     button->AddComponent<ClickCounter>();

@@ -140,7 +140,8 @@ TEST_F(Shipped, ATappedStageBouncesAndIsChosen) {
     Frames(4);
     auto* stack = Qirv::Toast::Toast::Instance();
     ASSERT_TRUE(stack);
-    EXPECT_EQ(stack->Children()[0]->GetComponentInChildren<engine::Text>()->GetText(), "Liberate the stage before this one first");
+    EXPECT_EQ(stack->Children()[0]->GetComponentInChildren<engine::Text>()->GetText(),
+              "Liberate the stage before this one first");
     auto* child = node->GetComponent<Qirv::UI::SlideViewChild>();
     EXPECT_TRUE(child->bouncedOut || child->curScale > 1);
     Frames(60);

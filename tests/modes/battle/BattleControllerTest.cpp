@@ -52,8 +52,8 @@ TEST_F(Controller, EachKindOfBattleHasItsBehaviour) {
     EXPECT_NE(dynamic_cast<BattleBehaviour_Adventure*>(controller->GetBattleBehaviour(BattleType::Conquer)), nullptr);
     EXPECT_NE(dynamic_cast<BattleBehaviour_KingChallenge*>(controller->GetBattleBehaviour(BattleType::KingChallenge)),
               nullptr);
-    for (BattleType none : {BattleType::Test, BattleType::TestMultitime, BattleType::Training,
-                            BattleType::TestBalance, BattleType::Friendly, BattleType::ClanBoss})
+    for (BattleType none : {BattleType::Test, BattleType::TestMultitime, BattleType::Training, BattleType::TestBalance,
+                            BattleType::Friendly, BattleType::ClanBoss})
         EXPECT_EQ(controller->GetBattleBehaviour(none), nullptr) << int(none);
 }
 

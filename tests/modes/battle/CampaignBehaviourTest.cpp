@@ -60,11 +60,11 @@ TEST_F(CampaignEnd, StarsFollowTheLossesAndTheBetterScoreIsKept) {
         int stars, kept;
     };
     const Row rows[] = {
-        {ResultStatus::Win, 0.0f, -1, 3, 3},        {ResultStatus::Win, 0.5f, -1, 3, 3},
-        {ResultStatus::Win, 0.5000001f, -1, 2, 2},  {ResultStatus::Win, 0.75f, -1, 2, 2},
-        {ResultStatus::Win, 0.76f, -1, 1, 1},       {ResultStatus::Win, 0.9f, 3, 1, 3},
-        {ResultStatus::Win, 0.1f, 1, 3, 3},         {ResultStatus::Lose, 0.2f, 2, 0, 2},
-        {ResultStatus::Lose, 1.0f, -1, 0, 0},       {ResultStatus::None, 0.0f, -1, 0, 0},
+        {ResultStatus::Win, 0.0f, -1, 3, 3},       {ResultStatus::Win, 0.5f, -1, 3, 3},
+        {ResultStatus::Win, 0.5000001f, -1, 2, 2}, {ResultStatus::Win, 0.75f, -1, 2, 2},
+        {ResultStatus::Win, 0.76f, -1, 1, 1},      {ResultStatus::Win, 0.9f, 3, 1, 3},
+        {ResultStatus::Win, 0.1f, 1, 3, 3},        {ResultStatus::Lose, 0.2f, 2, 0, 2},
+        {ResultStatus::Lose, 1.0f, -1, 0, 0},      {ResultStatus::None, 0.0f, -1, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << int(row.result) << " at " << row.casualties << " over " << row.before);

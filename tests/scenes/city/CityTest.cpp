@@ -9,6 +9,11 @@
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
+#include "economy/research/Popup_Research.h"
+#include "economy/research/ResearchTypes.h"
+#include "economy/cards/CardTypes.h"
+#include "navigation/tvbox/Popup_ManageCard_TvBox.h"
+#include "navigation/tvbox/TvBoxTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
@@ -71,6 +76,11 @@ struct City : SceneFixture {
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
+        // Its academy opens the research screen; the HUD's card and
+        // research buttons open the remote's screens, made of cards.
+        RegisterResearchTypes();
+        RegisterCardTypes();
+        RegisterTvBoxTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
@@ -145,7 +155,16 @@ TEST_F(City, TheBackKeyGoesPanelFirstThenAsks) {
     Frames(2);
     EXPECT_EQ(Top(), menu) << "the menu stays open";
 
-    menu->CardClick();  // the card manager is not in this build: the menu just closes
+    // The menu makes way for the card screen, which brings it back on closing.
+    menu->CardClick();
+    Frames(2);
+    auto* cards = dynamic_cast<Popup_ManageCard_TvBox*>(Top());
+    ASSERT_NE(cards, nullptr);
+    cards->BackPressed();
+    Frames(2);
+    menu = dynamic_cast<Popup_MainCity*>(Top());
+    ASSERT_NE(menu, nullptr);
+    menu->Popup::Close();  // the menu alone goes, as it does for the card screen
     Frames(2);
     EXPECT_EQ(Top(), nullptr);
     Sidebar* quests = CityLayer::Instance()->QuestSidebar();
@@ -192,7 +211,8 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         EXPECT_EQ(world->FindObjectsOfType<Qirv::Toast::Toast>().empty(), c.shopOpen) << c.level;
         logged.clear();
         layer->OnResearchClick();
-        EXPECT_EQ(Logged("no research screen"), c.academyOpen) << c.level;
+        // An open academy shows its research screen; a locked one does nothing.
+        EXPECT_EQ(!world->FindObjectsOfType<Popup_Research>().empty(), c.academyOpen) << c.level;
         Load("Loading", 3);
     }
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The research screens' types, for content files.
+void RegisterResearchTypes();

@@ -1,0 +1,335 @@
+// The remote's card and research screens as shipped, opened over a bare
+// scene with the remote's key input and a root focus layer: a held confirm
+// raises the focused card or technology, spends exactly its price, writes
+// the save a restart reads back, and carries the card's new level into the
+// stored army that the next battle is built from; Left and Right switch
+// groups only while the card screen is open.
+#include "../../scenes/SceneFixture.h"
+
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/army/ArmyData_Server.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/economy/ResearchManager.h"
+#include "data/economy/TechModel.h"
+#include "data/player/Player.h"
+#include "data/records/CardProgressData.h"
+#include "data/records/TechProgressData.h"
+#include "data/root/DataManagement.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/research/ResearchItemUI.h"
+#include "economy/research/ResearchTypes.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/Template.h"
+#include "modes/battle/BattleModeTypes.h"
+#include "modes/campaign/CampaignTypes.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "navigation/DpadItem_Button.h"
+#include "navigation/DpadLayer.h"
+#include "navigation/DpadManager.h"
+#include "navigation/KeyInput.h"
+#include "navigation/tvbox/Popup_ManageCard_TvBox.h"
+#include "navigation/tvbox/Popup_Research_TvBox.h"
+#include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
+#include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
+#include "navigation/tvbox/TvBoxTypes.h"
+#include "navigation/tvbox/UpgradeHoldBar.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+using engine::Key;
+
+namespace {
+
+struct TvScreens : SceneFixture {
+    DpadInput::KeyInput* keys = nullptr;
+    DpadInput::DpadLayer* root = nullptr;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterResearchTypes();
+        RegisterStageInfoTypes();
+        RegisterCampaignTypes();
+        RegisterBattleModeTypes();
+        RegisterTvBoxTypes();
+        auto fromContent = engine::SceneLoader::Builder();
+        world->SetSceneBuilder([this, fromContent](engine::World& w, const std::string& name) {
+            if (name != "Screens") return fromContent(w, name);
+            BuildScreens(w);
+            return true;
+        });
+        Load("Loading", 3);
+        // The card and character bundles, as the game opens them on its way in.
+        CardAsset::Cache().Load();
+        CharacterAsset::LoadBundle();
+        Frames(1);
+        Player* player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        Load("Screens", 2);
+        // Entering the town reads the player's technologies.
+        DataManagement::Instance()->GetResearchManager()->Initialize();
+    }
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        CardAsset::Cache().Reset();
+        SceneFixture::TearDown();
+    }
+
+    // A scene with a canvas and pop-up node, the remote's key input and a
+    // root layer of ten columns, as the town has.
+    void BuildScreens(engine::World& w) {
+        Object* canvas = Stage(w);
+        w.FinishBuilding(canvas);
+        Object* scene = w.CreateUnbuilt("Scene");
+        keys = w.CreateObject("Keys", scene)->AddComponent<DpadInput::KeyInput_Editor>();
+        Object* layer = w.CreateObject("Root", scene);
+        root = layer->AddComponent<DpadInput::DpadLayerRoot_Horizontal>();
+        w.CreateObject("Manager", scene)->AddComponent<DpadInput::DpadManager>();
+        w.FinishBuilding(scene);
+    }
+
+    template <class T>
+    T* Open(const char* templateName) {
+        engine::Ref<engine::Template> tmpl = engine::Resources::Load<engine::Template>(templateName);
+        EXPECT_TRUE(tmpl);
+        Object* made = tmpl ? engine::Instantiate(tmpl.Get(), nullptr) : nullptr;
+        return made ? made->GetComponent<T>() : nullptr;
+    }
+
+    void Hold(Key key, double seconds) {
+        engine::Input::Scripted().KeyPress(key, seconds);
+        Frames(int(seconds * 30) + 3);
+    }
+    void Press(Key key) { Hold(key, 0); }
+
+    static int Gold() { return Player::Default()->Gold(); }
+    static std::shared_ptr<CardProgressData> Card(const std::string& id) {
+        return Player::GetData<CardProgressData>(id);
+    }
+    // The game as a restart finds it: a new player read from the stored save.
+    void Restart() {
+        Player::ClearDefaultData(false);
+        Player::Create("DefaultPlayer")->LoadLocalSave();
+        DataManagement::Instance()->GetResearchManager()->Initialize();
+    }
+};
+
+TEST(UpgradeHoldBar, FillsInHalfASecondAndDrainsInAThird) {
+    float w = 0;
+    for (int i = 0; i < 14; ++i) w = UpgradeHoldBar::Step(w, true, 1.0f / 30);
+    EXPECT_LT(w, UpgradeHoldBar::kFull);
+    w = UpgradeHoldBar::Step(w, true, 1.0f / 30);
+    EXPECT_FLOAT_EQ(w, UpgradeHoldBar::kFull);
+    EXPECT_FLOAT_EQ(UpgradeHoldBar::Step(w, true, 1.0f), UpgradeHoldBar::kFull);
+    for (int i = 0; i < 9; ++i) w = UpgradeHoldBar::Step(w, false, 1.0f / 30);
+    EXPECT_GT(w, 0);
+    EXPECT_FLOAT_EQ(UpgradeHoldBar::Step(w, false, 1.0f / 30), 0);
+}
+
+TEST_F(TvScreens, HoldingConfirmRaisesTheCardForItsPriceAndTheSaveAndArmyKeepIt) {
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    // The owned card leads its group and takes the focus first.
+    ASSERT_NE(screen->CurrentCard(), nullptr);
+    EXPECT_EQ(screen->CurrentCard()->CardId(), "Card.Swordsman");
+    ASSERT_TRUE(screen->UpgradePanel()->CanUpgrade());
+
+    const int gold = Gold();
+    const int copies = Card("Card.Swordsman")->Qty;
+    CardUpgradeData* next = screen->CurrentCard()->Data()->GetNextLevelData();
+    ASSERT_NE(next, nullptr);
+
+    // Let go early: the bar drains and nothing is spent.
+    Hold(Key::Enter, 0.3);
+    EXPECT_EQ(Card("Card.Swordsman")->Lvl, 1);
+    Frames(12);
+    EXPECT_FLOAT_EQ(screen->BarWidth(), 0);
+
+    Hold(Key::Enter, 0.55);
+    EXPECT_EQ(Card("Card.Swordsman")->Lvl, 2);
+    EXPECT_EQ(Card("Card.Swordsman")->Qty, copies - next->CardReq);
+    EXPECT_EQ(Gold(), gold - next->GoldCost);
+    EXPECT_EQ(screen->CurrentCard()->Level(), 2);
+    // The army that the next battle is built from fields the card at its new level.
+    EXPECT_EQ(Player::GetData<ArmyData_Server>("Army.Attack.1")->Infantry()->Level(), 2);
+
+    Restart();
+    EXPECT_EQ(Card("Card.Swordsman")->Lvl, 2);
+    EXPECT_EQ(Card("Card.Swordsman")->Qty, copies - next->CardReq);
+    EXPECT_EQ(Gold(), gold - next->GoldCost);
+    EXPECT_EQ(Player::GetData<ArmyData_Server>("Army.Attack.1")->Infantry()->Level(), 2);
+}
+
+TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    Popup_UpgradeCard_TvBox* panel = screen->UpgradePanel();
+
+    Player::Default()->Profile()->gold = 0;
+    panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
+    EXPECT_TRUE(panel->EnoughCard());
+    EXPECT_FALSE(panel->EnoughGold());
+    EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_TRUE(panel->txtNotEnoughGold->ActiveSelf());
+    EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
+    Hold(Key::Enter, 0.6);
+    EXPECT_FLOAT_EQ(screen->BarWidth(), 0);
+    EXPECT_EQ(Card("Card.Swordsman")->Lvl, 1);
+
+    Player::Default()->Profile()->gold = 100000;
+    Card("Card.Swordsman")->Qty = 0;
+    panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
+    EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_TRUE(panel->txtNotEnoughCard->GetObject()->ActiveSelf());
+    EXPECT_FALSE(panel->txtNotEnoughGold->ActiveSelf());
+
+    // A card the player does not own: greyed, no price, whatever came before.
+    Card("Card.Swordsman")->Qty = 50;
+    panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
+    ASSERT_TRUE(panel->CanUpgrade());
+    panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
+    EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_FALSE(panel->txtUpgradePrice->GetObject()->ActiveSelf());
+    EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
+    panel->UpgradeCard();
+    EXPECT_EQ(Gold(), 100000);
+}
+
+TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
+    // A control of the town behind the screen, in the root layer.
+    Object* building = world->CreateUnbuilt("Building");
+    auto* town = building->AddComponent<DpadInput::DpadItem_Button>();
+    world->FinishBuilding(building);
+    Frames(2);
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    EXPECT_FALSE(town->Enabled()) << "the town's controls leave the layer while the screen is open";
+    EXPECT_EQ(std::count(keys->disableKeys.begin(), keys->disableKeys.end(), DpadInput::DpadKey::Left), 1);
+
+    Press(Key::Left);  // already on the first group: it stays, on its first card
+    EXPECT_EQ(screen->CurrentGroup(), 0);
+    EXPECT_EQ(screen->CurrentCard()->CardId(), "Card.Swordsman");
+    for (int i = 0; i < 6; ++i) Press(Key::Right);
+    EXPECT_EQ(screen->CurrentGroup(), 4);
+    EXPECT_EQ(screen->CurrentCard()->Data()->charType, CharType::Advisor);
+
+    screen->SetLockNavigation(true);
+    Press(Key::Left);
+    EXPECT_EQ(screen->CurrentGroup(), 4);
+    screen->SetLockNavigation(false);
+
+    // The same deck again loads nothing new.
+    const size_t made = screen->AllCards().size();
+    EXPECT_FALSE(screen->SelectDeck("Army.Attack.1"));
+    EXPECT_EQ(screen->AllCards().size(), made);
+
+    screen->Close();
+    Frames(2);
+    EXPECT_TRUE(keys->disableKeys.empty());
+    EXPECT_TRUE(town->Enabled());
+}
+
+TEST_F(TvScreens, AnEmptyGroupAndAMissingBackButtonDoNotStopTheScreen) {
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->cardFullTroopRef = {};  // no card can be made for the troop groups
+    screen->Show(true, nullptr);
+    Frames(3);
+    Press(Key::Right);
+    Press(Key::Right);
+    Press(Key::Right);
+    ASSERT_NE(screen->CurrentCard(), nullptr);
+    EXPECT_EQ(screen->CurrentCard()->Data()->charType, CharType::General);
+    screen->UpgradePanel()->ShowWithCardInfo("Card.Caldor", true, -1, false, nullptr);
+    Player::Default()->Profile()->gold = 100000;
+    Card("Card.Caldor")->Qty = 100;
+    screen->RefreshUpgradePopup(screen->CurrentCard());
+    ASSERT_TRUE(screen->UpgradePanel()->CanUpgrade());
+    screen->UpgrageTheCard();  // no back button in this scene
+    EXPECT_EQ(Card("Card.Caldor")->Lvl, 2);
+}
+
+TEST_F(TvScreens, HoldingConfirmRaisesTheTechnologyForItsPriceAndARestartKeepsIt) {
+    Player::Default()->Profile()->gold = 1000;
+    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Frames(3);
+    ASSERT_FALSE(screen->ItemUIs().empty());
+    ResearchItemUI* cell = screen->CurrentItem();
+    ASSERT_NE(cell, nullptr);
+    const std::string techId = cell->TechId();
+    EXPECT_EQ(Player::GetData<TechProgressData>(techId), nullptr);
+    Popup_UpgradeItem_TvBox* panel = screen->UpgradePanel();
+    ASSERT_TRUE(panel->CanUpgrade());
+    const int cost = cell->UpgradeAsset()->Cost;
+    // The price shows for every technology that still has a level to go.
+    EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
+
+    Hold(Key::Enter, 0.55);
+    ASSERT_NE(Player::GetData<TechProgressData>(techId), nullptr);
+    EXPECT_EQ(Player::GetData<TechProgressData>(techId)->Level, 1);
+    EXPECT_EQ(Gold(), 1000 - cost);
+    EXPECT_EQ(cell->CurrentLevel(), 1);
+
+    Restart();
+    ASSERT_NE(Player::GetData<TechProgressData>(techId), nullptr);
+    EXPECT_EQ(Player::GetData<TechProgressData>(techId)->Level, 1);
+    EXPECT_EQ(Gold(), 1000 - cost);
+    // The research that battles read has the raised level.
+    std::vector<TechModel*> models = DataManagement::Instance()->GetResearchManager()->Player_GetTechModels({techId});
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->Level(), 1);
+    EXPECT_GT(models[0]->Value(), 1.0f);
+}
+
+TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
+    Player::Default()->Profile()->gold = 100000;
+    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Frames(3);
+    ResearchItemUI* cell = screen->CurrentItem();
+    ASSERT_NE(cell, nullptr);
+    auto record = std::make_shared<TechProgressData>();
+    record->Level = 1;
+    Player::Default()->Data().Set(cell->TechId(), record);
+    cell->RefreshData();
+    screen->RefreshPopupUpgrade(cell);
+    Popup_UpgradeItem_TvBox* panel = screen->UpgradePanel();
+    EXPECT_FALSE(panel->EnoughLevel());  // level 2 needs a player of level 2
+    EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_TRUE(panel->txtLvlRequire->GetObject()->ActiveSelf());
+    Hold(Key::Enter, 0.6);
+    EXPECT_EQ(Player::GetData<TechProgressData>(cell->TechId())->Level, 1);
+    EXPECT_EQ(Gold(), 100000);
+
+    record->Level = cell->MaxLevel();
+    cell->RefreshData();
+    screen->RefreshPopupUpgrade(cell);
+    EXPECT_TRUE(cell->isFullIUpgrade());
+    EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_FALSE(panel->txtPrice->GetObject()->ActiveSelf());
+    // The next one focused shows its price again.
+    ResearchItemUI* other = screen->ItemUIs()[1].Get();
+    screen->RefreshPopupUpgrade(other);
+    EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
+}
+
+}  // namespace

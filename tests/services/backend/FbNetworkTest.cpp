@@ -1,0 +1,278 @@
+// The back end's request sender against a real server on 127.0.0.1: what it
+// posts, and how every kind of failure reaches the listener.
+#include "services/backend/FbNetwork.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "../../engine/util/TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "foundation/json/JsonReader.h"
+#include "services/platform/OnlineSettings.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// /execute_dev answers "ok:" + the body; /fail/execute_dev is a 500;
+// /slow/execute_dev answers only when released (or after ten seconds).
+class BackendServer {
+public:
+    httplib::Server server;
+    std::atomic<bool> release{false};
+    std::mutex mutex;
+    std::string path, contentType, body, method;
+    httplib::Headers headers;
+    int requests = 0;
+
+    BackendServer() {
+        auto record = [this](const httplib::Request& req) {
+            std::lock_guard lock(mutex);
+            ++requests;
+            path = req.path;
+            method = req.method;
+            body = req.body;
+            headers = req.headers;
+            contentType = req.get_header_value("Content-Type");
+        };
+        server.Post("/execute_dev", [record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content("ok:" + req.body, "application/json");
+        });
+        server.Post("/fail/execute_dev", [record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.status = 500;
+            res.set_content("{\"error\":\"boom\"}", "application/json");
+        });
+        server.Post("/slow/execute_dev", [this, record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            auto end = std::chrono::steady_clock::now() + 10s;
+            while (!release && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+            res.set_content("late", "text/plain");
+        });
+        server.set_keep_alive_max_count(1);
+        _port = server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~BackendServer() {
+        release = true;
+        server.stop();
+        _thread.join();
+    }
+    std::string Host(const std::string& prefix = "") const {
+        return "http://127.0.0.1:" + std::to_string(_port) + prefix;
+    }
+
+private:
+    int _port = 0;
+    std::thread _thread;
+};
+
+// Answers a request with the start of a response and hangs up.
+class DroppingPeer {
+public:
+    DroppingPeer() {
+        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(_fd, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        _port = ntohs(addr.sin_port);
+        _thread = std::thread([this] {
+            int c = ::accept(_fd, nullptr, nullptr);
+            if (c < 0) return;
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, size_t(n));
+            }
+            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort";
+            (void)::send(c, reply, sizeof reply - 1, MSG_NOSIGNAL);
+            ::shutdown(c, SHUT_RDWR);
+            ::close(c);
+        });
+    }
+    ~DroppingPeer() {
+        ::shutdown(_fd, SHUT_RDWR);
+        _thread.join();
+        ::close(_fd);
+    }
+    std::string Host() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+struct FbNetworkTest : ::testing::Test {
+    testing_support::TempDir dir;
+    std::unique_ptr<engine::Prefs> prefs;
+    std::unique_ptr<engine::World> world;
+    FbNetwork* sender = nullptr;
+    std::vector<std::pair<int64_t, FbNetwork::Response>> answers;
+
+    void SetUp() override {
+        engine::log::ResetFaults();
+        prefs = std::make_unique<engine::Prefs>(dir.path());
+        engine::Application::Install(prefs.get(), nullptr);
+        world = std::make_unique<engine::World>();
+        world->BeforeUpdate.Add([] { engine::Application::Web().Poll(); });
+        sender = world->CreateObject("Backend")->AddComponent<FbNetwork>();
+    }
+    void TearDown() override {
+        world.reset();
+        engine::Application::Install(nullptr, nullptr);
+        EXPECT_EQ(engine::log::FaultCount(), 0);
+    }
+    void SetHost(const std::string& host) { prefs->SetString(Services::OnlineSettings::Key("BACKEND_HOST"), host); }
+    FbNetwork::Listener Keep() {
+        return [this](const FbNetwork::Response& r) { answers.emplace_back(world->FrameCount(), r); };
+    }
+    void Frame() {
+        world->Step(1.0 / 30);
+        std::this_thread::sleep_for(1ms);
+    }
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000 && !done(); ++i) Frame();
+        return done();
+    }
+};
+
+}  // namespace
+
+TEST_F(FbNetworkTest, PostsTheCommandAndArgumentsAsJsonAndHandsBackTheBody) {
+    BackendServer server;
+    SetHost(server.Host());
+    EXPECT_EQ(FbNetwork::ExecuteCommand(), server.Host() + "/execute_dev");
+
+    FbNetwork::Arguments data;
+    data["Target"] = Qirv::Json::JsonNode::Of("Slot.Loot.2");
+    data["Qty"] = Qirv::Json::JsonNode::Of(3);
+    data["Command"] = Qirv::Json::JsonNode::Of("Old.Name");
+    const int64_t sentOn = world->FrameCount();
+    FbNetwork::Execute("Open.Chest", data, Keep());
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+
+    const std::string expected = R"({"Target":"Slot.Loot.2","Qty":3,"Command":"Open.Chest"})";
+    {
+        std::lock_guard lock(server.mutex);
+        EXPECT_EQ(server.method, "POST");
+        EXPECT_EQ(server.path, "/execute_dev");
+        EXPECT_EQ(server.contentType, "application/json");
+        EXPECT_EQ(server.body, expected) << "an existing Command is overwritten in its place";
+        // Only the transport's own headers besides the content type.
+        for (const auto& [name, value] : server.headers) {
+            const bool known = name == "Content-Type" || name == "Content-Length" || name == "Host" ||
+                               name == "Accept" || name == "REMOTE_ADDR" || name == "REMOTE_PORT" ||
+                               name == "LOCAL_ADDR" || name == "LOCAL_PORT" || name == "Accept-Encoding";
+            EXPECT_TRUE(known) << "unexpected header " << name << ": " << value;
+        }
+    }
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_GT(answers[0].first, sentOn);
+    EXPECT_EQ(answers[0].second, FbNetwork::Response("ok:" + expected));
+    // The caller's arguments now hold the command.
+    ASSERT_NE(data.find("Command"), nullptr);
+    EXPECT_EQ((*data.find("Command"))->Text(), "Open.Chest");
+}
+
+TEST_F(FbNetworkTest, AnEmptyArgumentSetSendsOnlyTheCommandAndNoListenerIsFine) {
+    BackendServer server;
+    SetHost(server.Host() + "/");  // a trailing slash on the host is not doubled
+    FbNetwork::Arguments data;
+    sender->Send("Ping", data, nullptr);
+    ASSERT_TRUE(FramesUntil([&] {
+        std::lock_guard lock(server.mutex);
+        return server.requests == 1;
+    }));
+    for (int i = 0; i < 10; ++i) Frame();
+    std::lock_guard lock(server.mutex);
+    EXPECT_EQ(server.path, "/execute_dev");
+    EXPECT_EQ(server.body, R"({"Command":"Ping"})");
+}
+
+TEST_F(FbNetworkTest, EveryFailureReachesTheListenerAsNoAnswer) {
+    BackendServer server;
+    DroppingPeer dropping;
+    struct Case {
+        const char* what;
+        std::string host;
+    };
+    const Case cases[] = {
+        {"error status", server.Host("/fail")},
+        {"dropped connection", dropping.Host()},
+        {"time-out", server.Host("/slow")},
+    };
+    sender->requestTimeout = 0.3f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.clear();
+        SetHost(c.host);
+        FbNetwork::Arguments data;
+        sender->Send("Claim", data, Keep());
+        ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers[0].second, std::nullopt);
+    }
+}
+
+TEST_F(FbNetworkTest, WithoutAHostNothingIsSentAndTheFailureComesOnALaterFrame) {
+    BackendServer server;
+    SetHost("");
+    EXPECT_EQ(FbNetwork::ExecuteCommand(), "");
+    FbNetwork::Arguments data;
+    const int64_t sentOn = world->FrameCount();
+    sender->Send("Claim", data, Keep());
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(engine::Application::Web().Pending(), 0u);
+    Frame();
+    Frame();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_GT(answers[0].first, sentOn);
+    EXPECT_EQ(answers[0].second, std::nullopt);
+    std::lock_guard lock(server.mutex);
+    EXPECT_EQ(server.requests, 0);
+}
+
+TEST_F(FbNetworkTest, ALaterSenderGivesWayToTheFirst) {
+    EXPECT_EQ(FbNetwork::Instance(), sender);
+    engine::Object* second = world->CreateObject("Backend 2");
+    engine::Ref<engine::Object> secondRef(second);
+    second->AddComponent<FbNetwork>();
+    Frame();
+    EXPECT_EQ(FbNetwork::Instance(), sender);
+    EXPECT_FALSE(secondRef);
+}
+
+TEST(AccountInfo, WritesItsFourMembersWithTheLevelAsText) {
+    AccountInfo info;
+    info._level = 12;
+    info._editorAccount = "editor";
+    info._displayName = "Shown";
+    EXPECT_EQ(info.ToString(), R"({"Account":"","Username":"","Level":"12","ServerId":""})");
+    info._googleAccount = "g-1";
+    info._lastServerId = "S2";
+    EXPECT_EQ(info.Account(), "g-1");
+    EXPECT_EQ(Qirv::Json::JsonReader(info.ToString()).GetString("ServerId"), "S2");
+}
