@@ -16,6 +16,8 @@
 #include "navigation/DpadIndicator.h"
 #include "navigation/DpadManager.h"
 #include "navigation/KeyInput.h"
+#include "navigation/tvbox/Popup_ManageCard_TvBox.h"
+#include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "scenes/Popup.h"
 #include "scenes/city/CityController.h"
@@ -30,6 +32,8 @@ constexpr double kPoll = 0.1;
 constexpr float kBobDepth = 14;
 // The half size, in canvas units, of a world object the arrow points at.
 constexpr float kWorldTargetHalf = 60;
+// How long step 10 gives the card manager to come up after its button.
+constexpr double kManagerPatience = 2.0;
 
 std::string TutorialMark() {
     Player* player = Player::Default();
@@ -124,6 +128,7 @@ engine::Transform* TutorialCanvas::Arrow() const {
 
 void TutorialCanvas::ArrowTo(glm::vec2 anchored, std::string target) {
     _target = std::move(target);
+    _targetObject = {};
     _bob = 0;
     if (engine::Transform* t = Arrow()) t->SetAnchoredPosition(anchored);
     FollowTarget();
@@ -138,17 +143,22 @@ void TutorialCanvas::ArrowScale(float scale) {
 }
 
 bool TutorialCanvas::ArrowUnder(const std::string& name) {
+    return ArrowUnder(engine::World::Current().Find(name));
+}
+
+bool TutorialCanvas::ArrowUnder(engine::Object* parent) {
     engine::Transform* t = Arrow();
-    engine::Object* parent = engine::World::Current().Find(name);
-    if (!t || !parent) return false;
+    if (!t || !parent || parent->IsDestroying()) return false;
     t->SetParent(parent->GetTransform(), false);
     return true;
 }
 
 void TutorialCanvas::FollowTarget() {
     engine::Transform* t = Arrow();
-    if (!t || _target.empty()) return;
-    engine::Object* target = engine::World::Current().Find(_target);
+    if (!t) return;
+    engine::Object* target = _targetObject.Get();
+    if (target && (target->IsDestroying() || !target->ActiveInHierarchy())) return;
+    if (!target && !_target.empty()) target = engine::World::Current().Find(_target);
     if (!target) return;
     float unit = t->LossyScale().y;
     engine::Rect r;
@@ -198,13 +208,25 @@ void TutorialCanvas::RestoreBackKey() {
 }
 
 void TutorialCanvas::LockCardManager(bool locked) {
-    // The television-box card manager keeps its groups still while locked.
-    (void)locked;
+    // While locked, Left and Right no longer switch the manager's groups; the
+    // hold to upgrade still works.
+    if (Popup_ManageCard_TvBox* manager = Popup_ManageCard_TvBox::Default()) manager->SetLockNavigation(locked);
+}
+
+engine::Object* TutorialCanvas::OpenCardManagerUpgrade() {
+    // The card panel's own Upgrade button: the cards carry markers of the
+    // same name, so it is looked up by its place in the panel.
+    Popup_ManageCard_TvBox* manager = Popup_ManageCard_TvBox::Default();
+    if (!manager || !manager->GetObject()->ActiveInHierarchy()) return nullptr;
+    Popup_UpgradeCard_TvBox* panel = manager->UpgradePanel();
+    engine::Object* button = panel ? panel->GetObject()->Find("Hold/Upgrade") : nullptr;
+    return button && button->ActiveInHierarchy() ? button : nullptr;
 }
 
 void TutorialCanvas::Finish() {
     _step = -1;
     _target.clear();
+    _targetObject = {};
     if (engine::Object* a = arrow.Get(); a && !a->IsDestroying()) a->SetActive(false);
 }
 
@@ -271,11 +293,17 @@ engine::Routine TutorialCanvas::RunTutorial() {
     co_await WaitForButton("btnCardManager");
 
     _step = 10;  // the card manager: upgrade a card
-    co_await engine::NextFrame();
-    ArrowUnder("Upgrade");
+    engine::Object* upgrade = nullptr;
+    for (double waited = 0; !(upgrade = OpenCardManagerUpgrade()) && waited < kManagerPatience; waited += kPoll)
+        co_await engine::WaitSeconds(kPoll);
+    if (!upgrade) upgrade = engine::World::Current().Find("Upgrade");
+    ArrowUnder(upgrade);
     ArrowScale(0.5f);
-    ArrowTo({82, 0}, "Upgrade");
+    ArrowTo({82, 0});
+    _targetObject = engine::Ref<engine::Object>(upgrade);
+    FollowTarget();
     LockCardManager(true);
+    // Back would close the manager while the gate holds its close shut.
     DropBackKey();
     co_await WaitForButton("btnUpgrade");
 

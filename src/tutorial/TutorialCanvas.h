@@ -95,6 +95,9 @@ private:
     /// Re-parents the arrow under the active object `name`, keeping its local
     /// values; false (and the arrow stays where it is) when there is none.
     bool ArrowUnder(const std::string& name);
+    bool ArrowUnder(engine::Object* parent);
+    /// The open card manager's Upgrade button, or null.
+    static engine::Object* OpenCardManagerUpgrade();
     void FollowTarget();
     static void HideFocusIndicator();
     /// Drops the back key on the running scene's key input (once per input).
@@ -107,6 +110,7 @@ private:
     int _step = 0;
     bool _duplicate = false;
     std::string _target;
+    engine::Ref<engine::Object> _targetObject;
     double _bob = 0;
     engine::Ref<DpadInput::KeyInput> _backDroppedOn;
     static inline engine::Ref<TutorialCanvas> _default;
