@@ -40,6 +40,7 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
 
@@ -68,6 +69,7 @@ void RegisterTypes() {
     Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
     RegisterDeveloperTypes();
+    RegisterTutorialTypes();
     // The showcase screen ships with the game, for developers to open.
     vellmark::dev::RegisterShowcaseTypes();
 }

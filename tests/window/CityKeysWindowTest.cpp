@@ -1,6 +1,7 @@
-// The whole route by keys alone, in the window program on a real X server:
-// New Game, the city, settings, mute, Persian, back to the loading screen,
-// Continue, and quit. What each step did is read back from the stored
+// The whole route by keys alone, in the window program on a real X server,
+// for a player past the first-time walkthrough: Continue, the city,
+// settings, mute, Persian, back to the loading screen, Continue again, and
+// quit. What each step did is read back from the stored
 // preferences, which the game writes at the end of every frame; the last
 // step must end the program by itself.
 
@@ -14,14 +15,14 @@ class CityKeysWindow : public GameWindow {
 protected:
     void SetUp() override {
         if (std::string why = MissingTools(false); !why.empty()) GTEST_SKIP() << why;
-        Launch("city-keys");
+        Launch("city-keys", {}, VELLMARK_JOURNEYS "/city/save/preferences.json");
         std::this_thread::sleep_for(1500ms);  // the cover opens over the first screen
     }
 };
 
-TEST_F(CityKeysWindow, NewGameSettingsContinueAndQuit) {
-    Keys({"Return"}, 2500ms);  // New Game: the cover closes, the city loads
-    ASSERT_TRUE(Stored("\"DefaultPlayer\"")) << "New Game stored no save";
+TEST_F(CityKeysWindow, ContinueSettingsContinueAndQuit) {
+    Keys({"Return"}, 2500ms);  // Continue: the cover closes, the city loads
+    ASSERT_TRUE(Stored("\"DefaultPlayer\"")) << "the save is gone";
     // From the campaign button to the gear; the music switch has the focus.
     Keys({"Right", "Right", "Return", "Return"});
     EXPECT_TRUE(Stored("\"key_bgm_mute\": 1")) << "Enter on the music switch did not mute";

@@ -75,10 +75,14 @@ inline std::string MissingTools(bool needsImport) {
 class GameWindow : public ::testing::Test {
 protected:
     /// Starts the window program at 1280x720 with `args` and a fresh data
-    /// folder named after `tag`, and gives its window the keyboard.
-    void Launch(const std::string& tag, std::vector<std::string> args = {}) {
+    /// folder named after `tag` (holding a copy of `save` when one is given),
+    /// and gives its window the keyboard.
+    void Launch(const std::string& tag, std::vector<std::string> args = {}, const std::filesystem::path& save = {}) {
         dataDir = std::filesystem::temp_directory_path() / ("vellmark-" + tag + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
+        if (!save.empty())
+            std::filesystem::copy_file(save, dataDir / "preferences.json",
+                                       std::filesystem::copy_options::overwrite_existing);
         std::vector<std::string> all = {VELLMARK_BIN, "--size", "1280x720", "--data-dir", dataDir.string()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;

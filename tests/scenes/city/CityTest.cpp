@@ -53,6 +53,16 @@ CityCloudAnimation* Cloud(engine::World& world, std::string_view name) {
     return nullptr;
 }
 
+/// The tutorial's overlay lives in a higher layer; the city's scene names
+/// it, so these tests give the name a plain stand-in.
+struct OverlayStandIn : engine::Component {
+    static void Describe(engine::Fields<OverlayStandIn>& f) {
+        f.Base<engine::Component>().Name("TutorialCanvas");
+        f.Add("arrow", &OverlayStandIn::arrow);
+    }
+    engine::Ref<engine::Object> arrow;
+};
+
 struct City : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
@@ -62,6 +72,7 @@ struct City : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCityTypes();
+        engine::Register<OverlayStandIn>();
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
