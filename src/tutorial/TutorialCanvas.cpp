@@ -142,9 +142,7 @@ void TutorialCanvas::ArrowScale(float scale) {
     if (engine::Transform* t = Arrow()) t->SetLocalScale(glm::vec3(scale));
 }
 
-bool TutorialCanvas::ArrowUnder(const std::string& name) {
-    return ArrowUnder(engine::World::Current().Find(name));
-}
+bool TutorialCanvas::ArrowUnder(const std::string& name) { return ArrowUnder(engine::World::Current().Find(name)); }
 
 bool TutorialCanvas::ArrowUnder(engine::Object* parent) {
     engine::Transform* t = Arrow();

@@ -58,7 +58,8 @@ void DeckPreview::Open(bool attack) {
     Popup_ManageCard::Open(attack, [self](const std::string& deckId, std::shared_ptr<ArmyData_Server> army) {
         if (!self || !self->txtResult || !army) return;
         std::string text = deckId + ":";
-        for (ICharData* slot : {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
+        for (ICharData* slot :
+             {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
             text += " " + (slot ? slot->CharId() : std::string("-"));
         self->txtResult->SetText(text);
     });

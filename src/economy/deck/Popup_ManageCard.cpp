@@ -14,9 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/localization/LocalBehaviour.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
-#include "foundation/localization/LocalBehaviour.h"
 #include "scenes/PopupResult.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
 
@@ -85,8 +85,10 @@ void Popup_ManageCard::Show(bool isAttackMode, Callback callback) {
     if (!_imgDecks.empty() && _imgDecks[0])
         if (auto* label = _imgDecks[0]->GetObject()->GetComponentInChildren<Qirv::Localization::LocalBehaviour>(true))
             label->SetPhraseName(isAttackMode ? "deck.tab_1" : "deck.tab_defence");
-    if (isAttackMode) OnDeck1_Selected();
-    else OnDeck1_DefSelected();
+    if (isAttackMode)
+        OnDeck1_Selected();
+    else
+        OnDeck1_DefSelected();
     StartRoutine(FocusFirstSlot());
 }
 
@@ -217,10 +219,14 @@ int Popup_ManageCard::GetGroupIndex(CharType charType, CharClass charClass) {
 
 int Popup_ManageCard::TopLevel(CardRarity rarity) {
     switch (rarity) {
-        case CardRarity::Rare: return 11;
-        case CardRarity::Epic: return 8;
-        case CardRarity::Legendary: return 4;
-        default: return 13;
+        case CardRarity::Rare:
+            return 11;
+        case CardRarity::Epic:
+            return 8;
+        case CardRarity::Legendary:
+            return 4;
+        default:
+            return 13;
     }
 }
 

@@ -81,7 +81,8 @@ void Popup_UpgradeCard::ShowWithCardInfo(const std::string& cardId, bool canUpgr
     // level's row is offered nothing, whatever the opener asked.
     CardAtributeAsset* attributes = CardAtributeAsset::Load(cardId);
     CardUpgradeData* next = canUpgrade ? model->GetNextLevelData() : nullptr;
-    if (canUpgrade && !next) engine::log::Warn("deck", "the card '{}' has no upgrade row after level {}", cardId, level);
+    if (canUpgrade && !next)
+        engine::log::Warn("deck", "the card '{}' has no upgrade row after level {}", cardId, level);
     _canUpgrade = next != nullptr;
     ClearRows();
     if (next) {
@@ -126,8 +127,8 @@ void Popup_UpgradeCard::ShowWithCardInfo(const std::string& cardId, bool canUpgr
 
 void Popup_UpgradeCard::SetupLabel(CardDisplayModel& data) {
     if (auto* title = txtTitle ? txtTitle->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>() : nullptr)
-        title->SetParams({Qirv::Localization::Translator::Default().GetTranslation(data.name),
-                          std::to_string(data.level)});
+        title->SetParams(
+            {Qirv::Localization::Translator::Default().GetTranslation(data.name), std::to_string(data.level)});
     if (txtDesc) txtDesc->SetPhraseName(data.desc);
     static const char* rarityNames[] = {"Common", "Rare", "Epic", "Legendary"};
     int r = int(data.rarity);
@@ -138,11 +139,16 @@ void Popup_UpgradeCard::SetupLabel(CardDisplayModel& data) {
         }
     }
     if (!txtType) return;
-    if (data.charType == CharType::Advisor) txtType->SetPhraseName("troop.advisor");
-    else if (data.charType == CharType::General) txtType->SetPhraseName("troop.general");
-    else if (data.charClass == CharClass::Inf) txtType->SetPhraseName("troop.infantry");
-    else if (data.charClass == CharClass::Skr) txtType->SetPhraseName("troop.archer");
-    else if (data.charClass == CharClass::Cav) txtType->SetPhraseName("troop.cavalry");
+    if (data.charType == CharType::Advisor)
+        txtType->SetPhraseName("troop.advisor");
+    else if (data.charType == CharType::General)
+        txtType->SetPhraseName("troop.general");
+    else if (data.charClass == CharClass::Inf)
+        txtType->SetPhraseName("troop.infantry");
+    else if (data.charClass == CharClass::Skr)
+        txtType->SetPhraseName("troop.archer");
+    else if (data.charClass == CharClass::Cav)
+        txtType->SetPhraseName("troop.cavalry");
 }
 
 void Popup_UpgradeCard::OnUpgradeClicked() {

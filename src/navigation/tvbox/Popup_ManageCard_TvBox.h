@@ -11,22 +11,22 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/army/CharEnums.h"
+#include "economy/cards/CardDisplay.h"
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
-#include "economy/cards/CardDisplay.h"
 #include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
 #include "navigation/tvbox/RootFocusHold.h"
 #include "scenes/Popup.h"
+#include "scenes/hud/HudScreens.h"
 #include "scenes/widgets/BottomBar.h"
 #include "scenes/widgets/Buttons.h"
-#include "scenes/hud/HudScreens.h"
 
 class ArmyData_Server;
 

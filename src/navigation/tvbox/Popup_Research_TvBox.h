@@ -17,8 +17,8 @@
 #include "scenes/hud/HudScreens.h"
 #include "scenes/widgets/Buttons.h"
 
-#include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
 #include "economy/research/ResearchItemUI.h"
+#include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
 class ResearchManager;
 
 class Popup_Research_TvBox : public Popup, public IHudScreen, public IUpgradeCardScreen {

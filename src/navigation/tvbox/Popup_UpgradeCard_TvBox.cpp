@@ -2,9 +2,9 @@
 
 #include "data/army/ArmyData_Server.h"
 #include "data/army/GameUtils_Armies.h"
-#include "data/catalogue/KEYS.h"
 #include "data/assets/CardAttributes.h"
 #include "data/assets/LookAssets.h"
+#include "data/catalogue/KEYS.h"
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
 #include "economy/cards/Attributes.h"
@@ -20,10 +20,14 @@ void SetShown(engine::Object* object, bool shown) {
 
 const char* RarityPhraseAsset(CardRarity rarity) {
     switch (rarity) {
-        case CardRarity::Common: return "Rarity.Common.Troop";
-        case CardRarity::Rare: return "Rarity.Rare.Troop";
-        case CardRarity::Epic: return "Rarity.Epic.Troop";
-        case CardRarity::Legendary: return "Rarity.Legendary.Troop";
+        case CardRarity::Common:
+            return "Rarity.Common.Troop";
+        case CardRarity::Rare:
+            return "Rarity.Rare.Troop";
+        case CardRarity::Epic:
+            return "Rarity.Epic.Troop";
+        case CardRarity::Legendary:
+            return "Rarity.Legendary.Troop";
     }
     return nullptr;
 }
@@ -33,10 +37,14 @@ const char* TypePhrase(CharType type, CharClass charClass) {
     if (type == CharType::General) return "troop.general";
     if (type != CharType::Troop) return nullptr;
     switch (charClass) {
-        case CharClass::Inf: return "troop.infantry";
-        case CharClass::Skr: return "troop.archer";
-        case CharClass::Cav: return "troop.cavalry";
-        default: return nullptr;
+        case CharClass::Inf:
+            return "troop.infantry";
+        case CharClass::Skr:
+            return "troop.archer";
+        case CharClass::Cav:
+            return "troop.cavalry";
+        default:
+            return nullptr;
     }
 }
 
@@ -47,7 +55,8 @@ void RaiseInArmies(const std::string& charId, int level) {
     for (const char* key : {KEYS::ARMY.ATK_1, KEYS::ARMY.ATK_2, KEYS::ARMY.ATK_3, KEYS::ARMY.DEF}) {
         auto army = Player::GetData<ArmyData_Server>(key);
         if (!army) continue;
-        for (ICharData* slot : {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
+        for (ICharData* slot :
+             {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
             if (slot && !slot->IsEmpty() && slot->CharId() == charId) slot->SetLevel(level);
     }
 }
@@ -80,10 +89,14 @@ void Popup_UpgradeCard_TvBox::Describe(engine::Fields<Popup_UpgradeCard_TvBox>& 
 
 int Popup_UpgradeCard_TvBox::MaxLevel(CardRarity rarity) {
     switch (rarity) {
-        case CardRarity::Rare: return 11;
-        case CardRarity::Epic: return 8;
-        case CardRarity::Legendary: return 4;
-        default: return 13;
+        case CardRarity::Rare:
+            return 11;
+        case CardRarity::Epic:
+            return 8;
+        case CardRarity::Legendary:
+            return 4;
+        default:
+            return 13;
     }
 }
 

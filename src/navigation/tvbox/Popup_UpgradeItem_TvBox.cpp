@@ -100,8 +100,7 @@ void Popup_UpgradeItem_TvBox::Show() {
         }
     }
     _canUpgrade = _enoughLevel && _enoughGold;
-    if (txtPrice && txtPrice->RichText())
-        txtPrice->RichText()->SetColor(_enoughGold ? priceColor : priceShortColor);
+    if (txtPrice && txtPrice->RichText()) txtPrice->RichText()->SetColor(_enoughGold ? priceColor : priceShortColor);
 }
 
 void Popup_UpgradeItem_TvBox::UpgradeCard() {

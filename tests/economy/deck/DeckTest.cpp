@@ -28,9 +28,10 @@ class Deck : public CardsTest {
 protected:
     void SetUp() override {
         extraFiles = {
-            {"CardUpgradeData_Container.yaml", "type: CardUpgradeData_Container\nData:\n"
-                                               "  Card.Rare.2: {CardReq: 2, GoldCost: 100, ExpGain: 5}\n"
-                                               "  Card.Common.13: {CardReq: 50, GoldCost: 900, ExpGain: 40}\n"},
+            {"CardUpgradeData_Container.yaml",
+             "type: CardUpgradeData_Container\nData:\n"
+             "  Card.Rare.2: {CardReq: 2, GoldCost: 100, ExpGain: 5}\n"
+             "  Card.Common.13: {CardReq: 50, GoldCost: 900, ExpGain: 40}\n"},
             {"bundles/card/Attribute.Card.Bowman.yaml",
              "type: CardAtributeAsset\nattributes:\n  - {formatId: Health}\n  - {formatId: Percent}\n"},
         };
@@ -55,7 +56,7 @@ children:
   Row0: {components: {StatsUpgrade: {}}}
   Row1: {components: {StatsUpgrade: {}}}
 )",
-             "Test/Upgrading");
+                            "Test/Upgrading");
         upgradeRef = Tmpl(R"(
 components:
   Popup_UpgradeCard:
@@ -124,12 +125,12 @@ TEST_F(Deck, ADeckFillsItsSlotsAndListsTheRestOwnedFirst) {
     m->Show(true, [&](const std::string& id, std::shared_ptr<ArmyData_Server> a) { handed.emplace_back(id, a); });
     EXPECT_EQ(m->CurrentDeckId(), "Army.Attack.1");
     EXPECT_EQ(m->Slot(0)->CardId(), "Card.Pikeman");
-    EXPECT_EQ(m->Slot(1)->Data(), nullptr);                   // an empty slot is hidden
-    EXPECT_EQ(m->Slot(5)->Data(), nullptr);                   // the sixth slot is always empty
-    EXPECT_TRUE(m->GroupCards(0).empty());                    // the equipped card is not listed again
+    EXPECT_EQ(m->Slot(1)->Data(), nullptr);  // an empty slot is hidden
+    EXPECT_EQ(m->Slot(5)->Data(), nullptr);  // the sixth slot is always empty
+    EXPECT_TRUE(m->GroupCards(0).empty());   // the equipped card is not listed again
     EXPECT_EQ(Ids(m->GroupCards(2)), (std::vector<std::string>{"Card.Horseman", "Card.Knight"}));  // owned first
     EXPECT_EQ(m->AllCards.at("Card.Pikeman").Get(), m->Slot(0));
-    EXPECT_FALSE(m->SelectDeck("Army.Attack.1"));            // the deck shown changes nothing
+    EXPECT_FALSE(m->SelectDeck("Army.Attack.1"));  // the deck shown changes nothing
     EXPECT_EQ(Ids(m->GroupCards(2)).size(), 2u);
 }
 
