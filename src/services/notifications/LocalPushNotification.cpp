@@ -136,7 +136,8 @@ void LocalPushNotification::Add_Notification_Caravan(float delay, double expireT
 
 void LocalPushNotification::Add(NotificationType type, const char* titleKey, const char* messageKey, float delay,
                                 double expire) {
-    const std::string title = Qirv::Localization::Translator::Default().GetTranslation(titleKey);
+    // The shade lays out the title as it does the message, so both go in prepared for it.
+    const std::string title = TexttoPush(titleKey);
     const std::string message = TexttoPush(messageKey);
     Notification n;
     n._id = Push(delay, title, message);

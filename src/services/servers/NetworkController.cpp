@@ -53,8 +53,14 @@ void NetworkController::UnregisterListener(INetworkListener* listener) {
 engine::Routine NetworkController::CheckPing() {
     const double start = engine::Time::realtimeSinceStartup();
     const std::vector<std::string> addresses = AwsPingIps();
-    const std::string address = addresses.empty() ? std::string() : addresses[size_t(_curPingIp) % addresses.size()];
-    auto ping = Services::Platform::Ping().Ping(address);
+    std::shared_ptr<Services::PingRequest> ping;
+    if (addresses.empty()) {
+        // No address is set: the ping fails at once and nothing is sent.
+        ping = std::make_shared<Services::PingRequest>();
+        ping->isDone = true;
+    } else {
+        ping = Services::Platform::Ping().Ping(addresses[size_t(_curPingIp) % addresses.size()]);
+    }
     const int count = addresses.empty() ? 6 : int(addresses.size());
     _curPingIp = (_curPingIp + 1) % count;
 

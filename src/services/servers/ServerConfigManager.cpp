@@ -12,6 +12,10 @@ ServerConfigManager::BuildReader& Reader() {
 
 ServerConfigManager::ServerConfigManager() { _instance = this; }
 
+ServerConfigManager::~ServerConfigManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
 void ServerConfigManager::SetBuildReader(BuildReader reader) { Reader() = std::move(reader); }
 
 double ServerConfigManager::MaintenanceDate() const {

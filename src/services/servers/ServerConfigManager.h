@@ -15,6 +15,10 @@ public:
     using BuildReader = std::function<int(const std::string& resource)>;
 
     ServerConfigManager();
+    /// The last one made until it goes; none after that.
+    ~ServerConfigManager();
+    ServerConfigManager(const ServerConfigManager&) = delete;
+    ServerConfigManager& operator=(const ServerConfigManager&) = delete;
 
     static ServerConfigManager* Instance() { return _instance; }
     /// How the version readers learn this client's build; installed by the game.
@@ -52,6 +56,11 @@ private:
 class FirebaseManager {
 public:
     FirebaseManager() { _instance = this; }
+    ~FirebaseManager() {
+        if (_instance == this) _instance = nullptr;
+    }
+    FirebaseManager(const FirebaseManager&) = delete;
+    FirebaseManager& operator=(const FirebaseManager&) = delete;
     static FirebaseManager* Instance() { return _instance; }
     /// Nothing is started in this build.
     void Initialize(const std::string& playfabTitleId) { (void)playfabTitleId; }

@@ -49,7 +49,9 @@ struct LocalPushTest : ::testing::Test {
                 if (name == "en")
                     return R"({"not.shop.free_chest.title": "A free chest awaits",
                                "not.shop.free_chest.content": "Visit the shop."})";
-                if (name == "fa") return R"({"not.shop.free_chest.content": "ab<color=red>cd</color>{0}"})";
+                if (name == "fa")
+                    return R"({"not.shop.free_chest.title": "xy{1}z",
+                               "not.shop.free_chest.content": "ab<color=red>cd</color>{0}"})";
                 return std::nullopt;
             },
             [this](std::string_view name) { return name == "E" ? &english : &persian; });
@@ -161,4 +163,10 @@ TEST_F(LocalPushTest, InPersianTheMessageIsReversedWithTagsAndPlaceholdersWhole)
     prefs->SetString(Translator::kLanguageKey, "Iran");
     Translator::ResetDefault();
     EXPECT_EQ(LocalPushNotification::TexttoPush("not.shop.free_chest.content"), "{0}</color>dc<color=red>ba");
+    // The scheduled notification carries both its title and its message prepared so.
+    FreeShopIn(3600);
+    Launch();
+    ASSERT_EQ(service->scheduled.size(), 1u);
+    EXPECT_EQ(service->scheduled[0].title, "z{1}yx");
+    EXPECT_EQ(service->scheduled[0].message, "{0}</color>dc<color=red>ba");
 }

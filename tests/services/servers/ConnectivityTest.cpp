@@ -137,3 +137,11 @@ TEST_F(ConnectivityTest, AnUnregisteredListenerHearsNothing) {
     EXPECT_TRUE(monitor->Connected());
     EXPECT_TRUE(listener.heard.empty());
 }
+
+TEST_F(ConnectivityTest, WithoutAddressesNothingIsPingedAndEachCycleCountsAsATimeOut) {
+    prefs->SetString(Services::OnlineSettings::Key("PING_ADDRESSES"), "");
+    monitor->StartRoutine(monitor->CheckPing());
+    Frames(3);
+    EXPECT_TRUE(ping->requests.empty());
+    EXPECT_GE(monitor->AveragePing(), 4500);
+}

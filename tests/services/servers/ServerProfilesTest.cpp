@@ -117,6 +117,20 @@ TEST_F(ServerProfilesTest, MaintenanceIsStrictlyInsideItsWindow) {
     }
 }
 
+TEST(ServerConfigInstance, IsTheLastOneMadeAndNoneOnceThatIsGone) {
+    ServerConfigManager first;
+    {
+        ServerConfigManager second;
+        EXPECT_EQ(ServerConfigManager::Instance(), &second);
+    }
+    EXPECT_EQ(ServerConfigManager::Instance(), nullptr);
+    {
+        FirebaseManager firebase;
+        EXPECT_EQ(FirebaseManager::Instance(), &firebase);
+    }
+    EXPECT_EQ(FirebaseManager::Instance(), nullptr);
+}
+
 TEST_F(ServerProfilesTest, TheVersionCheckReadsThePlatformsMinimumAndTheClientsBuild) {
     ServerConfigManager config;
     EXPECT_FALSE(config.ClientUpdateNeeded()) << "both builds 0";
