@@ -289,6 +289,12 @@ int RunBattle(CommandContext& c) {
         for (int r = 0; r < repeats; ++r)
             for (size_t i = 0; i < data.Battles.size(); ++i) {
                 const auto& info = data.Battles[i];
+                if (!info) {
+                    // A null entry of the list describes no battle to fight.
+                    std::fprintf(stderr, "%s: battle %zu is empty\n", c.args[0].c_str(), i + 1);
+                    ++failures;
+                    continue;
+                }
                 ArmyData_Server empty;
                 ArmyData_Battle attacker(info->Attacker ? static_cast<const IArmyData&>(*info->Attacker) : empty);
                 ArmyData_Battle defender(info->Defender ? static_cast<const IArmyData&>(*info->Defender) : empty);
