@@ -11,6 +11,9 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestInfoDisplay.h"
+#include "economy/chests/ChestTypes.h"
+#include "foundation/ui/UiHooks.h"
 #include "economy/research/ResearchTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -50,6 +53,9 @@ void RegisterTypes() {
     RegisterHudTypes();
     RegisterWidgetTypes();
     RegisterCardTypes();
+    RegisterChestTypes();
+    // The map's pan-and-zoom view hides the chest contents panel when the player moves on.
+    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
