@@ -5,6 +5,7 @@
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestPress.h"
 #include "economy/chests/ChestSlots.h"
+#include "economy/chests/ChestsPreview.h"
 #include "economy/chests/OpenChestProgressBar.h"
 #include "economy/chests/OpenStarterChestAction.h"
 #include "economy/chests/Popup_ChestInfo.h"
@@ -31,4 +32,5 @@ void RegisterChestTypes() {
     Register<CaravanSlot>();
     Register<CaravanPath>();
     Register<OpenStarterChestAction>();
+    Register<ChestsPreview>();
 }

@@ -20,7 +20,7 @@ class Popup_ChestInfo : public Popup {
 public:
     static void Describe(engine::Fields<Popup_ChestInfo>& f);
 
-    static constexpr const char* kTemplate = "Popup/Popup_ChestInfo";
+    static constexpr const char* kTemplate = "Chests/Popup_ChestInfo";
 
     /// Makes the pop-up from `tmpl` (the default template when null), fills
     /// it from the offer and shows it. Null when the template cannot be made.

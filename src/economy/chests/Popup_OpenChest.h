@@ -31,7 +31,7 @@ class Popup_OpenChest : public Popup {
 public:
     static void Describe(engine::Fields<Popup_OpenChest>& f);
 
-    static constexpr const char* kTemplate = "Popup_OpenChest";
+    static constexpr const char* kTemplate = "Chests/Popup_OpenChest";
 
     /// The pop-up's template.
     static engine::Ref<engine::Template> LoadPrefab();

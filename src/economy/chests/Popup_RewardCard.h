@@ -16,7 +16,7 @@ class Popup_RewardCard : public Popup {
 public:
     static void Describe(engine::Fields<Popup_RewardCard>& f);
 
-    static constexpr const char* kTemplate = "Popup/Popup_RewardCard";
+    static constexpr const char* kTemplate = "Chests/Popup_RewardCard";
     /// Seconds the close control stays asleep after the card appears.
     static constexpr double kCloseDelay = 1.5;
 
