@@ -159,6 +159,7 @@ void Popup_OpenChest::Open() {
         } else if (!ending) {
             ending = true;
             if (txtCardIndicator) txtCardIndicator->GetObject()->SetActive(false);
+            if (animCardIndicator) animCardIndicator->GetObject()->SetActive(false);
             StartRoutine(ShowSummary());
         }
         return;
