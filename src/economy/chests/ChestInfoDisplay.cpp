@@ -61,9 +61,20 @@ void ChestInfoDisplay::AddCardGuarantied(int index, int cardCount) {
     if (row->txtCardNumber) row->txtCardNumber->SetText("x" + std::to_string(cardCount));
 }
 
+void ChestInfoDisplay::ShowAmounts(bool on) {
+    // Each amount sits with its icon in a group of its own; an unknown chest hides both.
+    for (engine::Text* text : {txtGold.Get(), txtCardTotal.Get()}) {
+        if (!text) continue;
+        engine::Transform* group = text->GetObject()->GetTransform()->Parent();
+        engine::Object* target = group && group->GetObject() != GetObject() ? group->GetObject() : text->GetObject();
+        target->SetActive(on);
+    }
+}
+
 void ChestInfoDisplay::ShowEmpty() {
     if (txtGold) txtGold->SetText("");
     if (txtCardTotal) txtCardTotal->SetText("");
+    ShowAmounts(false);
     if (auto* title = LocalOf(txtTitle.Get())) title->SetPhraseName("chest.unknown");
     if (txtPrice) txtPrice->GetObject()->SetActive(false);
     for (int i = 0; i < int(cardInfos.size()); ++i) AddCardGuarantied(i, 0);
@@ -82,6 +93,7 @@ void ChestInfoDisplay::UpdateDisplay(const ShopItemModel& model) {
         return;
     }
 
+    ShowAmounts(true);
     int lostGold = 0, lostCards = 0;
     if (model._damaged > 0) {
         lostGold = int(model._damaged * double(level->Gold));

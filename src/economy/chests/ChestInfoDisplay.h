@@ -63,6 +63,7 @@ protected:
 
 private:
     void ShowEmpty();
+    void ShowAmounts(bool on);
 
     std::string _chestId;
     bool _known = false;
