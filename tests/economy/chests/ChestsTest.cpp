@@ -8,12 +8,14 @@
 #include "economy/chests/Card_OpenChest.h"
 #include "economy/chests/ChestIds.h"
 #include "economy/chests/ChestInfoDisplay.h"
+#include "economy/chests/ChestPress.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/chests/OpenChestProgressBar.h"
 #include "economy/chests/OpenStarterChestAction.h"
 #include "economy/chests/Popup_ChestInfo.h"
 #include "economy/chests/Popup_OpenChest.h"
 #include "foundation/localization/LocalBehaviour.h"
+#include "foundation/localization/LocalText.h"
 #include "foundation/notification/NcHandler.h"
 #include "foundation/notification/NcReceiver.h"
 #include "scenes/PopupNode.h"
@@ -375,6 +377,49 @@ TEST_F(Chests, TheStarterChestIsOfferedOnceAndAClaimedMarkerRemovesItsReceiver) 
     action->OnNotifyChanged(receiver, nullptr, true);
     Frames(1);
     EXPECT_FALSE(engine::Ref<engine::Object>(holder)) << "a claimed marker removes the receiver";
+}
+
+TEST_F(Chests, TheChapterChestReadsItsMarkerAndShowsOneContentsPanelAtATime) {
+    auto* press = Make<ChestPress>("ChapterChest");
+    EXPECT_FALSE(press->Opened()) << "no chest id";
+    press->_chestId = "Chest.Fire.1";
+    press->_requiredStar = 15;
+    press->chestInfoMiniRef = panelRef;
+    EXPECT_FALSE(press->Opened());
+    auto marker = std::make_shared<RewardCacheData>();
+    marker->Claimed = true;
+    player->Data().Set("Chest.Fire.1", marker);
+    EXPECT_TRUE(press->Opened());
+    press->SetStarCount(14);
+    EXPECT_FALSE(press->EnoughStar());
+    press->SetStarCount(15);
+    EXPECT_TRUE(press->EnoughStar());
+
+    press->ShowChestInfo();
+    Frames(1);
+    ChestInfoDisplay* first = ChestInfoDisplay::Default();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(PhraseOf(first->txtPrice.Get()), "common.free");
+    press->ShowChestInfo();
+    Frames(1);
+    EXPECT_NE(ChestInfoDisplay::Default(), first);
+    EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 1u) << "the earlier panel is gone";
+}
+
+TEST_F(Chests, AChestControllerReloadsOnlyForANewId) {
+    engine::Object* o = Obj("Chest");
+    auto* animation = o->AddComponent<ChestAnimation>();
+    auto* controller = o->AddComponent<ChestController>();
+    controller->_txtChestName = engine::Ref<engine::Text>(Make<engine::Text>("Name", o));
+    controller->_txtChestName->GetObject()->AddComponent<Qirv::Localization::LocalText>();
+    controller->LoadChest("Chest.Fire.2");
+    EXPECT_EQ(animation->ChestId(), "Chest.Fire.2");
+    EXPECT_EQ(PhraseOf(controller->_txtChestName.Get()), "chest.fire.name");
+    animation->LoadChest("Other.Id.1", 0);
+    controller->LoadChest("Chest.Fire.2");
+    EXPECT_EQ(animation->ChestId(), "Other.Id.1") << "the same id does nothing";
+    controller->LoadChest("Chest.Fire.3");
+    EXPECT_EQ(animation->ChestId(), "Chest.Fire.3");
 }
 
 }  // namespace
