@@ -11,6 +11,8 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestInfoDisplay.h"
+#include "economy/chests/ChestTypes.h"
 #include "economy/deck/DeckTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "engine/content/Resources.h"
@@ -20,6 +22,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/localization/PhraseTableCheck.h"
 #include "foundation/localization/Translator.h"
+#include "foundation/ui/UiHooks.h"
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
@@ -60,6 +63,9 @@ void RegisterTypes() {
     RegisterHudTypes();
     RegisterWidgetTypes();
     RegisterCardTypes();
+    RegisterChestTypes();
+    // The map's pan-and-zoom view hides the chest contents panel when the player moves on.
+    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterDeckTypes();
     RegisterStageInfoTypes();

@@ -12,6 +12,7 @@
 #include "data/records/CampaignProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/Toast.h"
@@ -47,6 +48,7 @@ struct CampaignScreen : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCardTypes();
+        RegisterChestTypes();
         RegisterStageInfoTypes();
         RegisterCampaignTypes();
         RegisterBattleModeTypes();
