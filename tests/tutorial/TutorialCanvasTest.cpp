@@ -13,6 +13,7 @@
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
@@ -50,6 +51,7 @@ struct Walkthrough : SceneFixture {
         RegisterCampaignTypes();
         RegisterCardTypes();
         RegisterResearchTypes();
+        RegisterChestTypes();
         RegisterStageInfoTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();
