@@ -231,7 +231,7 @@ TEST_F(Chests, TheCountUpStepsByWhatIsLeft) {
         float wait;
     };
     const Case cases[] = {
-        {true, 4, 1, 0.12f},   {true, 5, 2, 0.06f},  {true, 19, 2, 0.06f},  {true, 30, 4, 0.06f},
+        {true, 4, 1, 0.12f},    {true, 5, 2, 0.06f},    {true, 19, 2, 0.06f}, {true, 30, 4, 0.06f},
         {true, 150, 10, 0.06f}, {true, 400, 50, 0.06f}, {false, 7, 7, 0},     {false, 500, 62, 0},
     };
     for (const Case& c : cases) {
@@ -240,7 +240,8 @@ TEST_F(Chests, TheCountUpStepsByWhatIsLeft) {
         EXPECT_FLOAT_EQ(wait, c.wait);
     }
 
-    auto* bar = engine::Instantiate(engine::Resources::Load<engine::Template>("test/Bar"))->GetComponent<OpenChestProgressBar>();
+    auto* bar = engine::Instantiate(engine::Resources::Load<engine::Template>("test/Bar"))
+                    ->GetComponent<OpenChestProgressBar>();
     bar->currentValue = 0;
     bar->targetValue = 30;
     bar->requiredValue = 40;
@@ -258,8 +259,8 @@ TEST_F(Chests, TheCountUpStepsByWhatIsLeft) {
 TEST_F(Chests, ThePopUpAnswersOnceConfirmFromOpenAndCancelFromClose) {
     auto popupRef = engine::Resources::Load<engine::Template>("test/Info");
     std::vector<PopupResult> answers;
-    auto* opened = Popup_ChestInfo::Create(Offer("Chest.Fire.{0}"), [&](PopupResult r) { answers.push_back(r); },
-                                           popupRef.Get());
+    auto* opened = Popup_ChestInfo::Create(
+        Offer("Chest.Fire.{0}"), [&](PopupResult r) { answers.push_back(r); }, popupRef.Get());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->ChestId(), "Chest.Fire.{0}");
     Frames(2);
@@ -269,8 +270,8 @@ TEST_F(Chests, ThePopUpAnswersOnceConfirmFromOpenAndCancelFromClose) {
     EXPECT_EQ(answers, (std::vector<PopupResult>{PopupResult::CONFIRM}));
 
     answers.clear();
-    auto* closed = Popup_ChestInfo::Create(Offer("Chest.Nowhere.1"), [&](PopupResult r) { answers.push_back(r); },
-                                           popupRef.Get());
+    auto* closed = Popup_ChestInfo::Create(
+        Offer("Chest.Nowhere.1"), [&](PopupResult r) { answers.push_back(r); }, popupRef.Get());
     Frames(2);
     EXPECT_FALSE(closed->_btnOpen->GetObject()->ActiveSelf()) << "an unknown chest only closes";
     closed->BackPressed();
@@ -294,8 +295,8 @@ TEST_F(Chests, EachTapRevealsTheNextRewardThenTheSummaryThenCloses) {
     Own("Card.Bowman", 2, 12);
     Popup_OpenChest* p = Opening();
     p->Show("Chest.Fire.1", true);
-    std::vector<RewardItemData> rewards = {{"Card.Bowman", 3}, {"Card.Bowman", 2}, {"Card.Bowman", 1},
-                                           {"Card.Bowman", 4}, {"Card.Bowman", 5}};
+    std::vector<RewardItemData> rewards = {
+        {"Card.Bowman", 3}, {"Card.Bowman", 2}, {"Card.Bowman", 1}, {"Card.Bowman", 4}, {"Card.Bowman", 5}};
     bool closed = false;
     p->OpenChest(rewards, [&] { closed = true; });
     Frames(45);  // the fall and the first reveal
@@ -374,9 +375,10 @@ TEST_F(Chests, TheStarterChestIsOfferedOnceAndAClaimedMarkerRemovesItsReceiver) 
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->Claimed);
     // The pop-up's template is not in this small world, so nothing is shown; the marker still holds.
+    engine::Ref<engine::Object> held(holder);
     action->OnNotifyChanged(receiver, nullptr, true);
     Frames(1);
-    EXPECT_FALSE(engine::Ref<engine::Object>(holder)) << "a claimed marker removes the receiver";
+    EXPECT_FALSE(held) << "a claimed marker removes the receiver";
 }
 
 TEST_F(Chests, TheChapterChestReadsItsMarkerAndShowsOneContentsPanelAtATime) {
