@@ -13,7 +13,8 @@
 namespace {
 void SetPhrase(engine::Text* text, const std::string& phrase) {
     if (!text) return;
-    if (auto* local = text->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>()) local->SetPhraseName(phrase);
+    if (auto* local = text->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>())
+        local->SetPhraseName(phrase);
 }
 
 void SetPhrase(engine::Text* text, const std::string& phrase, const std::vector<std::string>& params) {
@@ -102,7 +103,8 @@ void Card_OpenChest::SetupCard(const RewardItemData& item) {
 
 void Card_OpenChest::SetupResource(const RewardItemData& item) {
     static const ResourceRow rows[] = {
-        {"Resource.Diamond", &Card_OpenChest::sprDiamondIcon, "popup.open_chest.your_diamond", &Popup_OpenChest::CacheDiamond},
+        {"Resource.Diamond", &Card_OpenChest::sprDiamondIcon, "popup.open_chest.your_diamond",
+         &Popup_OpenChest::CacheDiamond},
         {"Resource.Gold", &Card_OpenChest::sprGoldIcon, "popup.open_chest.your_gold", &Popup_OpenChest::CacheGold},
         {"EventResource.DarkSoul", &Card_OpenChest::sprDarkSoulIcon, "popup.open_chest.your_dark_soul",
          &Popup_OpenChest::CacheDarkSoul},
@@ -155,10 +157,17 @@ void Card_OpenChest::SetupCardReward(const RewardItemData& item) {
 
     const char* rarity = "card.common_card";
     switch (model->rarity) {
-        case CardRarity::Rare: rarity = "card.rare_card"; break;
-        case CardRarity::Epic: rarity = "card.epic_card"; break;
-        case CardRarity::Legendary: rarity = "card.legendary_card"; break;
-        default: break;
+        case CardRarity::Rare:
+            rarity = "card.rare_card";
+            break;
+        case CardRarity::Epic:
+            rarity = "card.epic_card";
+            break;
+        case CardRarity::Legendary:
+            rarity = "card.legendary_card";
+            break;
+        default:
+            break;
     }
     SetPhrase(txtRarity.Get(), rarity);
     if (txtCount) txtCount->SetText("x" + std::to_string(item.Qty));

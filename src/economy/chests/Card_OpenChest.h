@@ -10,6 +10,7 @@
 // the bar and removes the card for the timeline.
 
 #include "data/records/RewardItemData.h"
+#include "economy/chests/OpenChestProgressBar.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/content/Template.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
-#include "economy/chests/OpenChestProgressBar.h"
 
 class OpenChestInfo : public engine::Component {
 public:

@@ -14,24 +14,34 @@ void DescribeEnum(engine::EnumFields<ChestAnimationState>& e) {
 void DescribeEnum(engine::EnumFields<ChestAction>& e) {
     e("Open", ChestAction::Open)("Appear", ChestAction::Appear)("Reopen", ChestAction::Reopen);
 }
-void DescribeEnum(engine::EnumFields<ChestType>& e) { e("Common", ChestType::Common)("Legendary", ChestType::Legendary); }
+void DescribeEnum(engine::EnumFields<ChestType>& e) {
+    e("Common", ChestType::Common)("Legendary", ChestType::Legendary);
+}
 
 const char* AnimationName(ChestAnimationState state) {
     switch (state) {
-        case ChestAnimationState::Appear: return "Appear";
-        case ChestAnimationState::Open: return "Open";
-        case ChestAnimationState::Reopen: return "Reopen";
-        case ChestAnimationState::Idle: return "Idle";
-        case ChestAnimationState::IdleJump: return "IdleJump";
+        case ChestAnimationState::Appear:
+            return "Appear";
+        case ChestAnimationState::Open:
+            return "Open";
+        case ChestAnimationState::Reopen:
+            return "Reopen";
+        case ChestAnimationState::Idle:
+            return "Idle";
+        case ChestAnimationState::IdleJump:
+            return "IdleJump";
     }
     return "Idle";
 }
 
 const char* AnimationName(ChestAction action) {
     switch (action) {
-        case ChestAction::Open: return "Open";
-        case ChestAction::Appear: return "Appear";
-        case ChestAction::Reopen: return "Reopen";
+        case ChestAction::Open:
+            return "Open";
+        case ChestAction::Appear:
+            return "Appear";
+        case ChestAction::Reopen:
+            return "Reopen";
     }
     return "Open";
 }

@@ -104,8 +104,7 @@ void ChestInfoDisplay::UpdateDisplay(const ShopItemModel& model) {
     int gold = level->Gold - lostGold;
 
     float techValue = 1;
-    if (TechModel* tech = GameUtils::GetPlayerManagerTech(ManagementTech::GoldChest))
-        techValue = tech->Value();
+    if (TechModel* tech = GameUtils::GetPlayerManagerTech(ManagementTech::GoldChest)) techValue = tech->Value();
     int bonus = int(std::round((techValue - 1.0f) * float(gold)));
     if (txtGold)
         txtGold->SetText(bonus > 0 ? std::to_string(gold) + " <color=purple>+" + std::to_string(bonus)
@@ -121,7 +120,8 @@ void ChestInfoDisplay::UpdateDisplay(const ShopItemModel& model) {
         if (model._price > 0) {
             if (price) {
                 price->SetPhraseName("common.param_for_pricetype");
-                price->SetParams({fmt::format("{}", model._price), GameUtils::GetResource_IconFontString(model._priceType)});
+                price->SetParams(
+                    {fmt::format("{}", model._price), GameUtils::GetResource_IconFontString(model._priceType)});
             }
             const std::string& type = model._priceType;
             if (type == "EventResource.Fame" || type == "EventResource.DarkSoul" || type == "EventResource.GoldIngot") {

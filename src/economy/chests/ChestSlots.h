@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/records/CaravanSlotData.h"
+#include "economy/chests/ChestAnimation.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
-#include "economy/chests/ChestAnimation.h"
 #include "foundation/tutorial/TriggerButton.h"
 
 class LootSlot : public engine::Component {

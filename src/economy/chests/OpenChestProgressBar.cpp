@@ -25,7 +25,9 @@ void OpenChestProgressBar::Describe(engine::Fields<OpenChestProgressBar>& f) {
     f.Action("StartAnimation", &OpenChestProgressBar::StartAnimation);
 }
 
-void OpenChestProgressBar::Awake() { _animator = engine::Ref<engine::Animator>(GetObject()->GetComponent<engine::Animator>()); }
+void OpenChestProgressBar::Awake() {
+    _animator = engine::Ref<engine::Animator>(GetObject()->GetComponent<engine::Animator>());
+}
 
 void OpenChestProgressBar::Start() {
     _valueCount = currentValue;

@@ -21,8 +21,8 @@ void OpenStarterChestAction::OnNotify(bool completed) {
     OnNotifyChanged(receiver, receiver ? receiver->Handler() : nullptr, completed);
 }
 
-void OpenStarterChestAction::OnNotifyChanged(Qirv::Notification::NcReceiver* receiver,
-                                             Qirv::Notification::NcHandler*, bool completed) {
+void OpenStarterChestAction::OnNotifyChanged(Qirv::Notification::NcReceiver* receiver, Qirv::Notification::NcHandler*,
+                                             bool completed) {
     if (!completed) return;
     Player* player = Player::Default();
     if (!player) return;

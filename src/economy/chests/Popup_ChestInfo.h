@@ -8,11 +8,11 @@
 #include <string>
 
 #include "data/economy/ShopModels.h"
+#include "economy/chests/ChestAnimation.h"
+#include "economy/chests/ChestInfoDisplay.h"
 #include "engine/content/Template.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
-#include "economy/chests/ChestAnimation.h"
-#include "economy/chests/ChestInfoDisplay.h"
 #include "scenes/Popup.h"
 #include "scenes/PopupResult.h"
 

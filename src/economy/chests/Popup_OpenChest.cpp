@@ -37,7 +37,9 @@ void Popup_OpenChest::Describe(engine::Fields<Popup_OpenChest>& f) {
     f.Action("Open", &Popup_OpenChest::Open);
 }
 
-engine::Ref<engine::Template> Popup_OpenChest::LoadPrefab() { return engine::Resources::Load<engine::Template>(kTemplate); }
+engine::Ref<engine::Template> Popup_OpenChest::LoadPrefab() {
+    return engine::Resources::Load<engine::Template>(kTemplate);
+}
 
 Popup_OpenChest* Popup_OpenChest::Create(const engine::Template* tmpl) {
     engine::Ref<engine::Template> fallback;

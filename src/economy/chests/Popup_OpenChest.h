@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "data/records/RewardItemData.h"
+#include "economy/chests/ChestAnimation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Template.h"
 #include "engine/core/Routine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "economy/chests/ChestAnimation.h"
 #include "foundation/sound/AudioAsset.h"
 #include "scenes/Popup.h"
 

@@ -15,9 +15,10 @@ namespace {
 class ChestSlots : public cardtest::CardsTest {
 protected:
     void SetUp() override {
-        extraFiles = {{"Chests/Popup_RewardCard.yaml",
-                       "components:\n  Popup_RewardCard: {butClose: Close}\nchildren:\n  Close: {components: {Image: {}, "
-                       "Button: {}}}\n"}};
+        extraFiles = {
+            {"Chests/Popup_RewardCard.yaml",
+             "components:\n  Popup_RewardCard: {butClose: Close}\nchildren:\n  Close: {components: {Image: {}, "
+             "Button: {}}}\n"}};
         CardsTest::SetUp();
         static bool registered = false;
         if (!registered) {
