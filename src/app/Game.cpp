@@ -24,6 +24,7 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/UiHooks.h"
 #include "foundation/utility/Formatter.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
@@ -69,6 +70,7 @@ void RegisterTypes() {
     RegisterResearchTypes();
     RegisterDeckTypes();
     RegisterStageInfoTypes();
+    RegisterArmyTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
