@@ -7,10 +7,19 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 
+namespace {
+// The level bar, class badge and training marks of a card face.
+void ShowDetails(CardDisplay_Simple* card, bool on) {
+    if (engine::Image* bar = card->imgLevelBar.Get()) bar->GetObject()->SetActive(on);
+    if (engine::Image* badge = card->imgClass.Get()) badge->GetObject()->SetActive(on);
+    if (TrainLevelDisplay* train = card->trainLevelDisplay.Get()) train->GetObject()->SetActive(on);
+}
+}  // namespace
+
 // ---- DeckSumaryUI
 
 void DeckSumaryUI::Describe(engine::Fields<DeckSumaryUI>& f) {
-    f.Name("DeckSumaryUI");
+    f.Base<engine::Component>().Name("DeckSumaryUI");
     f.Add("_txtDeckNumber", &DeckSumaryUI::_txtDeckNumber);
     f.Add("_card_Inf", &DeckSumaryUI::_card_Inf);
     f.Add("_card_Skr", &DeckSumaryUI::_card_Skr);
@@ -35,8 +44,13 @@ void DeckSumaryUI::SetCard(CardDisplay_Simple* card, const ICharData* entry) {
     if (!card) return;
     if (!entry || entry->CharId().empty()) {
         card->Hide();
+        // The face of no card: no name, no level.
+        if (engine::Text* name = card->txtName.Get()) name->SetText("");
+        if (engine::Text* level = card->txtLevel.Get()) level->SetText("");
+        ShowDetails(card, false);
         return;
     }
+    ShowDetails(card, true);
     CharacterAsset* asset = CharacterAsset::LoadCharacter(entry->CharId());
     if (!asset) {
         engine::log::Warn("army", "Null asset: {}", entry->CharId());
@@ -58,7 +72,7 @@ void DeckSumaryUI::OnClick() {
 // ---- DeckSelectionUI
 
 void DeckSelectionUI::Describe(engine::Fields<DeckSelectionUI>& f) {
-    f.Name("DeckSelectionUI");
+    f.Base<engine::Component>().Name("DeckSelectionUI");
     f.Add("_deckPair1_1", &DeckSelectionUI::_deckPair1_1);
     f.Add("_deckPair2_1", &DeckSelectionUI::_deckPair2_1);
     f.Add("_deckPair2_2", &DeckSelectionUI::_deckPair2_2);

@@ -71,7 +71,7 @@ std::shared_ptr<CharData_Server>* SlotOf(ArmyData_Server& army, int index) {
 // ---- PopupSetupArmy_TroopSlot
 
 void PopupSetupArmy_TroopSlot::Describe(engine::Fields<PopupSetupArmy_TroopSlot>& f) {
-    f.Name("PopupSetupArmy_TroopSlot");
+    f.Base<engine::Component>().Name("PopupSetupArmy_TroopSlot");
     f.Add("charClass", &PopupSetupArmy_TroopSlot::charClass);
     f.Add("charType", &PopupSetupArmy_TroopSlot::charType);
     f.Add("imgTroop", &PopupSetupArmy_TroopSlot::imgTroop);
@@ -245,6 +245,7 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
         engine::Object* made = engine::Instantiate(tmpl, grid->GetObject(), false);
         auto* card = made ? made->GetComponentInChildren<CardDisplay_Simple>(true) : nullptr;
         if (!card) continue;
+        made->SetName(cardId);
         card->Setup(cardId);
         if (slot->Data && slot->Data->id == cardId) {
             _equipedCard = card;

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 
 void PrepareArmyUI::Describe(engine::Fields<PrepareArmyUI>& f) {
-    f.Name("PrepareArmyUI");
+    f.Base<engine::Component>().Name("PrepareArmyUI");
     f.Add("_imgIconInf", &PrepareArmyUI::_imgIconInf);
     f.Add("_txtAmountInf", &PrepareArmyUI::_txtAmountInf);
     f.Add("_btnMinusInf", &PrepareArmyUI::_btnMinusInf);
