@@ -1,6 +1,7 @@
 #include "modes/army/ArmyTypes.h"
 
 #include "engine/core/Fields.h"
+#include "modes/army/ArmyShowcase.h"
 #include "modes/army/DeckSelectionUI.h"
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/army/PrepareArmyUI.h"
@@ -12,4 +13,6 @@ void RegisterArmyTypes() {
     Register<DeckSumaryUI>();
     Register<DeckSelectionUI>();
     Register<PrepareArmyUI>();
+    Register<ArmyShowcase>();
+    Register<ArmyShowcaseFeed>();
 }
