@@ -200,14 +200,14 @@ bool Popup_SetupArmy::ShowArmy(const std::string& armyKey, bool animated) {
 void Popup_SetupArmy::SetupSlot(int index, const ICharData* entry) {
     PopupSetupArmy_TroopSlot* slot = Slot(index);
     if (!slot) return;
-    if (!entry || entry->CharId().empty()) {
-        slot->SetCardId("");
-        return;
+    std::string cardId;
+    if (entry && !entry->CharId().empty()) {
+        // A character the game no longer ships has no card to show; the
+        // slot looks empty but keeps its stored entry unless a card goes in.
+        if (CharacterAsset* asset = CharacterAsset::LoadCharacter(entry->CharId())) cardId = asset->_cardId;
     }
-    CharacterAsset* asset = CharacterAsset::LoadCharacter(entry->CharId());
-    // A character the game no longer ships has no card to show; the slot
-    // looks empty but keeps its stored entry unless another card goes in.
-    slot->SetCardId(asset ? asset->_cardId : "");
+    slot->SetCardId(cardId);
+    _openedCards[index] = slot->Data ? slot->Data->id : "";
 }
 
 engine::Routine Popup_SetupArmy::ShowSlotAnimated(int index) {
@@ -290,20 +290,16 @@ void Popup_SetupArmy::SelectCard(CardDisplay* card) {
 
 std::shared_ptr<CharData_Server> Popup_SetupArmy::ConvertSlotToCharData(int index) const {
     PopupSetupArmy_TroopSlot* slot = Slot(index);
-    const ICharData* stored = Entry(_armyData.get(), index);
-    // A slot that still shows the card it was opened with hands back the
-    // stored entry untouched: the card's default troop count is not the
-    // quantity the player stored.
-    if (stored && !stored->CharId().empty()) {
-        CharacterAsset* asset = CharacterAsset::LoadCharacter(stored->CharId());
-        const std::string storedCard = asset ? asset->_cardId : "";
-        const std::string shown = slot && slot->Data ? slot->Data->id : "";
-        if (shown == storedCard) {
-            auto& entry = *SlotOf(*_armyData, index);
-            return entry ? std::make_shared<CharData_Server>(*entry) : nullptr;
-        }
+    if (!slot || index < 0 || index >= kSlots) return nullptr;
+    // A slot that still shows the card it was loaded with hands back the
+    // stored entry untouched: a card's own troop count is not the amount
+    // the player stored.
+    const std::string shown = slot->Data ? slot->Data->id : "";
+    if (_armyData && shown == _openedCards[index]) {
+        const auto& stored = *SlotOf(*_armyData, index);
+        return stored ? std::make_shared<CharData_Server>(*stored) : nullptr;
     }
-    if (!slot || !slot->Data) return nullptr;
+    if (!slot->Data) return nullptr;
     auto entry = std::make_shared<CharData_Server>();
     slot->Data->FillCharData(*entry);
     return entry;

@@ -110,6 +110,8 @@ private:
     Player* _player = nullptr;
     std::string _armyKey;
     std::shared_ptr<ArmyData_Server> _armyData;
+    /// The card each slot showed when the army was loaded ("" for none).
+    std::array<std::string, kSlots> _openedCards;
     bool _isDefensive = false;
     bool _slotsWired = false;
 };
