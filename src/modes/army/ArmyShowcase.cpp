@@ -101,8 +101,9 @@ void ArmyShowcase::PutEnemy(int battleType) {
     if (!record) return;
     record->SetBattleType(BattleType(battleType));
     record->StageData = nullptr;
-    ArmyData_Battle enemy({Entry("Troop.Inf.Swordsman", 6), Entry("Troop.Skr.Bowman", 4), Entry("General.Inf.Caldor", 1)},
-                          Entry("Advisor.None.Vesperin", 1));
+    ArmyData_Battle enemy(
+        {Entry("Troop.Inf.Swordsman", 6), Entry("Troop.Skr.Bowman", 4), Entry("General.Inf.Caldor", 1)},
+        Entry("Advisor.None.Vesperin", 1));
     record->SetArmyData(enemy, Team::Enemy);
 }
 

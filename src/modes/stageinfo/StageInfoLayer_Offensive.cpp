@@ -75,8 +75,7 @@ void StageInfoLayer_Offensive::OnPlayerArmySelected(std::shared_ptr<ArmyData_Ser
     SetShown(_btnFight.Get(), true);
     NotifyUnitChanged();
     // The remote's focus may have been on a button that just went.
-    if (engine::Button* fight = _btnFight.Get())
-        KeepFocusVisible(fight->GetComponent<Qirv::Tutorial::TriggerButton>());
+    if (engine::Button* fight = _btnFight.Get()) KeepFocusVisible(fight->GetComponent<Qirv::Tutorial::TriggerButton>());
 }
 
 void StageInfoLayer_Offensive::LoadEnemyArmy() { LoadEnemyFromRecord(true); }
