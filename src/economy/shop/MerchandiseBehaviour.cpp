@@ -22,7 +22,7 @@ bool Buy(MerchandiseData& merchandise) {
 }  // namespace Merchandise
 
 void MerchandiseBehaviour::Describe(engine::Fields<MerchandiseBehaviour>& f) {
-    f.Name("MerchandiseBehaviour");
+    f.Base<engine::Component>().Name("MerchandiseBehaviour");
     f.Add("merchandiseId", &MerchandiseBehaviour::merchandiseId);
     f.Add("lockNode", &MerchandiseBehaviour::lockNode);
     f.Add("unlockNode", &MerchandiseBehaviour::unlockNode);

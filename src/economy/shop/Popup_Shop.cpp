@@ -44,6 +44,7 @@ void Popup_Shop::Describe(engine::Fields<Popup_Shop>& f) {
     f.Add("_scrolltoObject", &Popup_Shop::_scrolltoObject);
     f.Add("_fadeUI", &Popup_Shop::_fadeUI);
     f.Action("ScrolltoDiamond", &Popup_Shop::ScrolltoDiamond);
+    f.Action("ScrollToPage", &Popup_Shop::ScrollToPage);
 }
 
 void Popup_Shop::OnAwake() {
@@ -320,4 +321,20 @@ void Popup_Shop::ShopCardCountdown(float) {
 void Popup_Shop::Close() {
     UnregisterTick();
     Popup::Close();
+}
+
+void ShopEmptyNote::Describe(engine::Fields<ShopEmptyNote>& f) {
+    f.Base<engine::Component>().Name("ShopEmptyNote");
+    f.Add("content", &ShopEmptyNote::content);
+    f.Add("note", &ShopEmptyNote::note);
+}
+
+void ShopEmptyNote::LateUpdate() {
+    if (!content || !note) return;
+    bool empty = true;
+    for (size_t i = 0; i < content->ChildCount() && empty; ++i) {
+        engine::Object* child = content->Child(i)->GetObject();
+        empty = !child->ActiveSelf() || child->IsDestroying();
+    }
+    if (note->ActiveSelf() != empty) note->SetActive(empty);
 }

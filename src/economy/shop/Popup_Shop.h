@@ -81,3 +81,15 @@ private:
     double _shopCardRefreshLeft = 0;
     int _startingPage = -1;
 };
+
+/// The line a section shows while it has no offers, so that an empty shop
+/// still reads as a finished page.
+class ShopEmptyNote : public engine::Component {
+public:
+    static void Describe(engine::Fields<ShopEmptyNote>& f);
+    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::Object> note;
+
+protected:
+    void LateUpdate() override;
+};

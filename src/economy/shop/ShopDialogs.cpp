@@ -18,7 +18,7 @@
 // ---- progress ----
 
 void ShopCardProgressBar::Describe(engine::Fields<ShopCardProgressBar>& f) {
-    f.Name("ShopCardProgressBar");
+    f.Base<engine::Component>().Name("ShopCardProgressBar");
     f.Add("slider", &ShopCardProgressBar::slider);
     f.Add("txtValue", &ShopCardProgressBar::txtValue);
     f.Add("duration", &ShopCardProgressBar::duration);

@@ -32,7 +32,7 @@ void SetActive(const engine::Ref<engine::Object>& o, bool on) {
 }  // namespace
 
 void ShopItemUI::Describe(engine::Fields<ShopItemUI>& f) {
-    f.Name("ShopItemUI");
+    f.Base<engine::Component>().Name("ShopItemUI");
     f.Add("_btnItem", &ShopItemUI::_btnItem);
     f.Add("_txtPrice", &ShopItemUI::_txtPrice);
     f.Add("_txtName", &ShopItemUI::_txtName);
@@ -59,6 +59,10 @@ std::string ShopItemUI::ChestFamily(const std::string& itemId) {
     if (first == std::string::npos) return itemId;
     size_t second = itemId.find('.', first + 1);
     return second == std::string::npos ? itemId : itemId.substr(0, second);
+}
+
+void ShopItemUI::Awake() {
+    if (!_btnItem) _btnItem = engine::Ref<engine::Button>(GetComponent<engine::Button>());
 }
 
 void ShopItemUI::SetData(std::shared_ptr<ShopItemModel> offer) {
@@ -194,6 +198,7 @@ void ShopItemUI_FreeChest::Describe(engine::Fields<ShopItemUI_FreeChest>& f) {
 }
 
 void ShopItemUI_FreeChest::Awake() {
+    ShopItemUI::Awake();
     if (_txtName) _txtLocalizedName = _txtName;
 }
 
@@ -335,7 +340,7 @@ engine::Routine ShopItemUI_SpecialDeal::CountDown() {
 // ---- special deal line ----
 
 void SpecialDealItemUI::Describe(engine::Fields<SpecialDealItemUI>& f) {
-    f.Name("SpecialDealItemUI");
+    f.Base<engine::Component>().Name("SpecialDealItemUI");
     f.Add("_txtName", &SpecialDealItemUI::_txtName);
     f.Add("_txtQuantity", &SpecialDealItemUI::_txtQuantity);
     f.Add("_imgIcon", &SpecialDealItemUI::_imgIcon);

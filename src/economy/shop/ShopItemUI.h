@@ -54,6 +54,8 @@ public:
     static std::string ChestFamily(const std::string& itemId);
 
 protected:
+    /// The tile's own button when none is named.
+    void Awake() override;
     virtual void OnUpdateUI(const std::shared_ptr<ShopItemModel>& offer) { (void)offer; }
     virtual void OnRefreshUI() { UpdateUI(_model); }
     /// Removes the tile and tells the screen.

@@ -20,6 +20,7 @@ void RegisterShopTypes() {
     Register<ShopItemUI_SpecialDeal>();
     Register<SpecialDealItemUI>();
     Register<Popup_Shop>();
+    Register<ShopEmptyNote>();
     Register<Popup_ShopClan>();
     Register<ShopDetailCard>();
     Register<Popup_ConfirmBuyCard>();
