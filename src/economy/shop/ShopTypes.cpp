@@ -5,6 +5,7 @@
 #include "economy/shop/Popup_ShopClan.h"
 #include "economy/shop/ShopDialogs.h"
 #include "economy/shop/ShopItemUI.h"
+#include "economy/shop/ShopPreview.h"
 #include "economy/shop/ShopPurchase.h"
 #include "engine/core/Fields.h"
 #include "scenes/hud/HudScreens.h"
@@ -26,6 +27,8 @@ void RegisterShopTypes() {
     Register<Popup_ConfirmBuyCard>();
     Register<ShopCardProgressBar>();
     Register<MerchandiseBehaviour>();
+    Register<ShopPreview::Offer>();
+    Register<ShopPreview>();
     // Whoever opens the shop hands its selections to the dispatcher.
     HudScreens::shopBuy = [](engine::Object* item, std::shared_ptr<ShopItemModel> model) {
         GameUtils::Shop_Buy(item ? item->GetComponent<ShopItemUI>() : nullptr, std::move(model));
