@@ -170,6 +170,8 @@ ShopItemUI* MakeTile(const engine::Ref<engine::Template>& ref, engine::Transform
     engine::Object* made = engine::Instantiate(ref, parent->GetObject(), false);
     if (!made) return nullptr;
     made->SetActive(true);
+    // Numbered in its section, so that each tile can be told apart.
+    made->SetName(fmt::format("{} {}", made->Name(), parent->ChildCount()));
     ShopItemUI* tile = made->GetComponent<ShopItemUI>();
     if (!tile) {
         engine::log::Error("shop", "the tile template '{}' has no shop tile on it", ref->AssetName());
