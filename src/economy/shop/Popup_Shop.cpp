@@ -8,6 +8,9 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
 #include "foundation/time/ClientTime.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
+#include "navigation/RequestFocus.h"
 #include "foundation/time/ServerTime.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/Formatter.h"
@@ -72,6 +75,21 @@ void Popup_Shop::Show(ShopItemUI::SelectedListener selectedListener, int startin
     OnShopRefresh();
     if (_fadeUI) _fadeUI->SetActive(false);
     GotoPage(startingPage);
+    StartRoutine(FocusRequested());
+}
+
+engine::Routine Popup_Shop::FocusRequested() {
+    // The tiles join the focus layer as they are built, before the item that
+    // asks for the first focus has woken: give it the focus once all are in.
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    auto* layer = GetComponent<DpadInput::DpadLayer>();
+    if (!layer) co_return;
+    for (auto* request : GetObject()->GetComponentsInChildren<DpadInput::RequestFocus>(false))
+        if (DpadInput::DpadItem* item = request->Item()) {
+            layer->FocusItem(item);
+            co_return;
+        }
 }
 
 void Popup_Shop::GotoPage(int page) {

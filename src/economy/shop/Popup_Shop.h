@@ -74,6 +74,7 @@ private:
     void RegisterTick();
     void UnregisterTick();
     engine::Routine Relayout();
+    engine::Routine FocusRequested();
     engine::Routine HideFade();
 
     ShopItemUI::OnItemSelected _onItemSelected;
