@@ -53,6 +53,7 @@ void Popup_Shop::Describe(engine::Fields<Popup_Shop>& f) {
 void Popup_Shop::OnAwake() {
     _hudDisplayFlag = MainHudDisplayFlag::ShowOnlyResourceNoKey;
     if (DataManagement* root = DataManagement::Instance()) _shopManager = root->GetShopManager().get();
+    if (!_shopManager) _shopManager = ShopManager::Instance();
 }
 
 void Popup_Shop::OnDestroy() {

@@ -26,6 +26,7 @@ void Popup_ShopClan::Describe(engine::Fields<Popup_ShopClan>& f) {
 
 void Popup_ShopClan::OnAwake() {
     if (DataManagement* root = DataManagement::Instance()) _shopManager = root->GetShopManager().get();
+    if (!_shopManager) _shopManager = ShopManager::Instance();
     OnShopRefresh();
     _onItemSelected.Add(this, [this](ShopItemUI* ui, std::shared_ptr<ShopItemModel> m) { OnShopItemSelected(ui, std::move(m)); });
 }

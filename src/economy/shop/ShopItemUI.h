@@ -53,6 +53,10 @@ public:
     /// The first two dot-separated parts of an id ("Chest.Fire.3" gives "Chest.Fire").
     static std::string ChestFamily(const std::string& itemId);
 
+    engine::Ref<engine::Button> _btnItem;
+    engine::Ref<Qirv::Localization::LocalBehaviour> _txtPrice;
+    engine::Ref<Qirv::Localization::LocalBehaviour> _txtName;
+
 protected:
     /// The tile's own button when none is named.
     void Awake() override;
@@ -66,9 +70,6 @@ protected:
     OnItemSelected _onSelected;
     engine::Event<> _onDestroyed;
     engine::Event<> _onForceRequestData;
-    engine::Ref<engine::Button> _btnItem;
-    engine::Ref<Qirv::Localization::LocalBehaviour> _txtPrice;
-    engine::Ref<Qirv::Localization::LocalBehaviour> _txtName;
     std::shared_ptr<ShopItemModel> _model;
     ShopItemAsset* _asset = nullptr;
 
