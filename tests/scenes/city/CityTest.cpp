@@ -9,6 +9,9 @@
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/shop/Popup_Shop.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,6 +63,9 @@ struct City : SceneFixture {
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
+        // Its market is the shop's pop-up.
+        RegisterCardTypes();
+        RegisterShopTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
@@ -175,9 +181,8 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         EXPECT_EQ(layer->AcademyUnlock()->Completed(), c.academyOpen) << c.level;
         logged.clear();
         layer->OnShopButtonClick();
-        // A locked market says why; an open one reaches for its screen,
-        // which this build does not have yet.
-        EXPECT_EQ(Logged("no shop screen"), c.shopOpen) << c.level;
+        // A locked market says why; an open one opens the market.
+        EXPECT_EQ(!world->FindObjectsOfType<Popup_Shop>().empty(), c.shopOpen) << c.level;
         EXPECT_EQ(world->FindObjectsOfType<Qirv::Toast::Toast>().empty(), c.shopOpen) << c.level;
         logged.clear();
         layer->OnResearchClick();
