@@ -32,8 +32,9 @@ void Popup_ShopClan::OnAwake() {
 }
 
 void Popup_ShopClan::Show() {
-    Popup::Show();
+    // The flag is read as the pop-up goes on the stack.
     _hudDisplayFlag = MainHudDisplayFlag::Bar_Honor;
+    Popup::Show();
 }
 
 void Popup_ShopClan::OnShopRefresh() {

@@ -79,8 +79,9 @@ void ShopDetailCard::OnAwake() { _hudDisplayFlag = MainHudDisplayFlag::ShowOnlyR
 
 void ShopDetailCard::Show(const std::string& cardId, int price, const std::string& priceType, int cardwanttobuy,
                           Callback callback, MainHudDisplayFlag mainhud) {
-    Popup::Show();
+    // The flag is read as the pop-up goes on the stack.
     _hudDisplayFlag = mainhud;
+    Popup::Show();
     _cardId = cardId;
     if (_btnShowcardDetail) {
         _btnShowcardDetail->onClick.RemoveAllListeners();
