@@ -15,6 +15,7 @@
 #include "economy/chests/ChestTypes.h"
 #include "economy/deck/DeckTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -68,6 +69,7 @@ void RegisterTypes() {
     Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterDeckTypes();
+    RegisterShopTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();

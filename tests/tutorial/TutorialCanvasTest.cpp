@@ -15,6 +15,7 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "modes/campaign/CampaignTypes.h"
@@ -52,6 +53,7 @@ struct Walkthrough : SceneFixture {
         RegisterCardTypes();
         RegisterResearchTypes();
         RegisterChestTypes();
+        RegisterShopTypes();
         RegisterStageInfoTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();
