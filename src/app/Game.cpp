@@ -11,6 +11,7 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
     RegisterHudTypes();
     RegisterWidgetTypes();
     RegisterCardTypes();
+    RegisterQuestTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
