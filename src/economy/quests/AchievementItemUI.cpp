@@ -13,6 +13,7 @@ using Status = Qirv::Achievement::AchievementModel::ElementStatus;
 void AchievementItemUI::Describe(engine::Fields<AchievementItemUI>& f) {
     f.Base<engine::Component>().Name("AchievementItemUI");
     f.Add("background", &AchievementItemUI::background);
+    f.Add("imgIcon", &AchievementItemUI::imgIcon);
     f.Add("txtName", &AchievementItemUI::txtName);
     f.Add("txtProgress", &AchievementItemUI::txtProgress);
     f.Add("sliProgress", &AchievementItemUI::sliProgress);
@@ -30,6 +31,8 @@ void AchievementItemUI::SetModel(std::shared_ptr<Model> line) {
     if (!model) return;
     // The row owns its listener: a closed panel's rows leave the line alone.
     model->SetRefreshListener(this, [this] { OnRefresh(); });
+    if (auto* icon = imgIcon.Get(); icon && model->Asset() && model->Asset()->Icon)
+        icon->SetSprite(model->Asset()->Icon.Get());
     OnRefresh();
 }
 

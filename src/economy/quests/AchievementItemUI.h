@@ -35,6 +35,7 @@ public:
 private:
     OnClaimed onClaimed;
     engine::Ref<engine::Image> background;
+    engine::Ref<engine::Image> imgIcon;
     engine::Ref<Qirv::Localization::LocalText> txtName;
     engine::Ref<Qirv::UI::TextRichText> txtProgress;
     engine::Ref<engine::Slider> sliProgress;

@@ -13,6 +13,7 @@
 #include "foundation/utility/Formatter.h"
 #include "scenes/AppController.h"
 #include "scenes/hud/FlyingResource.h"
+#include "scenes/hud/MainHud.h"
 
 using Qirv::Achievement::AchievementManager;
 
@@ -75,7 +76,7 @@ void Sidebar_Quest::LoadAchievements() {
 }
 
 void Sidebar_Quest::LoadQuests() {
-    for (size_t i = 0; i < questItems.size(); ++i) {
+    for (size_t i = 0; i < questItems.size() && i < QuestManager::QUEST_IDS.size(); ++i) {
         QuestItemUI* row = questItems[i].Get();
         if (!row) continue;
         row->SetQuestId(QuestManager::QUEST_IDS[i]);
@@ -191,4 +192,18 @@ engine::Routine Sidebar_Quest::FlyStars(int value, glm::vec3 position) {
         }
         co_await engine::WaitSeconds(0.033);
     }
+}
+
+void Sidebar_Quest::OnShow() {
+    MainHud* hud = MainHud::Default();
+    if (!hud) return;
+    auto flag = static_cast<int32_t>(hud->DisplayFlag()) | static_cast<int32_t>(MainHudDisplayFlag::Bar_Diamond);
+    hud->SetDisplayFlag(static_cast<MainHudDisplayFlag>(flag));
+    _hudChanged = true;
+}
+
+void Sidebar_Quest::OnHide() {
+    if (!_hudChanged) return;
+    _hudChanged = false;
+    if (MainHud* hud = MainHud::Default()) hud->ShowNormalHud();
 }

@@ -10,7 +10,7 @@
 // back end. A missing counter counts as 0: its button is off and its
 // countdown hidden.
 
-#include <array>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -63,6 +63,9 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
+    /// While the panel is in, the HUD shows the diamonds its deeds pay.
+    void OnShow() override;
+    void OnHide() override;
 
 private:
     engine::Routine TickCooldown();
@@ -73,7 +76,8 @@ private:
 
     engine::Ref<engine::Object> achContent;
     engine::Ref<engine::Template> achItemUIRef;
-    std::array<engine::Ref<QuestItemUI>, 3> questItems;
+    /// One row a quest id, in order.
+    std::vector<engine::Ref<QuestItemUI>> questItems;
     engine::Ref<Qirv::Localization::LocalText> txtQuestTokenCoolDown;
     engine::Ref<engine::Text> txtFreePointCoolDown;
     engine::Ref<QuestManager> questManager;
@@ -86,4 +90,5 @@ private:
     engine::Ref<Qirv::Sound::AudioAsset> spawnResourceSfx;
     /// Shown while no quest has a text: the panel's quiet state.
     engine::Ref<engine::Object> questEmpty;
+    bool _hudChanged = false;
 };
