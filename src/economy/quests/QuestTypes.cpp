@@ -11,6 +11,7 @@
 #include "economy/quests/QuestManager.h"
 #include "economy/quests/QuestNotificationUI.h"
 #include "economy/quests/QuestProgressBar.h"
+#include "economy/quests/QuestsPreview.h"
 #include "economy/quests/Sidebar_Quest.h"
 #include "engine/core/Fields.h"
 #include "foundation/achievement/AchievementManager.h"
@@ -47,6 +48,7 @@ void RegisterQuestTypes() {
     Register<QuestNotificationUIItem>();
     Register<QuestProgressBar>();
     Register<Sidebar_Quest>();
+    Register<QuestsPreview>();
     Register<AchievementItemUI>();
     Register<AchievementNotificationUI>();
     Register<AchievementNotificationItemUI>();
