@@ -19,6 +19,7 @@
 #include "scenes/city/CityCloudAnimation.h"
 #include "scenes/city/CityController.h"
 #include "scenes/city/CityLayer.h"
+#include "economy/quests/QuestTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/city/NcHandler_Check.h"
 #include "scenes/city/Popup_MainCity.h"
@@ -57,6 +58,7 @@ struct City : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCityTypes();
+        RegisterQuestTypes();  // the quest panel and the run's quest services
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
