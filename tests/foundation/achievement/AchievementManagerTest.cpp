@@ -203,10 +203,10 @@ TEST_F(AchievementTest, ChecksStartOnceAfterTheirDelayRunInGameTimeAndALaterEngi
     for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
     EXPECT_EQ(done.size(), 2u);
 
-    AchievementManager* copy = Engine("Copy");
+    engine::Ref<AchievementManager> copy(Engine("Copy"));
     world.Step(1.0 / 30);
     EXPECT_EQ(AchievementManager::Instance(), manager);
-    EXPECT_FALSE(engine::Ref<AchievementManager>(copy)) << "a second engine removes itself";
+    EXPECT_FALSE(copy) << "a second engine removes itself";
 }
 
 TEST_F(AchievementTest, TheContainerListsEveryStepById) {
