@@ -359,3 +359,19 @@ TEST_F(QuestPanel, TheProgressBarCountsUpAFrameAtATimeAndStopsAtItsTarget) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(bar->ValueCount(), 5);
 }
+
+TEST_F(QuestPanel, TheFirstPanelOfTheRunAsksTheQuestsToRefreshAndAQuestModelReadsItsRecord) {
+    Open();
+    EXPECT_TRUE(QuestManager::Instance()->RefreshingQuest());
+    EXPECT_TRUE(Sidebar_Quest::QuestInitialized());
+
+    QuestModel done(*Quest("quests.daily.win_battles", 6, 5, 20));
+    EXPECT_EQ(done.Status(), QuestModel::QuestModelStatus::Done);
+    EXPECT_EQ(done.CurValue(), 6);
+    EXPECT_EQ(done.OldValue(), 6);
+    EXPECT_EQ(done.ReqValue(), 5);
+    EXPECT_EQ(QuestModel(*Quest("quests.daily.win_battles", 4, 5, 20)).Status(),
+              QuestModel::QuestModelStatus::Inprogress);
+    EXPECT_EQ(QuestModel(*Quest("", 9, 5, 20)).Status(), QuestModel::QuestModelStatus::Inprogress)
+        << "an empty slot is never done";
+}
