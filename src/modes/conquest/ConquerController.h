@@ -13,9 +13,9 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
+#include "modes/conquest/ChapterMap_Conquer.h"
 #include "scenes/BaseController.h"
 
-class ChapterMap_Conquer;
 class ConquerLayer;
 class ConquerManager;
 class IStageNavigation;
