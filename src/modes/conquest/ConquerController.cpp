@@ -19,6 +19,7 @@
 #include "modes/conquest/ConquerLayer.h"
 #include "modes/conquest/ConquerManager.h"
 #include "scenes/LoadingEffect.h"
+#include "scenes/hud/MainHud.h"
 
 namespace {
 template <class I>
@@ -74,6 +75,11 @@ void ConquerController::OnAwake(const BundlePtr& bundle) {
 void ConquerController::OnPreferredLayerLoaded(::Layer* layer) { _conquerLayer = dynamic_cast<ConquerLayer*>(layer); }
 
 void ConquerController::OnStart() {
+    if (MainHud* hud = MainHud::Default()) {
+        hud->NormalFlag = MainHudDisplayFlag::Bar_Gold | MainHudDisplayFlag::Bar_Diamond |
+                          MainHudDisplayFlag::Bar_Level | MainHudDisplayFlag::Btn_BackToCity;
+        hud->PopupFlag = MainHudDisplayFlag::Bar_Gold | MainHudDisplayFlag::Bar_Diamond;
+    }
     if (_conquerManager->HasInitData())
         OpenCover();
     else

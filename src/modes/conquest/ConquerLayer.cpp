@@ -29,6 +29,8 @@ void ConquerLayer::Describe(engine::Fields<ConquerLayer>& f) {
     f.Base<Layer>().Name("ConquerLayer");
     f.Add("_txtTotalScore", &ConquerLayer::_txtTotalScore);
     f.Add("_txtCost", &ConquerLayer::_txtCost);
+    f.Add("_emptyNotice", &ConquerLayer::_emptyNotice);
+    f.Add("_mapObjects", &ConquerLayer::_mapObjects);
     f.Add("_popupConquerRewardInfoRef", &ConquerLayer::_popupConquerRewardInfoRef);
     f.Add("_popupConquerLeaderboardRef", &ConquerLayer::_popupConquerLeaderboardRef);
     f.Add("_popupConquerInstructionRef", &ConquerLayer::_popupConquerInstructionRef);
@@ -53,6 +55,11 @@ void ConquerLayer::RefreshUI() {
     if (!_anchorRes) _anchorRes = Player::GetData<TimeCurrency>(kAnchorId);
     if (_anchorRes) _anchorRes->Refresh();
     const int anchors = _anchorRes ? _anchorRes->Value : 0;
+    // Without records there is no battlefield, so no map: the notice says so.
+    const bool empty = !_conquerManager || _conquerManager->EnviromentId().find('.') == std::string::npos;
+    if (engine::Object* notice = _emptyNotice.Get()) notice->SetActive(empty);
+    for (const auto& ref : _mapObjects)
+        if (engine::Object* o = ref.Get()) o->SetActive(!empty);
     if (engine::Text* total = _txtTotalScore.Get())
         total->SetText(std::to_string(_conquerManager ? _conquerManager->TotalScore() : 0));
     if (TextUIText* cost = _txtCost.Get()) {

@@ -6,6 +6,7 @@
 // conquest from the player's records behind the transition cover.
 
 #include <memory>
+#include <vector>
 
 #include "data/player/TimeCurrency.h"
 #include "engine/content/Template.h"
@@ -43,6 +44,10 @@ protected:
 private:
     engine::Ref<engine::Text> _txtTotalScore;
     engine::Ref<TextUIText> _txtCost;
+    /// Shown while the conquest has no battlefield (no records).
+    engine::Ref<engine::Object> _emptyNotice;
+    /// What belongs to a map (its focus, its stage preview): hidden while there is none.
+    std::vector<engine::Ref<engine::Object>> _mapObjects;
     engine::Ref<engine::Template> _popupConquerRewardInfoRef;
     engine::Ref<engine::Template> _popupConquerLeaderboardRef;
     engine::Ref<engine::Template> _popupConquerInstructionRef;
