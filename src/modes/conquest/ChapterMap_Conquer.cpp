@@ -18,8 +18,7 @@ ConquerManager* ChapterMap_Conquer::Manager() const {
     return root ? root->GetManager<ConquerManager>(ManagerSlot::ConquerManager).get() : nullptr;
 }
 
-void ChapterMap_Conquer::SetStageNodeSelectedListener(std::function<void(StageNode*)> listener,
-                                                      engine::Handle* owner) {
+void ChapterMap_Conquer::SetStageNodeSelectedListener(std::function<void(StageNode*)> listener, engine::Handle* owner) {
     for (const auto& ref : _stageNodes)
         if (StageNode* node = ref.Get()) node->SetSelectedListener(listener, owner);
 }

@@ -158,8 +158,8 @@ void ConquerController::OnStageSelected(StageNode* stageNode) {
     info->_initCharSize = record->TroopSize;
     if (handOver) {
         // Battlefields are assets that live for the whole run; the record only borrows one.
-        handOver->SetEnviroment(
-            environment ? std::shared_ptr<BattleEnvironment>(std::shared_ptr<void>(), environment) : nullptr);
+        handOver->SetEnviroment(environment ? std::shared_ptr<BattleEnvironment>(std::shared_ptr<void>(), environment)
+                                            : nullptr);
         handOver->SetHintRef(nullptr);
         handOver->SetArmyData(enemy, Team::Enemy);
         handOver->SetDefenderId(stageId);

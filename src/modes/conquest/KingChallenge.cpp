@@ -40,10 +40,17 @@ void KingChallengeStageAsset::RestoreArmy(const ArmyData_Battle& armyBattle, Arm
         if (!entry) continue;
         if (entry->_charType == CharType::Troop) {
             switch (entry->_charClass) {
-                case CharClass::Inf: RestoreChar(*entry, armyEditor.Inf); break;
-                case CharClass::Skr: RestoreChar(*entry, armyEditor.Skr); break;
-                case CharClass::Cav: RestoreChar(*entry, armyEditor.Cav); break;
-                default: break;
+                case CharClass::Inf:
+                    RestoreChar(*entry, armyEditor.Inf);
+                    break;
+                case CharClass::Skr:
+                    RestoreChar(*entry, armyEditor.Skr);
+                    break;
+                case CharClass::Cav:
+                    RestoreChar(*entry, armyEditor.Cav);
+                    break;
+                default:
+                    break;
             }
         } else if (entry->_charType == CharType::General) {
             RestoreChar(*entry, armyEditor.Gen);

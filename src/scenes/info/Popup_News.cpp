@@ -71,7 +71,8 @@ void NewsItemUI::Start() {
 bool NewsItemUI::ShowDownloaded(const std::string& body) {
     engine::platform::Image decoded;
     std::string error;
-    if (body.empty() || !engine::DecodePng(reinterpret_cast<const uint8_t*>(body.data()), body.size(), decoded, error)) {
+    if (body.empty() ||
+        !engine::DecodePng(reinterpret_cast<const uint8_t*>(body.data()), body.size(), decoded, error)) {
         engine::log::Warn("news", "a news picture could not be read: {}", error);
         return false;
     }

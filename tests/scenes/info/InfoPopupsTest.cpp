@@ -11,13 +11,13 @@
 #include "engine/ui/InputField.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "scenes/BaseController.h"
+#include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/info/Popup_Levelup.h"
 #include "scenes/info/Popup_Narrative.h"
 #include "scenes/info/Popup_News.h"
 #include "scenes/info/Popup_TypeInfo.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "scenes/hud/HudTypes.h"
 
 using namespace scenetest;
 
@@ -146,10 +146,14 @@ TEST_F(InfoPopups, OnlyWebAddressesAreFetched) {
     struct Case {
         const char* url;
         bool fetched;
-    } cases[] = {{"http://news.example/a.png", true}, {"HTTPS://news.example/a.png", true},
-                 {"file:///etc/passwd", false},       {"ftp://news.example/a.png", false},
-                 {"http:///a.png", false},            {"news.example/a.png", false},
-                 {"", false},                         {"javascript:alert(1)", false}};
+    } cases[] = {{"http://news.example/a.png", true},
+                 {"HTTPS://news.example/a.png", true},
+                 {"file:///etc/passwd", false},
+                 {"ftp://news.example/a.png", false},
+                 {"http:///a.png", false},
+                 {"news.example/a.png", false},
+                 {"", false},
+                 {"javascript:alert(1)", false}};
     for (const Case& c : cases) EXPECT_EQ(NewsItemUI::IsFetchable(c.url), c.fetched) << c.url;
 }
 
