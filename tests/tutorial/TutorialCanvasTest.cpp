@@ -24,6 +24,8 @@
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/Popup.h"
 #include "scenes/city/CityController.h"
+#include "scenes/loading/LoadingController.h"
+#include "scenes/loading/Popup_Loading.h"
 #include "scenes/city/CityLayer.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/hud/HudTypes.h"
@@ -114,6 +116,16 @@ TEST_F(Walkthrough, TheFirstOverlayStaysWhenTheCityComesAgain) {
     EXPECT_EQ(TutorialCanvas::Default(), first);
     EXPECT_EQ(world->FindObjectsOfType<TutorialCanvas>(true).size(), 1u);
     EXPECT_EQ(first->CurrentStep(), 1);
+}
+
+TEST_F(Walkthrough, AWaitForAControllerTakesOnlyThatVeryType) {
+    // The loading screen runs a LoadingController, which is a BaseController too.
+    auto* overlay = Make<TutorialCanvas>(*world, "Overlay");
+    engine::RoutineId exact = overlay->StartRoutine(overlay->WaitForController<LoadingController>());
+    engine::RoutineId base = overlay->StartRoutine(overlay->WaitForController<BaseController>());
+    Frames(6);
+    EXPECT_FALSE(world->IsRunning(exact));
+    EXPECT_TRUE(world->IsRunning(base));  // a subclass does not count
 }
 
 bool BackHeld() {
