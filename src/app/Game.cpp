@@ -14,6 +14,7 @@
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopTypes.h"
 #include "engine/content/Resources.h"
@@ -70,6 +71,7 @@ void RegisterTypes() {
     RegisterResearchTypes();
     RegisterDeckTypes();
     RegisterShopTypes();
+    RegisterQuestTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();

@@ -14,6 +14,7 @@
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
@@ -56,6 +57,7 @@ struct Walkthrough : SceneFixture {
         RegisterResearchTypes();
         RegisterChestTypes();
         RegisterShopTypes();
+        RegisterQuestTypes();
         RegisterStageInfoTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();

@@ -10,6 +10,7 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
@@ -75,6 +76,7 @@ struct City : SceneFixture {
         RegisterWidgetTypes();
         RegisterCityTypes();
         engine::Register<OverlayStandIn>();
+        RegisterQuestTypes();  // the quest panel and the run's quest services
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
