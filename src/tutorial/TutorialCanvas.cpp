@@ -237,6 +237,8 @@ engine::Routine TutorialCanvas::RunTutorial() {
     co_await engine::WaitSeconds(kPoll);
 
     _step = 1;  // the city: open the campaign map
+    // Back would raise the quit question, whose close the gate holds shut.
+    DropBackKey();
     ArrowTo({248, 280}, "btnCampaign");
     co_await WaitForButton("btnCampaign");
 
@@ -286,6 +288,9 @@ engine::Routine TutorialCanvas::RunTutorial() {
     co_await WaitForController<CityController>();
 
     _step = 9;  // the city: open the card manager
+    DropBackKey();
+    // Small enough to fit between the campaign button and the cards below it.
+    ArrowScale(0.5f);
     ArrowTo({172, 107}, "btnCardManager");
     HideFocusIndicator();
     co_await WaitForButton("btnCardManager");
