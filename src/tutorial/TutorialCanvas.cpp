@@ -274,7 +274,8 @@ engine::Routine TutorialCanvas::RunTutorial() {
 
     _step = 7;  // fight
     ArrowUnder("btnFight");
-    ArrowScale(1);
+    // Short enough to keep clear of the army's cards left of the button.
+    ArrowScale(0.75f);
     ArrowRotation({0, 0, 90});
     ArrowTo({0, 30}, "btnFight");
     co_await WaitForButton("btnFight");
@@ -302,6 +303,8 @@ engine::Routine TutorialCanvas::RunTutorial() {
     if (!upgrade) upgrade = engine::World::Current().Find("Upgrade");
     ArrowUnder(upgrade);
     ArrowScale(0.5f);
+    // From the left, beside the hold bar, clear of the attribute rows above.
+    ArrowRotation({0, 0, 90});
     ArrowTo({82, 0});
     _targetObject = engine::Ref<engine::Object>(upgrade);
     FollowTarget();
@@ -313,6 +316,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     _step = 11;
     ArrowUnder("TutorialCanvas");
     ArrowScale(1);
+    ArrowRotation({0, 0, 0});
     LockCardManager(false);
     RestoreBackKey();
     Finish();
