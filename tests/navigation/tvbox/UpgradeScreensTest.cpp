@@ -16,9 +16,9 @@
 #include "data/DataTypes.h"
 #include "data/army/ArmyData_Server.h"
 #include "data/army/GameUtils_Armies.h"
-#include "data/battle/BattleDataManager.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
 #include "data/economy/ResearchManager.h"
 #include "data/economy/TechModel.h"
 #include "data/player/Player.h"
@@ -349,8 +349,8 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
 int SwordsmanHitPointsInBattle(engine::World& world) {
     auto record = DataManagement::Instance()->GetBattleDataManager();
     std::vector<TechData> techs;
-    GameUtils::Fill_TechData_Valid(
-        DataManagement::Instance()->GetResearchManager()->Player_GetAllTechData().ToList(), techs);
+    GameUtils::Fill_TechData_Valid(DataManagement::Instance()->GetResearchManager()->Player_GetAllTechData().ToList(),
+                                   techs);
     auto entry = [] {
         auto e = std::make_shared<CharData_Battle>();
         e->_charId = "Troop.Inf.Swordsman";
