@@ -14,7 +14,9 @@
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -68,6 +70,8 @@ void RegisterTypes() {
     Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterDeckTypes();
+    RegisterShopTypes();
+    RegisterQuestTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
