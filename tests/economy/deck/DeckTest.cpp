@@ -10,6 +10,8 @@
 #include "foundation/ui/Toast.h"
 #include "scenes/PopupNode.h"
 #include "scenes/Popup_Confirm.h"
+#include "scenes/info/InfoTypes.h"
+#include "scenes/info/Popup_TypeInfo.h"
 
 using cardtest::CardsTest;
 
@@ -40,6 +42,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             RegisterDeckTypes();
+            RegisterInfoTypes();
             registered = true;
         }
         profile = std::make_shared<ProfileData>();
@@ -306,6 +309,30 @@ TEST_F(Deck, ADeckWithoutARecordStartsFromTheFirstAttackDeck) {
     ASSERT_TRUE(army && army->Inf);
     EXPECT_EQ(army->Inf->Id, "Troop.Inf.Pikeman");
     EXPECT_EQ(player->GetData<ArmyData_Server>("Army.Defence"), nullptr);
+}
+
+TEST_F(Deck, EachGroupsInformationButtonExplainsItsOwnKind) {
+    auto* m = Manager();
+    m->_typeInfoRef = Tmpl(R"(
+components:
+  Popup_TypeInfo: {_txtTitle: Title, _infTile: kind.inf, _skrTitle: kind.skr, _cavTitle: kind.cav, _genTitle: kind.gen, _advTitle: kind.adv}
+children:
+  Title: {components: {Text: {}, LocalText: {}}}
+)",
+                           "Test/TypeInfo");
+    const std::pair<void (Popup_ManageCard::*)(), const char*> buttons[] = {
+        {&Popup_ManageCard::ShowInfInfo, "kind.inf"},     {&Popup_ManageCard::ShowSkrInfo, "kind.skr"},
+        {&Popup_ManageCard::ShowCavInfo, "kind.cav"},     {&Popup_ManageCard::ShowGeneralInfo, "kind.gen"},
+        {&Popup_ManageCard::ShowAdvisorInfo, "kind.adv"},
+    };
+    for (const auto& [press, title] : buttons) {
+        (m->*press)();
+        auto* shown = dynamic_cast<Popup_TypeInfo*>(Popup::Top());
+        ASSERT_NE(shown, nullptr) << title;
+        EXPECT_EQ(shown->TitleKey(), title);
+        shown->Close();
+        Frames(2);
+    }
 }
 
 TEST_F(Deck, TheUseButtonAnswersEquipThenCancel) {
