@@ -6,14 +6,16 @@
 // fills it, and the stage's rewards are granted by the campaign's own end
 // of battle. It prints a table by chapter and judges the campaign:
 //
-//   campaign-run [no-upgrades] [fixed-army] [chapters N]
+//   campaign-run [no-upgrades] [fixed-army] [chapters N] [stages]
 //
 // The plain run must clear every stage, chapter 1 without a replay and no
 // stage with more than five; every card must be won on the way, the median
 // battle must last at most 90 s, and swapping one card must change a
 // stage's stars in at least half the chapters. With no-upgrades (no card
 // upgrade, no research) the army must be stopped by chapter 3. fixed-army
-// keeps the new game's army. The exit status is 1 when a check fails.
+// keeps the new game's army, chapters N stops after N chapters, and stages
+// prints a line a stage (battles, level, gold, army) on the error stream.
+// The exit status is 1 when a check fails.
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +69,7 @@ struct Settings {
     bool upgrades = true;
     bool swaps = true;
     int chapters = 0;  // 0: all
+    bool verbose = false;
 };
 
 struct ChapterLog {
@@ -128,6 +131,7 @@ private:
     int Level() const;
     bool Owns(const std::string& cardId) const;
     int CountOwned() const;
+    int StartingUnits(const std::string& charId);
     void ChooseArmy();
     int UpgradeAll(ChapterLog& log);
     int ResearchAll();
@@ -202,22 +206,41 @@ int AutoPlayer::CountOwned() const {
 // for two levels a rarity.
 int Worth(const CardDisplayModel& card) { return card.level + 2 * int(card.rarity); }
 
+// The units a troop card brings when it is picked on the stage screen: as
+// many of its size as the troop research allows.
+int AutoPlayer::StartingUnits(const std::string& charId) {
+    ResearchManager& research = *_root->GetResearchManager();
+    research.Player_GetAllTechData();
+    float troopValue = 1;
+    if (TechModel* tech = research.Player_GetTech("Tech_Eco_Troop")) troopValue = tech->Value();
+    return GameUtils::CalcCharAmount(StageInfoTroopSize(troopValue), charId);
+}
+
+// On the stage screen: the strongest owned card of each kind goes into its
+// slot. A card picked there brings the units the research allows; a card
+// kept keeps the units it stood with, and is picked again when the
+// research has made room for more.
 void AutoPlayer::ChooseArmy() {
-    if (!_settings.swaps) return;
     auto army = _player->GetArmySetup(KEYS::ARMY.ATK_1);
     std::shared_ptr<CharData_Server>* slots[] = {&army->Inf, &army->Skr, &army->Cav, &army->Gen, &army->Adv};
     for (size_t i = 0; i < _lists.size(); ++i) {
+        std::shared_ptr<CharData_Server>& slot = *slots[i];
+        const bool troop = i < 3;
         std::shared_ptr<CardDisplayModel> best;
-        for (const std::string& id : _lists[i]) {
-            if (!Owns(id)) continue;
-            auto model = CardDisplayModel::Create(id);
-            if (model && (!best || Worth(*model) > Worth(*best))) best = model;
+        if (_settings.swaps)
+            for (const std::string& id : _lists[i]) {
+                if (!Owns(id)) continue;
+                auto model = CardDisplayModel::Create(id);
+                if (model && (!best || Worth(*model) > Worth(*best))) best = model;
+            }
+        if (best && (!slot || slot->IsEmpty() || slot->Id != best->charId)) {
+            auto chosen = std::make_shared<CharData_Server>();
+            best->FillCharData(*chosen);
+            chosen->Qty = troop ? StartingUnits(chosen->Id) : 1;
+            slot = chosen;
+        } else if (troop && slot && !slot->IsEmpty()) {
+            slot->Qty = std::max(slot->Qty, StartingUnits(slot->Id));
         }
-        if (!best) continue;
-        auto slot = std::make_shared<CharData_Server>();
-        best->FillCharData(*slot);
-        slot->Qty = 1;
-        *slots[i] = slot;
     }
     _player->SetArmySetup(KEYS::ARMY.ATK_1, army);
 }
@@ -256,7 +279,8 @@ int AutoPlayer::UpgradeAll(ChapterLog& log) {
     return done + researched;
 }
 
-// Research on the remote's research panel, the cheapest level first.
+// Research on the remote's research panel: more troops first, then the
+// cheapest level.
 int AutoPlayer::ResearchAll() {
     ResearchManager& research = *_root->GetResearchManager();
     ResearchCostData_Container* costs = ResearchCostData_Container::Load();
@@ -271,7 +295,10 @@ int AutoPlayer::ResearchAll() {
             if (!tech) continue;
             for (const auto& row : costs->ResearchUpgradeData) {
                 if (!row || row->Level() != tech->Level() + 1) continue;
-                if (row->LevelReq <= Level() && row->Cost <= _player->Gold() && (!pickCost || row->Cost < pickCost->Cost)) {
+                const bool troops = id == "Tech_Eco_Troop";
+                const bool pickTroops = pick && pick->Id() == "Tech_Eco_Troop";
+                const bool better = !pickCost || (troops && !pickTroops) || (troops == pickTroops && row->Cost < pickCost->Cost);
+                if (row->LevelReq <= Level() && row->Cost <= _player->Gold() && better) {
                     pick = tech;
                     pickCost = row.Get();
                 }
@@ -291,16 +318,11 @@ int AutoPlayer::ResearchAll() {
 }
 
 // Fills the hand-over as the stage screen does when Fight is pressed: the
-// stored army at the levels its cards have reached, each troop card with
-// the units the troop research allows, the valid technologies, the stage.
+// army at the levels its cards have reached, the valid technologies, the
+// stage.
 void AutoPlayer::HandOver(const StageData_Editor& stage, const std::string& chapterId, const ArmyData_Server& stored,
                           BattleType type) {
     ResearchManager& research = *_root->GetResearchManager();
-    research.Player_GetAllTechData();
-    float troopValue = 1;
-    if (TechModel* tech = research.Player_GetTech("Tech_Eco_Troop")) troopValue = tech->Value();
-    const int troopSize = StageInfoTroopSize(troopValue);
-
     ArmyData_Server army;
     auto copy = [&](const std::shared_ptr<CharData_Server>& slot, bool troop) -> std::shared_ptr<CharData_Server> {
         if (!slot || slot->IsEmpty()) return nullptr;
@@ -308,7 +330,7 @@ void AutoPlayer::HandOver(const StageData_Editor& stage, const std::string& chap
         if (CharacterAsset* asset = CharacterAsset::LoadCharacter(c->Id); asset && !asset->_cardId.empty())
             if (auto model = CardDisplayModel::Create(asset->_cardId); model && model->Unlocked())
                 c->Lvl = model->level;
-        c->Qty = troop ? GameUtils::CalcCharAmount(troopSize, c->Id) : 1;
+        if (!troop) c->Qty = 1;
         return c;
     };
     army.Inf = copy(stored.Inf, true);
@@ -362,8 +384,8 @@ int AutoPlayer::Stars(const Outcome& o) const {
 }
 
 // Rehearsals of a stage already won, granting nothing: the army as it is,
-// then with each slot given the next best owned card of its kind. True
-// when some swap changes the stars.
+// then with one slot given another owned card of its kind, each in turn.
+// True when some swap changes the stars.
 bool AutoPlayer::TrySwaps(const StageData_Editor& stage, const std::string& chapterId) {
     auto army = _player->GetArmySetup(KEYS::ARMY.ATK_1);
     const uint64_t seed = _seed + 1'000'000 + _battles;
@@ -374,20 +396,18 @@ bool AutoPlayer::TrySwaps(const StageData_Editor& stage, const std::string& chap
                                                                   &ArmyData_Server::Adv};
     for (size_t i = 0; i < _lists.size(); ++i) {
         const auto& current = (*army).*slots[i];
-        std::shared_ptr<CardDisplayModel> other;
         for (const std::string& id : _lists[i]) {
             if (!Owns(id)) continue;
-            auto model = CardDisplayModel::Create(id);
-            if (!model || (current && model->charId == current->Id)) continue;
-            if (!other || Worth(*model) > Worth(*other)) other = model;
+            auto other = CardDisplayModel::Create(id);
+            if (!other || (current && other->charId == current->Id)) continue;
+            ArmyData_Server swapped = *army;
+            auto slot = std::make_shared<CharData_Server>();
+            other->FillCharData(*slot);
+            slot->Qty = i < 3 ? StartingUnits(slot->Id) : 1;
+            swapped.*slots[i] = slot;
+            HandOver(stage, chapterId, swapped, BattleType::Test);
+            if (Stars(Fight(_game, _record, seed)) != base) return true;
         }
-        if (!other) continue;
-        ArmyData_Server swapped = *army;
-        auto slot = std::make_shared<CharData_Server>();
-        other->FillCharData(*slot);
-        swapped.*slots[i] = slot;
-        HandOver(stage, chapterId, swapped, BattleType::Test);
-        if (Stars(Fight(_game, _record, seed)) != base) return true;
     }
     return false;
 }
@@ -435,6 +455,14 @@ int AutoPlayer::Run() {
                 }
             }
             int replays = std::max(0, battles - 1);
+            if (_settings.verbose) {
+                auto army = _player->GetArmySetup(KEYS::ARMY.ATK_1);
+                std::string cards;
+                for (const ICharData* slot : {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
+                    if (slot && !slot->IsEmpty())
+                        cards += fmt::format(" {} x{} L{}", slot->CharId(), slot->Quantity(), slot->Level());
+                std::fprintf(stderr, "%s: %s after %d battle(s); level %d, gold %d;%s\n", stage->StageId.c_str(), won ? "won" : "lost", battles, Level(), _player->Gold(), cards.c_str());
+            }
             log.replays += replays;
             log.worstReplays = std::max(log.worstReplays, replays);
             if (!won) {
@@ -520,6 +548,8 @@ int RunCampaign(CommandContext& c) {
         const std::string& a = c.args[i];
         if (a == "no-upgrades") {
             settings.upgrades = false;
+        } else if (a == "stages") {
+            settings.verbose = true;
         } else if (a == "fixed-army") {
             settings.swaps = false;
         } else if (a == "chapters" && i + 1 < c.args.size()) {
@@ -537,8 +567,8 @@ int RunCampaign(CommandContext& c) {
     return player.Run();
 }
 
-CommandRegistrar campaignCommand({"campaign-run", "campaign-run [no-upgrades] [fixed-army] [chapters N]",
-                                  "an automatic player goes through the campaign from a new game and judges it", 0, 4,
+CommandRegistrar campaignCommand({"campaign-run", "campaign-run [no-upgrades] [fixed-army] [chapters N] [stages]",
+                                  "an automatic player goes through the campaign from a new game and judges it", 0, 5,
                                   RunCampaign, false});
 
 }  // namespace
