@@ -6,16 +6,16 @@
 // fills it, and the stage's rewards are granted by the campaign's own end
 // of battle. It prints a table by chapter and judges the campaign:
 //
-//   campaign-run [no-upgrades] [fixed-army] [chapters N] [stages]
+//   campaign-run [no-upgrades] [fixed-army] [stages]
 //
 // The plain run must clear every stage, chapter 1 without a replay and no
 // stage with more than five; every card must be won on the way, the median
 // battle must last at most 90 s, and swapping one card must change a
 // stage's stars in at least half the chapters. With no-upgrades (no card
 // upgrade, no research) the army must be stopped by chapter 3. fixed-army
-// keeps the new game's army, chapters N stops after N chapters, and stages
-// prints a line a stage (battles, level, gold, army) on the error stream.
-// The exit status is 1 when a check fails.
+// keeps the new game's army, and stages prints a line a stage (battles,
+// level, gold, army) on the error stream. The exit status is 1 when a
+// check fails.
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +68,6 @@ const char* const kCardLists[] = {"card_list_inf", "card_list_skr", "card_list_c
 struct Settings {
     bool upgrades = true;
     bool swaps = true;
-    int chapters = 0;  // 0: all
     bool verbose = false;
 };
 
@@ -297,7 +296,8 @@ int AutoPlayer::ResearchAll() {
                 if (!row || row->Level() != tech->Level() + 1) continue;
                 const bool troops = id == "Tech_Eco_Troop";
                 const bool pickTroops = pick && pick->Id() == "Tech_Eco_Troop";
-                const bool better = !pickCost || (troops && !pickTroops) || (troops == pickTroops && row->Cost < pickCost->Cost);
+                const bool better =
+                    !pickCost || (troops && !pickTroops) || (troops == pickTroops && row->Cost < pickCost->Cost);
                 if (row->LevelReq <= Level() && row->Cost <= _player->Gold() && better) {
                     pick = tech;
                     pickCost = row.Get();
@@ -418,7 +418,7 @@ int AutoPlayer::Run() {
     int stopChapter = 0;
     std::string stopStage;
     const auto& chapters = CampaignData::lastStageIds();
-    int chapterCount = _settings.chapters > 0 ? std::min<int>(_settings.chapters, int(chapters.size())) : int(chapters.size());
+    const int chapterCount = int(chapters.size());
     const StageData_Editor* lastWon = nullptr;
     std::string lastWonChapter;
     for (int ci = 0; ci < chapterCount && stopChapter == 0; ++ci) {
@@ -458,10 +458,12 @@ int AutoPlayer::Run() {
             if (_settings.verbose) {
                 auto army = _player->GetArmySetup(KEYS::ARMY.ATK_1);
                 std::string cards;
-                for (const ICharData* slot : {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
+                for (const ICharData* slot :
+                     {army->Infantry(), army->Skirmisher(), army->Cavalry(), army->General(), army->Advisor()})
                     if (slot && !slot->IsEmpty())
                         cards += fmt::format(" {} x{} L{}", slot->CharId(), slot->Quantity(), slot->Level());
-                std::fprintf(stderr, "%s: %s after %d battle(s); level %d, gold %d;%s\n", stage->StageId.c_str(), won ? "won" : "lost", battles, Level(), _player->Gold(), cards.c_str());
+                std::fprintf(stderr, "%s: %s after %d battle(s); level %d, gold %d;%s\n", stage->StageId.c_str(),
+                             won ? "won" : "lost", battles, Level(), _player->Gold(), cards.c_str());
             }
             log.replays += replays;
             log.worstReplays = std::max(log.worstReplays, replays);
@@ -482,8 +484,9 @@ int AutoPlayer::Run() {
 }
 
 int AutoPlayer::Report(const std::vector<ChapterLog>& logs, int stopChapter, const std::string& stopStage) {
-    std::printf("| chapter | stages won | replays | most replays of a stage | median battle (s) | longest (s) | "
-                "gold | experience | cards won | upgrades | research |\n");
+    std::printf(
+        "| chapter | stages won | replays | most replays of a stage | median battle (s) | longest (s) | "
+        "gold | experience | cards won | upgrades | research |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<double> all;
     int swapChapters = 0, stages = 0, cleared = 0, worst = 0;
@@ -528,9 +531,8 @@ int AutoPlayer::Report(const std::vector<ChapterLog>& logs, int stopChapter, con
               fmt::format("chapter 1 needs no replays ({})", logs.empty() ? 0 : logs[0].replays));
         check(worst <= kAllowedReplays,
               fmt::format("no stage needs more than {} replays (the most: {})", kAllowedReplays, worst));
-        if (_settings.chapters == 0)
-            check(missing.empty(), fmt::format("every card is won on the way ({} of {}{})", owned, cards,
-                                               missing.empty() ? "" : "; missing " + missing));
+        check(missing.empty(), fmt::format("every card is won on the way ({} of {}{})", owned, cards,
+                                           missing.empty() ? "" : "; missing " + missing));
         check(Median(all) <= kMedianSecondsAllowed,
               fmt::format("the median battle lasts at most {:.0f} s ({:.0f} s)", kMedianSecondsAllowed, Median(all)));
         if (_settings.swaps)
@@ -544,20 +546,13 @@ int AutoPlayer::Report(const std::vector<ChapterLog>& logs, int stopChapter, con
 
 int RunCampaign(CommandContext& c) {
     Settings settings;
-    for (size_t i = 0; i < c.args.size(); ++i) {
-        const std::string& a = c.args[i];
+    for (const std::string& a : c.args) {
         if (a == "no-upgrades") {
             settings.upgrades = false;
         } else if (a == "stages") {
             settings.verbose = true;
         } else if (a == "fixed-army") {
             settings.swaps = false;
-        } else if (a == "chapters" && i + 1 < c.args.size()) {
-            settings.chapters = std::atoi(c.args[++i].c_str());
-            if (settings.chapters <= 0) {
-                std::fprintf(stderr, "campaign-run: chapters takes a positive number\n");
-                return 2;
-            }
         } else {
             std::fprintf(stderr, "campaign-run: unknown word '%s'\n", a.c_str());
             return 2;
@@ -567,8 +562,8 @@ int RunCampaign(CommandContext& c) {
     return player.Run();
 }
 
-CommandRegistrar campaignCommand({"campaign-run", "campaign-run [no-upgrades] [fixed-army] [chapters N] [stages]",
-                                  "an automatic player goes through the campaign from a new game and judges it", 0, 5,
+CommandRegistrar campaignCommand({"campaign-run", "campaign-run [no-upgrades] [fixed-army] [stages]",
+                                  "an automatic player goes through the campaign from a new game and judges it", 0, 3,
                                   RunCampaign, false});
 
 }  // namespace
