@@ -151,12 +151,12 @@ TEST_F(Walkthrough, WithoutItsArrowOrTheCardManagerItStillEndsAndKeepsItsEnd) {
         bool backHeld;
     };
     const Step steps[] = {
-        {1, SceneType::City, "btnCampaign", false},
+        {1, SceneType::City, "btnCampaign", true},
         {3, SceneType::Campaign, "Stage 1", true},
         {5, SceneType::StageInfo, "btnChangeSkr", true},
         {6, SceneType::StageInfo, "Card.Longbowman", true},
         {7, SceneType::StageInfo, "btnFight", true},
-        {9, SceneType::City, "btnCardManager", false},
+        {9, SceneType::City, "btnCardManager", true},
         // The manager never opens: the walkthrough gives up waiting for it.
         {10, SceneType::City, "btnUpgrade", true},
     };
