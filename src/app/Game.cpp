@@ -43,6 +43,8 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "scenes/hud/HudScreens.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -111,6 +113,12 @@ void ConnectSeams() {
         engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
         return build ? build->BundleVersionCode() : 0;
     });
+    // The HUD's plus buttons open the shop only once the scripted tutorial
+    // has ended its flow; with no tutorial controller there is no flow to wait for.
+    HudScreens::tutorialFlowEnded = [] {
+        TutorialController* flow = TutorialController::Default();
+        return !flow || flow->FlowEnded();
+    };
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
