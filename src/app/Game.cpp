@@ -35,6 +35,7 @@
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
+#include "scenes/hud/HudScreens.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -43,7 +44,6 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
-#include "scenes/hud/HudScreens.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialTypes.h"
 

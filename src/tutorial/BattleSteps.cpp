@@ -63,7 +63,8 @@ void WaitForBattleComplete::Describe(engine::Fields<WaitForBattleComplete>& f) {
     f.Base<BaseAutomatorAction>().Name("WaitForBattleComplete");
 }
 
-void WaitForBattleComplete::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
+void WaitForBattleComplete::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                                         int layer) {
     BaseAutomatorAction::OnStateEnter(animator, state, layer);
     _animator = engine::Ref<engine::Animator>(&animator);
     Battle* battle = Battle::Instance();

@@ -155,8 +155,7 @@ void NotTouchButtonAction::Describe(engine::Fields<NotTouchButtonAction>& f) {
     f.Base<BaseAutomatorAction>().Name("NotTouchButtonAction");
 }
 
-void NotTouchButtonAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                        int layer) {
+void NotTouchButtonAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
     BaseAutomatorAction::OnStateEnter(animator, state, layer);
     NottouchButton::Show();
 }
@@ -173,8 +172,7 @@ void SetMainHudFlagAction::Describe(engine::Fields<SetMainHudFlagAction>& f) {
     f.Action("OnActive", &SetMainHudFlagAction::OnActive);
 }
 
-void SetMainHudFlagAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                        int layer) {
+void SetMainHudFlagAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
     BaseAutomatorAction::OnStateEnter(animator, state, layer);
     if (_invokeOnEnter) OnActive();
 }

@@ -105,7 +105,8 @@ WaitPopupClosingAction::~WaitPopupClosingAction() {
     if (_listener) Popup::OnClosingPopup().Remove(_listener);
 }
 
-void WaitPopupClosingAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
+void WaitPopupClosingAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                                          int layer) {
     BaseAutomatorAction::OnStateEnter(animator, state, layer);
     _animator = engine::Ref<engine::Animator>(&animator);
     if (_listener) Popup::OnClosingPopup().Remove(_listener);

@@ -16,7 +16,6 @@ class ScrollRect;
 class Transform;
 }  // namespace engine
 
-
 class ScrollViewCardFocus : public engine::Component {
 public:
     static void Describe(engine::Fields<ScrollViewCardFocus>& f);

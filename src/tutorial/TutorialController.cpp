@@ -100,8 +100,9 @@ void NcTutorial::Describe(engine::Fields<NcTutorial>& f) {
 void NcTutorial::Awake() {
     NcReceiver::Awake();
     NcReceiver::OnNotifyChanged().Add(
-        this, [this](Qirv::Notification::NcReceiver* receiver, Qirv::Notification::NcHandler* handler,
-                     bool completed) { OnNotifyChanged(receiver, handler, completed); });
+        this, [this](Qirv::Notification::NcReceiver* receiver, Qirv::Notification::NcHandler* handler, bool completed) {
+            OnNotifyChanged(receiver, handler, completed);
+        });
 }
 
 void NcTutorial::OnNotifyChanged(Qirv::Notification::NcReceiver*, Qirv::Notification::NcHandler*, bool completed) {

@@ -13,6 +13,7 @@
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialMapArrow.h"
+#include "tutorial/TutorialPreview.h"
 #include "tutorial/UnlockFixedChestAction.h"
 
 void RegisterTutorialTypes() {
@@ -59,4 +60,5 @@ void RegisterTutorialTypes() {
     Register<ScrollViewCardFocusAction>();
     Register<SetTutorialFlowEnd>();
     Register<UnlockFixedChestAction>();
+    Register<TutorialPreview>();
 }
