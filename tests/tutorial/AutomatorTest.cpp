@@ -11,11 +11,13 @@
 #include "data/army/CharData_Server.h"
 #include "data/player/Player.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/Instantiate.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "tutorial/Automator.h"
 #include "tutorial/AutomatorActions.h"
 #include "tutorial/GuideSteps.h"
 #include "tutorial/TranslationText.h"
+#include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -47,12 +49,12 @@ struct AutomatorRun : SceneFixture {
         RegisterTutorialTypes();
         engine::Register<Mark>();
         TutorialController::ResetDefault();
-        TutorialGate::Reset();
+        TutorialCanvas::ResetDefault();
     }
     void TearDown() override {
         Player::ClearDefaultData(false);
         TutorialController::ResetDefault();
-        TutorialGate::Reset();
+        TutorialCanvas::ResetDefault();
         SceneFixture::TearDown();
     }
 
@@ -153,24 +155,37 @@ TEST_F(AutomatorRun, TheStoredArmyIsTheStepsAndLaterChangesToTheStepLeaveIt) {
 }
 
 TEST_F(AutomatorRun, AButtonWaitTakenOverOrWhoseStepIsGoneDoesNothing) {
-    Object* overlay = world->CreateObject("TutorialCanvas");
-    TutorialGate::SetOverlay(overlay);
-    auto first = std::make_shared<ShowUIArrowAction>();
-    first->waitingMessage = "btnFirst";
-    auto second = std::make_shared<ShowUIArrowAction>();
-    second->waitingMessage = "btnSecond";
-    Object* runner = world->CreateObject("Runner");
-    auto* automator = runner->AddComponent<Automator>();
-    automator->RunActions({Machine("first", {first}), Machine("second", {second})});
-    Frames(3);
-    EXPECT_EQ(TutorialGate::WaitingMessage(), "btnFirst");
-    EXPECT_FALSE(TutorialGate::TriggerButtonTouch("btnOther"));
-    // The runner goes with its machines; the wait it left must not reach them.
-    engine::Object::Destroy(runner);
+    Object* overlay = engine::Instantiate("Tutorial/TutorialCanvas");
+    ASSERT_NE(overlay, nullptr);
     Frames(2);
-    EXPECT_TRUE(TutorialGate::TriggerButtonTouch("btnFirst"));
-    EXPECT_EQ(engine::log::FaultCount(), 0);
+    engine::Object* arrow = TutorialCanvas::Default()->arrow.Get();
+    auto waiting = [&](const char* name, const char* message) {
+        auto step = std::make_shared<ShowUIArrowAction>();
+        step->waitingMessage = message;
+        Object* runner = world->CreateObject(name);
+        runner->AddComponent<Automator>()->RunActions({Machine(name, {step})});
+        return runner;
+    };
+    // The later wait takes over: the earlier control is refused from then on.
+    waiting("First", "btnFirst");
+    Frames(2);
+    waiting("Second", "btnSecond");
+    Frames(2);
+    EXPECT_FALSE(TutorialGate::TriggerButtonTouch("btnFirst"));
     EXPECT_TRUE(TutorialGate::TriggerButtonTouch("btnSecond"));
+    Frames(2);
+    EXPECT_FALSE(arrow->ActiveSelf());
+
+    // A wait whose step went with its runner: the press is let through and
+    // the step's reaction (hiding the arrow shown since) does not run.
+    Object* gone = waiting("Gone", "btnGone");
+    Frames(2);
+    engine::Object::Destroy(gone);
+    Frames(2);
+    arrow->SetActive(true);
+    EXPECT_TRUE(TutorialGate::TriggerButtonTouch("btnGone"));
+    Frames(2);
+    EXPECT_TRUE(arrow->ActiveSelf());
 }
 
 TEST_F(AutomatorRun, APhraseWithoutTranslationPreviewsAsDots) {
