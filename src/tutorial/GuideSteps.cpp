@@ -7,13 +7,13 @@
 #include "foundation/localization/LocalTextRich.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "scenes/hud/MainHud.h"
+#include "scenes/info/Popup_Narrative.h"
 #include "scenes/widgets/SceneUtilities.h"
 #include "tutorial/DialogController.h"
 #include "tutorial/InstructionPopout.h"
 #include "tutorial/ScrollViewCardFocus.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialMapArrow.h"
-#include "tutorial/TutorialScreens.h"
 
 using Qirv::Tutorial::TutorialGate;
 
@@ -89,9 +89,7 @@ void ShowNarrativeAction::OnStateEnter(engine::Animator& animator, const engine:
     if (_invokeOnEnter) OnActive();
 }
 
-void ShowNarrativeAction::OnActive() {
-    if (TutorialScreens::showNarrative) TutorialScreens::showNarrative(header.phrase, title.phrase);
-}
+void ShowNarrativeAction::OnActive() { Popup_Narrative::Create(header.phrase, title.phrase); }
 
 void ShowMapArrowAction::Describe(engine::Fields<ShowMapArrowAction>& f) {
     f.Base<BaseAutomatorAction>().Name("ShowMapArrowAction");

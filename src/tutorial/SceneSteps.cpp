@@ -11,7 +11,7 @@
 #include "scenes/Popup.h"
 #include "scenes/SceneResource.h"
 #include "scenes/SceneStackManager.h"
-#include "tutorial/TutorialScreens.h"
+#include "scenes/info/Popup_Narrative.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void ShowBlackSceneAction::Describe(engine::Fields<ShowBlackSceneAction>& f) {
 
 void ShowBlackSceneAction::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
     BaseAutomatorAction::OnStateEnter(animator, state, layer);
-    if (_invokeOnEnter && TutorialScreens::showBlackScene) TutorialScreens::showBlackScene();
+    if (_invokeOnEnter) Popup_BlackScene::ShowPopup();
 }
 
 void WaitPopupClosingAction::Describe(engine::Fields<WaitPopupClosingAction>& f) {

@@ -14,7 +14,9 @@
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "modes/campaign/CampaignTypes.h"
@@ -26,6 +28,8 @@
 #include "scenes/city/CityLayer.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/loading/LoadingController.h"
+#include "scenes/loading/Popup_Loading.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 #include "tutorial/TutorialCanvas.h"
@@ -52,6 +56,8 @@ struct Walkthrough : SceneFixture {
         RegisterCardTypes();
         RegisterResearchTypes();
         RegisterChestTypes();
+        RegisterShopTypes();
+        RegisterQuestTypes();
         RegisterStageInfoTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();
@@ -112,6 +118,16 @@ TEST_F(Walkthrough, TheFirstOverlayStaysWhenTheCityComesAgain) {
     EXPECT_EQ(TutorialCanvas::Default(), first);
     EXPECT_EQ(world->FindObjectsOfType<TutorialCanvas>(true).size(), 1u);
     EXPECT_EQ(first->CurrentStep(), 1);
+}
+
+TEST_F(Walkthrough, AWaitForAControllerTakesOnlyThatVeryType) {
+    // The loading screen runs a LoadingController, which is a BaseController too.
+    auto* overlay = Make<TutorialCanvas>(*world, "Overlay");
+    engine::RoutineId exact = overlay->StartRoutine(overlay->WaitForController<LoadingController>());
+    engine::RoutineId base = overlay->StartRoutine(overlay->WaitForController<BaseController>());
+    Frames(6);
+    EXPECT_FALSE(world->IsRunning(exact));
+    EXPECT_TRUE(world->IsRunning(base));  // a subclass does not count
 }
 
 bool BackHeld() {

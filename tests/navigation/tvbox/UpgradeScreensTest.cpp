@@ -23,6 +23,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
+#include "engine/core/Log.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
@@ -236,8 +237,14 @@ TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
 
     // The same deck again loads nothing new.
     const size_t made = screen->AllCards().size();
+    std::vector<std::string> lines;
+    int sink = engine::log::AddSink([&](engine::LogLevel, std::string_view, std::string_view text) {
+        if (text.starts_with("Current Deck")) lines.emplace_back(text);
+    });
     EXPECT_FALSE(screen->SelectDeck("Army.Attack.1"));
+    engine::log::RemoveSink(sink);
     EXPECT_EQ(screen->AllCards().size(), made);
+    EXPECT_EQ(lines, std::vector<std::string>{"Current Deck:Army.Attack.1"});
 
     screen->Close();
     Frames(2);
