@@ -1,7 +1,8 @@
 # Plays a scripted-tutorial script on the shipped content with the
 # tutorials kept beside the tutorial tests added: a folder of links to both,
 # with an index of both. Called as
-#   cmake -DDEV=... -DCONTENT=dir -DEXTRA=dir -DSCRIPT=file -DSCENE=name -DWORK=dir -P Run.cmake
+#   cmake -DDEV=... -DCONTENT=dir -DEXTRA=dir -DSCRIPT=file -DSCENE=name -DWORK=dir [-DDATA=dir] -P Run.cmake
+# where DATA holds files the data folder starts with (the language, say).
 file(REMOVE_RECURSE ${WORK})
 set(merged ${WORK}/content)
 file(MAKE_DIRECTORY ${merged})
@@ -33,6 +34,9 @@ foreach(f IN LISTS added)
 endforeach()
 file(WRITE ${merged}/content.index "${index}")
 file(MAKE_DIRECTORY ${WORK}/data)
+if(DATA)
+  file(COPY ${DATA}/ DESTINATION ${WORK}/data)
+endif()
 execute_process(COMMAND ${DEV} --content ${merged} --data-dir ${WORK}/data --seed 1 --size 1920x1080 --scene ${SCENE}
   play ${SCRIPT} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
