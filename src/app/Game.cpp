@@ -39,6 +39,7 @@
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
+#include "scenes/hud/HudScreens.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/loading/DeveloperEntry.h"
@@ -48,6 +49,7 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -122,6 +124,12 @@ void ConnectSeams() {
         engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
         return build ? build->BundleVersionCode() : 0;
     });
+    // The HUD's plus buttons open the shop only once the scripted tutorial
+    // has ended its flow; with no tutorial controller there is no flow to wait for.
+    HudScreens::tutorialFlowEnded = [] {
+        TutorialController* flow = TutorialController::Default();
+        return !flow || flow->FlowEnded();
+    };
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {
