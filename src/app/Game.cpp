@@ -34,6 +34,8 @@
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/conquest/ConquerManager.h"
+#include "modes/conquest/ConquerTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "navigation/demo/DemoTypes.h"
@@ -44,6 +46,7 @@
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/info/InfoTypes.h"
 #include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ServiceTypes.h"
@@ -78,6 +81,8 @@ void RegisterTypes() {
     RegisterQuestTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
+    RegisterInfoTypes();
+    RegisterConquerTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
     Services::RegisterServiceScreenTypes();
@@ -159,6 +164,8 @@ void ConnectSeams() {
     DataManagement::SetOnWake([](DataManagement& root) { root.SetIdGenerator([] { return UID::GenerateId(); }); });
     // The data root keeps the run's list of prepared test battles.
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
+    // The data root keeps the conquest's state, rebuilt from the player's records.
+    ManagerRegistry::Register(ManagerSlot::ConquerManager, [] { return std::make_shared<ConquerManager>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
     // The hidden tap sequences of the loading screen and the settings open the server list.
