@@ -11,11 +11,17 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestAnimation.h"
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/chests/Popup_ChestInfo.h"
+#include "economy/chests/Popup_OpenChest.h"
+#include "economy/chests/Popup_RewardCard.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/quests/QuestRewardHooks.h"
 #include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopChestHooks.h"
 #include "economy/shop/ShopTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -71,8 +77,6 @@ void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterCardTypes();
     RegisterChestTypes();
-    // The map's pan-and-zoom view hides the chest contents panel when the player moves on.
-    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterDeckTypes();
     RegisterShopTypes();
@@ -99,8 +103,59 @@ std::vector<std::string> CheckGameContent() {
     return problems;
 }
 
+namespace {
+
+Popup_OpenChest* OpeningOn(engine::Object* popup) {
+    return popup ? popup->GetComponentInChildren<Popup_OpenChest>(true) : nullptr;
+}
+
+/// The shop and the quest board open the chest screens that live beside them.
+void ConnectChestScreens() {
+    // The map's pan-and-zoom view hides the chest contents panel when the player moves on.
+    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
+    // A chest tile's picture is a chest graphic; a still picture stays as drawn.
+    ShopChestHooks::loadChest = [](engine::Object* picture, const std::string& chestId) {
+        if (auto* chest = picture ? picture->GetComponent<ChestController>() : nullptr) chest->LoadChest(chestId);
+    };
+    // A chest offer shows what the chest holds; the player's answer goes back to the shop.
+    ShopChestHooks::openChestInfo = [](std::shared_ptr<ShopItemModel> model, std::function<void(PopupResult)> answer) {
+        if (model) Popup_ChestInfo::Create(*model, std::move(answer));
+    };
+    // A purchase reply hands its rewards to the chest opening already shown.
+    ShopChestHooks::openChest = [](engine::Object* popup, const std::vector<RewardItemData>& rewards) {
+        if (Popup_OpenChest* opening = OpeningOn(popup)) opening->OpenChest(rewards, nullptr);
+    };
+    // A claimed quest reveals its reward on its own card. The quest points
+    // fly when the reveal closes, whichever way it is closed, so that the
+    // back key does not lose them.
+    QuestRewardHooks::showReward = [](const RewardItemData& reward, std::function<void()> closed) {
+        Popup_OpenChest::CacheResources();
+        Popup_RewardCard* popup = Popup_RewardCard::Create();
+        if (!popup) {
+            if (closed) closed();
+            return;
+        }
+        engine::Ref<Popup_RewardCard> self(popup);
+        auto pending = std::make_shared<std::function<void()>>(std::move(closed));
+        Popup::OnClosingPopup().Add(popup, [self, pending](Popup* closing) {
+            if (closing != self.Get() || !*pending) return;
+            std::function<void()> run = std::move(*pending);
+            *pending = nullptr;
+            run();
+        });
+        popup->ShowReward(reward);
+    };
+    // The quest chest's opening, shown with the balances taken first.
+    QuestRewardHooks::openChest = [](engine::Object* popup, const std::string& chestId) {
+        if (Popup_OpenChest* opening = OpeningOn(popup)) opening->Show(chestId, true);
+    };
+}
+
+}  // namespace
+
 // Upward calls of the lower layers, answered by the higher ones.
 void ConnectSeams() {
+    ConnectChestScreens();
     // Time texts pick their unit words by the player's language.
     Qirv::Utility::Formatter::SetLanguageSource(
         [] { return Qirv::Localization::Translator::Default().CurrentLanguage(); });

@@ -1,5 +1,6 @@
 #include "economy/quests/QuestsPreview.h"
 
+#include "data/assets/CardAsset.h"
 #include "data/player/Player.h"
 #include "data/records/QuestData.h"
 #include "economy/quests/QuestChestController.h"
@@ -55,7 +56,11 @@ void QuestsPreview::Awake() {
     data.Set(Sidebar_Quest::kQuestTokenCounter, Counter(0, 3 * 3600 + 20 * 60));
 }
 
-void QuestsPreview::Start() { StartRoutine(ShowPanel()); }
+void QuestsPreview::Start() {
+    // The scene stands in for the city's controller, which loads the card bundle a reward's reveal reads.
+    CardAsset::Cache().Load();
+    StartRoutine(ShowPanel());
+}
 
 engine::Routine QuestsPreview::ShowPanel() {
     co_await engine::NextFrame();

@@ -7,12 +7,18 @@
 #include "data/economy/ShopModels.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
+#include "economy/chests/ChestIds.h"
+#include "economy/chests/Popup_OpenChest.h"
 #include "economy/shop/Popup_Shop.h"
 #include "economy/shop/Popup_ShopClan.h"
+#include "economy/shop/ShopChestHooks.h"
+#include "economy/shop/ShopPurchase.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "foundation/json/JsonParse.h"
 #include "foundation/time/ServerTime.h"
 #include "scenes/hud/HudScreens.h"
 
@@ -35,6 +41,7 @@ void ShopPreview::Describe(engine::Fields<ShopPreview>& f) {
     f.Add("diamonds", &ShopPreview::diamonds);
     f.Add("marketRef", &ShopPreview::marketRef);
     f.Add("clanRef", &ShopPreview::clanRef);
+    f.Add("chestReply", &ShopPreview::chestReply);
     f.Action("OpenMarket", &ShopPreview::OpenMarket);
     f.Action("OpenClanShop", &ShopPreview::OpenClanShop);
 }
@@ -89,10 +96,49 @@ void ShopPreview::OpenMarket() {
     engine::Object* made = marketRef ? engine::Instantiate(marketRef) : nullptr;
     auto* shop = made ? made->GetComponentInChildren<Popup_Shop>(true) : nullptr;
     if (!shop) return;
-    shop->Show(IHudShop::ItemSelected([](engine::Object* item, std::shared_ptr<ShopItemModel> model) {
+    engine::Ref<ShopPreview> self(this);
+    shop->Show(IHudShop::ItemSelected([self](engine::Object* item, std::shared_ptr<ShopItemModel> model) {
+                   if (self && model && model->_itemFlag == ShopItemFlag::Chest && !self->chestReply.empty()) {
+                       self->BuyChest(std::move(model));
+                       return;
+                   }
                    if (HudScreens::shopBuy) HudScreens::shopBuy(item, std::move(model));
                }),
                -1);
+}
+
+void ShopPreview::BuyChest(std::shared_ptr<ShopItemModel> model) {
+    if (!model || !ShopChestHooks::openChestInfo) return;
+    engine::Ref<ShopPreview> self(this);
+    std::string chestId = ChestIds::WithLeague(model->_itemId, 1);
+    ShopChestHooks::openChestInfo(std::move(model), [self, chestId](PopupResult result) {
+        if (result == PopupResult::CONFIRM && self) self->DeliverChest(chestId);
+    });
+}
+
+void ShopPreview::DeliverChest(const std::string& chestId) {
+    Qirv::Json::JsonValue reply;
+    try {
+        reply = Qirv::Json::ParseJsonText(chestReply);
+    } catch (const std::exception& e) {
+        engine::log::Error("shop", "the show-case's chest reply cannot be read: {}", e.what());
+        return;
+    }
+    Popup_OpenChest* popup = Popup_OpenChest::Create();
+    if (!popup) return;
+    // Balances are taken before the grant, so the revealed currencies count up from them.
+    Popup_OpenChest::CacheResources();
+    Player* player = Player::Default();
+    for (const RewardItemData& reward : GameUtils::GetChestItems(reply)) {
+        if (reward.ContainsCard())
+            player->AddCard(reward.Id, reward.Qty);
+        else if (player->Profile() && reward.Id == "Resource.Gold")
+            player->Profile()->AddGold(reward.Qty);
+        else if (player->Profile() && reward.Id == "Resource.Diamond")
+            player->Profile()->AddDiamond(reward.Qty);
+    }
+    popup->Show(chestId, false);
+    GameUtils::OnGetBuyChestResult(true, reply, popup->GetObject());
 }
 
 void ShopPreview::OpenClanShop() {

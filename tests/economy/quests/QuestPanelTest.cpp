@@ -9,6 +9,7 @@
 #include "data/player/TimeCurrency.h"
 #include "data/records/QuestData.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "economy/quests/AchievementItemUI.h"
 #include "economy/quests/QuestChestController.h"
 #include "economy/quests/QuestItemUI.h"
@@ -68,6 +69,7 @@ struct QuestPanel : SceneFixture {
             RegisterHudTypes();
             RegisterWidgetTypes();
             RegisterCardTypes();
+            RegisterChestTypes();  // the quest chest opens the chest opening
             registered = true;
         }
         RegisterQuestTypes();

@@ -10,6 +10,7 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/ResearchTypes.h"
@@ -99,8 +100,10 @@ struct City : SceneFixture {
         RegisterResearchTypes();
         RegisterCardTypes();
         RegisterTvBoxTypes();
-        // Its market is the shop's pop-up.
+        // Its market is the shop's pop-up, whose chest tiles and the quest
+        // chest show the chest screens' graphics.
         RegisterShopTypes();
+        RegisterChestTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
