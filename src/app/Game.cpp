@@ -26,7 +26,9 @@
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/inbox/InboxTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/textbattle/TextBattleTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
@@ -71,6 +73,8 @@ void RegisterTypes() {
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();
+    RegisterTextBattleTypes();
+    RegisterInboxTypes();
     RegisterTvBoxTypes();
     Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
