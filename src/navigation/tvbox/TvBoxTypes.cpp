@@ -6,6 +6,7 @@
 #include "navigation/tvbox/Popup_UpgradeCard_TvBox.h"
 #include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
 #include "navigation/tvbox/StageInfoLayer_TvBox.h"
+#include "navigation/tvbox/StageInfoLayer_TvBoxRehearsal.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
@@ -18,4 +19,5 @@ void RegisterTvBoxTypes() {
     Register<Popup_ManageCard_TvBox>();
     Register<Popup_Research_TvBox>();
     Register<StageInfoLayer_TvBox>();
+    Register<StageInfoLayer_TvBoxRehearsal>();
 }
