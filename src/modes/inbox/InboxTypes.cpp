@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "modes/inbox/BattleLogItemUI.h"
 #include "modes/inbox/BattleLogPopupUI.h"
+#include "modes/inbox/InboxPreview.h"
 #include "modes/inbox/InboxUI.h"
 #include "modes/inbox/Popup_ConfirmScout.h"
 #include "modes/inbox/Popup_LeagueRewardInfo.h"
@@ -20,4 +21,5 @@ void RegisterInboxTypes() {
     Register<Popup_LeagueRewardInfo>();
     Register<Popup_Stage>();
     Register<TestAnimation>();
+    Register<InboxPreview>();
 }
