@@ -16,6 +16,7 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/utility/Formatter.h"
@@ -273,6 +274,31 @@ TEST_F(InboxScreens, TheLevelFrameWearsOnlyAnActiveSkinItKnows) {
     EXPECT_EQ(active(), (std::vector<bool>{false, false, true}));
     header->SetLevelSkin(skin("Skin.Level.Autumn", 2));  // unknown: nothing changes
     EXPECT_EQ(active(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(InboxScreens, TheMerchantWearsTheCaravansSeasonSkin) {
+    RaidRewardHud* header = preview->raidHeader.Get();
+    header->GetObject()->SetActive(true);
+    Frames();
+    auto* animator = header->_merchant->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto skin = [](const std::string& id, double days) {
+        auto s = std::make_shared<SkinData>();
+        s->Id = id;
+        s->EndDate = RecordClock::Now() + days * 86400;
+        return s;
+    };
+    struct Case {
+        std::shared_ptr<SkinData> skin;
+        float look;
+    };
+    // Each row starts from the look the one before left.
+    for (const Case& c : {Case{skin("Skin.Caravan.Heaven", 1), 1.f}, Case{skin("Skin.Caravan.Autumn", 1), 1.f},
+                          Case{skin("Skin.Caravan.Sanguor", 1), 0.5f}, Case{skin("Skin.Caravan.Heaven", -1), 0.f},
+                          Case{skin("Skin.Caravan.Sanguor", 1), 0.5f}, Case{nullptr, 0.f}}) {
+        header->SetMerchantSkin(c.skin);
+        EXPECT_FLOAT_EQ(animator->GetFloat("Sanguor"), c.look) << (c.skin ? c.skin->Id : "no skin");
+    }
 }
 
 TEST_F(InboxScreens, TheLeagueShowsEachGroupsChestAtItsPlaceAndTheLimits) {
