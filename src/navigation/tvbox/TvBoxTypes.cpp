@@ -7,6 +7,7 @@
 #include "navigation/tvbox/Popup_UpgradeItem_TvBox.h"
 #include "navigation/tvbox/StageInfoLayer_TvBox.h"
 #include "navigation/tvbox/StageInfoLayer_TvBoxRehearsal.h"
+#include "navigation/tvbox/StageInfoLayer_TvBoxWheelLook.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
@@ -20,4 +21,5 @@ void RegisterTvBoxTypes() {
     Register<Popup_Research_TvBox>();
     Register<StageInfoLayer_TvBox>();
     Register<StageInfoLayer_TvBoxRehearsal>();
+    Register<StageInfoLayer_TvBoxWheelLook>();
 }

@@ -26,6 +26,7 @@
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/DpadDock.h"
 #include "navigation/tvbox/StageInfoLayer_TvBox.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/hud/HudTypes.h"
@@ -210,6 +211,24 @@ TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
     for (CardDisplay* entry : wheel->GetObject()->GetComponentsInChildren<CardDisplay>(true))
         if (entry != bowmen && entry->CharId() == "Troop.Skr.Longbowman") longbow = entry;
     ASSERT_NE(longbow, nullptr);
+
+    // Opened by the remote, the pile lights the card it is on.
+    DpadInput::DpadDock* dock = wheel->DpadDock();
+    ASSERT_NE(dock, nullptr);
+    dock->OnEnter();
+    Frames();
+    auto lit = [&](CardDisplay* entry) { return entry->btnSelect->GetComponent<engine::Button>()->IsFocused(); };
+    CardDisplay* bow = nullptr;
+    for (CardDisplay* entry : wheel->GetObject()->GetComponentsInChildren<CardDisplay>(true))
+        if (entry != bowmen && entry->CharId() == "Troop.Skr.Bowman") bow = entry;
+    ASSERT_NE(bow, nullptr);
+    EXPECT_TRUE(lit(longbow));
+    EXPECT_FALSE(lit(bow));
+    dock->OnKeyPressed(DpadInput::DpadKey::Up);
+    Frames();
+    EXPECT_TRUE(lit(bow));
+    EXPECT_FALSE(lit(longbow));
+    dock->OnReturn();
     longbow->Select();
     Frames();
 
