@@ -51,7 +51,8 @@ void Popup_LeagueRewardInfo::AddChests(const std::vector<engine::Ref<ChestInfoGr
         auto* info = made ? made->GetComponent<ChestLeagueInfo>() : nullptr;
         if (!info) continue;
         // A group without a picture of its own keeps the template's.
-        if (info->_imgChest && group->displayImgLeagueInfo) info->_imgChest->SetSprite(group->displayImgLeagueInfo.Get());
+        if (info->_imgChest && group->displayImgLeagueInfo)
+            info->_imgChest->SetSprite(group->displayImgLeagueInfo.Get());
         // A league past the group's chests shows no count rather than another league's.
         const bool known = index >= 0 && size_t(index) < group->Data.size() && group->Data[size_t(index)];
         if (info->_txtQuantity)

@@ -56,7 +56,8 @@ void RaidRewardHud::UpdateUI(const ScoutData& data) {
 
     if (!defender) return;
     if (engine::Text* level = txtEnemyLevel.Get()) level->SetText(std::to_string(defender->Level()));
-    if (engine::Text* trophy = txtEnemyTrophy.Get()) trophy->SetText(std::to_string(defender->GloryPoint) + kTrophySprite);
+    if (engine::Text* trophy = txtEnemyTrophy.Get())
+        trophy->SetText(std::to_string(defender->GloryPoint) + kTrophySprite);
 }
 
 void RaidRewardHud::SetMerchantSkin(const std::shared_ptr<SkinData>& skin) {

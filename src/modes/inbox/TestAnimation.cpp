@@ -34,8 +34,8 @@ void TestAnimation::OnSelected() {
     if (!hud || !slider) return;
     const int count = StarCount(engine::RandomSource::Default().Cosmetic().Value01());
     engine::Ref<TestAnimation> self(this);
-    hud->SpawnFlyingStar(count, GetObject()->GetTransform()->Position(), slider->GetObject()->GetTransform()->Position(),
-                         [self] {
+    hud->SpawnFlyingStar(count, GetObject()->GetTransform()->Position(),
+                         slider->GetObject()->GetTransform()->Position(), [self] {
                              if (TestAnimation* test = self.Get()) test->OnStarArrived();
                          });
 }

@@ -6,7 +6,6 @@
 #include "battle/driver/Battle.h"
 #include "engine/core/Component.h"
 
-
 class BattlePauseUI : public engine::Component {
 public:
     static void Describe(engine::Fields<BattlePauseUI>& f);

@@ -19,8 +19,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
-#include "foundation/utility/Formatter.h"
 #include "engine/ui/Slider.h"
+#include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/campaign/StageNode.h"
@@ -150,8 +150,8 @@ TEST_F(InboxScreens, DetailsShowLootCasualtiesAndTheArmyAndEveryButtonCloses) {
     Frames();
     InboxUI* inbox = world->FindObjectOfType<InboxUI>();
     auto model = Log(true, "Orlaith", 0.1234f);
-    model->_armyData =
-        std::make_shared<ArmyData_Battle>(ArmyData_Battle(preview->stage->Army));  // knights, bowmen, templars, a general
+    model->_armyData = std::make_shared<ArmyData_Battle>(
+        ArmyData_Battle(preview->stage->Army));  // knights, bowmen, templars, a general
     for (void (BattleLogPopupUI::*button)() :
          {&BattleLogPopupUI::OnCloseClick, &BattleLogPopupUI::OnClaimClick, &BattleLogPopupUI::OnReplayClick}) {
         BattleLogPopupUI* popup = inbox->OnItemClick(model);
@@ -342,8 +342,8 @@ TEST_F(InboxScreens, TheStageWindowShowsStarsRewardsAndLocksFight) {
         size_t rewards, cardRewards;
         bool claimed, claimed3;
     };
-    for (const Case& c : {Case{0, false, 2, 2, false, false}, Case{1, true, 0, 2, true, false},
-                          Case{3, true, 0, 0, true, true}}) {
+    for (const Case& c :
+         {Case{0, false, 2, 2, false, false}, Case{1, true, 0, 2, true, false}, Case{3, true, 0, 0, true, true}}) {
         SCOPED_TRACE(c.score);
         preview->stageScore = c.score;
         if (c.unlocked)
