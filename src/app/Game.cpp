@@ -14,7 +14,9 @@
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -26,6 +28,8 @@
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/conquest/ConquerManager.h"
+#include "modes/conquest/ConquerTypes.h"
 #include "modes/inbox/InboxTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/textbattle/TextBattleTypes.h"
@@ -38,6 +42,7 @@
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/info/InfoTypes.h"
 #include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ServiceTypes.h"
@@ -70,8 +75,12 @@ void RegisterTypes() {
     Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterDeckTypes();
+    RegisterShopTypes();
+    RegisterQuestTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
+    RegisterInfoTypes();
+    RegisterConquerTypes();
     RegisterBattleModeTypes();
     RegisterTextBattleTypes();
     RegisterInboxTypes();
@@ -104,6 +113,8 @@ void ConnectSeams() {
     DataManagement::SetOnWake([](DataManagement& root) { root.SetIdGenerator([] { return UID::GenerateId(); }); });
     // The data root keeps the run's list of prepared test battles.
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
+    // The data root keeps the conquest's state, rebuilt from the player's records.
+    ManagerRegistry::Register(ManagerSlot::ConquerManager, [] { return std::make_shared<ConquerManager>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
     // The hidden tap sequences of the loading screen and the settings open the server list.

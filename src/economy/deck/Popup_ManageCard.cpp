@@ -130,14 +130,10 @@ bool Popup_ManageCard::SelectDeck(const std::string& deckId) {
 }
 
 void Popup_ManageCard::LoadCardsFromArmyId(const std::string& armyId) {
-    Player* player = Player::Default();
-    std::shared_ptr<ArmyData_Server> army = player ? player->GetArmySetup(armyId) : nullptr;
-    std::vector<std::string> ids;
-    if (army) {
-        ids = GameUtils::GetCardDeck(army.get());
-    } else if (player && player->GetArmySetup(kDecks[0])) {
-        ids = GameUtils::GetCardDeck(nullptr);
-    }
+    // A deck without a record of its own starts from the first attack deck;
+    // only reading it stores nothing.
+    std::shared_ptr<ArmyData_Server> army = Player::GetData<ArmyData_Server>(armyId);
+    std::vector<std::string> ids = GameUtils::GetCardDeck(army.get());
     ids.resize(kSlots);
     // The cards of the deck shown before go: each deck lists its own.
     ClearGroups();

@@ -10,8 +10,11 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/Popup_Shop.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
@@ -73,6 +76,7 @@ struct City : SceneFixture {
         RegisterWidgetTypes();
         RegisterCityTypes();
         engine::Register<OverlayStandIn>();
+        RegisterQuestTypes();  // the quest panel and the run's quest services
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
@@ -81,6 +85,8 @@ struct City : SceneFixture {
         RegisterResearchTypes();
         RegisterCardTypes();
         RegisterTvBoxTypes();
+        // Its market is the shop's pop-up.
+        RegisterShopTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
@@ -205,9 +211,8 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         EXPECT_EQ(layer->AcademyUnlock()->Completed(), c.academyOpen) << c.level;
         logged.clear();
         layer->OnShopButtonClick();
-        // A locked market says why; an open one reaches for its screen,
-        // which this build does not have yet.
-        EXPECT_EQ(Logged("no shop screen"), c.shopOpen) << c.level;
+        // A locked market says why; an open one opens the market.
+        EXPECT_EQ(!world->FindObjectsOfType<Popup_Shop>().empty(), c.shopOpen) << c.level;
         EXPECT_EQ(world->FindObjectsOfType<Qirv::Toast::Toast>().empty(), c.shopOpen) << c.level;
         logged.clear();
         layer->OnResearchClick();
