@@ -10,6 +10,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/ui/GameCanvas.h"
 #include "modes/inbox/InboxUI.h"
 #include "modes/inbox/Popup_ConfirmScout.h"
@@ -166,7 +167,8 @@ void InboxPreview::ShowStage(bool unlocked) {
         for (const auto& r : s->CardReward) data->_rewardCards.emplace_back(r.Id, r.Qty);
     }
     data->_score = unlocked ? stageScore : 0;
-    popup->ShowWithStage(data, stageName, stagePicture, {}, unlocked, [] {});
+    const std::string name = Qirv::Localization::Translator::Default().GetTranslation(stageName);
+    popup->ShowWithStage(data, name.empty() ? stageName : name, stagePicture, {}, unlocked, [] {});
 }
 
 void InboxPreview::AddStar() {

@@ -67,6 +67,7 @@ public:
     std::vector<engine::Ref<ChestInfoGroupAsset>> battleChests;
     std::vector<engine::Ref<ChestInfoGroupAsset>> defenceChests;
     engine::Ref<StageData_Editor> stage;
+    /// The phrase of the stage's name.
     std::string stageName;
     engine::Ref<engine::Sprite> stagePicture;
     int stageScore = 1;
