@@ -36,7 +36,9 @@
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/conquest/ConquerManager.h"
 #include "modes/conquest/ConquerTypes.h"
+#include "modes/inbox/InboxTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/textbattle/TextBattleTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
@@ -86,6 +88,8 @@ void RegisterTypes() {
     RegisterInfoTypes();
     RegisterConquerTypes();
     RegisterBattleModeTypes();
+    RegisterTextBattleTypes();
+    RegisterInboxTypes();
     RegisterTvBoxTypes();
     Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
