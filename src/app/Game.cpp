@@ -11,10 +11,18 @@
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestAnimation.h"
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/chests/Popup_ChestInfo.h"
+#include "economy/chests/Popup_OpenChest.h"
+#include "economy/chests/Popup_RewardCard.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/quests/QuestRewardHooks.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/ShopChestHooks.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -27,7 +35,11 @@
 #include "modes/army/ArmyTypes.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/conquest/ConquerManager.h"
+#include "modes/conquest/ConquerTypes.h"
+#include "modes/inbox/InboxTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/textbattle/TextBattleTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "navigation/demo/DemoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
@@ -36,7 +48,9 @@
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
+#include "scenes/hud/HudScreens.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/info/InfoTypes.h"
 #include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ServiceTypes.h"
@@ -44,6 +58,7 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -65,14 +80,18 @@ void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterCardTypes();
     RegisterChestTypes();
-    // The map's pan-and-zoom view hides the chest contents panel when the player moves on.
-    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
     RegisterResearchTypes();
     RegisterDeckTypes();
+    RegisterShopTypes();
+    RegisterQuestTypes();
     RegisterStageInfoTypes();
     RegisterArmyTypes();
     RegisterCampaignTypes();
+    RegisterInfoTypes();
+    RegisterConquerTypes();
     RegisterBattleModeTypes();
+    RegisterTextBattleTypes();
+    RegisterInboxTypes();
     RegisterTvBoxTypes();
     Services::RegisterServiceScreenTypes();
     RegisterCityTypes();
@@ -90,8 +109,59 @@ std::vector<std::string> CheckGameContent() {
     return problems;
 }
 
+namespace {
+
+Popup_OpenChest* OpeningOn(engine::Object* popup) {
+    return popup ? popup->GetComponentInChildren<Popup_OpenChest>(true) : nullptr;
+}
+
+/// The shop and the quest board open the chest screens that live beside them.
+void ConnectChestScreens() {
+    // The map's pan-and-zoom view hides the chest contents panel when the player moves on.
+    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
+    // A chest tile's picture is a chest graphic; a still picture stays as drawn.
+    ShopChestHooks::loadChest = [](engine::Object* picture, const std::string& chestId) {
+        if (auto* chest = picture ? picture->GetComponent<ChestController>() : nullptr) chest->LoadChest(chestId);
+    };
+    // A chest offer shows what the chest holds; the player's answer goes back to the shop.
+    ShopChestHooks::openChestInfo = [](std::shared_ptr<ShopItemModel> model, std::function<void(PopupResult)> answer) {
+        if (model) Popup_ChestInfo::Create(*model, std::move(answer));
+    };
+    // A purchase reply hands its rewards to the chest opening already shown.
+    ShopChestHooks::openChest = [](engine::Object* popup, const std::vector<RewardItemData>& rewards) {
+        if (Popup_OpenChest* opening = OpeningOn(popup)) opening->OpenChest(rewards, nullptr);
+    };
+    // A claimed quest reveals its reward on its own card. The quest points
+    // fly when the reveal closes, whichever way it is closed, so that the
+    // back key does not lose them.
+    QuestRewardHooks::showReward = [](const RewardItemData& reward, std::function<void()> closed) {
+        Popup_OpenChest::CacheResources();
+        Popup_RewardCard* popup = Popup_RewardCard::Create();
+        if (!popup) {
+            if (closed) closed();
+            return;
+        }
+        engine::Ref<Popup_RewardCard> self(popup);
+        auto pending = std::make_shared<std::function<void()>>(std::move(closed));
+        Popup::OnClosingPopup().Add(popup, [self, pending](Popup* closing) {
+            if (closing != self.Get() || !*pending) return;
+            std::function<void()> run = std::move(*pending);
+            *pending = nullptr;
+            run();
+        });
+        popup->ShowReward(reward);
+    };
+    // The quest chest's opening, shown with the balances taken first.
+    QuestRewardHooks::openChest = [](engine::Object* popup, const std::string& chestId) {
+        if (Popup_OpenChest* opening = OpeningOn(popup)) opening->Show(chestId, true);
+    };
+}
+
+}  // namespace
+
 // Upward calls of the lower layers, answered by the higher ones.
 void ConnectSeams() {
+    ConnectChestScreens();
     // Time texts pick their unit words by the player's language.
     Qirv::Utility::Formatter::SetLanguageSource(
         [] { return Qirv::Localization::Translator::Default().CurrentLanguage(); });
@@ -102,6 +172,8 @@ void ConnectSeams() {
     DataManagement::SetOnWake([](DataManagement& root) { root.SetIdGenerator([] { return UID::GenerateId(); }); });
     // The data root keeps the run's list of prepared test battles.
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
+    // The data root keeps the conquest's state, rebuilt from the player's records.
+    ManagerRegistry::Register(ManagerSlot::ConquerManager, [] { return std::make_shared<ConquerManager>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
     // The hidden tap sequences of the loading screen and the settings open the server list.
@@ -113,6 +185,12 @@ void ConnectSeams() {
         engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
         return build ? build->BundleVersionCode() : 0;
     });
+    // The HUD's plus buttons open the shop only once the scripted tutorial
+    // has ended its flow; with no tutorial controller there is no flow to wait for.
+    HudScreens::tutorialFlowEnded = [] {
+        TutorialController* flow = TutorialController::Default();
+        return !flow || flow->FlowEnded();
+    };
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

@@ -1,6 +1,7 @@
 #include "foundation/FoundationTypes.h"
 
 #include "engine/core/Fields.h"
+#include "foundation/achievement/AchievementManager.h"
 #include "foundation/action/ActionManager.h"
 #include "foundation/channel/CameraSize.h"
 #include "foundation/channel/CameraSizeAsset.h"
@@ -26,6 +27,10 @@ namespace Qirv {
 void RegisterFoundationTypes() {
     using engine::Register;
     Register<ClientTime>();
+    Register<Achievement::AchievementAsset>();
+    Register<Achievement::AchievementAssetGroup>();
+    Register<Achievement::AchievementData_Container>();
+    Register<Achievement::AchievementManager>();
     Register<Action::ActionManager>();
     Register<Notification::Notification>();
     Register<Notification::NcHandler>();

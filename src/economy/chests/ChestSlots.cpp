@@ -75,7 +75,9 @@ void CaravanSlot::RefreshUI(const CaravanSlotData* data) {
     SetActive(chestGraphic.Get(), has);
     SetActive(txtEmpty.Get(), !has);
     if (has && !genChestGraphics && chestGraphic) {
-        chestGraphic->LoadChest(data->ChestId, data->Damaged);
+        // The caravan's crate is a rig of its own: the graphic starts afresh
+        // with no chest family, whose skin would otherwise replace the crate's.
+        if (engine::SkeletonAnimation* graphic = chestGraphic->Active()) graphic->ClearTracks();
         if (data->Damaged > 0) {
             chestGraphic->SetSkin("Caravan chest 2");
             if (imgDamage) imgDamage->SetActive(true);

@@ -144,6 +144,35 @@ void StageInfo_CardBar::Player_LoadArmy_Conquer(const IArmyData* armyData, CardC
         if (c) _playerTroopCards.emplace_back(c);
 }
 
+void StageInfo_CardBar::Player_LoadArmy_TvBox(const IArmyData* armyData, CardChangedListener cardChangeListener) {
+    _playerTroopCards.clear();
+    ClearAllCards(nodePlayer.Get());
+    if (!armyData || armyData->IsEmpty()) return;
+    engine::Transform* parent = nodePlayer.Get();
+    Player* player = Player::Default();
+    auto load = [&](const ICharData* slot, const engine::Ref<engine::Template>& ref) {
+        return LoadCard(Team::Player, slot, ref, parent, nullptr, cardChangeListener, "none");
+    };
+    CardBattle *inf = nullptr, *skr = nullptr, *cav = nullptr, *gen = nullptr, *adv = nullptr;
+    if (_playerSide == BattleSide::Left) {
+        if (player && player->HasAdvisor()) adv = load(armyData->Advisor(), cardTvBoxPlayerHeroRef);
+        if (player && player->HasGeneral()) gen = load(armyData->General(), cardTvBoxPlayerHeroRef);
+        cav = load(armyData->Cavalry(), cardTvBoxPlayerTroopRef);
+        skr = load(armyData->Skirmisher(), cardTvBoxPlayerTroopRef);
+        inf = load(armyData->Infantry(), cardTvBoxPlayerTroopRef);
+    } else {
+        inf = load(armyData->Infantry(), cardTvBoxPlayerTroopRef);
+        skr = load(armyData->Skirmisher(), cardTvBoxPlayerTroopRef);
+        cav = load(armyData->Cavalry(), cardTvBoxPlayerTroopRef);
+        gen = load(armyData->General(), cardTvBoxPlayerHeroRef);
+        adv = load(armyData->Advisor(), cardTvBoxPlayerHeroRef);
+    }
+    for (CardBattle* c : {cav, skr, inf})
+        if (c) _playerTroopCards.emplace_back(c);
+    // Setting each card up afresh announces it, which puts its units on the field.
+    for (CardBattle* c : {inf, skr, cav, gen, adv}) InitCard(c);
+}
+
 void StageInfo_CardBar::Enemy_LoadArmy(const ArmyData_Battle* armyBattle) {
     ClearAllCards(nodeEnemy.Get());
     if (!armyBattle) return;

@@ -53,6 +53,9 @@ public:
     void Player_LoadArmy(const IArmyData* armyData, AmountChangedListener amountChangeListener);
     void Player_LoadArmy_Conquer(const IArmyData* armyData, CardChangedListener cardChangeListener,
                                  const std::string& fobbidenType);
+    /// The remote's edition: every card with the edition's templates, no
+    /// troop barred, each card then set up afresh at its starting quantity.
+    void Player_LoadArmy_TvBox(const IArmyData* armyData, CardChangedListener cardChangeListener);
     void Enemy_LoadArmy(const ArmyData_Battle* armyBattle);
     /// Back to the card's own character at the starting quantity.
     void InitCard(CardBattle* card);

@@ -1,5 +1,7 @@
 #include "scenes/city/CityLayer.h"
 
+#include "scenes/hud/HudScreens.h"
+
 #include "data/root/DataManagement.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
@@ -98,7 +100,26 @@ void CityLayer::OnShopButtonClick() {
         Qirv::Toast::Toast::Message(gate->Message());
         return;
     }
-    OpenPopup(_popupShopRef, "shop");
+    // The shop hands what the player picks to the shop's purchase handling.
+    if (!_popupShopRef) {
+        engine::log::Info("city", "the city has no shop screen to open");
+        return;
+    }
+    engine::Object* made = engine::Instantiate(_popupShopRef);
+    IHudShop* shop = nullptr;
+    if (made)
+        for (auto* c : made->GetComponentsInChildren<engine::Component>(true))
+            if ((shop = dynamic_cast<IHudShop*>(c))) break;
+    if (!shop) {
+        if (made) engine::Object::Destroy(made);
+        OpenPopup(_popupShopRef, "shop");
+        return;
+    }
+    shop->Show(
+        [](engine::Object* item, std::shared_ptr<ShopItemModel> model) {
+            if (HudScreens::shopBuy) HudScreens::shopBuy(item, std::move(model));
+        },
+        -1);
 }
 
 void CityLayer::OnResearchClick() {

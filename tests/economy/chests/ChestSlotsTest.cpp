@@ -18,7 +18,14 @@ protected:
         extraFiles = {
             {"Chests/Popup_RewardCard.yaml",
              "components:\n  Popup_RewardCard: {butClose: Close}\nchildren:\n  Close: {components: {Image: {}, "
-             "Button: {}}}\n"}};
+             "Button: {}}}\n"},
+            {"ChestInfo_Container.yaml", "type: ChestInfo_Container\nChestGroups: {Chest.Fire: chests/Chest.Fire}\n"},
+            {"chests/Chest.Fire.yaml",
+             "type: ChestInfoGroupAsset\nChestGroupId: Chest.Fire\nDisplayName: chest.fire.name\n"
+             "DisplayDamagedName: chest.fire.damaged\nSkinName: fire\nSkinDamagedName: fire_damaged\n"
+             "Data: [chests/Chest.Fire.1]\n"},
+            {"chests/Chest.Fire.1.yaml", "type: ChestInfoAsset\nChestId: Chest.Fire.1\nGold: 60\nCardCount: 6\n"},
+        };
         CardsTest::SetUp();
         static bool registered = false;
         if (!registered) {
@@ -79,7 +86,8 @@ TEST_F(ChestSlots, ACaravanSlotShowsItsLossAndRebuildsOnlyAfterAClick) {
     auto* graphic = chest->AddComponent<ChestAnimation>();
     engine::Object* rig = Obj("Rig", chest);
     graphic->_chestGraphic = engine::Ref<engine::SkeletonAnimation>(rig->AddComponent<engine::SkeletonAnimation>());
-    graphic->skins = {{"Caravan chest", {}}, {"Caravan chest 2", {}}};
+    // The chest's own family skins are there too: the caravan's look must not give way to them.
+    graphic->skins = {{"Caravan chest", {}}, {"Caravan chest 2", {}}, {"fire", {}}, {"fire_damaged", {}}};
     slot->chestGraphic = engine::Ref<ChestAnimation>(graphic);
 
     CaravanSlotData data;
@@ -87,6 +95,8 @@ TEST_F(ChestSlots, ACaravanSlotShowsItsLossAndRebuildsOnlyAfterAClick) {
     data.Damaged = 0.35;
     slot->RefreshUI(&data);
     EXPECT_EQ(graphic->CurrentSkin(), "Caravan chest 2");
+    Frames(15);  // past the graphic's start and its delayed skin
+    EXPECT_EQ(graphic->CurrentSkin(), "Caravan chest 2") << "the caravan's crate stays a crate";
     EXPECT_TRUE(slot->imgDamage->ActiveSelf());
     EXPECT_EQ(slot->txtPercentLost->GetText(), "-35%");
     EXPECT_TRUE(slot->GraphicBuilt());

@@ -10,8 +10,12 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
+#include "economy/quests/QuestTypes.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/shop/Popup_Shop.h"
+#include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
@@ -62,6 +66,18 @@ struct OverlayStandIn : engine::Component {
     }
     engine::Ref<engine::Object> arrow;
 };
+/// The same for the scripted tutorials' chain and their starting receiver.
+struct FlowStandIn : engine::Component {
+    static void Describe(engine::Fields<FlowStandIn>& f) { f.Base<engine::Component>().Name("TutorialController"); }
+};
+struct StartStandIn : engine::Component {
+    static void Describe(engine::Fields<StartStandIn>& f) {
+        f.Base<engine::Component>().Name("NcTutorial");
+        f.Add("handlerRef", &StartStandIn::handlerRef);
+        f.Add("_tutorialRuntime", &StartStandIn::runtime);
+    }
+    std::string handlerRef, runtime;  // names only: the real types are not linked here
+};
 
 struct City : SceneFixture {
     void SetUp() override {
@@ -73,6 +89,9 @@ struct City : SceneFixture {
         RegisterWidgetTypes();
         RegisterCityTypes();
         engine::Register<OverlayStandIn>();
+        engine::Register<FlowStandIn>();
+        engine::Register<StartStandIn>();
+        RegisterQuestTypes();  // the quest panel and the run's quest services
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.
         RegisterCampaignTypes();
@@ -81,6 +100,10 @@ struct City : SceneFixture {
         RegisterResearchTypes();
         RegisterCardTypes();
         RegisterTvBoxTypes();
+        // Its market is the shop's pop-up, whose chest tiles and the quest
+        // chest show the chest screens' graphics.
+        RegisterShopTypes();
+        RegisterChestTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
@@ -205,9 +228,8 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         EXPECT_EQ(layer->AcademyUnlock()->Completed(), c.academyOpen) << c.level;
         logged.clear();
         layer->OnShopButtonClick();
-        // A locked market says why; an open one reaches for its screen,
-        // which this build does not have yet.
-        EXPECT_EQ(Logged("no shop screen"), c.shopOpen) << c.level;
+        // A locked market says why; an open one opens the market.
+        EXPECT_EQ(!world->FindObjectsOfType<Popup_Shop>().empty(), c.shopOpen) << c.level;
         EXPECT_EQ(world->FindObjectsOfType<Qirv::Toast::Toast>().empty(), c.shopOpen) << c.level;
         logged.clear();
         layer->OnResearchClick();

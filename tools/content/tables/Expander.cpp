@@ -536,6 +536,49 @@ void ResearchCosts(Context& c, const Table& t) {
               Doc("ResearchCostData_Container").Refs("ResearchUpgradeData", refs).Text());
 }
 
+// ---- achievements -----------------------------------------------------------
+
+void Achievements(Context& c, const Table& t) {
+    t.Require({"Line", "Id", "Type", "Value", "Reward", "Qty"});
+    static const std::set<std::string> kinds = {"LevelUp", "JoinClan", "Campaign", "League"};
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::string>> steps;
+    std::map<std::string, const Row*> heads;
+    std::set<std::string> ids;
+    for (const Row& row : t.Rows()) {
+        const std::string& line = row.Text("Line");
+        const std::string& id = row.Text("Id");
+        CheckIdPart(row, "Line", line);
+        CheckIdPart(row, "Id", id);
+        if (!ids.insert(id).second) row.Fail("the step '" + id + "' is listed twice");
+        if (!kinds.count(row.Text("Type"))) row.Fail("'" + row.Text("Type") + "' is not a kind of achievement");
+        const std::string& reward = row.Text("Reward");
+        if (!c.resources.count(reward) && !c.cards.count(reward))
+            row.Fail("'" + reward + "' is neither a resource nor a card");
+        if (!heads.count(line)) {
+            if (row.Text("DisplayName", "").empty()) row.Fail("a line's first step names the line ('DisplayName')");
+            heads[line] = &row;
+            order.push_back(line);
+        }
+        Doc d("Qirv.Achievement.AchievementAsset");
+        d.Str("Id", id).Name("Type", row.Text("Type")).Num("Value", row.Int("Value"));
+        int kind = c.resources.count(reward) ? 0 : 1;  // a resource, else a card
+        d.Block("Reward", {"- " + Inline().Num("Type", kind).Str("Id", reward).Num("Qty", row.Int("Qty")).Text()});
+        c.out.Put(row, "data/achievements/" + id + ".yaml", d.Text());
+        steps[line].push_back("data/achievements/" + id);
+    }
+    std::vector<std::string> lines;
+    for (const auto& line : order) {
+        const Row& head = *heads[line];
+        Doc d("Qirv.Achievement.AchievementAssetGroup");
+        d.Str("DisplayName", head.Text("DisplayName")).Ref("Icon", head.Text("Icon", ""));
+        d.Str("Tip", head.Text("Tip", "")).Refs("Assets", steps[line]);
+        c.out.Put(head, "data/achievements/" + line + ".yaml", d.Text());
+        lines.push_back(Quote(line) + ": " + Quote("data/achievements/" + line));
+    }
+    c.out.Put("AchievementData_Container.yaml", Doc("AchievementData_Container").Block("Data", lines, "{}").Text());
+}
+
 }  // namespace
 
 void Expander::Add(const std::string& name, std::string text) { _sources[name] = std::move(text); }
@@ -560,6 +603,7 @@ std::map<std::string, std::string> Expander::Expand() const {
         {"environments.csv", Environments},
         {"techs.csv", Techs},
         {"research_costs.csv", ResearchCosts},
+        {"achievements.csv", Achievements},
         {"campaign.csv", [](Context& c, const Table& t) { ExpandCampaign(t, c.campaign, c.out); }},
     };
     std::set<std::string> known = {"chest_groups.csv", "chests.csv"};

@@ -1,0 +1,212 @@
+// The shop and the quest board reach the chest screens only through the
+// seams the game connects at start. Each test runs the shipped templates
+// with the seams connected, and again with the one under test left
+// unplugged, where the screen must not appear.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../scenes/SceneFixture.h"
+#include "app/Game.h"
+#include "data/assets/CardAsset.h"
+#include "data/economy/ShopModels.h"
+#include "data/player/Player.h"
+#include "data/player/ProfileData.h"
+#include "economy/chests/ChestAnimation.h"
+#include "economy/chests/Popup_ChestInfo.h"
+#include "economy/chests/Popup_OpenChest.h"
+#include "economy/chests/Popup_RewardCard.h"
+#include "economy/quests/QuestRewardHooks.h"
+#include "economy/shop/ShopChestHooks.h"
+#include "economy/shop/ShopItemUI.h"
+#include "economy/shop/ShopPurchase.h"
+#include "engine/content/Instantiate.h"
+#include "foundation/json/JsonParse.h"
+#include "foundation/ui/UiHooks.h"
+#include "scenes/hud/HudScreens.h"
+
+namespace {
+
+using scenetest::Object;
+
+class ChestSeams : public scenetest::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        vellmark::RegisterTypes();
+        vellmark::ConnectSeams();
+        canvas = Stage(*world);
+        world->FinishBuilding(canvas);
+        player = Player::Create("SeamTester");
+        profile = std::make_shared<ProfileData>();
+        profile->gold = 500;
+        player->SetProfile(profile);
+        CardAsset::Cache().Load();
+        Frames(2);
+    }
+    void TearDown() override {
+        world.reset();
+        Player::ClearDefaultData(false);
+        CardAsset::Cache().Reset();
+        ShopChestHooks::Reset();
+        QuestRewardHooks::Reset();
+        HudScreens::Reset();
+        Qirv::UI::UiHooks::Reset();
+        SceneFixture::TearDown();
+    }
+    template <class T>
+    static T* TopAs() {
+        return dynamic_cast<T*>(Popup::Top());
+    }
+    static std::shared_ptr<ShopItemModel> ChestOffer(const std::string& itemId) {
+        auto m = std::make_shared<ShopItemModel>();
+        m->_packId = "Pack.Chest.1";
+        m->_itemId = itemId;
+        m->_price = 60;
+        m->_priceType = "Resource.Diamond";
+        m->_shopType = ShopItemModel::GetShopType("Shop.Chest");
+        m->_itemFlag = ShopItemModel::GetItemFlag(itemId);
+        return m;
+    }
+    /// A chest opening made from its shipped template and shown for the chest.
+    Popup_OpenChest* Opening(const std::string& chestId) {
+        Popup_OpenChest* popup = Popup_OpenChest::Create();
+        EXPECT_TRUE(popup);
+        if (popup) popup->Show(chestId, false);
+        return popup;
+    }
+
+    Object* canvas = nullptr;
+    Player* player = nullptr;
+    std::shared_ptr<ProfileData> profile;
+};
+
+// A chest tile's picture loads the chest of its offer's family and names it.
+TEST_F(ChestSeams, ShopChestTileShowsItsChest) {
+    for (bool plugged : {true, false}) {
+        SCOPED_TRACE(plugged ? "connected" : "unplugged");
+        if (!plugged) ShopChestHooks::loadChest = nullptr;
+        Object* tile = engine::Instantiate("Shop/ItemChest", canvas);
+        ASSERT_TRUE(tile);
+        auto* ui = tile->GetComponent<ShopItemUI_Chest>();
+        ASSERT_TRUE(ui);
+        ui->SetData(ChestOffer("Chest.Fortune.{0}"));
+        Frames(10);
+        auto* chest = tile->GetComponentInChildren<ChestController>(true);
+        ASSERT_TRUE(chest) << "the tile's picture is a chest graphic";
+        auto* graphic = chest->GetObject()->GetComponent<ChestAnimation>();
+        ASSERT_TRUE(graphic);
+        if (plugged) {
+            EXPECT_EQ(chest->CurrentChestId(), "Chest.Fortune");
+            EXPECT_EQ(graphic->CurrentSkin(), "fortune");
+        } else {
+            EXPECT_EQ(chest->CurrentChestId(), "");
+        }
+        Object::Destroy(tile);
+        Frames(1);
+    }
+}
+
+// A chest offer opens the chest's information; its answer goes back to the
+// shop (Cancel here, so nothing is bought and the flow ends).
+TEST_F(ChestSeams, ChestOfferOpensTheChestsInformation) {
+    for (bool plugged : {true, false}) {
+        SCOPED_TRACE(plugged ? "connected" : "unplugged");
+        if (!plugged) ShopChestHooks::openChestInfo = nullptr;
+        GameUtils::Shop_Buy(nullptr, ChestOffer("Chest.Fire.{0}"));
+        Frames(2);
+        auto* info = TopAs<Popup_ChestInfo>();
+        if (!plugged) {
+            EXPECT_FALSE(info);
+            continue;
+        }
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->ChestId(), "Chest.Fire.{0}");
+        info->Close();
+        Frames(2);
+        EXPECT_FALSE(TopAs<Popup_ChestInfo>());
+    }
+}
+
+// A purchase reply fills the chest opening it is given, which then reveals
+// the first reward by itself.
+TEST_F(ChestSeams, PurchaseReplyFillsTheOpening) {
+    auto reply = Qirv::Json::ParseJsonText(
+        R"({"Data":{"ChestItems":[{"Id":"Resource.Gold","Qty":60},{"Id":"Card.Swordsman","Qty":2}]}})");
+    for (bool plugged : {true, false}) {
+        SCOPED_TRACE(plugged ? "connected" : "unplugged");
+        if (!plugged) ShopChestHooks::openChest = nullptr;
+        Popup_OpenChest* popup = Opening("Chest.Fire.1");
+        ASSERT_TRUE(popup);
+        GameUtils::OnGetBuyChestResult(true, reply, popup->GetObject());
+        EXPECT_EQ(popup->HasRewards(), plugged);
+        Frames(60);
+        EXPECT_EQ(popup->Opened(), plugged) << "the chest opens only with its rewards";
+        if (plugged) {
+            EXPECT_EQ(popup->RewardsLeft(), 1);
+            ASSERT_EQ(popup->Summary().size(), 1u);
+            EXPECT_EQ(popup->Summary()[0].Id, "Resource.Gold");
+        }
+        popup->Close();
+        Frames(2);
+    }
+}
+
+// A claimed quest's reward is revealed on its own card, with the balances
+// taken first; the claim's follow-up runs once, whichever way the reveal
+// closes.
+TEST_F(ChestSeams, ClaimedQuestRevealsItsReward) {
+    for (bool plugged : {true, false}) {
+        SCOPED_TRACE(plugged ? "connected" : "unplugged");
+        if (!plugged) QuestRewardHooks::showReward = nullptr;
+        int closed = 0;
+        Popup_OpenChest::CacheGold = 0;
+        if (QuestRewardHooks::showReward)
+            QuestRewardHooks::showReward(RewardItemData("Resource.Gold", 150), [&] { ++closed; });
+        Frames(2);
+        auto* reveal = TopAs<Popup_RewardCard>();
+        if (!plugged) {
+            EXPECT_FALSE(reveal);
+            continue;
+        }
+        ASSERT_TRUE(reveal);
+        EXPECT_TRUE(reveal->Card());
+        EXPECT_EQ(Popup_OpenChest::CacheGold, 650) << "the 500 held, taken first, and the 150 revealed";
+        EXPECT_EQ(closed, 0);
+        reveal->BackPressed();
+        Frames(2);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(TopAs<Popup_RewardCard>());
+    }
+}
+
+// The quest chest's opening is shown for its chest, with the balances taken first.
+TEST_F(ChestSeams, QuestChestOpens) {
+    for (bool plugged : {true, false}) {
+        SCOPED_TRACE(plugged ? "connected" : "unplugged");
+        if (!plugged) QuestRewardHooks::openChest = nullptr;
+        Popup_OpenChest::CacheGold = 0;
+        Object* made = engine::Instantiate(Popup_OpenChest::kTemplate);
+        ASSERT_TRUE(made);
+        if (QuestRewardHooks::openChest) QuestRewardHooks::openChest(made, "Chest.Fire");
+        Frames(2);
+        auto* opening = TopAs<Popup_OpenChest>();
+        if (!plugged) {
+            EXPECT_FALSE(opening);
+            Object::Destroy(made);
+            Frames(1);
+            continue;
+        }
+        ASSERT_TRUE(opening);
+        EXPECT_EQ(opening->GetObject(), made);
+        ASSERT_TRUE(opening->chestAnimation);
+        EXPECT_EQ(opening->chestAnimation->ChestId(), "Chest.Fire");
+        EXPECT_EQ(Popup_OpenChest::CacheGold, 500);
+        opening->Close();
+        Frames(2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "ShopFixture.h"
+#include "economy/shop/Popup_Shop.h"
+#include "economy/shop/ShopItemUI.h"
+#include "engine/ui/Button.h"
+#include "foundation/time/ClientTime.h"
+
+using shoptest::ShopTest;
+
+namespace {
+
+/// A market made in code: a section per shop and a one-object tile template.
+class ShopScreen : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        clock = Make<ClientTime>("ClientTime");
+        shop = Make<Popup_Shop>("Shop");
+        engine::Object* root = shop->GetObject();
+        for (auto* content : {&shop->_specialContent, &shop->_cardContent, &shop->_chestContent, &shop->_diamondContent,
+                              &shop->_goldContent})
+            *content = engine::Ref<engine::Transform>(Obj("Section", root)->GetTransform());
+        shop->_fadeUI = engine::Ref<engine::Object>(Obj("Fade", root));
+        shop->_txtShopCardRefreshTime = engine::Ref<Qirv::Localization::LocalBehaviour>(Local("Refresh", root));
+        const char* tile = "components:\n  ShopItemUI: {}\n  Button: {}\n";
+        shop->_goldItemRef = Tmpl(tile, "TestShop/Gold");
+        shop->_diamondItemRef = Tmpl(tile, "TestShop/Diamond");
+        shop->_chestItemRef = Tmpl(tile, "TestShop/Chest");
+        shop->_dailyCardItemRef = Tmpl(tile, "TestShop/DailyCard");
+        shop->_dailyChestItemRef = Tmpl(tile, "TestShop/DailyChest");
+        Tmpl("components:\n  ShopItemUI_SpecialDeal: {}\n  Button: {}\n", "Shop/SpecialDeal/Deal.Test");
+        Frames(1);
+    }
+    size_t Tiles(const engine::Ref<engine::Transform>& content) const {
+        size_t n = 0;
+        for (size_t i = 0; i < content->ChildCount(); ++i)
+            if (!content->Child(i)->GetObject()->IsDestroying()) ++n;
+        return n;
+    }
+    size_t Ticks() const {
+        size_t n = 0;
+        for (const auto& item : clock->Items())
+            if (item && item->Loop() < 0) ++n;
+        return n;
+    }
+    ClientTime* clock = nullptr;
+    Popup_Shop* shop = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShopScreen, WithoutShopsEverySectionIsEmptyAndTheTimeReadsZero) {
+    shop->Show(ShopItemUI::SelectedListener{}, -1);
+    EXPECT_EQ(Tiles(shop->_goldContent), 0u);
+    EXPECT_EQ(Tiles(shop->_cardContent), 0u);
+    EXPECT_DOUBLE_EQ(shop->RefreshLeft(), 0);
+    ASSERT_FALSE(shop->_txtShopCardRefreshTime->GetParams().empty());
+    std::string zero = shop->_txtShopCardRefreshTime->GetParams()[0];
+    shop->ShopCardCountdown(1);
+    EXPECT_DOUBLE_EQ(shop->RefreshLeft(), 0);
+    EXPECT_EQ(shop->_txtShopCardRefreshTime->GetParams()[0], zero);
+    EXPECT_EQ(shop->StartingPage(), -1);
+}
+
+TEST_F(ShopScreen, EachOfferGetsItsTileAndRefillsKeepOneTick) {
+    shops->SetShopModels({
+        Shop("Shop.Gold", 0,
+             {Offer("Shop.Gold", "Resource.Gold", 50, "Resource.Diamond", 1000),
+              Offer("Shop.Gold", "Resource.Gold", 90, "Resource.Diamond", 2000)}),
+        Shop("Shop.Daily", Now() + 3000,
+             {Offer("Shop.Daily", "Card.Pikeman", 300), Offer("Shop.Daily", "Chest.Wood.1", 0),
+              Offer("Shop.Daily", "Resource.Gold", 10)}),  // neither a card nor a chest: no tile
+        Shop("Shop.Special", Now() + 60000,
+             {Offer("Shop.Special", "Deal.Test", 5, "Cash", 1, true)}),  // bought: no tile
+    });
+    shops->GetShop("Shop.Special")->Items()[0]->_packId = "Deal.Test";
+    shop->Show(ShopItemUI::SelectedListener{}, 2);
+    shop->OnShopRefresh();
+    shop->OnShopRefresh();
+    EXPECT_EQ(Tiles(shop->_goldContent), 2u);
+    EXPECT_EQ(Tiles(shop->_cardContent), 2u);
+    EXPECT_EQ(Tiles(shop->_specialContent), 0u);
+    EXPECT_EQ(Ticks(), 1u);
+    EXPECT_NEAR(shop->RefreshLeft(), 3.0, 0.05);
+    EXPECT_EQ(shop->StartingPage(), 2);
+    shop->Close();
+    Frames(1);
+    EXPECT_EQ(Ticks(), 0u);
+}
+
+TEST_F(ShopScreen, AnExpiredSpecialDealIsNotBuilt) {
+    shops->SetShopModels({Shop("Shop.Special", Now() - 1000, {Offer("Shop.Special", "Deal.Test", 5, "Cash")})});
+    shops->GetShop("Shop.Special")->Items()[0]->_packId = "Deal.Test";
+    shop->Show(ShopItemUI::SelectedListener{}, -1);
+    Frames(5);
+    EXPECT_EQ(Tiles(shop->_specialContent), 0u);
+
+    shops->GetShop("Shop.Special")->_refreshTime = Now() + 60000;
+    shop->OnShopRefresh();
+    EXPECT_EQ(Tiles(shop->_specialContent), 1u);
+    // A pack id that names a path is not a deal of the shop's own.
+    shops->GetShop("Shop.Special")->Items()[0]->_packId = "../Shop/SpecialDeal/Deal.Test";
+    shop->OnShopRefresh();
+    EXPECT_EQ(Tiles(shop->_specialContent), 0u);
+}
+
+TEST_F(ShopScreen, TheCountdownAsksForFreshDataOnceWhenItRunsOut) {
+    shops->SetShopModels({Shop("Shop.Daily", Now() + 1500, {})});
+    shop->Show(ShopItemUI::SelectedListener{}, -1);
+    shop->ShopCardCountdown(1);
+    EXPECT_NEAR(shop->RefreshLeft(), 0.5, 0.05);
+    shop->ShopCardCountdown(1);
+    double after = shop->RefreshLeft();
+    EXPECT_LE(after, 0);
+    shop->ShopCardCountdown(1);
+    EXPECT_DOUBLE_EQ(shop->RefreshLeft(), after);
+}
+
+TEST_F(ShopScreen, SelectionsReachTheListenerByShopAndFlag) {
+    std::vector<std::string> heard;
+    shop->Show([&](ShopItemUI*, std::shared_ptr<ShopItemModel> m) { heard.push_back(m->_itemId); }, -1);
+    shop->OnItemSelected(nullptr, Offer("Shop.Daily", "Chest.Wood.1", 10));
+    shop->OnItemSelected(nullptr, Offer("Shop.Daily", "Chest.Wood.2", 10, "Resource.Gold", 1, true));  // bought
+    shop->OnItemSelected(nullptr, Offer("Shop.Daily", "Resource.Gold", 10));                           // no flag
+    shop->OnItemSelected(nullptr, Offer("Shop.Chest", "Chest.Iron.1", 10));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Chest.Wood.1", "Chest.Iron.1"}));
+    EXPECT_FALSE(shop->_fadeUI->ActiveSelf());
+
+    shop->OnItemSelected(nullptr, Offer("Shop.Diamond", "Resource.Diamond", 1, "Cash"));
+    EXPECT_TRUE(shop->_fadeUI->ActiveSelf());
+    Frames(30);
+    EXPECT_TRUE(shop->_fadeUI->ActiveSelf());
+    Frames(35);
+    EXPECT_FALSE(shop->_fadeUI->ActiveSelf());
+}
+
+TEST_F(ShopScreen, AShopGoneWithItsSceneLeavesNoTickBehind) {
+    shop->Show(ShopItemUI::SelectedListener{}, -1);
+    EXPECT_EQ(Ticks(), 1u);
+    engine::Object::Destroy(shop->GetObject());
+    Frames(2);
+    EXPECT_EQ(Ticks(), 0u);
+}

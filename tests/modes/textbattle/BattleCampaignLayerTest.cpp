@@ -1,0 +1,208 @@
+// The plain-text battle HUD in its shipped scene, on a battle staged from
+// a stage of the test's own: the counters and their formats, both health
+// bars (an enemy without health shows 0/1 and an empty bar), the attack
+// button that waits for each turn until the automatic switch is on, the
+// round banner, the pause panel's Play and Return (which restarts the game
+// at the loading screen) and the result screen at the end.
+#include "../../scenes/SceneFixture.h"
+
+#include <fmt/format.h>
+
+#include "battle/BattleTypes.h"
+#include "battle/driver/Battle.h"
+#include "data/DataTypes.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/assets/StageData_Editor.h"
+#include "data/campaign/CampaignData.h"
+#include "data/player/Player.h"
+#include "economy/cards/CardTypes.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/ui/ProgressBarUI.h"
+#include "modes/battle/BattleController.h"
+#include "modes/battle/BattleModeTypes.h"
+#include "modes/battle/BattleRehearsal.h"
+#include "modes/battle/BattleResultLayer.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/textbattle/BattleCampaignLayer.h"
+#include "modes/textbattle/BattlePauseUI.h"
+#include "modes/textbattle/RoundUI.h"
+#include "modes/textbattle/TextBattleTypes.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+struct TextBattleHud : SceneFixture {
+    StageData_Editor stage;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterStageInfoTypes();
+        RegisterBattleModeTypes();
+        RegisterTextBattleTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        Player* player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        stage.StageId = "Campaign.1.Stage.0";
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CampaignData::EnvironmentCache().Reset();
+    }
+
+    /// The battle scene under the text HUD, against the stage's army.
+    BattleCampaignLayer* Enter(int frames = 3) {
+        EXPECT_TRUE(BattleRehearsal::Prepare(&stage, "Campaign.1"));
+        BaseController::Controller()->LoadScene(SceneType::BattleCampaign, false, nullptr);
+        Frames(frames);
+        auto* controller = dynamic_cast<BattleController*>(BaseController::Controller());
+        EXPECT_NE(controller, nullptr);
+        auto* layer = controller ? dynamic_cast<BattleCampaignLayer*>(controller->GetBattleLayer()) : nullptr;
+        EXPECT_NE(layer, nullptr);
+        return layer;
+    }
+
+    void TwoSwordsmen() {
+        stage.Army.Inf.Id = "Troop.Inf.Swordsman";
+        stage.Army.Inf.Lvl = 1;
+        stage.Army.Inf.Qty = 2;
+    }
+
+    /// Frames until `done` holds, at most `limit`.
+    template <class F>
+    bool RunUntil(F done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames();
+        }
+        return done();
+    }
+
+    static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "?"; }
+    static std::string BarText(Qirv::ProgressBarUI* bar) {
+        auto* text = bar ? bar->GetObject()->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->GetText() : "?";
+    }
+};
+
+}  // namespace
+
+TEST(TextBattleHudFormats, AttackTimeShowsOneDecimalPlace) {
+    EXPECT_EQ(BattleCampaignLayer::AttackTimeText(2.345f), "Attack: 2.3");
+    EXPECT_EQ(BattleCampaignLayer::AttackTimeText(0.f), "Attack: 0.0");
+    EXPECT_EQ(BattleCampaignLayer::AttackTimeText(10.06f), "Attack: 10.1");
+}
+
+TEST_F(TextBattleHud, AnEnemyWithoutHealthShowsZeroOfOneAndAnEmptyBar) {
+    BattleCampaignLayer* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->TotalEnemyHp(), 1);
+    EXPECT_EQ(BarText(hud->_pbEnemy.Get()), "0/1");
+    EXPECT_FLOAT_EQ(hud->_pbEnemy->Percent(), 0.f);
+    // The player's bar shows the whole army's health, full.
+    const int total = hud->Battle()->TotalPlayerHp();
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(BarText(hud->_pbPlayer.Get()), fmt::format("{}/{}", total, total));
+    EXPECT_FLOAT_EQ(hud->_pbPlayer->Percent(), 1.f);
+    // The debug panel has gone once the battle is loaded; the advisor widgets never show.
+    EXPECT_FALSE(hud->_debug->ActiveSelf());
+}
+
+TEST_F(TextBattleHud, CountersRoundAndHealthFollowTheHooks) {
+    TwoSwordsmen();
+    BattleCampaignLayer* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(TextOf(hud->_charCount), "Char Count: " + std::to_string(hud->TotalCharacter()));
+    EXPECT_GT(hud->TotalCharacter(), 2);
+
+    hud->OnBattle_AttackTimeChanged(2.345f, 5);
+    EXPECT_EQ(TextOf(hud->_attackTime), "Attack: 2.3");
+    hud->OnBattle_TimeChanged(42);
+    EXPECT_EQ(TextOf(hud->_battleTime), "Time: 42");
+    hud->OnBattle_RoundChanged(3);
+    EXPECT_EQ(TextOf(hud->_txtRound), "Round: 3");
+    EXPECT_EQ(hud->_roundUI->Text(), "Round 3");
+    EXPECT_TRUE(hud->_roundUI->GetObject()->ActiveSelf());
+
+    // Health past the total is clamped on the bar; the text tells it as it is.
+    const int total = hud->TotalEnemyHp();
+    hud->UpdateHp(Team::Enemy, total * 2, false);
+    EXPECT_FLOAT_EQ(hud->_pbEnemy->Percent(), 1.f);
+    EXPECT_EQ(BarText(hud->_pbEnemy.Get()), fmt::format("{}/{}", total * 2, total));
+    hud->UpdateHp(Team::Enemy, total / 2, true);
+    EXPECT_NEAR(hud->_pbEnemy->Percent(), float(total / 2) / float(total), 1e-6);
+    hud->UpdateHp(Team::Player, -5, false);
+    EXPECT_FLOAT_EQ(hud->_pbPlayer->Percent(), 0.f);
+}
+
+TEST_F(TextBattleHud, TurnsWaitForAttackUntilTheSwitchIsOnAndTheBannerPlaysOut) {
+    TwoSwordsmen();
+    BattleCampaignLayer* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    ::Battle* battle = hud->Battle();
+    EXPECT_FALSE(battle->AutoNextTurn());
+
+    // The first turn starts by itself; the button is off while it lasts.
+    ASSERT_TRUE(RunUntil([&] { return !hud->_attack->IsInteractable(); }));
+    ASSERT_TRUE(RunUntil([&] { return hud->_attack->IsInteractable(); }));
+    // The round banner has shown and hidden itself again by now.
+    EXPECT_EQ(hud->_roundUI->Text(), "Round 1");
+    EXPECT_FALSE(hud->_roundUI->GetObject()->ActiveSelf());
+
+    // Without Attack no next turn begins.
+    Frames(300);
+    EXPECT_TRUE(hud->_attack->IsInteractable());
+    hud->OnAttackClick();
+    EXPECT_TRUE(RunUntil([&] { return !hud->_attack->IsInteractable(); }, 300));
+
+    // The switch lets the battle go on to its end, where the result screen opens inside the HUD.
+    auto* toggle = hud->GetObject()->GetComponentInChildren<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(battle->AutoNextTurn());
+    ASSERT_TRUE(RunUntil([&] { return hud->GetObject()->GetComponentInChildren<BattleResultLayer>() != nullptr; }));
+}
+
+TEST_F(TextBattleHud, PausePanelPlaysOnAndReturnRestartsAtTheLoadingScreen) {
+    TwoSwordsmen();
+    BattleCampaignLayer* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    BattlePauseUI* panel = hud->_battlePauseUI.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBattle(), hud->Battle());
+
+    int paused = 0, resumed = 0;
+    hud->Battle()->SetBattlePauseListener([&] { ++paused; });
+    hud->Battle()->SetBattleResumedListener([&] { ++resumed; });
+    hud->OnPauseClick();
+    EXPECT_TRUE(panel->GetObject()->ActiveSelf());
+    EXPECT_EQ(paused, 1);
+    panel->OnPlayClick();
+    EXPECT_FALSE(panel->GetObject()->ActiveSelf());
+    EXPECT_EQ(resumed, 1);
+
+    hud->OnPauseClick();
+    panel->OnReturnClick();
+    Frames(3);
+    EXPECT_EQ(world->ActiveScene().name, "Loading");
+}

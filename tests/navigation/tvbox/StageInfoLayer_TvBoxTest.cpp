@@ -1,0 +1,294 @@
+// The remote's stage-info screen as shipped, on a new game's data: the
+// first attack deck at the screen's troop size, the enemy from the battle
+// hand-over, Fight handing both armies over without storing the army, an
+// empty army for a player without a deck, a general alone leaving Fight
+// off, a swap through the card wheel taking the old units out first, the
+// placeholder advisor left behind, and which cards the bar makes on
+// either side.
+#include "../../scenes/SceneFixture.h"
+
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/army/CharData_Server.h"
+#include "data/army/GameUtils_Ids.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/assets/StageData_Editor.h"
+#include "data/battle/BattleDataManager.h"
+#include "data/campaign/CampaignData.h"
+#include "data/player/Player.h"
+#include "data/records/CardProgressData.h"
+#include "data/root/DataManagement.h"
+#include "economy/cards/CardBattle.h"
+#include "economy/cards/CardTypes.h"
+#include "engine/content/SceneLoader.h"
+#include "modes/battle/BattleModeTypes.h"
+#include "modes/stageinfo/StageInfoController.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/DpadDock.h"
+#include "navigation/tvbox/StageInfoLayer_TvBox.h"
+#include "navigation/tvbox/TvBoxTypes.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/CardWheel.h"
+#include "scenes/widgets/TextDisplays.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::shared_ptr<CharData_Battle> Entry(const std::string& id, int level, int quantity) {
+    auto e = std::make_shared<CharData_Battle>();
+    e->_charId = id;
+    e->_level = level;
+    e->_quantity = quantity;
+    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
+    return e;
+}
+
+std::shared_ptr<CharData_Server> Slot(const std::string& id, int level, int quantity) {
+    auto slot = std::make_shared<CharData_Server>();
+    slot->SetCharId(id);
+    slot->SetLevel(level);
+    slot->SetQuantity(quantity);
+    return slot;
+}
+
+int QuantityOf(const ArmyData_Battle& army, const std::string& id) {
+    for (const auto& e : army.charDatas)
+        if (e && e->_charId == id) return e->_quantity;
+    return -1;
+}
+
+struct TvBoxStageInfo : SceneFixture {
+    Player* player = nullptr;
+    std::shared_ptr<BattleDataManager> record;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterStageInfoTypes();
+        RegisterBattleModeTypes();
+        RegisterTvBoxTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        record = DataManagement::Instance()->GetBattleDataManager();
+        // A campaign stage against bowmen, swordsmen, a general and an advisor.
+        record->SetBattleType(BattleType::Campaign);
+        record->SetCampaignId("Campaign.1");
+        record->SetStageId("Campaign.1.Stage.2");
+        record->SetArmyData(ArmyData_Battle({Entry("Troop.Skr.Bowman", 1, 6), Entry("General.Inf.Caldor", 2, 3),
+                                             Entry("Troop.Inf.Swordsman", 1, 10)},
+                                            Entry("Advisor.None.Vesperin", 1, 1)),
+                            Team::Enemy);
+        record->StageData = std::make_shared<StageData_Editor>();
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CampaignData::EnvironmentCache().Reset();
+    }
+
+    StageInfoLayer_TvBox* Enter() {
+        Load("StageInfo_TvBox", 30);  // the enemy's figures come one after another
+        auto* c = dynamic_cast<StageInfoController*>(BaseController::Controller());
+        EXPECT_NE(c, nullptr);
+        auto* layer = c ? dynamic_cast<StageInfoLayer_TvBox*>(c->GetLayer()) : nullptr;
+        EXPECT_NE(layer, nullptr);
+        return layer;
+    }
+
+    static std::vector<CardBattle*> Cards(StageInfoLayer_TvBox* layer) {
+        std::vector<CardBattle*> out;
+        for (CardBattle* card : layer->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>())
+            if (!card->GetObject()->IsDestroying()) out.push_back(card);
+        return out;
+    }
+    static CardBattle* Card(StageInfoLayer_TvBox* layer, const std::string& charId) {
+        for (CardBattle* card : Cards(layer))
+            if (card->CharId() == charId) return card;
+        return nullptr;
+    }
+    static std::string Label(StageInfoLayer_TvBox* layer) { return layer->_txtPlayerUnit->text(); }
+};
+
+}  // namespace
+
+TEST_F(TvBoxStageInfo, TheFirstDeckStandsAtTheTroopSizeAndFightLeavesItStored) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->CurrentArmyData(), player->GetArmySetup("Army.Attack.1"));
+    ASSERT_EQ(layer->PlayerDeckModels().size(), 1u);
+    EXPECT_EQ(layer->GetBattleType(), BattleType::Campaign);
+
+    // Four places a troop card: four swordsmen and bowmen, two horsemen.
+    EXPECT_EQ(layer->InitCharSize(), 4);
+    const ArmyData_Battle& army = layer->PlayerArmyData();
+    EXPECT_EQ(QuantityOf(army, "Troop.Inf.Swordsman"), 4);
+    EXPECT_EQ(QuantityOf(army, "Troop.Skr.Bowman"), 4);
+    EXPECT_EQ(QuantityOf(army, "Troop.Cav.Horseman"), 2);
+    EXPECT_EQ(QuantityOf(army, "General.Inf.Caldor"), 1);
+    ASSERT_TRUE(army.advisorData);
+    EXPECT_EQ(army.advisorData->_charId, "Advisor.None.Vesperin");
+    EXPECT_EQ(layer->CharSizeQuantity(), 12);
+    EXPECT_EQ(Label(layer), "12");
+    EXPECT_TRUE(layer->_btnFight->IsInteractable());
+    EXPECT_EQ(Cards(layer).size(), 5u);
+
+    // The enemy: troops and the general (as one), by class, the advisor apart.
+    const ArmyData_Battle& enemy = layer->EnemyArmyData();
+    ASSERT_EQ(enemy.charDatas.size(), 3u);
+    // Infantry first, in the order given; the skirmishers after.
+    EXPECT_EQ(enemy.charDatas[0]->_charId, "General.Inf.Caldor");
+    EXPECT_EQ(enemy.charDatas[1]->_charId, "Troop.Inf.Swordsman");
+    EXPECT_EQ(enemy.charDatas[2]->_charId, "Troop.Skr.Bowman");
+    EXPECT_EQ(QuantityOf(enemy, "Troop.Inf.Swordsman"), 10);
+    EXPECT_EQ(QuantityOf(enemy, "General.Inf.Caldor"), 1);
+    ASSERT_TRUE(enemy.advisorData);
+    EXPECT_EQ(enemy.advisorData->_charId, "Advisor.None.Vesperin");
+
+    layer->OnStartClick();
+    auto handed = record->GetArmyData(Team::Player);
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(QuantityOf(*handed, "Troop.Inf.Swordsman"), 4);
+    EXPECT_EQ(QuantityOf(*handed, "Troop.Cav.Horseman"), 2);
+    EXPECT_EQ(record->LimitRound(), 0);
+    // The deck keeps what it had.
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Infantry()->Quantity(), 8);
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Cavalry()->Quantity(), 4);
+}
+
+TEST_F(TvBoxStageInfo, APlayerWithoutADeckGetsAnEmptyArmyAndNoFight) {
+    player->SetArmySetup("Army.Attack.1", std::make_shared<ArmyData_Server>());
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->CurrentArmyData());
+    EXPECT_TRUE(layer->CurrentArmyData()->IsEmpty());
+    EXPECT_TRUE(layer->PlayerDeckModels().empty());
+    EXPECT_TRUE(Cards(layer).empty());
+    EXPECT_EQ(layer->CharSizeQuantity(), 0);
+    EXPECT_EQ(Label(layer), "0");
+    EXPECT_FALSE(layer->_btnFight->IsInteractable());
+}
+
+TEST_F(TvBoxStageInfo, AGeneralAloneTakesNoSizeSoFightStaysOff) {
+    auto army = std::make_shared<ArmyData_Server>();
+    army->Gen = Slot("General.Inf.Caldor", 1, 1);
+    player->SetArmySetup("Army.Attack.1", army);
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(QuantityOf(layer->PlayerArmyData(), "General.Inf.Caldor"), 1);
+    EXPECT_EQ(layer->CharSizeQuantity(), 0);
+    EXPECT_FALSE(layer->_btnFight->IsInteractable());
+}
+
+TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    CardBattle* bowmen = Card(layer, "Troop.Skr.Bowman");
+    ASSERT_NE(bowmen, nullptr);
+    CardWheel* wheel = bowmen->cardWheel();
+    ASSERT_NE(wheel, nullptr);
+    // The wheel holds the player's skirmishers.
+    EXPECT_EQ(wheel->CardIds(), (std::vector<std::string>{"Card.Bowman", "Card.Longbowman"}));
+    CardDisplay* longbow = nullptr;
+    for (CardDisplay* entry : wheel->GetObject()->GetComponentsInChildren<CardDisplay>(true))
+        if (entry != bowmen && entry->CharId() == "Troop.Skr.Longbowman") longbow = entry;
+    ASSERT_NE(longbow, nullptr);
+
+    // Opened by the remote, the pile lights the card it is on.
+    DpadInput::DpadDock* dock = wheel->DpadDock();
+    ASSERT_NE(dock, nullptr);
+    dock->OnEnter();
+    Frames();
+    auto lit = [&](CardDisplay* entry) { return entry->btnSelect->GetComponent<engine::Button>()->IsFocused(); };
+    CardDisplay* bow = nullptr;
+    for (CardDisplay* entry : wheel->GetObject()->GetComponentsInChildren<CardDisplay>(true))
+        if (entry != bowmen && entry->CharId() == "Troop.Skr.Bowman") bow = entry;
+    ASSERT_NE(bow, nullptr);
+    EXPECT_TRUE(lit(longbow));
+    EXPECT_FALSE(lit(bow));
+    dock->OnKeyPressed(DpadInput::DpadKey::Up);
+    Frames();
+    EXPECT_TRUE(lit(bow));
+    EXPECT_FALSE(lit(longbow));
+    dock->OnReturn();
+    longbow->Select();
+    Frames();
+
+    const ArmyData_Battle& army = layer->PlayerArmyData();
+    EXPECT_EQ(QuantityOf(army, "Troop.Skr.Bowman"), -1);
+    EXPECT_EQ(QuantityOf(army, "Troop.Skr.Longbowman"), 4);
+    EXPECT_EQ(layer->CharSizeQuantity(), 12);
+    EXPECT_EQ(bowmen->CharId(), "Troop.Skr.Longbowman");
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Skirmisher()->CharId(), "Troop.Skr.Bowman");
+}
+
+TEST_F(TvBoxStageInfo, ThePlaceholderAdvisorStaysBehindAtFight) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    layer->SetAdvisor(Team::Player, "Advisor.None.EmptyAdv", 1);
+    layer->OnStartClick();
+    auto handed = record->GetArmyData(Team::Player);
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(!handed->advisorData || handed->advisorData->_charId != "Advisor.None.EmptyAdv");
+}
+
+TEST_F(TvBoxStageInfo, AddingAndTakingBackASavedArmyLeavesTheSizeAsItWas) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    auto saved = std::make_shared<ArmyData_Server>();
+    saved->Inf = Slot("Troop.Inf.Swordsman", 1, 3);
+    saved->Cav = Slot("Troop.Cav.Horseman", 1, 1);
+    const int before = layer->CharSizeQuantity();
+    layer->Add_Or_Remove_PlayerChar(saved, true);
+    EXPECT_EQ(QuantityOf(layer->PlayerArmyData(), "Troop.Inf.Swordsman"), 7);
+    EXPECT_EQ(layer->CharSizeQuantity(), before + 3 + 2);
+    layer->Add_Or_Remove_PlayerChar(saved, false);
+    EXPECT_EQ(layer->CharSizeQuantity(), before);
+    EXPECT_EQ(QuantityOf(layer->PlayerArmyData(), "Troop.Inf.Swordsman"), 4);
+}
+
+TEST_F(TvBoxStageInfo, TheBarMakesOwnedHeroesOnTheLeftAndEverySlotOnTheRight) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    // The player now owns no general and no advisor.
+    for (const char* card : {"Card.Caldor", "Card.Vesperin"}) player->Data().Get<CardProgressData>(card)->Lvl = 0;
+    auto army = player->GetArmySetup("Army.Attack.1");
+    StageInfo_CardBar* bar = layer->CardBar();
+    int changes = 0;
+    auto count = [&](const std::string&, int, CardBattle*) { ++changes; };
+
+    bar->SetPlayerSide(BattleSide::Left);
+    bar->Player_LoadArmy_TvBox(army.get(), count);
+    Frames();
+    EXPECT_EQ(Cards(layer).size(), 3u);
+    EXPECT_EQ(bar->PlayerTroopCards().size(), 3u);
+    EXPECT_EQ(changes, 3);
+
+    // On the right every slot is tried; an empty advisor slot gives no card.
+    army->Adv = nullptr;
+    changes = 0;
+    bar->SetPlayerSide(BattleSide::Right);
+    bar->Player_LoadArmy_TvBox(army.get(), count);
+    Frames();
+    EXPECT_EQ(Cards(layer).size(), 4u);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(bar->PlayerTroopCards().size(), 3u);
+}
