@@ -19,6 +19,7 @@
 #include "economy/shop/ShopTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/KeyInput.h"
@@ -59,6 +60,7 @@ struct Walkthrough : SceneFixture {
         RegisterShopTypes();
         RegisterQuestTypes();
         RegisterStageInfoTypes();
+        RegisterArmyTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
