@@ -82,6 +82,7 @@ void DeckSelectionUI::Describe(engine::Fields<DeckSelectionUI>& f) {
     f.Add("_deck1", &DeckSelectionUI::_deck1);
     f.Add("_deck2", &DeckSelectionUI::_deck2);
     f.Add("_deck3", &DeckSelectionUI::_deck3);
+    f.Add("_deckAmount", &DeckSelectionUI::_deckAmount);
     f.Add("_autoDestroy", &DeckSelectionUI::_autoDestroy);
     f.Action("OnClosedButtonClick", &DeckSelectionUI::OnClosedButtonClick);
 }
