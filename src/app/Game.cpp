@@ -14,9 +14,12 @@
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -72,6 +75,9 @@ void RegisterTypes() {
     RegisterDeckTypes();
     RegisterShopTypes();
     RegisterQuestTypes();
+    RegisterRedDotTypes();
+    RegisterTrainingTypes();
+    RegisterBonusTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
     RegisterBattleModeTypes();

@@ -11,7 +11,7 @@
 #include "scenes/Popup.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/city/CityController.h"
-#include "scenes/city/NcHandler_Check.h"
+#include "economy/reddots/NcHandler_Check.h"
 
 void CityLayer::Describe(engine::Fields<CityLayer>& f) {
     f.Base<Layer>();

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "foundation/notification/NcReceiver.h"
 #include "scenes/Layer.h"
-#include "scenes/city/NcHandler_Check.h"
+#include "economy/reddots/NcHandler_Check.h"
 #include "scenes/hud/Sidebar.h"
 
 class BattleDataManager;
