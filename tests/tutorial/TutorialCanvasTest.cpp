@@ -16,7 +16,10 @@
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
 #include "economy/research/ResearchTypes.h"
+#include "economy/bonus/BonusTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "modes/campaign/CampaignTypes.h"
@@ -55,6 +58,9 @@ struct Walkthrough : SceneFixture {
         RegisterResearchTypes();
         RegisterChestTypes();
         RegisterShopTypes();
+        RegisterRedDotTypes();  // the buildings' red dots
+        RegisterTrainingTypes();
+        RegisterBonusTypes();  // the tax collector
         RegisterQuestTypes();
         RegisterStageInfoTypes();
         RegisterTvBoxTypes();

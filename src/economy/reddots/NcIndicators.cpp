@@ -12,6 +12,14 @@ void NcReaction::Describe(engine::Fields<NcReaction>& f) {
     f.Action("OnNotify", &NcReaction::OnNotify);
 }
 
+void NcReaction::Awake() {
+    if (NcReceiver* receiver = GetObject()->GetComponent<NcReceiver>())
+        receiver->OnNotifyChanged().Add(this, [this](NcReceiver* r, NcHandler* h, bool completed) {
+            OnNotifyChanged(r, h, completed);
+        });
+    OnAwake();
+}
+
 void NcReaction::OnNotify(bool completed) {
     NcReceiver* receiver = GetObject()->GetComponent<NcReceiver>();
     OnNotifyChanged(receiver, receiver ? receiver->Handler() : nullptr, completed);
@@ -24,7 +32,7 @@ void NcIndicator::Describe(engine::Fields<NcIndicator>& f) {
     f.Add("_graphic", &NcIndicator::_graphic);
 }
 
-void NcIndicator::Awake() {
+void NcIndicator::OnAwake() {
     if (engine::Object* dot = _graphic.Get()) dot->SetActive(false);
 }
 
@@ -64,7 +72,7 @@ void NcIndicator_Conquest::Describe(engine::Fields<NcIndicator_Conquest>& f) {
     f.Add("_graphic", &NcIndicator_Conquest::_graphic);
 }
 
-void NcIndicator_Conquest::Awake() {
+void NcIndicator_Conquest::OnAwake() {
     if (engine::Image* image = _graphic.Get()) image->SetGreyed(true);
 }
 

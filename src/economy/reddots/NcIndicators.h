@@ -1,7 +1,8 @@
 #pragma once
 // What an indicator does with its condition's result. Each reaction sits on
-// the object of the receiver (NcReceiver) whose change it is bound to;
-// content binds the receiver's onNotifyChanged to the reaction's OnNotify.
+// the object of the receiver (NcReceiver) whose news it shows and listens
+// to it from the moment it wakes; a reaction elsewhere can be bound to a
+// receiver's onNotifyChanged through OnNotify instead.
 // - NcIndicator: a red dot shown while the condition holds (hidden at first);
 // - NcIndicator_Academy: the same, with the icon of what waits in the
 //   academy (a finished research wins over a free slot);
@@ -21,8 +22,8 @@ class NcReceiver;
 class NcHandler;
 }  // namespace Qirv::Notification
 
-/// The shared shape: OnNotify (bound in content) passes the result with
-/// the receiver of this object on to OnNotifyChanged.
+/// The shared shape: the receiver of this object, or OnNotify (bound in
+/// content), passes the result on to OnNotifyChanged.
 class NcReaction : public engine::Component {
 public:
     static void Describe(engine::Fields<NcReaction>& f);
@@ -34,6 +35,12 @@ public:
     /// The tint of a locked feature and of an open one.
     static constexpr engine::Color kLocked{0.7f, 0.7f, 0.7f, 1};
     static constexpr engine::Color kOpen{1, 1, 1, 1};
+
+protected:
+    /// Listens to the receiver of this object. The listener goes with this
+    /// component, so a closing screen's dot is never told again.
+    void Awake() override;
+    virtual void OnAwake() {}
 };
 
 class NcIndicator : public NcReaction {
@@ -45,7 +52,7 @@ public:
     engine::Ref<engine::Object> _graphic;
 
 protected:
-    void Awake() override;
+    void OnAwake() override;
 };
 
 class NcIndicator_Academy : public NcReaction {
@@ -68,7 +75,7 @@ public:
     engine::Ref<engine::Image> _graphic;
 
 protected:
-    void Awake() override;
+    void OnAwake() override;
 };
 
 class NcUnlock : public NcReaction {

@@ -65,9 +65,20 @@ int Popup_UpgradeTrainer::ResourceBalance(const std::string& resourceId) {
 }
 
 std::string Popup_UpgradeTrainer::PriceText(const std::string& resourceId, int quantity) {
+    auto& translator = Qirv::Localization::Translator::Default();
     std::string phrase = ResourcePhrase(resourceId);
-    std::string name = phrase.empty() ? "" : Qirv::Localization::Translator::Default().GetTranslation(phrase);
-    return name.empty() ? std::to_string(quantity) : std::to_string(quantity) + " " + name;
+    std::string name = phrase.empty() ? "" : translator.GetTranslation(phrase);
+    std::string number = std::to_string(quantity);
+    if (name.empty()) return number;
+    // The language decides the order of the quantity and the resource's name.
+    std::string text = translator.GetTranslation("training.price");
+    if (text.empty()) return number + " " + name;
+    auto put = [&text](const std::string& mark, const std::string& value) {
+        if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    };
+    put("{0}", number);
+    put("{1}", name);
+    return text;
 }
 
 void Popup_UpgradeTrainer::ShowwithCardID(const std::string& cardID, std::function<void(PopupResult)> action) {

@@ -14,7 +14,10 @@
 #include "economy/research/Popup_Research.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
+#include "economy/bonus/BonusTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,7 +31,7 @@
 #include "scenes/city/CityController.h"
 #include "scenes/city/CityLayer.h"
 #include "scenes/city/CityTypes.h"
-#include "scenes/city/NcHandler_Check.h"
+#include "economy/reddots/NcHandler_Check.h"
 #include "scenes/city/Popup_MainCity.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
@@ -87,6 +90,9 @@ struct City : SceneFixture {
         RegisterTvBoxTypes();
         // Its market is the shop's pop-up.
         RegisterShopTypes();
+        RegisterRedDotTypes();  // the buildings' red dots
+        RegisterTrainingTypes();
+        RegisterBonusTypes();  // the tax collector
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
