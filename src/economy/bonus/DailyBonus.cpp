@@ -2,8 +2,8 @@
 
 #include "data/assets/CardAsset.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Object.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 
 DailyBonusManager::DailyBonusManager() { _instance = this; }
 

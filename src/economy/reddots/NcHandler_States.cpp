@@ -38,9 +38,14 @@ bool NcHandler_Academy::OnProcess() {
         auto slot = Player::GetData<ResearchSlotData>(id);
         if (!slot) continue;
         switch (slot->Status()) {
-            case ResearchSlotData::SlotStatus::Available: _hasAvailable = true; break;
-            case ResearchSlotData::SlotStatus::Completed: _hasCompleted = true; break;
-            default: break;
+            case ResearchSlotData::SlotStatus::Available:
+                _hasAvailable = true;
+                break;
+            case ResearchSlotData::SlotStatus::Completed:
+                _hasCompleted = true;
+                break;
+            default:
+                break;
         }
     }
     return _hasAvailable || _hasCompleted;
@@ -128,9 +133,7 @@ bool NcHandler_Shop::OnProcess() {
     return false;
 }
 
-void NcHandler_Shop_SpecialDeal::Describe(engine::Fields<NcHandler_Shop_SpecialDeal>& f) {
-    f.Base<NcHandler_Shop>();
-}
+void NcHandler_Shop_SpecialDeal::Describe(engine::Fields<NcHandler_Shop_SpecialDeal>& f) { f.Base<NcHandler_Shop>(); }
 
 bool NcHandler_Shop_SpecialDeal::OnProcess() {
     ShopManager* shops = Shops();
@@ -157,9 +160,7 @@ bool NcHandler_Tower::OnProcess() {
 
 // ---- starter chest ----
 
-void NcHandler_UnlockStarterChest::Describe(engine::Fields<NcHandler_UnlockStarterChest>& f) {
-    f.Base<NcHandler>();
-}
+void NcHandler_UnlockStarterChest::Describe(engine::Fields<NcHandler_UnlockStarterChest>& f) { f.Base<NcHandler>(); }
 
 bool NcHandler_UnlockStarterChest::OnProcess() {
     auto package = Player::GetData<RewardCacheData>(kPackage);

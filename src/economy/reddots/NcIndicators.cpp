@@ -14,9 +14,8 @@ void NcReaction::Describe(engine::Fields<NcReaction>& f) {
 
 void NcReaction::Awake() {
     if (NcReceiver* receiver = GetObject()->GetComponent<NcReceiver>())
-        receiver->OnNotifyChanged().Add(this, [this](NcReceiver* r, NcHandler* h, bool completed) {
-            OnNotifyChanged(r, h, completed);
-        });
+        receiver->OnNotifyChanged().Add(
+            this, [this](NcReceiver* r, NcHandler* h, bool completed) { OnNotifyChanged(r, h, completed); });
     OnAwake();
 }
 

@@ -30,14 +30,20 @@ void Popup_TrainTroop::OnAwake() {
 
 int Popup_TrainTroop::GetGroupIndex(CharType charType, CharClass charClass) {
     switch (charType) {
-        case CharType::General: return 3;
-        case CharType::Advisor: return 4;
-        default: break;
+        case CharType::General:
+            return 3;
+        case CharType::Advisor:
+            return 4;
+        default:
+            break;
     }
     switch (charClass) {
-        case CharClass::Skr: return 1;
-        case CharClass::Cav: return 2;
-        default: return 0;
+        case CharClass::Skr:
+            return 1;
+        case CharClass::Cav:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -66,7 +72,8 @@ void Popup_TrainTroop::LoadGroupCards(int groupIndex) {
     const auto& ids = AllCardIds();
     if (groupIndex < 0 || groupIndex >= int(ids.size())) return;
     const engine::Ref<engine::Template>& tmpl = groupIndex <= 2 ? cardTrainTroopRef : cardTrainHeroRef;
-    engine::Transform* container = groupIndex < int(_cardGroups.size()) ? _cardGroups[size_t(groupIndex)].Get() : nullptr;
+    engine::Transform* container =
+        groupIndex < int(_cardGroups.size()) ? _cardGroups[size_t(groupIndex)].Get() : nullptr;
     if (!tmpl || !container) return;
     std::vector<CardDisplay*> kept;
     for (const std::string& cardId : ids[size_t(groupIndex)]) {

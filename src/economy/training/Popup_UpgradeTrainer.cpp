@@ -88,7 +88,8 @@ void Popup_UpgradeTrainer::ShowwithCardID(const std::string& cardID, std::functi
         data = current->Data() ? std::make_shared<CardDisplayModel>(*current->Data()) : nullptr;
         std::string group = current->GetGroupName();
         if (data)
-            nxtLvl = CardDisplayModel::GetNextTrainerData("Train." + group + "." + std::to_string(data->trainLevel + 1));
+            nxtLvl =
+                CardDisplayModel::GetNextTrainerData("Train." + group + "." + std::to_string(data->trainLevel + 1));
     }
     if (!data) data = CardDisplayModel::Create(cardID);
     if (data && txtTitle)
@@ -141,9 +142,8 @@ void Popup_UpgradeTrainer::UpdateUI() {
         if (engine::Text* text = price->RichText()) text->SetColor({1, 0, 0, 1});
     std::string missing = PriceText(nxtLvl->ResReq.Id, nxtLvl->ResReq.Qty);
     if (button)
-        button->onClick.AddListener(this, [missing] {
-            Qirv::Toast::Toast::Message("popup.upgrade_train.not_enough_resource", {missing});
-        });
+        button->onClick.AddListener(
+            this, [missing] { Qirv::Toast::Toast::Message("popup.upgrade_train.not_enough_resource", {missing}); });
 }
 
 void Popup_UpgradeTrainer::UpgradeTrainLevel() {

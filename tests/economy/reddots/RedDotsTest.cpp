@@ -24,6 +24,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/notification/NcReceiver.h"
 #include "foundation/notification/Notification.h"
+#include "scenes/SceneStackManager.h"
 
 namespace {
 
@@ -139,9 +140,9 @@ TEST_F(RedDotsTest, TheShopDotMeansSomethingFree) {
         float price;
         bool purchased;
         bool free;
-    } cases[] = {{"Shop.Daily", 0, false, true},        {"Shop.Daily", 0.0001f, false, false},
-                 {"Shop.Daily", 0, true, false},        {"Shop.Free", 250, false, true},
-                 {"Shop.Free", 0, true, false},         {"Shop.Gold", 0, false, false}};
+    } cases[] = {{"Shop.Daily", 0, false, true}, {"Shop.Daily", 0.0001f, false, false},
+                 {"Shop.Daily", 0, true, false}, {"Shop.Free", 250, false, true},
+                 {"Shop.Free", 0, true, false},  {"Shop.Gold", 0, false, false}};
     auto* shop = Condition<NcHandler_Shop>();
     EXPECT_FALSE(shop->Test()) << "no shop manager";
     shops = std::make_unique<ShopManager>();
@@ -185,12 +186,8 @@ TEST_F(RedDotsTest, PreferenceAndRewardChecksHonourTheirKeyAndFlip) {
     struct Case {
         const char* key;
         bool falseCheck, stored, expect;
-    } cases[] = {{"Dots.Seen", true, false, true},
-                 {"Dots.Seen", false, false, false},
-                 {"Dots.Seen", false, true, true},
-                 {"Dots.Seen", true, true, false},
-                 {"", true, false, false},
-                 {"", false, true, false}};
+    } cases[] = {{"Dots.Seen", true, false, true}, {"Dots.Seen", false, false, false}, {"Dots.Seen", false, true, true},
+                 {"Dots.Seen", true, true, false}, {"", true, false, false},           {"", false, true, false}};
     for (const Case& c : cases) {
         engine::Application::Preferences().SetInt("Dots.Seen", c.stored ? 1 : 0);
         auto marker = std::make_shared<RewardCacheData>();
@@ -281,6 +278,72 @@ TEST_F(RedDotsTest, ADotFollowsItsConditionAndAClosedScreenLeavesNothingBehind) 
     Frames(2);
     EXPECT_TRUE(againDot->ActiveSelf()) << "a new screen is told the stored result at once";
     EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RedDotsTest, LockedFeaturesAreTintedGreyUntilTheirConditionHolds) {
+    engine::Object* cave = Obj("Cave");
+    auto* sprite = Make<engine::SpriteRenderer>("Sprite", cave);
+    auto* image = Make<engine::Image>("Image", cave);
+    engine::Object* gate = Obj("Gate", cave);
+    auto* unlock = cave->AddComponent<NcUnlock>();
+    unlock->_renderer = sprite;
+    auto* button = cave->AddComponent<NcUnlock_Button>();
+    button->_renderer = image;
+    auto* both = cave->AddComponent<NcUnlock_Cave>();
+    both->_objects = {engine::Ref<engine::Object>(gate), engine::Ref<engine::Object>()};  // an absent one is skipped
+    both->_renderers = {engine::Ref<engine::SpriteRenderer>(sprite)};
+    engine::Object* conquest = Obj("Conquest");
+    auto* picture = Make<engine::Image>("Picture", conquest);
+    auto* greyed = conquest->AddComponent<NcIndicator_Conquest>();  // greys its picture when it wakes
+    EXPECT_FALSE(picture->Greyed()) << "nothing set yet";
+    greyed->_graphic = picture;
+    greyed->OnNotifyChanged(nullptr, nullptr, false);
+    EXPECT_TRUE(picture->Greyed());
+
+    for (bool open : {false, true, false}) {
+        for (NcReaction* r : std::initializer_list<NcReaction*>{unlock, button, both, greyed})
+            r->OnNotifyChanged(nullptr, nullptr, open);
+        engine::Color want = open ? NcReaction::kOpen : NcReaction::kLocked;
+        EXPECT_EQ(sprite->GetColor(), want);
+        EXPECT_EQ(image->GetColor(), want);
+        EXPECT_EQ(gate->ActiveSelf(), open);
+        EXPECT_EQ(picture->Greyed(), !open);
+    }
+}
+
+TEST_F(RedDotsTest, LevelLeagueSceneAndSpecialDealConditions) {
+    auto* level = Make<NcHandler_CheckLevel>("level");
+    auto* daily = Condition<NcHandler_DailyUnlock>();
+    auto* scene = Condition<NcHandler_Check_Enter_Scene>();
+    auto* deal = Condition<NcHandler_Shop_SpecialDeal>();
+    EXPECT_TRUE(level->Test()) << "level 1 reaches a requirement of 0";
+    EXPECT_TRUE(daily->Test());
+    daily->SetRequiredLeague(2);
+    EXPECT_FALSE(daily->Test());
+    scene->SetTargetScene(SceneType::City);
+    SceneStackManager::Reset();
+    EXPECT_FALSE(scene->Test()) << "no scene shown yet";
+
+    shops = std::make_unique<ShopManager>();
+    EXPECT_FALSE(deal->Test());
+    auto special = std::make_shared<ShopModel>();
+    special->_id = "Shop.Special";
+    auto offer = std::make_shared<ShopItemModel>();
+    offer->_price = 4.99f;
+    special->AddItem(offer);
+    shops->SetShopModels({special});
+    EXPECT_TRUE(deal->Test());
+    offer->_purchased = true;
+    EXPECT_FALSE(deal->Test());
+
+    player->SetProfile(nullptr);
+    EXPECT_FALSE(level->Test());
+    daily->SetRequiredLeague(1);
+    EXPECT_FALSE(daily->Test()) << "no profile";
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST_F(TrainingTest, CardsFallIntoFiveGroupsLeavingHiddenAndNonCardsOut) {
         CharType type;
         CharClass cls;
         int group;
-    } cases[] = {{CharType::Troop, CharClass::Inf, 0},     {CharType::Troop, CharClass::Skr, 1},
-                 {CharType::Troop, CharClass::Cav, 2},     {CharType::Troop, CharClass::None, 0},
-                 {CharType::General, CharClass::Inf, 3},   {CharType::Advisor, CharClass::None, 4}};
+    } cases[] = {{CharType::Troop, CharClass::Inf, 0},   {CharType::Troop, CharClass::Skr, 1},
+                 {CharType::Troop, CharClass::Cav, 2},   {CharType::Troop, CharClass::None, 0},
+                 {CharType::General, CharClass::Inf, 3}, {CharType::Advisor, CharClass::None, 4}};
     for (const Case& c : cases) EXPECT_EQ(Popup_TrainTroop::GetGroupIndex(c.type, c.cls), c.group);
 
     auto* trainer = Open<Popup_TrainTroop>("t/Trainer");
