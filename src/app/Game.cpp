@@ -31,6 +31,8 @@
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/conquest/ConquerManager.h"
+#include "modes/conquest/ConquerTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "navigation/demo/DemoTypes.h"
@@ -40,7 +42,9 @@
 #include "scenes/SceneTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/DeveloperTypes.h"
+#include "scenes/hud/HudScreens.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/info/InfoTypes.h"
 #include "scenes/loading/DeveloperEntry.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ServiceTypes.h"
@@ -48,6 +52,7 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -80,6 +85,8 @@ void RegisterTypes() {
     RegisterBonusTypes();
     RegisterStageInfoTypes();
     RegisterCampaignTypes();
+    RegisterInfoTypes();
+    RegisterConquerTypes();
     RegisterBattleModeTypes();
     RegisterTvBoxTypes();
     Services::RegisterServiceScreenTypes();
@@ -110,6 +117,8 @@ void ConnectSeams() {
     DataManagement::SetOnWake([](DataManagement& root) { root.SetIdGenerator([] { return UID::GenerateId(); }); });
     // The data root keeps the run's list of prepared test battles.
     ManagerRegistry::Register(ManagerSlot::BattleTestData, [] { return std::make_shared<BattleTestData>(); });
+    // The data root keeps the conquest's state, rebuilt from the player's records.
+    ManagerRegistry::Register(ManagerSlot::ConquerManager, [] { return std::make_shared<ConquerManager>(); });
     // A shortfall is offered for diamonds in a confirm pop-up.
     CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
     // The hidden tap sequences of the loading screen and the settings open the server list.
@@ -121,6 +130,12 @@ void ConnectSeams() {
         engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
         return build ? build->BundleVersionCode() : 0;
     });
+    // The HUD's plus buttons open the shop only once the scripted tutorial
+    // has ended its flow; with no tutorial controller there is no flow to wait for.
+    HudScreens::tutorialFlowEnded = [] {
+        TutorialController* flow = TutorialController::Default();
+        return !flow || flow->FlowEnded();
+    };
 }
 
 void StartGame(engine::Runtime& runtime, const std::string& scene) {

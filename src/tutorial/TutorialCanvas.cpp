@@ -237,6 +237,8 @@ engine::Routine TutorialCanvas::RunTutorial() {
     co_await engine::WaitSeconds(kPoll);
 
     _step = 1;  // the city: open the campaign map
+    // Back would raise the quit question, whose close the gate holds shut.
+    DropBackKey();
     ArrowTo({248, 280}, "btnCampaign");
     co_await WaitForButton("btnCampaign");
 
@@ -272,7 +274,8 @@ engine::Routine TutorialCanvas::RunTutorial() {
 
     _step = 7;  // fight
     ArrowUnder("btnFight");
-    ArrowScale(1);
+    // Short enough to keep clear of the army's cards left of the button.
+    ArrowScale(0.75f);
     ArrowRotation({0, 0, 90});
     ArrowTo({0, 30}, "btnFight");
     co_await WaitForButton("btnFight");
@@ -286,6 +289,9 @@ engine::Routine TutorialCanvas::RunTutorial() {
     co_await WaitForController<CityController>();
 
     _step = 9;  // the city: open the card manager
+    DropBackKey();
+    // Small enough to fit between the campaign button and the cards below it.
+    ArrowScale(0.5f);
     ArrowTo({172, 107}, "btnCardManager");
     HideFocusIndicator();
     co_await WaitForButton("btnCardManager");
@@ -297,6 +303,8 @@ engine::Routine TutorialCanvas::RunTutorial() {
     if (!upgrade) upgrade = engine::World::Current().Find("Upgrade");
     ArrowUnder(upgrade);
     ArrowScale(0.5f);
+    // From the left, beside the hold bar, clear of the attribute rows above.
+    ArrowRotation({0, 0, 90});
     ArrowTo({82, 0});
     _targetObject = engine::Ref<engine::Object>(upgrade);
     FollowTarget();
@@ -308,6 +316,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     _step = 11;
     ArrowUnder("TutorialCanvas");
     ArrowScale(1);
+    ArrowRotation({0, 0, 0});
     LockCardManager(false);
     RestoreBackKey();
     Finish();

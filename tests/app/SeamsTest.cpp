@@ -1,6 +1,6 @@
 // The upward calls the game connects at start: hero models number
 // themselves from the battle's counter, and shortfalls are asked in the
-// confirm pop-up.
+// confirm pop-up; the HUD asks the tutorial whether its flow has ended.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "scenes/Popup_Confirm.h"
+#include "scenes/hud/HudScreens.h"
+#include "tutorial/TutorialController.h"
 
 TEST(Seams, HeroModelsTakeTheBattlesIdsAndShortfallsAreAsked) {
     const char* dir = std::getenv("VELLMARK_CONTENT");
@@ -42,4 +44,24 @@ TEST(Seams, HeroModelsTakeTheBattlesIdsAndShortfallsAreAsked) {
     CurrencyPrompts::Install(nullptr);
     DataManagement::SetOnWake(nullptr);
     engine::Resources::Reset();
+}
+
+// The HUD's plus buttons wait for the scripted tutorial's flow to end; with
+// no tutorial controller in the game there is nothing to wait for.
+TEST(Seams, TheHudWaitsForTheTutorialFlowWhileThereIsOne) {
+    vellmark::RegisterTypes();
+    vellmark::ConnectSeams();
+    TutorialController::ResetDefault();
+    EXPECT_TRUE(HudScreens::TutorialFlowEnded());
+    {
+        engine::World world;
+        engine::Object* o = world.CreateUnbuilt("TutorialFlow");
+        auto* flow = o->AddComponent<TutorialController>();
+        world.FinishBuilding(o);
+        EXPECT_FALSE(HudScreens::TutorialFlowEnded());
+        flow->EndFlow();
+        EXPECT_TRUE(HudScreens::TutorialFlowEnded());
+    }
+    TutorialController::ResetDefault();
+    HudScreens::Reset();
 }

@@ -31,6 +31,8 @@
 #include "scenes/city/CityLayer.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/loading/LoadingController.h"
+#include "scenes/loading/Popup_Loading.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 #include "tutorial/TutorialCanvas.h"
@@ -124,6 +126,16 @@ TEST_F(Walkthrough, TheFirstOverlayStaysWhenTheCityComesAgain) {
     EXPECT_EQ(first->CurrentStep(), 1);
 }
 
+TEST_F(Walkthrough, AWaitForAControllerTakesOnlyThatVeryType) {
+    // The loading screen runs a LoadingController, which is a BaseController too.
+    auto* overlay = Make<TutorialCanvas>(*world, "Overlay");
+    engine::RoutineId exact = overlay->StartRoutine(overlay->WaitForController<LoadingController>());
+    engine::RoutineId base = overlay->StartRoutine(overlay->WaitForController<BaseController>());
+    Frames(6);
+    EXPECT_FALSE(world->IsRunning(exact));
+    EXPECT_TRUE(world->IsRunning(base));  // a subclass does not count
+}
+
 bool BackHeld() {
     DpadInput::KeyInput* input = DpadInput::KeyInput::Instance();
     if (!input) return false;
@@ -145,12 +157,12 @@ TEST_F(Walkthrough, WithoutItsArrowOrTheCardManagerItStillEndsAndKeepsItsEnd) {
         bool backHeld;
     };
     const Step steps[] = {
-        {1, SceneType::City, "btnCampaign", false},
+        {1, SceneType::City, "btnCampaign", true},
         {3, SceneType::Campaign, "Stage 1", true},
         {5, SceneType::StageInfo, "btnChangeSkr", true},
         {6, SceneType::StageInfo, "Card.Longbowman", true},
         {7, SceneType::StageInfo, "btnFight", true},
-        {9, SceneType::City, "btnCardManager", false},
+        {9, SceneType::City, "btnCardManager", true},
         // The manager never opens: the walkthrough gives up waiting for it.
         {10, SceneType::City, "btnUpgrade", true},
     };

@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "BattleFight.h"
 #include "Commands.h"
 #include "GameRun.h"
 #include "battle/BattleResultData.h"
@@ -39,28 +40,15 @@
 namespace vellmark::dev {
 namespace {
 
-// Longest simulated fight before a battle counts as hung.
-constexpr double kMaxBattleSeconds = 20 * 60;
-
 class InstantAdvisorWidget : public AdvisorUI {
 public:
     void Activate() override { _onActionCompleted.Invoke(); }
 };
 
-struct Outcome {
-    std::string state;  // where an unfinished battle stood
-    bool ended = false;
-    std::shared_ptr<BattleResultData> result;
-    int faults = 0;
-    std::string fault;
-};
+}  // namespace
 
 Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Battle& defender,
-              std::shared_ptr<BattleEnvironment> environment, uint64_t seed, const std::string& pictures = {}) {
-    Outcome out;
-    engine::RandomSource::Default().Seed(seed);
-    int faultsBefore = engine::log::FaultCount();
-
+              std::shared_ptr<BattleEnvironment> environment, uint64_t seed, const std::string& pictures) {
     auto record = std::make_shared<BattleDataManager>();
     record->SetBattleType(BattleType::Test);
     record->SetDefenderId("Test");
@@ -72,6 +60,19 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
         environment->_name = "Forest";
     }
     record->SetEnviroment(environment);
+    return Fight(game, record, seed, pictures, nullptr);
+}
+
+Outcome Fight(GameRun& game, const std::shared_ptr<BattleDataManager>& record, uint64_t seed,
+              const std::string& pictures, IBattleController* controller) {
+    Outcome out;
+    engine::RandomSource::Default().Seed(seed);
+    int faultsBefore = engine::log::FaultCount();
+    std::shared_ptr<BattleEnvironment> environment = record->Enviroment();
+    if (!environment) {
+        environment = std::make_shared<BattleEnvironment>();
+        environment->_name = "Forest";
+    }
 
     engine::Object* root = engine::Instantiate("Battle/BattleField");
     Battle* battle = root ? root->GetComponent<Battle>() : nullptr;
@@ -79,6 +80,7 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
         out.fault = "the battle field template has no battle";
         return out;
     }
+    if (controller) battle->SetController(controller);
     std::vector<std::unique_ptr<InstantAdvisorWidget>> widgets;
     battle->SetBattleNextTurnListener([battle](CharClass, int) { battle->OnGameRoundAnimationFinished(); });
     battle->SetAdvisorLoadedListener([&widgets](Advisor* advisor) {
@@ -151,6 +153,8 @@ Outcome Fight(GameRun& game, const ArmyData_Battle& attacker, const ArmyData_Bat
     if (out.faults > 0) out.fault = game.LastFault();
     return out;
 }
+
+namespace {
 
 std::string ResultLine(const Outcome& o, uint64_t seed) {
     if (!o.result) return fmt::format(R"({{"seed": {}, "result": "None"}})", seed);

@@ -19,6 +19,7 @@
 #include "navigation/DpadLayer.h"
 #include "scenes/PopupResult.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
+#include "scenes/info/Popup_TypeInfo.h"
 
 namespace {
 constexpr const char* kDecks[] = {"Army.Attack.1", "Army.Attack.2", "Army.Attack.3"};
@@ -71,6 +72,19 @@ void Popup_ManageCard::OnStart() {
         if (!slot) continue;
         slot->OnSelected.Add(this, [this](CardDisplay* card) { ShowUpgradePopup(card); });
         if (slot->btnSelect) slot->btnSelect->overrideMessage = slot->CardId();
+    }
+    // Each group's heading carries the button that explains its kind of
+    // card: the list brings the heading into view when the remote reaches it.
+    engine::Transform* content = cardContent.Get();
+    for (size_t i = 0; content && i < content->ChildCount(); ++i) {
+        engine::Transform* heading = content->Child(i);
+        engine::Object* info = heading->GetObject()->Find("btnInfo");
+        auto* item = info ? info->GetComponent<DpadInput::DpadItem>() : nullptr;
+        if (!item) continue;
+        engine::Ref<engine::Transform> ref(heading);
+        item->onFocusedEvent.AddListener(this, [this, ref] {
+            if (scrollTo && ref && engine::Input::AnyKeyDown()) scrollTo->CenterOnItem(ref.Get());
+        });
     }
     Popup::OnStart();
 }
@@ -130,14 +144,10 @@ bool Popup_ManageCard::SelectDeck(const std::string& deckId) {
 }
 
 void Popup_ManageCard::LoadCardsFromArmyId(const std::string& armyId) {
-    Player* player = Player::Default();
-    std::shared_ptr<ArmyData_Server> army = player ? player->GetArmySetup(armyId) : nullptr;
-    std::vector<std::string> ids;
-    if (army) {
-        ids = GameUtils::GetCardDeck(army.get());
-    } else if (player && player->GetArmySetup(kDecks[0])) {
-        ids = GameUtils::GetCardDeck(nullptr);
-    }
+    // A deck without a record of its own starts from the first attack deck;
+    // only reading it stores nothing.
+    std::shared_ptr<ArmyData_Server> army = Player::GetData<ArmyData_Server>(armyId);
+    std::vector<std::string> ids = GameUtils::GetCardDeck(army.get());
     ids.resize(kSlots);
     // The cards of the deck shown before go: each deck lists its own.
     ClearGroups();
@@ -386,7 +396,13 @@ void Popup_ManageCard::ShowTypeInfo(const std::string& name) {
         return;
     }
     engine::Object* made = engine::Instantiate(_typeInfoRef);
-    if (auto* popup = made ? made->GetComponentInChildren<Popup>(true) : nullptr) popup->Show();
+    auto* popup = made ? made->GetComponentInChildren<Popup_TypeInfo>(true) : nullptr;
+    if (!popup) {
+        engine::log::Error("deck", "the troop-type pop-up cannot be made");
+        if (made) engine::Object::Destroy(made);
+        return;
+    }
+    popup->Show(name);
 }
 
 void Popup_ManageCard::ShowInfInfo() { ShowTypeInfo("Inf"); }

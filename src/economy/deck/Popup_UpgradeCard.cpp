@@ -220,9 +220,10 @@ engine::Routine Popup_UpgradeCard::EquipRoutine() {
 void Popup_UpgradeCard::Close() {
     if (_closed) return;
     _closed = true;
+    // The opener hears of it while the pop-up is still up, then it goes.
     Answer answer = _callBack;
-    Popup::Close();
     if (answer) answer(int(PopupResult::CANCEL));
+    Popup::Close();
 }
 
 // ---- Popup_UpgradingCard ----

@@ -227,7 +227,14 @@ void World::RefreshActive(Object* o) {
             StopAll(c);
         }
     }
-    for (size_t i = 0; i < o->_children.size(); ++i) RefreshActive(o->_children[i].get());
+    // A child's Awake or OnEnable may move it (or a sibling) elsewhere: walk
+    // the children as they were, and leave those that moved to their new
+    // parent, which refreshed them when they arrived.
+    std::vector<Object*> children;
+    children.reserve(o->_children.size());
+    for (auto& c : o->_children) children.push_back(c.get());
+    for (Object* c : children)
+        if (c->_parent == o) RefreshActive(c);
 }
 
 void World::FlushStarts() {

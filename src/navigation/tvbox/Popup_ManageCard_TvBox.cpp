@@ -92,7 +92,7 @@ void Popup_ManageCard_TvBox::Show(bool isAttackMode, ArmyChanged callBack) {
 }
 
 bool Popup_ManageCard_TvBox::SelectDeck(const std::string& deckId) {
-    engine::log::Info("tvcards", "Current Deck: {}", deckId);
+    engine::log::Info("tvcards", "Current Deck:{}", deckId);
     if (deckId == _currentDeckId) return false;
     _currentDeckId = deckId;
     for (int g = 0; g < kGroupCount; ++g) LoadGroupCards(g);

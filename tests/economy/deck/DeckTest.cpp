@@ -6,9 +6,12 @@
 #include "economy/deck/DeckTypes.h"
 #include "economy/deck/Popup_ManageCard.h"
 #include "economy/deck/Popup_UpgradeCard.h"
+#include "engine/core/Log.h"
 #include "foundation/ui/Toast.h"
 #include "scenes/PopupNode.h"
 #include "scenes/Popup_Confirm.h"
+#include "scenes/info/InfoTypes.h"
+#include "scenes/info/Popup_TypeInfo.h"
 
 using cardtest::CardsTest;
 
@@ -39,6 +42,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             RegisterDeckTypes();
+            RegisterInfoTypes();
             registered = true;
         }
         profile = std::make_shared<ProfileData>();
@@ -130,8 +134,14 @@ TEST_F(Deck, ADeckFillsItsSlotsAndListsTheRestOwnedFirst) {
     EXPECT_TRUE(m->GroupCards(0).empty());   // the equipped card is not listed again
     EXPECT_EQ(Ids(m->GroupCards(2)), (std::vector<std::string>{"Card.Horseman", "Card.Knight"}));  // owned first
     EXPECT_EQ(m->AllCards.at("Card.Pikeman").Get(), m->Slot(0));
+    std::vector<std::string> lines;
+    int sink = engine::log::AddSink([&](engine::LogLevel, std::string_view, std::string_view text) {
+        if (text.starts_with("Current Deck")) lines.emplace_back(text);
+    });
     EXPECT_FALSE(m->SelectDeck("Army.Attack.1"));  // the deck shown changes nothing
+    engine::log::RemoveSink(sink);
     EXPECT_EQ(Ids(m->GroupCards(2)).size(), 2u);
+    EXPECT_EQ(lines, std::vector<std::string>{"Current Deck:Army.Attack.1"});  // a repeated choice is logged too
 }
 
 TEST_F(Deck, SwitchingDecksReplacesTheCardsAndForgetsTheOldSlots) {
@@ -287,14 +297,57 @@ TEST_F(Deck, TheDefenceDeckIsHandedBackWithoutBeingStored) {
     EXPECT_EQ(player->GetArmySetup("Army.Defence")->Cav->Id, "Troop.Cav.Horseman");
 }
 
+TEST_F(Deck, ADeckWithoutARecordStartsFromTheFirstAttackDeck) {
+    Own("Card.Pikeman", 1);
+    SetDeck("Army.Attack.1", Entry("Troop.Inf.Pikeman"), nullptr, nullptr);
+    auto* m = Manager();
+    std::shared_ptr<ArmyData_Server> army;
+    m->Show(false, [&](const std::string&, std::shared_ptr<ArmyData_Server> a) { army = a; });
+    EXPECT_EQ(m->Slot(0)->CardId(), "Card.Pikeman");
+    EXPECT_EQ(player->GetData<ArmyData_Server>("Army.Defence"), nullptr);  // looking stores nothing
+    m->Close();
+    ASSERT_TRUE(army && army->Inf);
+    EXPECT_EQ(army->Inf->Id, "Troop.Inf.Pikeman");
+    EXPECT_EQ(player->GetData<ArmyData_Server>("Army.Defence"), nullptr);
+}
+
+TEST_F(Deck, EachGroupsInformationButtonExplainsItsOwnKind) {
+    auto* m = Manager();
+    m->_typeInfoRef = Tmpl(R"(
+components:
+  Popup_TypeInfo: {_txtTitle: Title, _infTile: kind.inf, _skrTitle: kind.skr, _cavTitle: kind.cav, _genTitle: kind.gen, _advTitle: kind.adv}
+children:
+  Title: {components: {Text: {}, LocalText: {}}}
+)",
+                           "Test/TypeInfo");
+    const std::pair<void (Popup_ManageCard::*)(), const char*> buttons[] = {
+        {&Popup_ManageCard::ShowInfInfo, "kind.inf"},     {&Popup_ManageCard::ShowSkrInfo, "kind.skr"},
+        {&Popup_ManageCard::ShowCavInfo, "kind.cav"},     {&Popup_ManageCard::ShowGeneralInfo, "kind.gen"},
+        {&Popup_ManageCard::ShowAdvisorInfo, "kind.adv"},
+    };
+    for (const auto& [press, title] : buttons) {
+        (m->*press)();
+        auto* shown = dynamic_cast<Popup_TypeInfo*>(Popup::Top());
+        ASSERT_NE(shown, nullptr) << title;
+        EXPECT_EQ(shown->TitleKey(), title);
+        shown->Close();
+        Frames(2);
+    }
+}
+
 TEST_F(Deck, TheUseButtonAnswersEquipThenCancel) {
     Own("Card.Knight", 1);
     auto* popup = UpgradePopup();
     std::vector<int> answers;
-    popup->ShowWithCardInfo("Card.Knight", false, -1, true, [&](int r) { answers.push_back(r); });
+    bool openAtCancel = false;
+    popup->ShowWithCardInfo("Card.Knight", false, -1, true, [&](int r) {
+        answers.push_back(r);
+        if (r == int(PopupResult::CANCEL)) openAtCancel = Popup::Top() == popup;
+    });
     popup->EquipCard();
     Frames(6);
     EXPECT_EQ(answers, (std::vector<int>{int(PopupResult::EQUIP), int(PopupResult::CANCEL)}));
+    EXPECT_TRUE(openAtCancel);  // the answer comes before the pop-up goes
 }
 
 TEST_F(Deck, ADisplayLevelShowsTheCardAtThatLevel) {

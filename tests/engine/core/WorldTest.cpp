@@ -82,6 +82,21 @@ TEST_F(WorldTest, WakeStartUpdateDestroyOrder) {
     EXPECT_EQ(log::FaultCount(), 0);
 }
 
+TEST_F(WorldTest, AChildLeavingItsParentWhileWakingDoesNotKeepItsSiblingAsleep) {
+    Object* root = world.CreateUnbuilt("root");
+    Object* leaver = world.CreateUnbuilt("leaver", root);
+    Object* sibling = world.CreateUnbuilt("sibling", root);
+    auto* l = leaver->AddComponent<Probe>();
+    l->label = "leaver";
+    l->onAwake = [](Probe* self) { self->GetObject()->SetParent(nullptr); };
+    sibling->AddComponent<Probe>()->label = "sibling";
+    world.FinishBuilding(root);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"leaver.Awake", "leaver.OnEnable", "sibling.Awake", "sibling.OnEnable"}));
+    EXPECT_EQ(leaver->Parent(), nullptr);
+    EXPECT_TRUE(sibling->ActiveInHierarchy());
+}
+
 TEST_F(WorldTest, InactiveObjectWakesOnlyWhenActivated) {
     Object* o = world.CreateObject("a");
     o->SetActive(false);

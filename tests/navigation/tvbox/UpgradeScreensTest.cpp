@@ -2,15 +2,23 @@
 // scene with the remote's key input and a root focus layer: a held confirm
 // raises the focused card or technology, spends exactly its price, writes
 // the save a restart reads back, and carries the card's new level into the
-// stored army that the next battle is built from; Left and Right switch
+// stored army that the next battle is built from, and a raised technology
+// into the hit points of the next battle's units; Left and Right switch
 // groups only while the card screen is open.
 #include "../../scenes/SceneFixture.h"
 
+#include <cmath>
+
 #include "battle/BattleTypes.h"
+#include "battle/driver/Battle.h"
+#include "battle/unit/Character.h"
+#include "battle/unit/Health.h"
 #include "data/DataTypes.h"
 #include "data/army/ArmyData_Server.h"
+#include "data/army/GameUtils_Armies.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
 #include "data/economy/ResearchManager.h"
 #include "data/economy/TechModel.h"
 #include "data/player/Player.h"
@@ -23,6 +31,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
+#include "engine/core/Log.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
@@ -81,7 +90,10 @@ struct TvScreens : SceneFixture {
     }
     void TearDown() override {
         Player::ClearDefaultData(false);
+        // The bundles belong to this test's content: the next test loads its own.
         CardAsset::Cache().Reset();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
         SceneFixture::TearDown();
     }
 
@@ -236,8 +248,14 @@ TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
 
     // The same deck again loads nothing new.
     const size_t made = screen->AllCards().size();
+    std::vector<std::string> lines;
+    int sink = engine::log::AddSink([&](engine::LogLevel, std::string_view, std::string_view text) {
+        if (text.starts_with("Current Deck")) lines.emplace_back(text);
+    });
     EXPECT_FALSE(screen->SelectDeck("Army.Attack.1"));
+    engine::log::RemoveSink(sink);
     EXPECT_EQ(screen->AllCards().size(), made);
+    EXPECT_EQ(lines, std::vector<std::string>{"Current Deck:Army.Attack.1"});
 
     screen->Close();
     Frames(2);
@@ -330,6 +348,71 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     ResearchItemUI* other = screen->ItemUIs()[1].Get();
     screen->RefreshPopupUpgrade(other);
     EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
+}
+
+// The swordsmen's hit points in a battle field made from the hand-over that
+// the stage's screen fills at Fight: the player's raised technologies and
+// one swordsman against one.
+int SwordsmanHitPointsInBattle(engine::World& world) {
+    auto record = DataManagement::Instance()->GetBattleDataManager();
+    std::vector<TechData> techs;
+    GameUtils::Fill_TechData_Valid(DataManagement::Instance()->GetResearchManager()->Player_GetAllTechData().ToList(),
+                                   techs);
+    auto entry = [] {
+        auto e = std::make_shared<CharData_Battle>();
+        e->_charId = "Troop.Inf.Swordsman";
+        e->_quantity = 1;
+        e->_level = 1;
+        e->_charType = CharType::Troop;
+        e->_charClass = CharClass::Inf;
+        return e;
+    };
+    record->SetBattleType(BattleType::Test);
+    record->SetTechData(techs, Team::Player);
+    record->SetTechData({}, Team::Enemy);
+    record->SetArmyData(ArmyData_Battle({entry()}, nullptr), Team::Player);
+    record->SetArmyData(ArmyData_Battle({entry()}, nullptr), Team::Enemy);
+    Object* field = engine::Instantiate("Battle/BattleField");
+    if (!field) return -1;
+    Battle* battle = field->GetComponent<Battle>();
+    battle->SetAutoStartBattle(false);
+    for (int i = 0; i < 3; ++i) world.Step(1.0 / 30);
+    int hp = -1;
+    for (const auto& ref : battle->GetChars(Team::Player))
+        if (Character* c = ref.Get())
+            if (auto* health = c->GetComponent<Health>()) hp = health->MaxHp();
+    Object::Destroy(field);
+    for (int i = 0; i < 2; ++i) world.Step(1.0 / 30);
+    return hp;
+}
+
+TEST_F(TvScreens, ARaisedTechnologyMakesTheNextBattlesUnitsStronger) {
+    Player::Default()->Profile()->gold = 1000;
+    const int before = SwordsmanHitPointsInBattle(*world);
+    ASSERT_GT(before, 0);
+
+    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Frames(3);
+    ResearchItemUI* cell = screen->CurrentItem();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->TechId(), "Tech_Inf_Health");
+    Hold(Key::Enter, 0.55);
+    ASSERT_EQ(Player::GetData<TechProgressData>("Tech_Inf_Health")->Level, 1);
+    screen->Close();
+    Frames(2);
+
+    Restart();
+    const int after = SwordsmanHitPointsInBattle(*world);
+    std::vector<TechModel*> models =
+        DataManagement::Instance()->GetResearchManager()->Player_GetTechModels({"Tech_Inf_Health"});
+    ASSERT_EQ(models.size(), 1u);
+    const float bonus = models[0]->Value();
+    // The level's value multiplies every swordsman's hit points.
+    EXPECT_GT(bonus, 1.0f);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(after, int(std::trunc(bonus * float(before)))) << "a bonus of " << bonus;
 }
 
 }  // namespace

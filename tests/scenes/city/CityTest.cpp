@@ -68,6 +68,18 @@ struct OverlayStandIn : engine::Component {
     }
     engine::Ref<engine::Object> arrow;
 };
+/// The same for the scripted tutorials' chain and their starting receiver.
+struct FlowStandIn : engine::Component {
+    static void Describe(engine::Fields<FlowStandIn>& f) { f.Base<engine::Component>().Name("TutorialController"); }
+};
+struct StartStandIn : engine::Component {
+    static void Describe(engine::Fields<StartStandIn>& f) {
+        f.Base<engine::Component>().Name("NcTutorial");
+        f.Add("handlerRef", &StartStandIn::handlerRef);
+        f.Add("_tutorialRuntime", &StartStandIn::runtime);
+    }
+    std::string handlerRef, runtime;  // names only: the real types are not linked here
+};
 
 struct City : SceneFixture {
     void SetUp() override {
@@ -79,6 +91,8 @@ struct City : SceneFixture {
         RegisterWidgetTypes();
         RegisterCityTypes();
         engine::Register<OverlayStandIn>();
+        engine::Register<FlowStandIn>();
+        engine::Register<StartStandIn>();
         RegisterQuestTypes();  // the quest panel and the run's quest services
         // The city opens the campaign bundle, whose chapter maps are made
         // of the campaign's components.

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the information pop-ups.
+void RegisterInfoTypes();

@@ -1,0 +1,175 @@
+// The information pop-ups from their shipped templates: the level-up's
+// timing, its reward numbers and its callback before it goes; the card
+// kinds; the name's length rule; and which news pictures are fetched.
+#include "../SceneFixture.h"
+
+#include "data/DataTypes.h"
+#include "data/assets/CardAsset.h"
+#include "data/player/Player.h"
+#include "engine/content/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "foundation/localization/LocalBehaviour.h"
+#include "scenes/BaseController.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/info/InfoTypes.h"
+#include "scenes/info/Popup_Levelup.h"
+#include "scenes/info/Popup_Narrative.h"
+#include "scenes/info/Popup_News.h"
+#include "scenes/info/Popup_TypeInfo.h"
+#include "scenes/widgets/WidgetTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+struct InfoPopups : SceneFixture {
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterInfoTypes();
+        UseTable({{SceneType::City, "City"}});
+        scenes["City"] = [](engine::World& w) {
+            Object* canvas = Stage(w);
+            w.CreateUnbuilt("Controller", canvas)->AddComponent<BaseController>();
+            w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();
+            w.FinishBuilding(canvas);
+        };
+        Load("City");
+        CardAsset::Cache().Load();
+    }
+    void TearDown() override {
+        Player::ClearDefaultData(true);
+        SceneFixture::TearDown();
+    }
+    static RewardItemData Reward(const char* id, int qty) {
+        RewardItemData r;
+        r.Id = id;
+        r.Qty = qty;
+        return r;
+    }
+    template <class T>
+    T* Open(const char* templ) {
+        Object* made = engine::Instantiate(templ);
+        return made ? made->GetComponent<T>() : nullptr;
+    }
+    void Seconds(double s) { Frames(int(s * 30 + 0.5)); }
+};
+
+}  // namespace
+
+TEST_F(InfoPopups, LevelUpRevealsItsRewardsInTurnAndOnlyThenMayClose) {
+    int called = 0;
+    Popup_Levelup* popup = Popup_Levelup::Show([&] { ++called; },
+                                               {Reward("Card.Swordsman", 3), Reward("Resource.Gold", 500),
+                                                Reward("Nothing.Such", 1), Reward("Card.Longbowman", 1)},
+                                               2);
+    ASSERT_NE(popup, nullptr);
+    engine::Button* close = popup->CloseButton();
+    ASSERT_NE(close, nullptr);
+    Frames(1);
+    EXPECT_FALSE(close->Interactable());
+    Object* badge = popup->GetObject()->Find("Frame/Body/Badge");
+    EXPECT_FALSE(badge->ActiveSelf());
+    Seconds(0.8);
+    EXPECT_TRUE(badge->ActiveSelf()) << "the badge after 0.75 s";
+    EXPECT_TRUE(popup->RewardCards().empty());
+    // The template shows the army line: 0.9 s to it, 1.2 s more to the rewards.
+    Seconds(2.15);
+    ASSERT_EQ(popup->RewardCards().size(), 3u) << "a reward without a card asset shows no card";
+    EXPECT_EQ(popup->RewardCards()[0]->Find("txtNumber")->GetComponent<engine::Text>()->GetText(), "x3");
+    EXPECT_EQ(popup->RewardCards()[1]->Find("txtNumber")->GetComponent<engine::Text>()->GetText(), "+500");
+    // Three cards at 0.4 s, then a second more.
+    Seconds(1.1);
+    EXPECT_FALSE(close->Interactable());
+    Seconds(1.3);
+    EXPECT_TRUE(close->Interactable());
+    popup->Close();
+    EXPECT_EQ(called, 1) << "the callback runs as it closes";
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+TEST_F(InfoPopups, RewardNumbersReadByKind) {
+    struct Case {
+        const char* id;
+        int qty;
+        const char* shown;
+    } cases[] = {{"Card.Swordsman", 3, "x3"}, {"Resource.Gold", 500, "+500"}, {"Chest.Wood.1", 2, "2"}};
+    for (const Case& c : cases) EXPECT_EQ(Popup_Levelup::QuantityText(Reward(c.id, c.qty)), c.shown) << c.id;
+}
+
+TEST_F(InfoPopups, EachCardKindHasItsOwnTextsAndAnUnknownOneNone) {
+    std::string seen;
+    for (const char* kind : {"Inf", "Skr", "Cav", "General", "Advisor", "Magic"}) {
+        auto* popup = Open<Popup_TypeInfo>("Popup/Popup_TypeInfo");
+        ASSERT_NE(popup, nullptr);
+        popup->Show(kind);
+        EXPECT_FALSE(popup->TitleKey().empty()) << kind;
+        EXPECT_NE(popup->TitleKey(), seen) << kind;
+        EXPECT_NE(popup->Player()->clip, nullptr) << kind;
+        seen = popup->TitleKey();
+        Frames(2);
+        EXPECT_TRUE(popup->Player()->isPlaying()) << kind;
+        popup->Close();
+        Frames(1);
+    }
+    auto* popup = Open<Popup_TypeInfo>("Popup/Popup_TypeInfo");
+    popup->Show("Dragon");
+    EXPECT_EQ(popup->TitleKey(), "");
+    EXPECT_EQ(popup->DescKey(), "");
+    EXPECT_EQ(popup->Player()->clip, nullptr);
+    Frames(3);
+    popup->Close();
+    Frames(1);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+TEST_F(InfoPopups, ANameNeedsMoreThanFiveCharacters) {
+    auto* popup = Open<Popup_Name>("Popup/Popup_Name");
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> taken;
+    popup->Show([&](std::string name) { taken.push_back(name); });
+    Frames(1);
+    popup->Input()->SetText("Arden");
+    popup->OnButtonDoneLick();
+    EXPECT_TRUE(taken.empty()) << "five characters are refused";
+    EXPECT_TRUE(popup->Input()->Interactable());
+    popup->Input()->SetText("Ardenn");
+    popup->OnButtonDoneLick();
+    EXPECT_EQ(taken, std::vector<std::string>{"Ardenn"});
+    EXPECT_FALSE(popup->Input()->Interactable());
+}
+
+TEST_F(InfoPopups, OnlyWebAddressesAreFetched) {
+    struct Case {
+        const char* url;
+        bool fetched;
+    } cases[] = {{"http://news.example/a.png", true},
+                 {"HTTPS://news.example/a.png", true},
+                 {"file:///etc/passwd", false},
+                 {"ftp://news.example/a.png", false},
+                 {"http:///a.png", false},
+                 {"news.example/a.png", false},
+                 {"", false},
+                 {"javascript:alert(1)", false}};
+    for (const Case& c : cases) EXPECT_EQ(NewsItemUI::IsFetchable(c.url), c.fetched) << c.url;
+}
+
+TEST_F(InfoPopups, NewsShowTextAndNothingForAPictureThatCannotBeHad) {
+    auto* news = Open<Popup_News>("Popup/Popup_News");
+    ASSERT_NE(news, nullptr);
+    Popup_News::NewsItemData text, local, none;
+    text._text = "The fair opens.";
+    local._imgUrl = "file:///etc/hostname";
+    news->Show({text, local, none});
+    Frames(2);
+    ASSERT_EQ(news->Items().size(), 3u);
+    EXPECT_TRUE(news->Items()[0]->GetObject()->Find("Text")->ActiveSelf());
+    EXPECT_FALSE(news->Items()[1]->GetObject()->Find("Image")->ActiveSelf()) << "not fetched, not shown";
+    EXPECT_FALSE(news->Items()[2]->GetObject()->Find("Text")->ActiveSelf());
+    EXPECT_FALSE(news->Items()[2]->GetObject()->Find("Image")->ActiveSelf());
+    // A download that is no picture shows nothing either.
+    EXPECT_FALSE(news->Items()[1]->ShowDownloaded("<html>not found</html>"));
+}
