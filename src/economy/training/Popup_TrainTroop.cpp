@@ -12,6 +12,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/widgets/ScrollToObject.h"
 
 void Popup_TrainTroop::Describe(engine::Fields<Popup_TrainTroop>& f) {
@@ -66,6 +68,24 @@ const std::vector<std::vector<std::string>>& Popup_TrainTroop::AllCardIds() {
 void Popup_TrainTroop::OnStart() {
     Popup::OnStart();
     for (int i = 0; i < int(_cardGroups.size()); ++i) LoadGroupCards(i);
+    StartRoutine(FocusFirstCard());
+}
+
+engine::Routine Popup_TrainTroop::FocusFirstCard() {
+    // The layer takes in its items over the next frames.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+    if (!layer) co_return;
+    for (const auto& group : _cardGroups) {
+        engine::Transform* container = group.Get();
+        if (!container || container->ChildCount() == 0) continue;
+        engine::Object* first = container->Child(0)->GetObject();
+        if (auto* item = first ? first->GetComponentInChildren<DpadInput::DpadItem>(false) : nullptr) {
+            layer->FocusItem(item);
+            co_return;
+        }
+    }
 }
 
 void Popup_TrainTroop::LoadGroupCards(int groupIndex) {

@@ -12,6 +12,7 @@
 
 #include "data/army/CharEnums.h"
 #include "engine/content/Template.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "scenes/Popup.h"
 #include "scenes/hud/HudScreens.h"
@@ -49,6 +50,9 @@ protected:
     void OnStart() override;
 
 private:
+    /// The remote starts on the first card, not on whichever was made last.
+    engine::Routine FocusFirstCard();
+
     std::vector<std::vector<std::string>> _allCardIds;
     bool _idsBuilt = false;
     std::unordered_map<std::string, engine::Ref<CardDisplay>> _allCards;
