@@ -12,11 +12,14 @@
 #include "data/assets/CharacterAsset.h"
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "modes/army/ArmyTypes.h"
@@ -58,6 +61,9 @@ struct Walkthrough : SceneFixture {
         RegisterResearchTypes();
         RegisterChestTypes();
         RegisterShopTypes();
+        RegisterRedDotTypes();  // the buildings' red dots
+        RegisterTrainingTypes();
+        RegisterBonusTypes();  // the tax collector
         RegisterQuestTypes();
         RegisterStageInfoTypes();
         RegisterArmyTypes();
