@@ -104,6 +104,16 @@ void DeckSelectionUI::SetArmyDatas(std::vector<DeckModel> decks) {
     ShowDeckPair(int(decks.size()));
     for (size_t i = 0; i < decks.size() && i < 3; ++i)
         if (DeckSumaryUI* row = Deck(int(i))) row->SetDeckArmy(decks[i]);
+    // Without a deck that holds anyone all three rows show; each stands for
+    // its own attack deck, empty, so that picking one edits that deck.
+    if (decks.empty())
+        for (int i = 0; i < 3; ++i)
+            if (DeckSumaryUI* row = Deck(i)) {
+                DeckModel empty;
+                empty._deckNumber = i + 1;
+                empty._armyKey = "Army.Attack." + std::to_string(i + 1);
+                row->SetDeckArmy(empty);
+            }
 }
 
 void DeckSelectionUI::ShowDeckPair(int count) {

@@ -244,6 +244,17 @@ TEST_F(DeckChoice, TheRowsTakeTheLayoutOfTheirCount) {
     }
 }
 
+TEST_F(DeckChoice, WithoutDecksEachRowStandsForItsOwnEmptyDeck) {
+    DeckSelectionUI* ui = OpenSelector(0, true);
+    ASSERT_NE(ui, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        DeckSumaryUI* row = ui->Deck(i);
+        EXPECT_TRUE(row->GetObject()->ActiveSelf()) << i;
+        EXPECT_EQ(row->Model()._armyKey, "Army.Attack." + std::to_string(i + 1));
+        EXPECT_EQ(row->_card_Inf->imgCard->GetSprite(), row->_card_Inf->sprCardHidden.Get()) << i;
+    }
+}
+
 TEST_F(DeckChoice, TheCallersListenerRunsBeforeTheSelectorGoes) {
     DeckSelectionUI* ui = OpenSelector(2, true);
     ASSERT_NE(ui, nullptr);
