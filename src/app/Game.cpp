@@ -28,6 +28,7 @@
 #include "economy/training/TrainingTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Object.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
@@ -38,6 +39,7 @@
 #include "modes/army/ArmyTypes.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/campaign/StageNode.h"
 #include "modes/conquest/ConquerManager.h"
 #include "modes/conquest/ConquerTypes.h"
 #include "modes/inbox/InboxTypes.h"
@@ -61,7 +63,9 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialMapArrow.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -196,6 +200,14 @@ void ConnectSeams() {
     HudScreens::tutorialFlowEnded = [] {
         TutorialController* flow = TutorialController::Default();
         return !flow || flow->FlowEnded();
+    };
+    // A tutorial stage's own pointer on the campaign map gives way while the
+    // tutorial's overlay arrow or its arrow on the map is showing.
+    StageNode::tutorialArrowShowing = [] {
+        auto showing = [](engine::Object* o) { return o && !o->IsDestroying() && o->ActiveInHierarchy(); };
+        TutorialCanvas* overlay = TutorialCanvas::Default();
+        TutorialMapArrow* onMap = TutorialMapArrow::Default();
+        return (overlay && showing(overlay->arrow.Get())) || (onMap && showing(onMap->GetObject()));
     };
 }
 
