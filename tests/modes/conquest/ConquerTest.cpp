@@ -26,6 +26,7 @@
 #include "modes/conquest/ConquerManager.h"
 #include "modes/conquest/ConquerTypes.h"
 #include "modes/conquest/KingChallenge.h"
+#include "modes/conquest/StageNodeScoreDigits.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/TextDisplays.h"
@@ -175,6 +176,18 @@ TEST_F(Conquest, TheMapOpensTheFirstStageAndFocusesTheLastOpenOne) {
     manager.RefreshData();
     map = Map(manager);
     EXPECT_EQ(Node(map, 1)->StarCount(), 3);
+    // The won stronghold spells its score over its seal; the others show none.
+    Frames(1);
+    auto digits = [&](int n) { return Node(map, n)->GetComponentInChildren<StageNodeScoreDigits>(); };
+    ASSERT_NE(digits(1), nullptr);
+    EXPECT_EQ(digits(1)->Shown(), "3");
+    EXPECT_TRUE(digits(1)->GetObject()->Find("Plate")->ActiveSelf());
+    EXPECT_EQ(digits(2)->Shown(), "");
+    EXPECT_FALSE(digits(2)->GetObject()->Find("Plate")->ActiveSelf());
+    digits(2)->Show(12);
+    EXPECT_EQ(digits(2)->Shown(), "12");
+    digits(2)->Show(123456);
+    EXPECT_EQ(digits(2)->Shown(), "9999");
     EXPECT_TRUE(Node(map, 2)->Unlocked());
     EXPECT_FALSE(Node(map, 3)->Unlocked());
     EXPECT_EQ(map->CurrentFocusedStage(), Node(map, 2));
