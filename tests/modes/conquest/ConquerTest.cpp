@@ -8,16 +8,24 @@
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
 #include "data/campaign/StageNodeData.h"
 #include "data/player/Player.h"
 #include "data/player/TimeCurrency.h"
 #include "economy/cards/CardTypes.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "engine/render/Canvas.h"
 #include "foundation/json/JsonParser.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/text/TextRichText.h"
+#include "foundation/time/ServerTime.h"
+#include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
+#include "foundation/ui/Toast.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/conquest/ChapterMap_Conquer.h"
@@ -27,20 +35,12 @@
 #include "modes/conquest/ConquerTypes.h"
 #include "modes/conquest/KingChallenge.h"
 #include "modes/conquest/StageNodeScoreDigits.h"
+#include "scenes/Popup_Confirm.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/TextDisplays.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
-#include "data/battle/BattleDataManager.h"
-#include "engine/content/Resources.h"
-#include "foundation/localization/Translator.h"
-#include "foundation/text/TextRichText.h"
-#include "foundation/ui/GameCanvas.h"
-#include "foundation/ui/Toast.h"
-#include "engine/render/Canvas.h"
-#include "foundation/time/ServerTime.h"
-#include "scenes/Popup_Confirm.h"
 
 using namespace scenetest;
 
@@ -324,7 +324,8 @@ TEST_F(Conquest, TheChallengeCatalogueListsTheLevelsThatExistInOrder) {
 }
 
 TEST_F(Conquest, TheShippedChallengeCatalogueIsReadOnceByStageId) {
-    EXPECT_FALSE(engine::Resources::FindFile(engine::TypeOf<KingChallenge_Container>(), "KingChallenge_Container").empty());
+    EXPECT_FALSE(
+        engine::Resources::FindFile(engine::TypeOf<KingChallenge_Container>(), "KingChallenge_Container").empty());
     auto container = std::make_unique<KingChallenge_Container>();
     for (const char* id : {"Challenge.Gold.1", "Challenge.Gold.2"}) {
         auto stage = std::make_unique<KingChallengeStageAsset>();

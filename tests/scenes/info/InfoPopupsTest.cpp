@@ -110,7 +110,8 @@ TEST_F(InfoPopups, LevelUpWithoutTheArmyLineShowsThePlayersNextLevelAndGoesStrai
     const engine::TypeInfo* type = popup->Type();
     for (const engine::TypeInfo* t = type; t; t = t->base)
         for (auto& f : t->fields)
-            if (f.name == "_showStats") *static_cast<bool*>(f.at(type->ToDeclaring(type->fromHandle(popup), t))) = false;
+            if (f.name == "_showStats")
+                *static_cast<bool*>(f.at(type->ToDeclaring(type->fromHandle(popup), t))) = false;
     Frames(1);
     EXPECT_EQ(popup->Level(), 5);
     EXPECT_EQ(popup->GetObject()->Find("Frame/Body/Badge/Level")->GetComponent<engine::Text>()->GetText(), "5");
