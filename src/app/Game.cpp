@@ -10,6 +10,7 @@
 #include "data/root/DataManagement.h"
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestAnimation.h"
 #include "economy/chests/ChestInfoDisplay.h"
@@ -20,9 +21,11 @@
 #include "economy/deck/DeckTypes.h"
 #include "economy/quests/QuestRewardHooks.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopChestHooks.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -32,6 +35,7 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/UiHooks.h"
 #include "foundation/utility/Formatter.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/conquest/ConquerManager.h"
@@ -83,7 +87,11 @@ void RegisterTypes() {
     RegisterDeckTypes();
     RegisterShopTypes();
     RegisterQuestTypes();
+    RegisterRedDotTypes();
+    RegisterTrainingTypes();
+    RegisterBonusTypes();
     RegisterStageInfoTypes();
+    RegisterArmyTypes();
     RegisterCampaignTypes();
     RegisterInfoTypes();
     RegisterConquerTypes();
