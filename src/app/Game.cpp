@@ -35,6 +35,7 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/UiHooks.h"
 #include "foundation/utility/Formatter.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/conquest/ConquerManager.h"
@@ -90,6 +91,7 @@ void RegisterTypes() {
     RegisterTrainingTypes();
     RegisterBonusTypes();
     RegisterStageInfoTypes();
+    RegisterArmyTypes();
     RegisterCampaignTypes();
     RegisterInfoTypes();
     RegisterConquerTypes();

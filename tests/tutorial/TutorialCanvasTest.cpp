@@ -22,6 +22,7 @@
 #include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/KeyInput.h"
@@ -65,6 +66,7 @@ struct Walkthrough : SceneFixture {
         RegisterBonusTypes();  // the tax collector
         RegisterQuestTypes();
         RegisterStageInfoTypes();
+        RegisterArmyTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());

@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "navigation/tvbox/Popup_ManageCard_TvBox.h"
 #include "navigation/tvbox/TvBoxTypes.h"
@@ -110,6 +111,8 @@ struct City : SceneFixture {
         RegisterRedDotTypes();  // the buildings' red dots
         RegisterTrainingTypes();
         RegisterBonusTypes();  // the tax collector
+        // The HUD's army button opens the army set-up and the deck choice.
+        RegisterArmyTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
