@@ -21,6 +21,7 @@
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardBattle.h"
 #include "economy/cards/CardTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -205,8 +206,13 @@ TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
     EXPECT_TRUE(lit(bow));
     EXPECT_FALSE(lit(longbow));
     dock->OnReturn();
+    auto* count = layer->_txtPlayerUnit->GetComponent<engine::Animator>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetCurrentStateInfo(0).name, "Idle");
     longbow->Select();
     Frames();
+    // The size stays 12, and the number still swells at the change.
+    EXPECT_EQ(count->GetCurrentStateInfo(0).name, "PopOut");
 
     const ArmyData_Battle& army = layer->PlayerArmyData();
     EXPECT_EQ(QuantityOf(army, "Troop.Skr.Bowman"), -1);
