@@ -22,11 +22,14 @@ def main():
         path = entry["file"]
         lines = [l for l in entry.get("lines", []) if not l.get("gcovr/noncode")]
         run_lines = sum(1 for l in lines if l["count"] > 0)
-        # Inline and template functions appear once per copy: count each name once.
+        # A template or inline function appears once per instantiation or
+        # copy: it counts as run when any of them runs.
         functions = {}
         for fn in entry.get("functions", []):
-            key = (fn["name"], fn["lineno"])
-            functions[key] = max(functions.get(key, 0), fn["execution_count"])
+            line = fn["lineno"]
+            name = functions.get(line, (fn["name"], 0))[0]
+            functions[line] = (name, max(functions.get(line, ("", 0))[1], fn["execution_count"]))
+        functions = {(name, line): count for line, (name, count) in functions.items()}
         run_functions = sum(1 for c in functions.values() if c > 0)
         t = totals[layer_of(path)]
         t[0] += run_lines
