@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/logging/LogManager.h"
+#include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
@@ -81,6 +82,23 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     EXPECT_EQ(label->GetColor(), (engine::Color{1, 0, 0, 1}));
     Frames(90);
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
+}
+
+TEST_F(Shipped, AnInfoTextRisesOnTheDefaultCanvasInWhiteAndRemovesItself) {
+    Load("FoundationToasts");
+    Tap("btnInfo");
+    Object* info = nullptr;
+    for (Object* root : world.Roots())
+        if (Object* o = root->FindDeep("InfoText")) info = o;
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Parent(), Qirv::UI::GameCanvas::Default()->GetObject());
+    auto* label = info->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), "Free");
+    EXPECT_EQ(label->GetColor(), (engine::Color{1, 1, 1, 1}));
+    engine::Ref<Object> alive(info);
+    Frames(240);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(Shipped, TheLogOverlayCountsAndListsRecords) {
