@@ -18,6 +18,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/logging/LogManager.h"
 #include "foundation/ui/GameCanvas.h"
+#include "foundation/ui/InfoText.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
@@ -84,7 +85,7 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
 }
 
-TEST_F(Shipped, AnInfoTextRisesOnTheDefaultCanvasInWhiteAndRemovesItself) {
+TEST_F(Shipped, InfoTextsShowOnTheDefaultCanvasWhiteOrRedAndRemoveThemselves) {
     Load("FoundationToasts");
     Tap("btnInfo");
     Object* info = nullptr;
@@ -97,8 +98,16 @@ TEST_F(Shipped, AnInfoTextRisesOnTheDefaultCanvasInWhiteAndRemovesItself) {
     EXPECT_EQ(label->GetText(), "Free");
     EXPECT_EQ(label->GetColor(), (engine::Color{1, 1, 1, 1}));
     engine::Ref<Object> alive(info);
+
+    Object* warning = Qirv::UI::InfoText::ShowWarning("common.not_enough_diamond", {40, -30});
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->GetComponentInChildren<engine::Text>()->GetText(), "Not enough diamonds");
+    EXPECT_EQ(warning->GetComponentInChildren<engine::Text>()->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(glm::vec2(warning->GetTransform()->LocalPosition()), glm::vec2(40, -30));
+    engine::Ref<Object> warningAlive(warning);
     Frames(240);
     EXPECT_FALSE(alive);
+    EXPECT_FALSE(warningAlive);
 }
 
 TEST_F(Shipped, TheLogOverlayCountsAndListsRecords) {
