@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 
 #include <fmt/format.h>
@@ -81,17 +80,29 @@ std::string Monkey::Screen(GameRun& game) {
     return out;
 }
 
-void Monkey::Note(const std::string& line) {
+std::string Monkey::ScriptFile() const { return fmt::format("monkey-seed-{}.play", (unsigned long long)_seed); }
+
+void Monkey::Add(const std::string& line) {
     _log.push_back(line);
+    // Written as it goes, so that a crash leaves the steps that led to it.
+    if (_script) {
+        std::fputs(line.c_str(), _script);
+        std::fputc('\n', _script);
+        std::fflush(_script);
+    }
+}
+
+void Monkey::Note(const std::string& line) {
+    Add(line);
     std::string now = Screen(_game);
     if (now != _screen) {
         _screen = now;
-        _log.push_back("# on " + now);
+        Add("# on " + now);
     }
 }
 
 bool Monkey::BackWalk(StepRunner& runner, const std::string& from, std::string& why) {
-    _log.push_back(fmt::format("# no change for {} steps: back must lead somewhere", kStuckSteps));
+    Add(fmt::format("# no change for {} steps: back must lead somewhere", kStuckSteps));
     std::string message;
     std::vector<Object*> targets = Targets(_game.GetWorld());
     if (Object* awaited = AwaitedControl(_game.GetWorld(), targets, message)) {
@@ -111,7 +122,7 @@ bool Monkey::BackWalk(StepRunner& runner, const std::string& from, std::string& 
         // Awaited through a screen's own code (the card manager's hold to
         // upgrade, say): the way there may take several presses, so the
         // screen counts as open while a player still has controls to press.
-        _log.push_back(fmt::format("# the walkthrough holds this screen until '{}'", message));
+        Add(fmt::format("# the walkthrough holds this screen until '{}'", message));
         return true;
     }
     if (!message.empty()) {
@@ -138,12 +149,7 @@ int Monkey::Fail(int step, const std::string& line, const std::string& why) {
     auto seed = (unsigned long long)_seed;
     std::fprintf(stderr, "monkey: seed %llu, step %d (%s): %s\n", seed, step, line.c_str(), why.c_str());
     std::fprintf(stderr, "monkey: on %s\n", Screen(_game).c_str());
-    std::string file = fmt::format("monkey-seed-{}.play", seed);
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << fmt::format("# The monkey's steps with --seed {}, from the data folder it started with.\n", seed);
-        for (const std::string& l : _log) out << l << '\n';
-    }
+    std::string file = ScriptFile();
     size_t from = _log.size() > kShownSteps ? _log.size() - kShownSteps : 0;
     std::fprintf(stderr, "monkey: the last steps, to replay with --seed %llu (all of them are in %s):\n", seed,
                  file.c_str());
@@ -158,8 +164,18 @@ int Monkey::Run(int steps) {
     int sink = engine::log::AddSink([&errors](engine::LogLevel level, std::string_view tag, std::string_view text) {
         if (level == engine::LogLevel::Error) ++errors[std::string(tag) + ": " + std::string(text)];
     });
+    _script = std::fopen(ScriptFile().c_str(), "wb");
+    if (_script)
+        std::fprintf(_script, "# The monkey's steps with --seed %llu, from the data folder it started with.\n",
+                     (unsigned long long)_seed);
     int status = Walk(steps);
     engine::log::RemoveSink(sink);
+    if (_script) {
+        std::fclose(_script);
+        _script = nullptr;
+        // Kept only when the run failed.
+        if (status == 0) std::remove(ScriptFile().c_str());
+    }
     if (!errors.empty()) {
         std::printf("monkey: errors logged (not faults), by count:\n");
         for (const auto& [text, count] : errors) std::printf("%6d  %s\n", count, text.c_str());
@@ -175,7 +191,7 @@ int Monkey::Walk(int steps) {
     static const char* const keys[] = {"Up", "Down", "Left", "Right", "Enter", "Escape"};
     _screen = Screen(_game);
     const std::string home = _game.GetWorld().ActiveScene().name;
-    _log.push_back("# on " + _screen);
+    Add("# on " + _screen);
     if (std::string fault = runner.NewFault(); !fault.empty()) return Fail(0, "start", fault);
     int sameFor = 0;
     int quits = 0;
@@ -228,7 +244,7 @@ int Monkey::Walk(int steps) {
             // The player confirmed leaving the game. Without a window
             // nothing ends the run, so play on, as a replay would.
             engine::Application::ClearQuitRequest();
-            _log.push_back("# the player quit the game here");
+            Add("# the player quit the game here");
             ++quits;
         }
         sameFor = _screen == before ? sameFor + 1 : 0;

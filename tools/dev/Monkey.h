@@ -14,10 +14,12 @@
 // Every step is written as a play-script line, with the screen as a comment
 // each time it changes, so a failure can be replayed with `play` from the
 // same data folder and seed. At a failure it prints the seed, the step and
-// the last steps, and writes the whole script to monkey-seed-SEED.play.
+// the last steps; the whole script is in monkey-seed-SEED.play, written as
+// the run goes (so a crash leaves it too) and removed after a clean run.
 // Logged errors fail nothing but are counted in the summary.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,16 @@ public:
 private:
     int Walk(int steps);
     bool BackWalk(StepRunner& runner, const std::string& from, std::string& why);
+    void Add(const std::string& line);
     void Note(const std::string& line);
+    std::string ScriptFile() const;
     int Fail(int step, const std::string& line, const std::string& why);
 
     GameRun& _game;
     uint64_t _seed;
     std::vector<std::string> _log;
     std::string _screen;
+    std::FILE* _script = nullptr;
 };
 
 }  // namespace vellmark::dev
