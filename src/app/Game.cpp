@@ -10,6 +10,7 @@
 #include "data/root/DataManagement.h"
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestAnimation.h"
 #include "economy/chests/ChestInfoDisplay.h"
@@ -20,11 +21,14 @@
 #include "economy/deck/DeckTypes.h"
 #include "economy/quests/QuestRewardHooks.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopChestHooks.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Object.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
@@ -32,8 +36,10 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/UiHooks.h"
 #include "foundation/utility/Formatter.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/campaign/StageNode.h"
 #include "modes/conquest/ConquerManager.h"
 #include "modes/conquest/ConquerTypes.h"
 #include "modes/inbox/InboxTypes.h"
@@ -57,7 +63,9 @@
 #include "services/screens/Popup_SelectServer.h"
 #include "services/screens/ServiceScreenTypes.h"
 #include "services/servers/ServerConfigManager.h"
+#include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialMapArrow.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace vellmark {
@@ -83,7 +91,11 @@ void RegisterTypes() {
     RegisterDeckTypes();
     RegisterShopTypes();
     RegisterQuestTypes();
+    RegisterRedDotTypes();
+    RegisterTrainingTypes();
+    RegisterBonusTypes();
     RegisterStageInfoTypes();
+    RegisterArmyTypes();
     RegisterCampaignTypes();
     RegisterInfoTypes();
     RegisterConquerTypes();
@@ -188,6 +200,14 @@ void ConnectSeams() {
     HudScreens::tutorialFlowEnded = [] {
         TutorialController* flow = TutorialController::Default();
         return !flow || flow->FlowEnded();
+    };
+    // A tutorial stage's own pointer on the campaign map gives way while the
+    // tutorial's overlay arrow or its arrow on the map is showing.
+    StageNode::tutorialArrowShowing = [] {
+        auto showing = [](engine::Object* o) { return o && !o->IsDestroying() && o->ActiveInHierarchy(); };
+        TutorialCanvas* overlay = TutorialCanvas::Default();
+        TutorialMapArrow* onMap = TutorialMapArrow::Default();
+        return (overlay && showing(overlay->arrow.Get())) || (onMap && showing(onMap->GetObject()));
     };
 }
 

@@ -1,6 +1,7 @@
 // The upward calls the game connects at start: hero models number
 // themselves from the battle's counter, and shortfalls are asked in the
-// confirm pop-up; the HUD asks the tutorial whether its flow has ended.
+// confirm pop-up; the HUD asks the tutorial whether its flow has ended,
+// and a tutorial stage's pointer whether a tutorial arrow shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,9 +14,12 @@
 #include "data/root/DataManagement.h"
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
+#include "modes/campaign/StageNode.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/hud/HudScreens.h"
+#include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialMapArrow.h"
 
 TEST(Seams, HeroModelsTakeTheBattlesIdsAndShortfallsAreAsked) {
     const char* dir = std::getenv("VELLMARK_CONTENT");
@@ -63,5 +67,37 @@ TEST(Seams, TheHudWaitsForTheTutorialFlowWhileThereIsOne) {
         EXPECT_TRUE(HudScreens::TutorialFlowEnded());
     }
     TutorialController::ResetDefault();
+    HudScreens::Reset();
+}
+
+// A tutorial stage's pointer on the campaign map gives way to the
+// tutorial's overlay arrow and to its arrow on the map while either shows.
+TEST(Seams, AStagePointerGivesWayToTheTutorialsArrows) {
+    vellmark::RegisterTypes();
+    vellmark::ConnectSeams();
+    ASSERT_TRUE(StageNode::tutorialArrowShowing);
+    TutorialCanvas::ResetDefault();
+    EXPECT_FALSE(StageNode::tutorialArrowShowing());
+    {
+        engine::World world;
+        engine::Object* o = world.CreateUnbuilt("TutorialCanvas");
+        engine::Object* pointer = world.CreateUnbuilt("Arrow", o);
+        o->AddComponent<TutorialCanvas>()->arrow = engine::Ref<engine::Object>(pointer);
+        engine::Object* m = world.CreateUnbuilt("MapArrow");
+        auto* mapArrow = m->AddComponent<TutorialMapArrow>();
+        world.FinishBuilding(o);
+        world.FinishBuilding(m);
+        ASSERT_EQ(TutorialCanvas::Default(), o->GetComponent<TutorialCanvas>());
+        ASSERT_EQ(TutorialMapArrow::Default(), mapArrow);
+        pointer->SetActive(false);
+        EXPECT_FALSE(StageNode::tutorialArrowShowing()) << "the map arrow hides itself when made";
+        pointer->SetActive(true);
+        EXPECT_TRUE(StageNode::tutorialArrowShowing());
+        pointer->SetActive(false);
+        m->SetActive(true);
+        EXPECT_TRUE(StageNode::tutorialArrowShowing());
+    }
+    TutorialCanvas::ResetDefault();
+    StageNode::tutorialArrowShowing = nullptr;
     HudScreens::Reset();
 }

@@ -4,6 +4,8 @@
 // "TRUE" before its end notice, the chain hands over to the successor
 // unless the flow has ended, a stored army is the step's, and a step's
 // button wait that was taken over, or whose step has gone, does nothing.
+// The debug line names the steps as they start; a phrase's preview is cut
+// at twenty letters.
 #include "../scenes/SceneFixture.h"
 
 #include "data/DataTypes.h"
@@ -12,10 +14,14 @@
 #include "data/player/Player.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
+#include "engine/text/Text.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "tutorial/Automator.h"
 #include "tutorial/AutomatorActions.h"
+#include "tutorial/AutomatorDebugText.h"
 #include "tutorial/GuideSteps.h"
+#include "tutorial/SceneSteps.h"
 #include "tutorial/TranslationText.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
@@ -188,10 +194,47 @@ TEST_F(AutomatorRun, AButtonWaitTakenOverOrWhoseStepIsGoneDoesNothing) {
     EXPECT_TRUE(arrow->ActiveSelf());
 }
 
-TEST_F(AutomatorRun, APhraseWithoutTranslationPreviewsAsDots) {
-    TranslationText t;
-    t.phrase = "tutorial.no_such_phrase";
-    EXPECT_EQ(t.Preview(), "...");
+TEST_F(AutomatorRun, TheDebugLineNamesTheStepsThatStartAndNotThePlainOnes) {
+    Object* line = world->CreateUnbuilt("Line", Stage(*world));
+    auto* text = line->AddComponent<engine::Text>();
+    line->AddComponent<AutomatorDebugText>();
+    world->FinishBuilding(line->Parent());
+    Player* player = Player::Create("DefaultPlayer");
+    player->ResetData();
+    // A named step, then a plain one and the end, which write nothing.
+    auto focus = std::make_shared<ScrollViewCardFocusAction>();
+    auto chapter = std::make_shared<SetCurrentChapterAction>();
+    chapter->TargetChapter = "Campaign.3";
+    Object* runner = world->CreateObject("Runner");
+    runner->AddComponent<Automator>()->RunActions({Machine("named", {focus, chapter, std::make_shared<EndAction>()})});
+    Frames(5);
+    EXPECT_EQ(text->GetText(), "ScrollViewCardFocusAction");
+    EXPECT_EQ(player->GetString(SetCurrentChapterAction::kRecord, ""), "Campaign.3");
+}
+
+TEST_F(AutomatorRun, APreviewCutsItsTranslationAtTwentyLetters) {
+    struct Row {
+        const char* phrase;
+        const char* english;
+    };
+    for (Row r : {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Tap to go on"},
+                  Row{"tutorial.sample.note", "Press the gold butto..."}}) {
+        TranslationText t;
+        t.phrase = r.phrase;
+        EXPECT_EQ(t.Preview(), r.english) << r.phrase;
+    }
+    // Persian letters take two bytes each: the cut falls between letters.
+    auto& translator = Qirv::Localization::Translator::Default();
+    translator.SetCurrentLanguage(Qirv::Localization::Translator::kPersian);
+    TranslationText note;
+    note.phrase = "tutorial.sample.note";
+    const std::string preview = note.Preview();
+    translator.SetCurrentLanguage(Qirv::Localization::Translator::kDefaultLanguage);
+    ASSERT_GT(preview.size(), 3u);
+    EXPECT_EQ(preview.substr(preview.size() - 3), "...");
+    size_t letters = 0;
+    for (unsigned char c : preview.substr(0, preview.size() - 3)) letters += (c & 0xC0) != 0x80;
+    EXPECT_EQ(letters, 20u);
 }
 
 }  // namespace

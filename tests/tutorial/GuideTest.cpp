@@ -1,9 +1,10 @@
 // The tutorial's guidance on the shipped templates: a dialog takes one tap
 // a phrase and ignores taps before its first phrase, an empty one still
 // ends; a second note replaces the first on the overlay; the screen arrow
-// stands where its step puts it and goes when its control is pressed; a
-// card focus scrolls its card to the middle and points above or below
-// when the player scrolls it away.
+// stands where its step puts it and goes when its control is pressed, and
+// so does the arrow on the map, hidden until then; a card focus scrolls
+// its card to the middle and points above or below when the player
+// scrolls it away.
 #include "../scenes/SceneFixture.h"
 
 #include "data/DataTypes.h"
@@ -23,6 +24,7 @@
 #include "tutorial/InstructionPopout.h"
 #include "tutorial/ScrollViewCardFocus.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/TutorialMapArrow.h"
 #include "tutorial/TutorialTypes.h"
 
 using namespace scenetest;
@@ -130,6 +132,40 @@ TEST_F(TutorialGuide, ASecondNoteReplacesTheFirstOnTheOverlayAndTheArrowStandsWh
     EXPECT_TRUE(TutorialGate::TriggerButtonTouch("btnGo"));
     Frames(2);
     EXPECT_FALSE(arrow->ActiveSelf());
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Done"));
+}
+
+TEST_F(TutorialGuide, TheMapArrowHidesUntilItsStepPointsAndGoesWhenItsControlIsPressed) {
+    Object* overlay = engine::Instantiate("Tutorial/TutorialCanvas");
+    ASSERT_NE(overlay, nullptr);
+    Object* arrowObject = engine::Instantiate("Tutorial/MapArrow");
+    ASSERT_NE(arrowObject, nullptr);
+    Frames(2);
+    ASSERT_EQ(TutorialMapArrow::Default(), arrowObject->GetComponent<TutorialMapArrow>());
+    EXPECT_FALSE(arrowObject->ActiveSelf());
+
+    auto step = std::make_shared<ShowMapArrowAction>();
+    step->position = {3.5f, -1, 0};
+    step->angle = 45;
+    step->waitingMessage = "btnMap";
+    auto machine = std::make_unique<engine::AnimatorController>();
+    machine->AddParameter("SUCCESS", engine::AnimatorParameterType::Trigger);
+    machine->AddState("Point", nullptr).transitions.push_back({"Done", {{"SUCCESS"}}});
+    machine->states[0].behaviours.push_back(step);
+    machine->AddState("Done", nullptr);
+    Object* runner = world->CreateObject("Runner");
+    auto* animator = runner->AddComponent<engine::Animator>();
+    animator->SetController(machine.get());
+    Frames(2);
+    EXPECT_TRUE(arrowObject->ActiveSelf());
+    EXPECT_EQ(arrowObject->GetTransform()->LocalPosition(), glm::vec3(3.5f, -1, 0));
+    EXPECT_EQ(arrowObject->GetTransform()->LocalEuler(), glm::vec3(0, 0, 45));
+    EXPECT_FALSE(TutorialGate::TriggerButtonTouch("btnGo"));
+    Frames(2);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Point"));
+    EXPECT_TRUE(TutorialGate::TriggerButtonTouch("btnMap"));
+    Frames(2);
+    EXPECT_FALSE(arrowObject->ActiveSelf());
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Done"));
 }
 

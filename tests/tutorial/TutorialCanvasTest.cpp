@@ -12,13 +12,17 @@
 #include "data/assets/CharacterAsset.h"
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/tutorial/TutorialGate.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/KeyInput.h"
@@ -57,8 +61,12 @@ struct Walkthrough : SceneFixture {
         RegisterResearchTypes();
         RegisterChestTypes();
         RegisterShopTypes();
+        RegisterRedDotTypes();  // the buildings' red dots
+        RegisterTrainingTypes();
+        RegisterBonusTypes();  // the tax collector
         RegisterQuestTypes();
         RegisterStageInfoTypes();
+        RegisterArmyTypes();
         RegisterTvBoxTypes();
         RegisterTutorialTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());

@@ -174,7 +174,7 @@ TEST_F(TutorialFlow, APopupWaitEndsOnItsPopupOnlyAndASceneCheckReadsTheCurrentSc
     }
 }
 
-TEST_F(TutorialFlow, TheBattleLoaderHandsOverATutorialBattleWithItsOwnArmiesAndNoTechs) {
+TEST_F(TutorialFlow, TheBattleLoaderHandsOverATutorialBattleWithItsOwnArmiesNoTechsAndTheRetreatRequest) {
     BattleDataManager* record = DataManagement::Instance()->GetBattleDataManager().get();
     ASSERT_NE(record, nullptr);
     record->SetBattleType(BattleType::Campaign);
@@ -187,8 +187,13 @@ TEST_F(TutorialFlow, TheBattleLoaderHandsOverATutorialBattleWithItsOwnArmiesAndN
     enemy->_charId = "Troop.Inf.Swordsman";
     step->_enemyArmyData.charDatas = {enemy, enemy};
 
+    // The retreat request rides along in the same state.
+    auto retreat = std::make_shared<SetBattleRetreatEnable>();
+    retreat->hideRetreat = true;
+    record->HideRetreat = false;
+
     auto machine = std::make_unique<engine::AnimatorController>();
-    machine->AddState("Load", nullptr).behaviours.push_back(step);
+    machine->AddState("Load", nullptr).behaviours = {step, retreat};
     Object* o = world->CreateObject("Loader");
     o->AddComponent<engine::Animator>()->SetController(machine.get());
     Frames(2);
@@ -198,6 +203,7 @@ TEST_F(TutorialFlow, TheBattleLoaderHandsOverATutorialBattleWithItsOwnArmiesAndN
     ASSERT_EQ(record->GetArmyData(Team::Player)->charDatas.size(), 1u);
     EXPECT_EQ(record->GetArmyData(Team::Player)->charDatas[0]->_charId, "General.Inf.Caldor");
     EXPECT_EQ(record->GetArmyData(Team::Enemy)->charDatas.size(), 2u);
+    EXPECT_TRUE(record->HideRetreat);
 }
 
 }  // namespace

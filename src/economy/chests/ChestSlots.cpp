@@ -66,11 +66,15 @@ void CaravanSlot::Describe(engine::Fields<CaravanSlot>& f) {
 
 void CaravanSlot::RefreshUI(const CaravanSlotData* data) {
     bool has = data && !data->ChestId.empty();
+    bool leagueShown = false;
     if (has && imgLeague) {
         LeagueContainerAsset* leagues = DatabaseManager::Current().LeagueData();
-        imgLeague->SetSprite(leagues && leagues->Leagues.size() > 1 ? leagues->Leagues[1].Icon() : nullptr);
+        engine::Sprite* icon = leagues && leagues->Leagues.size() > 1 ? leagues->Leagues[1].Icon() : nullptr;
+        // Without the league's icon the image would draw as a blank square.
+        if (icon) imgLeague->SetSprite(icon);
+        leagueShown = icon != nullptr;
     }
-    SetActive(imgLeague.Get(), has);
+    SetActive(imgLeague.Get(), leagueShown);
     SetActive(txtOpen.Get(), has);
     SetActive(chestGraphic.Get(), has);
     SetActive(txtEmpty.Get(), !has);

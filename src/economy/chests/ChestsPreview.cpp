@@ -2,7 +2,10 @@
 
 #include "data/assets/CardAsset.h"
 #include "data/player/Player.h"
+#include "data/records/CaravanSlotData.h"
+#include "data/records/LootSlotData.h"
 #include "economy/chests/ChestIds.h"
+#include "economy/chests/ChestSlots.h"
 #include "economy/chests/Popup_ChestInfo.h"
 #include "economy/chests/Popup_OpenChest.h"
 #include "economy/chests/Popup_RewardCard.h"
@@ -26,6 +29,21 @@ void ChestsPreview::Describe(engine::Fields<ChestsPreview>& f) {
     f.Action("ShowDamaged", &ChestsPreview::ShowDamaged);
     f.Action("ShowUnknown", &ChestsPreview::ShowUnknown);
     f.Action("ShowReward", &ChestsPreview::ShowReward);
+    f.Add("lootSlots", &ChestsPreview::lootSlots);
+    f.Add("caravanSlots", &ChestsPreview::caravanSlots);
+    f.Action("FillSlots", &ChestsPreview::FillSlots);
+}
+
+void ChestsPreview::LootSlotEntry::Describe(engine::Fields<LootSlotEntry>& f) {
+    f.Name("ChestsPreview.LootSlotEntry");
+    f.Add("chestId", &LootSlotEntry::chestId);
+    f.Add("keyReq", &LootSlotEntry::keyReq);
+}
+
+void ChestsPreview::CaravanSlotEntry::Describe(engine::Fields<CaravanSlotEntry>& f) {
+    f.Name("ChestsPreview.CaravanSlotEntry");
+    f.Add("chestId", &CaravanSlotEntry::chestId);
+    f.Add("damaged", &CaravanSlotEntry::damaged);
 }
 
 void ChestsPreview::Reward::Describe(engine::Fields<Reward>& f) {
@@ -53,6 +71,39 @@ void ChestsPreview::Start() {
         profile->gold = gold;
         profile->diamond = diamond;
     }
+    // The slots take the ids a conquest or caravan screen would give them; with no records they stand empty.
+    RefreshSlots();
+}
+
+void ChestsPreview::RefreshSlots() {
+    Player* player = Player::Default();
+    std::vector<LootSlot*> loot = GetObject()->GetComponentsInChildren<LootSlot>(true);
+    for (size_t i = 0; i < loot.size(); ++i) loot[i]->SetSlotId("Slot.Loot." + std::to_string(i + 1));
+    std::vector<CaravanSlot*> caravans = GetObject()->GetComponentsInChildren<CaravanSlot>(true);
+    for (size_t i = 0; i < caravans.size(); ++i) {
+        std::string id = "Slot.Caravan." + std::to_string(i + 1);
+        caravans[i]->SetId(id);
+        auto record = player ? player->Data().Get<CaravanSlotData>(id) : nullptr;
+        caravans[i]->RefreshUI(record.get());
+    }
+}
+
+void ChestsPreview::FillSlots() {
+    Player* player = Player::Default();
+    if (!player) return;
+    for (size_t i = 0; i < lootSlots.size(); ++i) {
+        auto record = std::make_shared<LootSlotData>();
+        record->ChestId = lootSlots[i].chestId;
+        record->KeyReq = lootSlots[i].keyReq;
+        player->Data().Set("Slot.Loot." + std::to_string(i + 1), record);
+    }
+    for (size_t i = 0; i < caravanSlots.size(); ++i) {
+        auto record = std::make_shared<CaravanSlotData>();
+        record->ChestId = caravanSlots[i].chestId;
+        record->Damaged = caravanSlots[i].damaged;
+        player->Data().Set("Slot.Caravan." + std::to_string(i + 1), record);
+    }
+    RefreshSlots();
 }
 
 void ChestsPreview::OpenChest() {

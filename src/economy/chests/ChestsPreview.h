@@ -4,7 +4,8 @@
 // (they come from the back end), so this scene hands the opening the
 // rewards it lists, granted in memory only, and shows a chest's
 // information whole, damaged and unknown, a chest that waits for ever
-// without rewards, and a single reward on its own.
+// without rewards, a single reward on its own, and the chest slots, empty
+// until their records are handed in.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     void ShowDamaged();
     void ShowUnknown();
     void ShowReward();
+    /// Stores the slot records it lists (in memory only) and redraws the slots.
+    void FillSlots();
 
     std::string chestId = "Chest.Fortune.{0}";
     float price = 30;
@@ -39,10 +42,26 @@ public:
     std::vector<Reward> rewards;
     std::vector<RewardItemData> RewardList() const;
     int gold = 500, diamond = 40;
+    /// The slot records the slots are filled with, one per slot in scene order.
+    struct LootSlotEntry {
+        std::string chestId;
+        int keyReq = 0;
+        static void Describe(engine::Fields<LootSlotEntry>& f);
+        bool operator==(const LootSlotEntry&) const = default;
+    };
+    struct CaravanSlotEntry {
+        std::string chestId;
+        double damaged = 0;
+        static void Describe(engine::Fields<CaravanSlotEntry>& f);
+        bool operator==(const CaravanSlotEntry&) const = default;
+    };
+    std::vector<LootSlotEntry> lootSlots;
+    std::vector<CaravanSlotEntry> caravanSlots;
 
 protected:
     void Start() override;
 
 private:
     void Reveal();
+    void RefreshSlots();
 };

@@ -12,6 +12,7 @@
 #include "data/root/DataManagement.h"
 #include "data/rules/GameRules.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -68,8 +69,10 @@ void BattleController::OnAwake(const BundlePtr& bundle) {
 void BattleController::ApplyEnvironment() {
     env = _battleDataMan ? _battleDataMan->Enviroment() : nullptr;
     if (!env) {
+        // The environments ship as a table; a bundle of them is read only
+        // where one is installed.
         AssetBundleCache& cache = CampaignData::EnvironmentCache();
-        cache.Load();
+        if (!engine::Resources::List(cache.Folder() + "/").empty()) cache.Load();
         BattleEnvironment* fallback = cache.Find<BattleEnvironment>(kDefaultEnvironment).Get();
         if (!fallback) fallback = BattleEnvironment::Create(kDefaultEnvironment);
         env = Borrow(fallback);

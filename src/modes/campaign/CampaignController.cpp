@@ -7,6 +7,7 @@
 #include "data/models/CampaignModels.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
+#include "economy/bonus/TaxCollector.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
@@ -79,6 +80,7 @@ void CampaignController::OnPreferredLayerLoaded(::Layer* layer) {
 }
 
 void CampaignController::OnStart() {
+    if (PlayerLevel::TaxCollector* collector = PlayerLevel::TaxCollector::Instance()) collector->RefreshLevel();
     if (MainHud* hud = MainHud::Default()) {
         hud->NormalFlag = MainHudDisplayFlag::ShowCampaign;
         hud->PopupFlag = MainHudDisplayFlag::ShowAllBar;

@@ -150,8 +150,8 @@ public:
     /// The pan-and-zoom view the node belongs to, if any.
     Qirv::UI::SlideView* View() const;
 
-    /// Answers whether the walkthrough shows an arrow of its own (the
-    /// overlay's or the map's); the walkthrough sets it, unset means none.
+    /// Answers whether the tutorial shows an arrow of its own (the
+    /// overlay's or the map's); the game connects it, unset means none.
     static inline std::function<bool()> tutorialArrowShowing;
 
 protected:

@@ -44,6 +44,8 @@ public:
     ConquerLayer* Layer() const { return _conquerLayer.Get(); }
     ConquerManager* Manager() const { return _conquerManager; }
     engine::Object* ChapterObject() const { return _chapterObj.Get(); }
+    /// The map's art, made beside the chapter map.
+    engine::Object* MapObject() const { return _mapObj.Get(); }
     ChapterMap_Conquer* ChapterMap() const { return _chapterMap.Get(); }
     IStageNavigation* NavigationStage() const;
     IStagePreviewCard* StagePreviewCard() const;

@@ -8,6 +8,7 @@
 #include "modes/conquest/ConquerPreview.h"
 #include "modes/conquest/KingChallenge.h"
 #include "modes/conquest/Popup_ConquerReward.h"
+#include "modes/conquest/StageNodeScoreDigits.h"
 
 void RegisterConquerTypes() {
     using engine::Register;
@@ -16,6 +17,7 @@ void RegisterConquerTypes() {
     Register<ConquerController>();
     Register<ConquerLayer>();
     Register<Popup_ConquerReward>();
+    Register<StageNodeScoreDigits>();
     Register<ConquerPreview>();
     Register<KingChallengeStageAsset>();
     Register<KingChallenge_Container>();

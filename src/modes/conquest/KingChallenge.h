@@ -12,6 +12,7 @@
 #include "data/army/ArmyData_Battle.h"
 #include "data/assets/DesignerArmy.h"
 #include "data/assets/RewardItemData_Editor.h"
+#include "data/player/TimeCurrency.h"
 #include "engine/core/Asset.h"
 #include "scenes/hud/TimeCurrencyBar.h"
 
@@ -93,4 +94,6 @@ public:
 
     int _costSweepTicket = 80;
     int _sweepTickerperSale = 20;
+    /// Not read: the bar looks the player's record up every frame.
+    std::shared_ptr<TimeCurrency> timeCurrency;
 };

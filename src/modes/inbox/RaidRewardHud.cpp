@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "foundation/localization/Translator.h"
+#include "foundation/text/MonoExPersian.h"
 #include "scenes/hud/LevelHud.h"
 
 namespace {
@@ -43,13 +44,23 @@ void RaidRewardHud::UpdateUI(const ScoutData& data) {
     SetActive(btnNext, true);
 
     engine::Text* name = txtEnemyName.Get();
-    if (Qirv::Localization::Translator::Default().CurrentLanguage() == Qirv::Localization::Translator::kPersian) {
+    const bool persian =
+        Qirv::Localization::Translator::Default().CurrentLanguage() == Qirv::Localization::Translator::kPersian;
+    if (persian) {
         SetActive(txtEnemyNameIranFormat, true);
         SetActive(txtEnemyName, false);
         name = txtEnemyNameIranFormat.Get();
     }
     const ProfileData* defender = data.DefenderProfile.get();
-    if (name && defender) name->SetText(GameUtils::GetRealDisplayName(defender->DisplayName));
+    if (name && defender) {
+        std::string shown = GameUtils::GetRealDisplayName(defender->DisplayName);
+        // The right-to-left text lays its characters out from the right, so
+        // it takes the shaped name back to front: a Persian name then joins
+        // and reads properly, and a Latin one is not drawn mirrored.
+        if (persian && name->RightToLeft())
+            shown = Qirv::Localization::Translator::ReverseTranslation(MonoEx::Persian(shown));
+        name->SetText(shown);
+    }
 
     if (Qirv::UI::TextRichText* gp = txtChangedGp.Get())
         gp->SetTextValues({std::to_string(data.WinGp), std::to_string(data.LoseGp)});

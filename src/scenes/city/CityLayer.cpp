@@ -3,6 +3,7 @@
 #include "scenes/hud/HudScreens.h"
 
 #include "data/root/DataManagement.h"
+#include "economy/reddots/NcHandler_Check.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "scenes/Popup.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/city/CityController.h"
-#include "scenes/city/NcHandler_Check.h"
 
 void CityLayer::Describe(engine::Fields<CityLayer>& f) {
     f.Base<Layer>();

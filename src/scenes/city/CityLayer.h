@@ -8,11 +8,11 @@
 
 #include <memory>
 
+#include "economy/reddots/NcHandler_Check.h"
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "foundation/notification/NcReceiver.h"
 #include "scenes/Layer.h"
-#include "scenes/city/NcHandler_Check.h"
 #include "scenes/hud/Sidebar.h"
 
 class BattleDataManager;

@@ -4,7 +4,6 @@
 #include "scenes/city/CityCloudAnimation.h"
 #include "scenes/city/CityController.h"
 #include "scenes/city/CityLayer.h"
-#include "scenes/city/NcHandler_Check.h"
 #include "scenes/city/Popup_MainCity.h"
 
 void RegisterCityTypes() {
@@ -15,6 +14,4 @@ void RegisterCityTypes() {
     Register<CloudPointPair>();
     Register<CityCloudAnimation>();
     Register<CloudGroup>();
-    Register<NcHandler_Check>();
-    Register<NcHandler_CheckLevel>();
 }

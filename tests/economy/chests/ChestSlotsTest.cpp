@@ -82,6 +82,7 @@ TEST_F(ChestSlots, ACaravanSlotShowsItsLossAndRebuildsOnlyAfterAClick) {
     slot->imgDamage = engine::Ref<engine::Object>(Obj("Damage", root));
     slot->imgDamage->SetActive(false);
     slot->txtPercentLost = engine::Ref<engine::Text>(Label("Lost", root));
+    slot->imgLeague = engine::Ref<engine::Image>(Make<engine::Image>("League", root));
     engine::Object* chest = Obj("Chest", root);
     auto* graphic = chest->AddComponent<ChestAnimation>();
     engine::Object* rig = Obj("Rig", chest);
@@ -100,6 +101,7 @@ TEST_F(ChestSlots, ACaravanSlotShowsItsLossAndRebuildsOnlyAfterAClick) {
     EXPECT_TRUE(slot->imgDamage->ActiveSelf());
     EXPECT_EQ(slot->txtPercentLost->GetText(), "-35%");
     EXPECT_TRUE(slot->GraphicBuilt());
+    EXPECT_FALSE(slot->imgLeague->GetObject()->ActiveSelf()) << "no league icon to show, no blank square";
 
     data.Damaged = 0;
     slot->RefreshUI(&data);

@@ -124,9 +124,10 @@ TEST_F(Tiles, ASpecialDealRemovesItselfWhenBoughtOrRunOut) {
     expired->SetDestroyedListener([&] { ++gone; });
     expired->_refreshTime = Now() - 1;
     expired->SetData(Offer("Shop.Special", "Deal.Starter", 5, "Cash"));
+    // An expired deal builds nothing before it goes.
+    EXPECT_EQ(expired->RewardChestId(), "");
     Frames(3);
     EXPECT_EQ(gone, 1);
-    EXPECT_EQ(expired->RewardChestId(), "");
 }
 
 TEST_F(Tiles, APackIdIsLookedUpOnlyAsAShippedName) {

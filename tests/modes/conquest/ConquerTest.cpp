@@ -2,22 +2,30 @@
 // map laid out from it (scores, unlocks, the focus), the stage preview of
 // a node without a record, the reset's cost, and the king challenge's
 // catalogue.
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
 #include "data/campaign/StageNodeData.h"
 #include "data/player/Player.h"
 #include "data/player/TimeCurrency.h"
 #include "economy/cards/CardTypes.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "engine/render/Canvas.h"
 #include "foundation/json/JsonParser.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/text/TextRichText.h"
+#include "foundation/time/ServerTime.h"
+#include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
+#include "foundation/ui/Toast.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/conquest/ChapterMap_Conquer.h"
@@ -26,6 +34,8 @@
 #include "modes/conquest/ConquerManager.h"
 #include "modes/conquest/ConquerTypes.h"
 #include "modes/conquest/KingChallenge.h"
+#include "modes/conquest/StageNodeScoreDigits.h"
+#include "scenes/Popup_Confirm.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/TextDisplays.h"
@@ -45,25 +55,10 @@ V& FieldOf(C* c, const char* name) {
     throw std::runtime_error(std::string("no field ") + name);
 }
 
-struct Conquest : SceneFixture {
+struct Conquest : BattleScreenFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterCampaignTypes();
-        RegisterInfoTypes();
-        RegisterConquerTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
+        player = StartBattleScreens({RegisterCampaignTypes, RegisterInfoTypes, RegisterConquerTypes});
     }
 
     /// A record as the back end writes it, under the stage's id.
@@ -90,6 +85,31 @@ struct Conquest : SceneFixture {
     }
 
     static StageNode* Node(ChapterMap_Conquer* map, int n) { return map->StageNodes()[size_t(n - 1)].Get(); }
+
+    /// The conquest screen's controller on a canvas of its own, with the
+    /// parent of the map and the total score; it starts on the next frame.
+    ConquerController* Screen() {
+        engine::Object* canvas = world->CreateUnbuilt("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<Qirv::UI::GameCanvas>();
+        world->FinishBuilding(world->CreateUnbuilt("MapArea", canvas));
+        engine::Object* mapNode = world->CreateUnbuilt("MapNode");
+        world->FinishBuilding(mapNode);
+        auto* controller = canvas->AddComponent<ConquerController>();
+        FieldOf<engine::Ref<engine::Object>>(controller, "_mapNode") = mapNode;
+        world->FinishBuilding(canvas);
+        return controller;
+    }
+
+    /// The texts of the toasts shown so far, newest last.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> shown;
+        if (Qirv::Toast::Toast* stack = Qirv::Toast::Toast::Instance())
+            for (const auto& child : stack->Children())
+                if (engine::Object* o = child.Get())
+                    if (auto* text = o->GetComponentInChildren<engine::Text>()) shown.push_back(text->GetText());
+        return shown;
+    }
 
     Player* player = nullptr;
 };
@@ -141,6 +161,18 @@ TEST_F(Conquest, TheMapOpensTheFirstStageAndFocusesTheLastOpenOne) {
     manager.RefreshData();
     map = Map(manager);
     EXPECT_EQ(Node(map, 1)->StarCount(), 3);
+    // The won stronghold spells its score over its seal; the others show none.
+    Frames(1);
+    auto digits = [&](int n) { return Node(map, n)->GetComponentInChildren<StageNodeScoreDigits>(); };
+    ASSERT_NE(digits(1), nullptr);
+    EXPECT_EQ(digits(1)->Shown(), "3");
+    EXPECT_TRUE(digits(1)->GetObject()->Find("Plate")->ActiveSelf());
+    EXPECT_EQ(digits(2)->Shown(), "");
+    EXPECT_FALSE(digits(2)->GetObject()->Find("Plate")->ActiveSelf());
+    digits(2)->Show(12);
+    EXPECT_EQ(digits(2)->Shown(), "12");
+    digits(2)->Show(123456);
+    EXPECT_EQ(digits(2)->Shown(), "9999");
     EXPECT_TRUE(Node(map, 2)->Unlocked());
     EXPECT_FALSE(Node(map, 3)->Unlocked());
     EXPECT_EQ(map->CurrentFocusedStage(), Node(map, 2));
@@ -167,6 +199,48 @@ TEST_F(Conquest, AMapWithoutRecordsStaysLockedAndANodeWithoutOneHasNoPreview) {
     ASSERT_EQ(preview._rewardItems.size(), 1u);
     EXPECT_EQ(preview._rewardItems[0].Qty, 300);
     EXPECT_EQ(preview._score, 0);
+}
+
+TEST_F(Conquest, TheScreenBuildsTheRecordsBattlefieldAndFightsOnlyAnOpenStageWithoutAScore) {
+    Record(1, R"({"Score":3,"TroopSize":8,"EnvironmentId":""})");
+    Record(2, R"({"EnemyArmy":{"Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0}},)"
+              R"("Score":0,"TroopSize":8,"EnvironmentId":"Environment.Desert.Default"})");
+    Record(4, R"({"Score":0,"TroopSize":8,"EnvironmentId":"Environment.Winter.Default"})");
+    ConquerController* screen = Screen();
+    Frames(2);
+    ASSERT_NE(screen->ChapterMap(), nullptr);
+    ASSERT_NE(screen->MapObject(), nullptr);
+    EXPECT_NE(screen->MapObject()->Name().find("Desert"), std::string::npos)
+        << "the first battlefield named in stage order: " << screen->MapObject()->Name();
+    EXPECT_EQ(screen->Manager()->TotalScore(), 3);
+    ChapterMap_Conquer* map = screen->ChapterMap();
+    BattleDataManager* handOver = BattleDataManager::Instance();
+    ASSERT_NE(handOver, nullptr);
+    handOver->SetBattleType(BattleType::Campaign);
+
+    // A stronghold already won is only said to be free, even though it is open.
+    ASSERT_TRUE(Node(map, 1)->Unlocked());
+    screen->OnStageSelected(Node(map, 1));
+    // A locked one says so in red, after the enemy's techs were emptied.
+    handOver->SetTechData({TechData{}}, Team::Enemy);
+    screen->OnStageSelected(Node(map, 4));
+    EXPECT_TRUE(handOver->GetTechData(Team::Enemy).empty());
+    // One the conquest holds no record of is no stage at all.
+    screen->OnStageSelected(Node(map, 3));
+    Frames(1);
+    const std::vector<std::string> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0], Qirv::Localization::Translator::Default().GetTranslation("common.liberated"));
+    EXPECT_EQ(toasts[1], Qirv::Localization::Translator::Default().GetTranslation("popup.stage.req_complete"));
+    EXPECT_EQ(handOver->GetBattleType(), BattleType::Campaign) << "no battle is handed over";
+
+    // The open one without a score is handed to the stage-info screen.
+    screen->OnStageSelected(Node(map, 2));
+    EXPECT_EQ(handOver->GetBattleType(), BattleType::Conquer);
+    EXPECT_EQ(handOver->StageId(), "Conquer.1.Stage.2");
+    EXPECT_EQ(handOver->DefenderId(), "Conquer.1.Stage.2");
+    EXPECT_EQ(handOver->CampaignId(), "");
+    EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
 TEST_F(Conquest, TheResetCostsAnAnchorOrDiamondsWhenNoneIsLeft) {
@@ -232,6 +306,84 @@ TEST_F(Conquest, TheChallengeCatalogueListsTheLevelsThatExistInOrder) {
         EXPECT_EQ(slot->Lvl, 1);
         EXPECT_EQ(slot->Qty, 0);
     }
+}
+
+TEST_F(Conquest, TheShippedChallengeCatalogueIsReadOnceByStageId) {
+    EXPECT_FALSE(
+        engine::Resources::FindFile(engine::TypeOf<KingChallenge_Container>(), "KingChallenge_Container").empty());
+    auto container = std::make_unique<KingChallenge_Container>();
+    for (const char* id : {"Challenge.Gold.1", "Challenge.Gold.2"}) {
+        auto stage = std::make_unique<KingChallengeStageAsset>();
+        stage->StageID = id;
+        auto* added = static_cast<KingChallengeStageAsset*>(
+            engine::Resources::Add(std::move(stage), std::string("KingChallenge/Stage.") + id));
+        container->kingChallengeStageAssets.emplace_back(added);
+    }
+    engine::Resources::Add(std::move(container), "KingChallenge_Container");
+    KingChallengeManager::Reset();
+    KingChallengeManager& manager = KingChallengeManager::Instance();
+    EXPECT_EQ(&KingChallengeManager::Instance(), &manager);
+    ASSERT_EQ(manager.StageDict.size(), 2u);
+    EXPECT_EQ(manager.GetStageList("Gold", 2).size(), 2u);
+    auto byName = engine::Resources::Load<KingChallenge_Container>("KingChallenge_Container")->GetDataObject();
+    ASSERT_EQ(byName.count("Stage.Challenge.Gold.2"), 1u);
+    EXPECT_EQ(byName["Stage.Challenge.Gold.2"]->StageID, "Challenge.Gold.2");
+    KingChallengeManager::Reset();
+}
+
+TEST_F(Conquest, TheChallengeCountersShowTheirRecordsAndTheTokenOfferBuysNothing) {
+    struct Case {
+        const char* record;
+        std::function<TimeCurrencyBar*(engine::Object*)> make;
+    } cases[] = {
+        {"TimeCurrency.ChallengeToken", [](engine::Object* o) { return o->AddComponent<ChallengeTokenBar>(); }},
+        {"TimeCurrency.SweepTicket", [](engine::Object* o) { return o->AddComponent<SweepTicketBar>(); }},
+    };
+    for (const Case& c : cases) {
+        engine::Object* root = world->CreateUnbuilt("Bar");
+        root->GetTransform()->SetIsRect(true);
+        TimeCurrencyBar* bar = c.make(root);
+        engine::Object* value = world->CreateUnbuilt("Value", root);
+        value->GetTransform()->SetIsRect(true);
+        auto* text = value->AddComponent<engine::Text>();
+        text->SetText("-");
+        auto* filler = value->AddComponent<Qirv::UI::TextRichText>();
+        filler->SetTemplate("{0}/{1}");
+        FieldOf<std::vector<std::string>>(filler, "texts") = {"", ""};
+        engine::Object* time = world->CreateUnbuilt("Time", root);
+        time->GetTransform()->SetIsRect(true);
+        auto* countdown = time->AddComponent<engine::Text>();
+        countdown->SetText("soon");
+        bar->txtValue = engine::Ref<engine::Text>(text);
+        bar->txtTime = engine::Ref<engine::Text>(countdown);
+        world->FinishBuilding(root);
+        Frames(1);
+        EXPECT_EQ(text->GetText(), "-") << c.record << ": without a record the scene's text stays";
+        EXPECT_EQ(countdown->GetText(), "soon") << c.record;
+
+        auto record = std::make_shared<TimeCurrency>();
+        record->SetMax(5);
+        record->SetRefreshInterval(3600000);
+        record->UpdateValue(2, Qirv::PlayFab::ServerTime::Now() + 3600000);
+        player->Data().Set<TimeCurrency>(c.record, record);
+        Frames(1);
+        EXPECT_EQ(text->GetText(), "2/5") << c.record;
+        EXPECT_TRUE(countdown->GetObject()->ActiveSelf()) << c.record;
+        EXPECT_NE(countdown->GetText(), "soon") << c.record << ": the time to the next one";
+    }
+
+    auto* tokens = world->CreateObject("Tokens")->AddComponent<ChallengeTokenBar>();
+    const int diamonds = player->Profile()->Diamond();
+    tokens->BuySweep();
+    Frames(1);
+    auto* offer = dynamic_cast<Popup_Confirm*>(Popup::Top());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Content()->PhraseName(), "title.warning.diamond_for_challenge_token");
+    EXPECT_NE(offer->Content()->GetComponent<engine::Text>()->GetText().find('5'), std::string::npos);
+    offer->Close();
+    Frames(1);
+    EXPECT_EQ(player->Profile()->Diamond(), diamonds);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // star-chest trial.
 #include "../../scenes/SceneFixture.h"
 
+#include <algorithm>
+
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
@@ -20,6 +22,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/ui/Slider.h"
+#include "foundation/text/CodePoints.h"
+#include "foundation/text/MonoExPersian.h"
 #include "foundation/utility/Formatter.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
@@ -84,6 +88,13 @@ struct InboxScreens : SceneFixture {
         return out;
     }
     static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "?"; }
+    /// The text's characters in the order they stand on screen, from the
+    /// left: a right-to-left text lays its first character out rightmost.
+    static std::string DrawnLeftToRight(engine::Text* text) {
+        std::u32string chars = Qirv::TextHelpers::ToCodePoints(text->GetText());
+        if (text->RightToLeft()) std::reverse(chars.begin(), chars.end());
+        return Qirv::TextHelpers::ToUtf8(chars);
+    }
 };
 
 std::shared_ptr<BattleLogModel> Log(bool win, const std::string& name, float casualties) {
@@ -226,7 +237,8 @@ TEST_F(InboxScreens, TheOpponentsNameGoesRightToLeftInPersian) {
         preview->ShowRaidHeader();
         const bool persian = std::string(language) == "Iran";
         engine::Text* shown = persian ? header->txtEnemyNameIranFormat.Get() : header->txtEnemyName.Get();
-        EXPECT_EQ(shown->GetText(), "Orlaith");
+        // Read as drawn, left to right: a Latin name is never mirrored.
+        EXPECT_EQ(DrawnLeftToRight(shown), "Orlaith");
         EXPECT_TRUE(shown->GetObject()->ActiveSelf());
         EXPECT_EQ(header->txtEnemyName->GetObject()->ActiveSelf(), !persian);
         EXPECT_TRUE(header->trophyNode->ActiveSelf());
@@ -234,6 +246,11 @@ TEST_F(InboxScreens, TheOpponentsNameGoesRightToLeftInPersian) {
         EXPECT_EQ(header->txtEnemyTrophy->GetText(), "1240 <sprite name=trophy>");
         EXPECT_NE(header->txtChangedGp->GetComponent<engine::Text>()->GetText().find("+24"), std::string::npos);
     }
+    // A Persian name is drawn joined, in the order a left-to-right renderer shows it.
+    const std::string dariush = "داریوش";
+    preview->opponentName = dariush + " _4F2A91";
+    preview->ShowRaidHeader();
+    EXPECT_EQ(DrawnLeftToRight(preview->raidHeader->txtEnemyNameIranFormat.Get()), MonoEx::Persian(dariush));
 }
 
 TEST_F(InboxScreens, TheLevelFrameWearsOnlyAnActiveSkinItKnows) {

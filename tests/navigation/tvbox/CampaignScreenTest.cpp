@@ -11,6 +11,7 @@
 #include "data/player/Player.h"
 #include "data/records/CampaignProgressData.h"
 #include "data/root/DataManagement.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "engine/content/SceneLoader.h"
@@ -53,6 +54,7 @@ struct CampaignScreen : SceneFixture {
         RegisterCampaignTypes();
         RegisterBattleModeTypes();
         RegisterTvBoxTypes();
+        RegisterBonusTypes();  // the map's tax collector
         CampaignData::CampaignCache().Reset();
         CampaignData::EnvironmentCache().Reset();
         world->SetSceneBuilder(engine::SceneLoader::Builder());

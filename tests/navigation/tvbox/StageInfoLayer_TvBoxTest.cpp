@@ -5,7 +5,7 @@
 // off, a swap through the card wheel taking the old units out first, the
 // placeholder advisor left behind, and which cards the bar makes on
 // either side.
-#include "../../scenes/SceneFixture.h"
+#include "../../modes/BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -21,6 +21,7 @@
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardBattle.h"
 #include "economy/cards/CardTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -62,28 +63,13 @@ int QuantityOf(const ArmyData_Battle& army, const std::string& id) {
     return -1;
 }
 
-struct TvBoxStageInfo : SceneFixture {
+struct TvBoxStageInfo : BattleScreenFixture {
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterStageInfoTypes();
-        RegisterBattleModeTypes();
-        RegisterTvBoxTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
+        player = StartBattleScreens({RegisterBattleModeTypes, RegisterTvBoxTypes});
         record = DataManagement::Instance()->GetBattleDataManager();
         // A campaign stage against bowmen, swordsmen, a general and an advisor.
         record->SetBattleType(BattleType::Campaign);
@@ -94,15 +80,6 @@ struct TvBoxStageInfo : SceneFixture {
                                             Entry("Advisor.None.Vesperin", 1, 1)),
                             Team::Enemy);
         record->StageData = std::make_shared<StageData_Editor>();
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CampaignData::EnvironmentCache().Reset();
     }
 
     StageInfoLayer_TvBox* Enter() {
@@ -229,8 +206,13 @@ TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
     EXPECT_TRUE(lit(bow));
     EXPECT_FALSE(lit(longbow));
     dock->OnReturn();
+    auto* count = layer->_txtPlayerUnit->GetComponent<engine::Animator>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetCurrentStateInfo(0).name, "Idle");
     longbow->Select();
     Frames();
+    // The size stays 12, and the number still swells at the change.
+    EXPECT_EQ(count->GetCurrentStateInfo(0).name, "PopOut");
 
     const ArmyData_Battle& army = layer->PlayerArmyData();
     EXPECT_EQ(QuantityOf(army, "Troop.Skr.Bowman"), -1);

@@ -9,18 +9,23 @@
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
+#include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/reddots/NcHandler_Check.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/Popup_Research.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
+#include "modes/army/ArmyTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "navigation/tvbox/Popup_ManageCard_TvBox.h"
 #include "navigation/tvbox/TvBoxTypes.h"
@@ -29,7 +34,6 @@
 #include "scenes/city/CityController.h"
 #include "scenes/city/CityLayer.h"
 #include "scenes/city/CityTypes.h"
-#include "scenes/city/NcHandler_Check.h"
 #include "scenes/city/Popup_MainCity.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
@@ -104,6 +108,11 @@ struct City : SceneFixture {
         // chest show the chest screens' graphics.
         RegisterShopTypes();
         RegisterChestTypes();
+        RegisterRedDotTypes();  // the buildings' red dots
+        RegisterTrainingTypes();
+        RegisterBonusTypes();  // the tax collector
+        // The HUD's army button opens the army set-up and the deck choice.
+        RegisterArmyTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);

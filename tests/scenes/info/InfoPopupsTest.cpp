@@ -3,10 +3,16 @@
 // kinds; the name's length rule; and which news pictures are fetched.
 #include "../SceneFixture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
 #include "data/player/Player.h"
+#include "data/player/ProfileData.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "foundation/localization/LocalBehaviour.h"
@@ -38,6 +44,8 @@ struct InfoPopups : SceneFixture {
             w.FinishBuilding(canvas);
         };
         Load("City");
+        // The bundle of the test before is gone with its resources.
+        CardAsset::Cache().Reset();
         CardAsset::Cache().Load();
     }
     void TearDown() override {
@@ -88,6 +96,33 @@ TEST_F(InfoPopups, LevelUpRevealsItsRewardsInTurnAndOnlyThenMayClose) {
     EXPECT_TRUE(close->Interactable());
     popup->Close();
     EXPECT_EQ(called, 1) << "the callback runs as it closes";
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+TEST_F(InfoPopups, LevelUpWithoutTheArmyLineShowsThePlayersNextLevelAndGoesStraightToTheRewards) {
+    Player* player = Player::Create("DefaultPlayer");
+    auto profile = std::make_shared<ProfileData>();
+    profile->SetLevel(4);
+    player->Data().Set("Profile.Default", profile);
+    player->SetProfile(profile);
+    Popup_Levelup* popup = Popup_Levelup::Show(nullptr, {Reward("Card.Swordsman", 1)}, -1);
+    ASSERT_NE(popup, nullptr);
+    const engine::TypeInfo* type = popup->Type();
+    for (const engine::TypeInfo* t = type; t; t = t->base)
+        for (auto& f : t->fields)
+            if (f.name == "_showStats")
+                *static_cast<bool*>(f.at(type->ToDeclaring(type->fromHandle(popup), t))) = false;
+    Frames(1);
+    EXPECT_EQ(popup->Level(), 5);
+    EXPECT_EQ(popup->GetObject()->Find("Frame/Body/Badge/Level")->GetComponent<engine::Text>()->GetText(), "5");
+    // 0.75 s to the badge, then 1.2 s to the rewards, and the army line never shows.
+    Seconds(1.85);
+    EXPECT_TRUE(popup->RewardCards().empty());
+    Seconds(0.2);
+    EXPECT_EQ(popup->RewardCards().size(), 1u);
+    EXPECT_FALSE(popup->GetObject()->Find("Frame/Body/Army")->ActiveSelf());
+    popup->Close();
+    Frames(1);
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
@@ -172,4 +207,18 @@ TEST_F(InfoPopups, NewsShowTextAndNothingForAPictureThatCannotBeHad) {
     EXPECT_FALSE(news->Items()[2]->GetObject()->Find("Image")->ActiveSelf());
     // A download that is no picture shows nothing either.
     EXPECT_FALSE(news->Items()[1]->ShowDownloaded("<html>not found</html>"));
+    EXPECT_EQ(news->Items()[1]->GetObject()->Find("Image")->GetComponent<engine::Image>()->GetSprite(), nullptr);
+    // A picture fills the entry's image whole, pinned at its lower left.
+    std::ifstream file(engine::Resources::PathOf("art/ui/anchor.png"), std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(png.empty());
+    ASSERT_TRUE(news->Items()[1]->ShowDownloaded(png));
+    engine::Sprite* shown = news->Items()[1]->GetObject()->Find("Image")->GetComponent<engine::Image>()->GetSprite();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->pivot, glm::vec2(0, 0));
+    EXPECT_EQ(shown->rect.x, 0);
+    EXPECT_GT(shown->rect.width, 0);
+    news->Close();
+    Frames(2);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the red-dot conditions and the indicators that show them.
+void RegisterRedDotTypes();

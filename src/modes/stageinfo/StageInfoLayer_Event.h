@@ -1,0 +1,73 @@
+#pragma once
+// StageInfoLayer_Event and StageInfoLayer_Training: pre-battle screens for
+// an event or a training battle. Whoever opens them gives the player's army
+// and the army-size limit; the enemy comes from the battle hand-over. Fight
+// needs the player's troops to fill the limit exactly. The event screen
+// also sets the battlefield of the hand-over when it wakes.
+
+#include <memory>
+#include <vector>
+
+#include "data/army/ArmyData_Server.h"
+#include "engine/core/Routine.h"
+#include "modes/stageinfo/StageInfoLayer.h"
+
+#include "data/assets/StageData_Editor.h"
+#include "scenes/widgets/TextDisplays.h"
+
+/// What the limited pre-battle screens share: the label, the Fight rule,
+/// the size guard and the hand-over of both armies.
+class StageInfoLayer_Limited : public StageInfoLayer {
+public:
+    static void Describe(engine::Fields<StageInfoLayer_Limited>& f);
+
+    void NotifyUnitChanged() override;
+
+    engine::Ref<TextUIText> _txtPlayerUnit;
+    engine::Ref<engine::Button> _btnFight;
+
+protected:
+    /// False, with the warning toast, while the army is short of the limit.
+    bool PassSizeGuard() const;
+    /// Hands both armies to the battle and loads it; with `withTech` false
+    /// the record keeps the technology lists it had.
+    void HandOver(int limitRound, bool withTech);
+    /// Puts the entries on the enemy's preview one after another, 0.2 s apart.
+    engine::Routine Delay_AddEnemy(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas);
+    /// Fills the enemy card row and army from the hand-over; the offensive
+    /// screen sorts by sort value first and skips an empty advisor.
+    void LoadEnemyFromRecord(bool bySortValue);
+};
+
+class StageInfoLayer_Training : public StageInfoLayer_Limited {
+public:
+    static void Describe(engine::Fields<StageInfoLayer_Training>& f);
+
+    int OnGetPlayerArmyMaxSize(int lvl) override;
+    void SetMaxPlayerCharSize(int maxCharSize) { _preferredMaxPlayerArmySize = maxCharSize; }
+    void SetPlayerArmy(std::shared_ptr<ArmyData_Server> playerArmy) { _playerArmy = std::move(playerArmy); }
+    void LoadEnemyArmy();
+    void OnStartClick();
+    void OnCloseClick();
+    void Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd);
+
+    int MaxPlayerCharSize() const { return _preferredMaxPlayerArmySize; }
+
+protected:
+    void OnStart() override;
+    engine::Routine Delay_Campaign_AddEnemy_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas);
+    engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
+
+    std::shared_ptr<ArmyData_Server> _playerArmy;
+    int _preferredMaxPlayerArmySize = 0;
+};
+
+class StageInfoLayer_Event : public StageInfoLayer_Training {
+public:
+    static void Describe(engine::Fields<StageInfoLayer_Event>& f);
+
+    engine::Ref<BattleEnvironment> _battleEnviroment;
+
+protected:
+    void OnAwake() override;
+};

@@ -1,0 +1,340 @@
+// The army set-up pop-up, the deck selector and the troop-amount panel on
+// a new game's data: what a close hands back (nothing for an unchanged
+// army, whose troop amounts stay as stored), equipping a card, the empty
+// slot, the selector's layouts and the order of its listeners.
+
+#include <gtest/gtest.h>
+
+#include "../../scenes/SceneFixture.h"
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/player/Player.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/deck/DeckTypes.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/render/CanvasGroup.h"
+#include "foundation/localization/LocalText.h"
+#include "modes/army/ArmyTypes.h"
+#include "modes/army/DeckSelectionUI.h"
+#include "modes/army/Popup_SetupArmy.h"
+#include "modes/army/PrepareArmyUI.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
+    auto slot = std::make_shared<CharData_Server>();
+    slot->SetCharId(id);
+    slot->SetLevel(1);
+    slot->SetQuantity(quantity);
+    return slot;
+}
+
+struct ArmySetupScreen : SceneFixture {
+    Player* player = nullptr;
+    std::vector<std::pair<std::string, std::shared_ptr<ArmyData_Server>>> results;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterDeckTypes();
+        RegisterArmyTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        player = Player::Create("DefaultPlayer");
+        player->ResetData();
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+    }
+
+    Popup_SetupArmy* Open(const std::string& key = "Army.Attack.1") {
+        engine::Object* made = engine::Instantiate("Army/Popup_SetupArmy");
+        auto* popup = made ? made->GetComponent<Popup_SetupArmy>() : nullptr;
+        EXPECT_NE(popup, nullptr);
+        if (!popup) return nullptr;
+        popup->SetSetupResult([this](const std::string& k, std::shared_ptr<ArmyData_Server> army) {
+            results.emplace_back(k, std::move(army));
+        });
+        popup->Show(key, false);
+        Frames(2);
+        return popup;
+    }
+
+    static CardDisplay_Simple* GridCard(Popup_SetupArmy* popup, const std::string& cardId) {
+        for (auto* card : popup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay_Simple>())
+            if (card->CardId() == cardId && !card->GetObject()->IsDestroying()) return card;
+        return nullptr;
+    }
+
+    /// Picks a grid card and presses its menu's use button.
+    void Use(Popup_SetupArmy* popup, const std::string& cardId) {
+        CardDisplay_Simple* card = GridCard(popup, cardId);
+        ASSERT_NE(card, nullptr) << cardId;
+        popup->SelectCard(card);
+        Frames(1);
+        CardDisplay_MenuEquip* menu = CardDisplay_MenuEquip::CurrentMenu();
+        ASSERT_NE(menu, nullptr);
+        menu->btnUse->Click();
+        Frames(1);
+    }
+};
+
+TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    // The stored deck has eight swordsmen; a card alone would bring fewer.
+    auto built = popup->GetArmyDataFromDeck();
+    ASSERT_TRUE(built->Inf);
+    EXPECT_EQ(built->Inf->Quantity(), 8);
+    EXPECT_EQ(built->Cav->Quantity(), 4);
+
+    // Choosing the card already equipped only closes the menu.
+    popup->OnTroopSlotClick(popup->Slot(1));
+    Frames(1);
+    EXPECT_EQ(popup->EquipedCard(), GridCard(popup, "Card.Bowman"));
+    Use(popup, "Card.Bowman");
+    EXPECT_EQ(CardDisplay_MenuEquip::CurrentMenu(), nullptr);
+
+    popup->Close();
+    Frames(2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Inf->Quantity(), 8);
+}
+
+TEST_F(ArmySetupScreen, EquippingAnotherCardReportsTheChangedArmyOnce) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnTroopSlotClick(popup->Slot(1));
+    Frames(1);
+    EXPECT_TRUE(popup->Slot(1)->Selected());
+    EXPECT_FALSE(popup->Slot(0)->Selected());
+    ASSERT_NE(GridCard(popup, "Card.Longbowman"), nullptr);
+    EXPECT_EQ(GridCard(popup, "Card.Swordsman"), nullptr);  // only the slot's class is listed
+
+    Use(popup, "Card.Longbowman");
+    EXPECT_EQ(popup->EquipedCard(), GridCard(popup, "Card.Longbowman"));
+    EXPECT_FALSE(GridCard(popup, "Card.Bowman")->Equiped());
+    ASSERT_TRUE(popup->Slot(1)->Data);
+    EXPECT_EQ(popup->Slot(1)->Data->id, "Card.Longbowman");
+    const int troopCount = popup->Slot(1)->Data->troopCount;
+
+    popup->OnConfirmSetupClick();
+    Frames(2);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].first, "Army.Attack.1");
+    const ArmyData_Server& army = *results[0].second;
+    ASSERT_TRUE(army.Skr);
+    EXPECT_EQ(army.Skr->CharId(), "Troop.Skr.Longbowman");
+    EXPECT_EQ(army.Skr->Level(), 1);
+    EXPECT_EQ(army.Skr->Quantity(), troopCount);
+    // The slots left alone keep what was stored.
+    EXPECT_EQ(army.Inf->Quantity(), 8);
+    EXPECT_EQ(army.Adv->CharId(), "Advisor.None.Vesperin");
+}
+
+TEST_F(ArmySetupScreen, TheCloseControlAfterAChangeReportsItToo) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnTroopSlotClick(popup->Slot(1));
+    Frames(1);
+    Use(popup, "Card.Longbowman");
+    popup->CloseButton()->Click();
+    Frames(2);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].second->Skr->CharId(), "Troop.Skr.Longbowman");
+}
+
+TEST_F(ArmySetupScreen, AnEmptySlotReadsNoneAndGivesNoEntry) {
+    auto army = std::make_shared<ArmyData_Server>();
+    army->Inf = Slot("Troop.Inf.Swordsman", 8);
+    army->Cav = Slot("", 0);
+    player->SetArmySetup("Army.Attack.2", army);
+    Popup_SetupArmy* popup = Open("Army.Attack.2");
+    ASSERT_NE(popup, nullptr);
+
+    PopupSetupArmy_TroopSlot* inf = popup->Slot(0);
+    ASSERT_TRUE(inf->Data);
+    EXPECT_TRUE(inf->imgTroop->GetObject()->ActiveSelf());
+    EXPECT_EQ(inf->imgTroop->GetSprite(), inf->Data->cardIcon.Get());
+    EXPECT_EQ(inf->txtLevel->PhraseName(), "common.level_with_param");
+    for (int i : {1, 2}) {
+        PopupSetupArmy_TroopSlot* slot = popup->Slot(i);
+        EXPECT_FALSE(slot->Data) << i;
+        EXPECT_FALSE(slot->imgTroop->GetObject()->ActiveSelf()) << i;
+        EXPECT_EQ(slot->txtLevel->PhraseName(), "common.none") << i;
+    }
+    auto built = popup->GetArmyDataFromDeck();
+    EXPECT_FALSE(built->Skr);
+    EXPECT_TRUE(!built->Cav || built->Cav->CharId().empty());
+    EXPECT_EQ(built->Inf->Quantity(), 8);
+    // A stored empty entry and no entry count alike: nothing changed.
+    popup->Close();
+    Frames(2);
+    EXPECT_TRUE(results.empty());
+}
+
+// ---- the deck selector
+
+struct DeckChoice : ArmySetupScreen {
+    DeckSelectionUI* OpenSelector(int decks, bool autoDestroy) {
+        engine::Object* made = engine::Instantiate("Army/DeckSelectionUI");
+        auto* ui = made ? made->GetComponent<DeckSelectionUI>() : nullptr;
+        EXPECT_NE(ui, nullptr);
+        if (!ui) return nullptr;
+        ui->SetAutoDestroy(autoDestroy);
+        std::vector<DeckModel> models;
+        for (int i = 1; i <= decks; ++i) {
+            DeckModel m;
+            m._deckNumber = i;
+            m._armyKey = "Army.Attack." + std::to_string(i);
+            m._armyData = player->GetArmySetup("Army.Attack.1");
+            models.push_back(m);
+        }
+        ui->SetArmyDatas(models);
+        return ui;
+    }
+};
+
+TEST_F(DeckChoice, TheRowsTakeTheLayoutOfTheirCount) {
+    struct Case {
+        int decks;
+        std::vector<const char*> anchors;
+    };
+    for (const Case& c : {Case{1, {"Pairs/One1"}}, Case{2, {"Pairs/Two1", "Pairs/Two2"}},
+                          Case{3, {"Pairs/Three1", "Pairs/Three2", "Pairs/Three3"}}}) {
+        DeckSelectionUI* ui = OpenSelector(c.decks, true);
+        ASSERT_NE(ui, nullptr);
+        Frames(1);
+        for (int i = 0; i < 3; ++i) {
+            DeckSumaryUI* row = ui->Deck(i);
+            const bool shown = i < c.decks;
+            EXPECT_EQ(row->GetObject()->ActiveSelf(), shown) << c.decks << " decks, row " << i;
+            if (!shown) continue;
+            engine::Object* atObject = ui->GetObject()->Find(c.anchors[i]);
+            ASSERT_NE(atObject, nullptr);
+            engine::Transform* at = atObject->GetTransform();
+            ASSERT_NE(at, nullptr);
+            EXPECT_NEAR(row->GetTransform()->Position().y, at->Position().y, 0.01f) << c.decks << " decks, row " << i;
+            EXPECT_EQ(row->Model()._deckNumber, i + 1);
+            EXPECT_EQ(row->_txtDeckNumber->GetText(), std::to_string(i + 1));
+        }
+        engine::Object::Destroy(ui->GetObject());
+        Frames(1);
+    }
+}
+
+TEST_F(DeckChoice, WithoutDecksEachRowStandsForItsOwnEmptyDeck) {
+    DeckSelectionUI* ui = OpenSelector(0, true);
+    ASSERT_NE(ui, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        DeckSumaryUI* row = ui->Deck(i);
+        EXPECT_TRUE(row->GetObject()->ActiveSelf()) << i;
+        EXPECT_EQ(row->Model()._armyKey, "Army.Attack." + std::to_string(i + 1));
+        EXPECT_EQ(row->_card_Inf->imgCard->GetSprite(), row->_card_Inf->sprCardHidden.Get()) << i;
+    }
+}
+
+TEST_F(DeckChoice, TheCallersListenerRunsBeforeTheSelectorGoes) {
+    DeckSelectionUI* ui = OpenSelector(2, true);
+    ASSERT_NE(ui, nullptr);
+    std::vector<std::string> picked;
+    bool wasGoing = true;
+    engine::Object* object = ui->GetObject();
+    ui->SetDeckSelectedListener([&](const DeckModel& m) {
+        picked.push_back(m._armyKey);
+        wasGoing = object->IsDestroying();
+    });
+    ui->Deck(1)->OnClick();
+    EXPECT_EQ(picked, std::vector<std::string>{"Army.Attack.2"});
+    EXPECT_FALSE(wasGoing);
+    EXPECT_TRUE(object->IsDestroying());
+    Frames(1);
+
+    // Kept for later, the selector hides instead; its close control hides it and fades the rows.
+    DeckSelectionUI* kept = OpenSelector(2, false);
+    ASSERT_NE(kept, nullptr);
+    kept->SetDeckSelectedListener([](const DeckModel&) {});
+    kept->Deck(0)->OnClick();
+    EXPECT_FALSE(kept->GetObject()->ActiveSelf());
+    EXPECT_FALSE(kept->GetObject()->IsDestroying());
+    kept->GetObject()->SetActive(true);
+    kept->OnClosedButtonClick();
+    EXPECT_FALSE(kept->GetObject()->ActiveSelf());
+    EXPECT_EQ(kept->Deck(0)->GetComponent<engine::CanvasGroup>()->Alpha(), 0.f);
+}
+
+TEST_F(DeckChoice, ARowOfAnUnknownCharacterKeepsItsFaceAndSaysSo) {
+    DeckSelectionUI* ui = OpenSelector(1, true);
+    ASSERT_NE(ui, nullptr);
+    DeckSumaryUI* row = ui->Deck(0);
+    const std::string before = row->_card_Inf->CardId();
+    EXPECT_EQ(before, "Card.Swordsman");
+    auto army = std::make_shared<ArmyData_Server>();
+    army->Inf = Slot("Troop.Inf.Nobody", 4);
+    DeckModel m;
+    m._armyData = army;
+    row->SetDeckArmy(m);
+    EXPECT_TRUE(Logged("Null asset: Troop.Inf.Nobody"));
+    EXPECT_EQ(row->_card_Inf->CardId(), before);
+    // An absent entry shows the hidden face without a name.
+    EXPECT_EQ(row->_card_Skr->imgCard->GetSprite(), row->_card_Skr->sprCardHidden.Get());
+    EXPECT_EQ(row->_card_Skr->txtName->GetText(), "");
+    // A hidden face stays whole when an unknown character comes in: no level bar appears on it.
+    ASSERT_TRUE(row->_card_Skr->imgLevelBar);
+    EXPECT_FALSE(row->_card_Skr->imgLevelBar->GetObject()->ActiveSelf());
+    army->Skr = Slot("Troop.Skr.Nobody", 4);
+    row->SetDeckArmy(m);
+    EXPECT_EQ(row->_card_Skr->imgCard->GetSprite(), row->_card_Skr->sprCardHidden.Get());
+    EXPECT_FALSE(row->_card_Skr->imgLevelBar->GetObject()->ActiveSelf());
+}
+
+// ---- the troop-amount panel
+
+TEST_F(ArmySetupScreen, TheTroopAmountPanelStepsByFourAndNeverBelowZero) {
+    engine::Object* o = world->CreateUnbuilt("Panel");
+    auto* panel = o->AddComponent<PrepareArmyUI>();
+    world->FinishBuilding(o);
+    std::vector<std::tuple<std::string, int, int>> changes;
+    panel->SetQuantityChangeListener(
+        [&](const std::string& id, int before, int after) { changes.emplace_back(id, before, after); });
+    panel->SetInfantry("Troop.Inf.Swordsman", {});
+    panel->SetCavalry("", {});
+
+    panel->OnPlus_Inf_Click();
+    panel->OnPlus_Inf_Click();
+    EXPECT_EQ(panel->QuantityInf(), 8);
+    panel->OnMinus_Inf_Click();
+    panel->OnMinus_Inf_Click();
+    panel->OnMinus_Inf_Click();  // at 0: nothing
+    EXPECT_EQ(panel->QuantityInf(), 0);
+    // A row without a troop does nothing.
+    panel->OnPlus_Cav_Click();
+    panel->OnMinus_Skr_Click();
+    EXPECT_EQ(panel->QuantityCav(), 0);
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[1], std::make_tuple(std::string("Troop.Inf.Swordsman"), 4, 8));
+    EXPECT_EQ(changes[3], std::make_tuple(std::string("Troop.Inf.Swordsman"), 4, 0));
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The pre-battle screens with an army-size limit, as shipped: the defence
+// set-up (its count, the deploy guard, what Deploy stores, the card
+// manager's answer, the merchant's skin) and the event and deck-choice
+// screens of the army stand (the Fight rule, the hand-over, the decks).
+
+#include <gtest/gtest.h>
+
+#include "../../scenes/SceneFixture.h"
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/army/GameUtils_Ids.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/battle/BattleDataManager.h"
+#include "data/campaign/CampaignData.h"
+#include "data/economy/ResearchManager.h"
+#include "data/player/Player.h"
+#include "data/player/ProfileData.h"
+#include "data/records/RecordClock.h"
+#include "data/records/SkinData.h"
+#include "data/root/DataManagement.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/deck/DeckTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/SceneLoader.h"
+#include "foundation/ui/Toast.h"
+#include "foundation/utility/StringUtils.h"
+#include "modes/army/ArmyTypes.h"
+#include "modes/stageinfo/BattlePreview.h"
+#include "modes/stageinfo/StageInfoController.h"
+#include "modes/stageinfo/StageInfoLayer_Defensive.h"
+#include "modes/stageinfo/StageInfoLayer_Event.h"
+#include "modes/stageinfo/StageInfoLayer_Offensive.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
+    auto slot = std::make_shared<CharData_Server>();
+    slot->SetCharId(id);
+    slot->SetLevel(1);
+    slot->SetQuantity(quantity);
+    return slot;
+}
+
+std::shared_ptr<CharData_Battle> Entry(const std::string& id, int quantity) {
+    auto e = std::make_shared<CharData_Battle>();
+    e->_charId = id;
+    e->_level = 1;
+    e->_quantity = quantity;
+    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
+    return e;
+}
+
+const CharData_Battle* Find(const ArmyData_Battle& army, const std::string& id) {
+    for (const auto& e : army.charDatas)
+        if (e && e->_charId == id) return e.get();
+    return nullptr;
+}
+
+struct LimitedScreens : SceneFixture {
+    Player* player = nullptr;
+    std::shared_ptr<BattleDataManager> record;
+    std::vector<std::string> loaded;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterDeckTypes();
+        RegisterStageInfoTypes();
+        RegisterArmyTypes();
+        auto shipped = engine::SceneLoader::Builder();
+        world->SetSceneBuilder([this, shipped](engine::World& w, const std::string& name) {
+            loaded.push_back(name);
+            // Where the screens lead is noted; those scenes need the whole game.
+            if (name == "City" || name == "BattleArena") return true;
+            return shipped(w, name);
+        });
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        record = DataManagement::Instance()->GetBattleDataManager();
+        auto research = DataManagement::Instance()->GetResearchManager();
+        if (!research->Initialized()) research->Initialize();
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        SceneFixture::TearDown();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CampaignData::EnvironmentCache().Reset();
+    }
+
+    template <class L>
+    L* LayerOfScene() {
+        auto all = world->FindObjectsOfType<L>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    bool Toasted(const std::string& text) const {
+        if (auto* toast = Qirv::Toast::Toast::Instance())
+            for (auto* t : toast->GetObject()->GetComponentsInChildren<engine::Text>())
+                if (t->GetText().find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    /// The defence set-up over a stored army of four swordsmen and four
+    /// bowmen (eight places) with Caldor and Vesperin.
+    StageInfoLayer_Defensive* EnterDefence() {
+        auto army = std::make_shared<ArmyData_Server>();
+        army->Inf = Slot("Troop.Inf.Swordsman", 4);
+        army->Skr = Slot("Troop.Skr.Bowman", 4);
+        army->Gen = Slot("General.Inf.Caldor", 1);
+        army->Adv = Slot("Advisor.None.Vesperin", 1);
+        player->SetArmySetup("Army.Defence", army);
+        BaseController::Controller()->LoadScene(SceneType::StageInfo_Defensive, false, nullptr);
+        Frames(10);
+        return LayerOfScene<StageInfoLayer_Defensive>();
+    }
+
+    /// A sample enemy in the hand-over, then the stand's screen `scene`.
+    void EnterStand(const std::string& scene, BattleType type) {
+        record->SetBattleType(type);
+        record->StageData = nullptr;
+        record->SetTechData({}, Team::Player);
+        ArmyData_Battle enemy(
+            {Entry("Troop.Skr.Bowman", 4), Entry("General.Inf.Caldor", 1), Entry("Troop.Inf.Swordsman", 6)},
+            Entry("", 1));
+        record->SetArmyData(enemy, Team::Enemy);
+        loaded.clear();
+        world->LoadScene(scene);
+        Frames(30);
+    }
+};
+
+TEST_F(LimitedScreens, TheDefenceDeploysOnlyAFullArmyAndStoresIt) {
+    StageInfoLayer_Defensive* layer = EnterDefence();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->CharSizeTotal(), 12);
+    EXPECT_EQ(layer->CharSizeQuantity(), 8);
+    EXPECT_EQ(layer->_txtPlayerUnit->text(), Qirv::Utility::StringUtils::FormatAmount(8, 12));
+    EXPECT_NE(layer->_txtPlayerUnit->text().find("green"), std::string::npos);
+    // The stored amounts stand on the field as stored.
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Inf.Swordsman"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Inf.Swordsman")->_quantity, 4);
+    ASSERT_TRUE(layer->PlayerArmyData().advisorData);
+
+    loaded.clear();
+    layer->OnDeployClick();
+    Frames(2);
+    EXPECT_TRUE(Toasted("Fill your army before you march"));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(player->GetArmySetup("Army.Defence")->Inf->Quantity(), 4);
+
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 4, 8);
+    EXPECT_EQ(layer->CharSizeQuantity(), 12);
+    layer->OnDeployClick();
+    Frames(60);
+    auto stored = player->GetArmySetup("Army.Defence");
+    ASSERT_TRUE(stored->Inf);
+    EXPECT_EQ(stored->Inf->Quantity(), 8);
+    EXPECT_EQ(stored->Skr->Quantity(), 4);
+    EXPECT_EQ(stored->Adv->CharId(), "Advisor.None.Vesperin");
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "City");
+}
+
+TEST_F(LimitedScreens, TheCardManagersAnswerChangesTheScreenOnlyForOtherCharacters) {
+    StageInfoLayer_Defensive* layer = EnterDefence();
+    ASSERT_NE(layer, nullptr);
+    // The same characters at other amounts: nothing changes.
+    auto same = std::make_shared<ArmyData_Server>(static_cast<const IArmyData&>(*layer->CurrentArmyData()));
+    same->Inf->SetQuantity(12);
+    layer->Battle()->GetObject()->SetActive(false);
+    layer->OnSetupArmyResult("Army.Defence", same);
+    EXPECT_EQ(layer->CharSizeQuantity(), 8);
+    EXPECT_TRUE(layer->Battle()->GetObject()->ActiveSelf());
+
+    // Longbowmen for the bowmen: the troops start again from nothing.
+    auto other = std::make_shared<ArmyData_Server>(*same);
+    other->Skr = Slot("Troop.Skr.Longbowman", 4);
+    layer->OnSetupArmyResult("Army.Defence", other);
+    Frames(2);
+    EXPECT_EQ(layer->CharSizeQuantity(), 0);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Bowman"), nullptr);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Skr.Longbowman"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Longbowman")->_quantity, 0);
+    EXPECT_EQ(layer->CurrentArmyData()->Skr->CharId(), "Troop.Skr.Bowman");
+    // Nothing is stored before Deploy.
+    EXPECT_EQ(player->GetArmySetup("Army.Defence")->Skr->CharId(), "Troop.Skr.Bowman");
+}
+
+TEST_F(LimitedScreens, TheMerchantWearsTheCaravanSkin) {
+    StageInfoLayer_Defensive* layer = EnterDefence();
+    ASSERT_NE(layer, nullptr);
+    auto* animator = layer->_Merhcent->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    SkinData active;
+    active.EndDate = RecordClock::Now() + 3600;
+    SkinData expired;
+    expired.Id = "Skin.Caravan.Heaven";
+    expired.EndDate = RecordClock::Now() - 1;
+    struct Case {
+        std::string id;
+        const SkinData* skin;
+        float expected;
+    };
+    for (const auto& [id, skin, expected] :
+         {Case{"Skin.Caravan.Sanguor", &active, 0.5f}, Case{"Skin.Caravan.Heaven", &active, 1},
+          Case{"Skin.Caravan.Other", &active, 1}, Case{"", &active, 0}, Case{"", nullptr, 0},
+          Case{"Skin.Caravan.Sanguor", &active, 0.5f}, Case{"", &expired, 0}}) {
+        if (skin == &active) active.Id = id;
+        layer->SetSkin(skin);
+        EXPECT_FLOAT_EQ(animator->GetFloat("Sanguor"), expected) << "'" << id << "'";
+    }
+}
+
+TEST_F(LimitedScreens, TheEventScreensFightNeedsTheArmyToFillItsLimit) {
+    EnterStand("ArmyEventPreview", BattleType::Event);
+    auto* layer = LayerOfScene<StageInfoLayer_Event>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->CharSizeTotal(), 10);
+    // The stand's environment went into the hand-over when the screen woke.
+    ASSERT_TRUE(record->Enviroment());
+    EXPECT_EQ(record->Enviroment().get(), layer->_battleEnviroment.Get());
+    // The deck came in with its troops at 0, the enemy from the hand-over.
+    EXPECT_EQ(layer->CharSizeQuantity(), 0);
+    EXPECT_FALSE(layer->_btnFight->IsInteractable());
+    ASSERT_NE(Find(layer->EnemyArmyData(), "Troop.Inf.Swordsman"), nullptr);
+    // By class: the infantry general and swordsmen before the bowmen.
+    EXPECT_EQ(layer->EnemyArmyData().charDatas.back()->_charId, "Troop.Skr.Bowman");
+
+    struct Step {
+        int swordsmen;
+        bool fight;
+        const char* colour;
+    };
+    int now = 0;
+    for (const Step& s :
+         {Step{12, false, "red"}, Step{10, true, "green"}, Step{0, false, "green"}, Step{10, true, "green"}}) {
+        layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, now, s.swordsmen);
+        now = s.swordsmen;
+        EXPECT_EQ(layer->_btnFight->IsInteractable(), s.fight) << s.swordsmen;
+        EXPECT_NE(layer->_txtPlayerUnit->text().find(s.colour), std::string::npos) << s.swordsmen;
+    }
+
+    loaded.clear();
+    layer->OnStartClick();
+    Frames(60);
+    auto handed = record->GetArmyData(Team::Player);
+    ASSERT_TRUE(handed);
+    ASSERT_NE(Find(*handed, "Troop.Inf.Swordsman"), nullptr);
+    EXPECT_EQ(Find(*handed, "Troop.Inf.Swordsman")->_quantity, 10);
+    EXPECT_EQ(record->LimitRound(), 0);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "BattleArena");
+}
+
+TEST_F(LimitedScreens, TheDeckScreenLoadsTheOnlyDeckOrWaitsForAChoice) {
+    // One deck: loaded at once, troops at 0, Fight shown but not yet possible.
+    EnterStand("ArmyOffensivePreview", BattleType::Campaign);
+    auto* layer = LayerOfScene<StageInfoLayer_Offensive>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->PlayerDeckModels().size(), 1u);
+    EXPECT_TRUE(layer->_btnFight->GetObject()->ActiveSelf());
+    EXPECT_FALSE(layer->_btnFight->IsInteractable());
+    EXPECT_FALSE(layer->_btnSelectArmy->GetObject()->ActiveSelf());
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Inf.Swordsman"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Inf.Swordsman")->_quantity, 0);
+    // The enemy's general comes before its troops; the advisor without an id is left out.
+    EXPECT_EQ(layer->EnemyArmyData().charDatas.front()->_charId, "General.Inf.Caldor");
+    const auto& advisor = layer->EnemyArmyData().advisorData;
+    EXPECT_TRUE(!advisor || advisor->_charId.empty());
+    // The deck in the player's records keeps its amounts.
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Inf->Quantity(), 8);
+
+    // Two decks: only the choice shows until a deck is picked.
+    player->Profile()->SetMaxAtkDeck(2);
+    auto second = std::make_shared<ArmyData_Server>();
+    second->Inf = Slot("Troop.Inf.Swordsman", 4);
+    second->Skr = Slot("Troop.Skr.Longbowman", 4);
+    player->SetArmySetup("Army.Attack.2", second);
+    EnterStand("ArmyOffensivePreview", BattleType::Arena);
+    layer = LayerOfScene<StageInfoLayer_Offensive>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->_btnSelectArmy->GetObject()->ActiveSelf());
+    EXPECT_FALSE(layer->_btnFight->GetObject()->ActiveSelf());
+    EXPECT_TRUE(layer->PlayerArmyData().charDatas.empty());
+    layer->OnSelectPlayerArmyClick();
+    Frames(2);
+    ASSERT_TRUE(layer->_deckSelectionUI);
+    EXPECT_TRUE(layer->_deckSelectionUI->GetObject()->ActiveSelf());
+    layer->_deckSelectionUI->Deck(1)->OnClick();
+    Frames(2);
+    EXPECT_FALSE(layer->_deckSelectionUI->GetObject()->ActiveSelf());
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Skr.Longbowman"), nullptr);
+    EXPECT_FALSE(layer->_btnSelectArmy->GetObject()->ActiveSelf());
+    EXPECT_TRUE(layer->_btnFight->GetObject()->ActiveSelf());
+
+    // Fight in the arena keeps the technology lists the record had.
+    record->SetTechData({TechData("Tech.Marker", 1)}, Team::Player);
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 0, 12);
+    layer->OnStart_Click();
+    Frames(2);
+    ASSERT_EQ(record->GetTechData(Team::Player).size(), 1u);
+    EXPECT_EQ(record->GetTechData(Team::Player).front().Id(), "Tech.Marker");
+}
+
+}  // namespace
