@@ -29,6 +29,7 @@ void CardDisplay_Full::Describe(engine::Fields<CardDisplay_Full>& f) {
     f.Add("txtProgress", &CardDisplay_Full::txtProgress);
     f.Add("progressBar", &CardDisplay_Full::progressBar);
     f.Add("upgradeObject", &CardDisplay_Full::upgradeObject);
+    f.Add("redDot", &CardDisplay_Full::redDot);
     f.Action("SpawnExp", &CardDisplay_Full::SpawnExp);
 }
 
@@ -51,9 +52,11 @@ void CardDisplay_Full::RefreshUI() {
             SetSlider(progressBar.Get(), 1, float(d.cardCount));
         }
         if (upgradeObject) upgradeObject->SetActive(enoughCards && enoughGold);
+        if (redDot) redDot->SetActive(enoughCards);
         SetSliderTrigger(progressBar.Get(), !enoughCards ? "Normal" : (enoughGold ? "UpgradeAnimated" : "Upgradable"));
     } else {
         if (upgradeObject) upgradeObject->SetActive(false);
+        if (redDot) redDot->SetActive(false);
         SetCardTrigger("Disable");
     }
     if (!d.canSelect) SetCardTrigger("Disable");

@@ -26,6 +26,10 @@ public:
     engine::Ref<engine::Text> txtProgress;
     engine::Ref<engine::Slider> progressBar;
     engine::Ref<engine::Object> upgradeObject;
+    /// Shown while the card holds the copies its next level asks for, gold or
+    /// not: the holder of the card's red dot, whose receiver lights it by the
+    /// card condition of the red-dot registry.
+    engine::Ref<engine::Object> redDot;
 };
 
 class CardDisplay_Shop : public CardDisplay {

@@ -1,6 +1,7 @@
 #include "modes/campaign/CampaignTypes.h"
 
 #include "engine/core/Fields.h"
+#include "modes/campaign/CampaignChestKey.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
 #include "modes/campaign/ChapterMap.h"
@@ -23,4 +24,5 @@ void RegisterCampaignTypes() {
     Register<ChapterIndicatorUI>();
     Register<CampaignController>();
     Register<CampaignLayer>();
+    Register<CampaignChestKey>();
 }

@@ -14,6 +14,7 @@
 #include "data/records/RecordClock.h"
 #include "data/records/ResearchSlotData.h"
 #include "data/records/RewardCacheData.h"
+#include "economy/cards/CardDisplayVariants.h"
 #include "economy/reddots/NcHandler_Cards.h"
 #include "economy/reddots/NcHandler_Check.h"
 #include "economy/reddots/NcHandler_States.h"
@@ -277,6 +278,59 @@ TEST_F(RedDotsTest, ADotFollowsItsConditionAndAClosedScreenLeavesNothingBehind) 
     auto [again, againDot] = makeButton("Barracks again");
     Frames(2);
     EXPECT_TRUE(againDot->ActiveSelf()) << "a new screen is told the stored result at once";
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+TEST_F(RedDotsTest, ACardsDotLightsWithItsCopiesAndTheConditionAndGoesOutWithThem) {
+    engine::Object* root = world.CreateUnbuilt("Notification");
+    root->AddComponent<Notification>();
+    world.FinishBuilding(root);
+    auto tmpl = engine::Resources::Load<engine::Template>("dots/Troop");
+    ASSERT_TRUE(tmpl);
+
+    // A manager's card as its template builds it: the dot's holder, shown by
+    // the card, with the receiver and its indicator inside.
+    auto* card = Make<CardDisplay_Full>("Card");
+    engine::Object* holder = world.CreateUnbuilt("RedDot", card->GetObject());
+    engine::Object* notice = world.CreateObject("Notice", holder);
+    engine::Object* dot = world.CreateObject("Dot", notice);
+    notice->AddComponent<NcReceiver>()->SetHandlerRef(tmpl);
+    notice->AddComponent<NcIndicator>()->_graphic = dot;
+    holder->SetActive(false);
+    world.FinishBuilding(holder);
+    card->redDot = holder;
+    auto lit = [&] { return holder->ActiveInHierarchy() && dot->ActiveInHierarchy(); };
+
+    Own("Card.Bowman", 3, 19);  // one copy short of level 4
+    card->Setup("Card.Bowman");
+    Frames(12);
+    EXPECT_FALSE(lit());
+
+    Own("Card.Bowman", 3, 20);
+    card->Setup("Card.Bowman");  // the managers set a card up again when its copies change
+    Frames(12);
+    EXPECT_TRUE(lit()) << "the card has its copies and the troop condition holds";
+
+    // The copies are spent: the registry puts the dot out on its own, and the
+    // card's next refresh hides the holder as well.
+    Own("Card.Bowman", 4, 0);
+    Frames(12);
+    EXPECT_FALSE(dot->ActiveSelf()) << "the condition no longer holds";
+    card->Setup("Card.Bowman");
+    EXPECT_FALSE(holder->ActiveSelf());
+
+    // Another troop's copies light the condition, but not this card's dot.
+    Own("Card.Pikeman", 1, 0);
+    Own("Card.Bowman", 3, 20);
+    auto* other = Make<CardDisplay_Full>("Other");
+    engine::Object* otherHolder = Obj("RedDot", other->GetObject());
+    other->redDot = otherHolder;
+    other->Setup("Card.Pikeman");
+    Frames(1);
+    EXPECT_FALSE(otherHolder->ActiveSelf()) << "a card without its copies shows no dot";
+    card->Setup("Card.Bowman");
+    Frames(12);
+    EXPECT_TRUE(lit());
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/CanvasGroup.h"
@@ -49,6 +50,7 @@ struct ArmySetupScreen : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCardTypes();
+        RegisterRedDotTypes();  // the cards' red dots
         RegisterDeckTypes();
         RegisterArmyTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());

@@ -21,6 +21,7 @@
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
 #include "foundation/ui/Toast.h"
@@ -76,6 +77,7 @@ struct LimitedScreens : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCardTypes();
+        RegisterRedDotTypes();  // the cards' red dots
         RegisterDeckTypes();
         RegisterStageInfoTypes();
         RegisterArmyTypes();

@@ -26,6 +26,7 @@
 #include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/reddots/RedDotTypes.h"
 #include "economy/research/ResearchItemUI.h"
 #include "economy/research/ResearchTypes.h"
 #include "engine/content/Instantiate.h"
@@ -66,6 +67,7 @@ struct TvScreens : SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCardTypes();
+        RegisterRedDotTypes();  // the cards' red dots
         RegisterResearchTypes();
         RegisterStageInfoTypes();
         RegisterCampaignTypes();

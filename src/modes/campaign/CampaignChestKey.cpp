@@ -1,0 +1,30 @@
+#include "modes/campaign/CampaignChestKey.h"
+
+#include "navigation/DpadManager.h"
+
+void CampaignChestKey::Describe(engine::Fields<CampaignChestKey>& f) {
+    f.Base<engine::Component>();
+    f.Add("_map", &CampaignChestKey::_map);
+    f.Add("onDown", &CampaignChestKey::onDown);
+}
+
+void CampaignChestKey::Start() {
+    DpadInput::KeyInput* input = DpadInput::KeyInput::Instance();
+    if (!input || input->GetObject()->IsDestroying()) return;
+    input->AddListener(this);
+    _keyInput = input;
+}
+
+void CampaignChestKey::OnDestroy() {
+    if (DpadInput::KeyInput* input = _keyInput.Get()) input->RemoveListener(this);
+}
+
+bool CampaignChestKey::OnKeyPressed(DpadInput::DpadKey key) {
+    if (key != DpadInput::DpadKey::Down || !GetObject()->ActiveInHierarchy()) return false;
+    DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+    DpadInput::DpadMap* map = _map.Get();
+    // Only the map's own Down: a pop-up, the chapter list or a button keeps it.
+    if (!manager || !map || manager->Current() != map) return false;
+    onDown.Invoke();
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The chapter chest by the remote. On the map the remote walks the stages
+// with Left and Right and opens the chapter list with Up; Down, while the map
+// holds the focus and nothing lies over it, raises `onDown` (in the scene:
+// the chapter chest's information). Anywhere else Down goes on as before.
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "navigation/DpadKey.h"
+#include "navigation/DpadMap.h"
+#include "navigation/KeyInput.h"
+
+class CampaignChestKey : public engine::Component, public DpadInput::IKeyInputListener {
+public:
+    static void Describe(engine::Fields<CampaignChestKey>& f);
+
+    /// Ahead of the focus manager, so the map never sees the key it lets pass.
+    int KeyInputPriority() const override { return 2; }
+    bool OnKeyPressed(DpadInput::DpadKey key) override;
+
+    engine::Ref<DpadInput::DpadMap> _map;
+    engine::ActionList<> onDown;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<DpadInput::KeyInput> _keyInput;
+};
