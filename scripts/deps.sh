@@ -12,6 +12,7 @@ VELLMARK_PACKAGES=(
 )
 VELLMARK_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool
+  desktop-file-utils
 )
 
 vellmark_install() {

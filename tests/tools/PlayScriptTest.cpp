@@ -37,6 +37,19 @@ TEST(PlayScriptTest, ReadsEveryStepWithItsLine) {
     EXPECT_EQ(r.steps[10].line, 13);
 }
 
+TEST(PlayScriptTest, ReadsBarePointsAsTheMonkeyWritesThem) {
+    ParseResult r = ParsePlayScript("tap-at 515 141\ndrag-at 134 492 -291 -184.5\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.steps.size(), 2u);
+    EXPECT_EQ(r.steps[0].kind, StepKind::TapAt);
+    EXPECT_EQ(r.steps[0].x, 515);
+    EXPECT_EQ(r.steps[0].y, 141);
+    EXPECT_EQ(r.steps[1].kind, StepKind::DragAt);
+    EXPECT_EQ(r.steps[1].x, 134);
+    EXPECT_EQ(r.steps[1].dx, -291);
+    EXPECT_EQ(r.steps[1].dy, -184.5f);
+}
+
 TEST(PlayScriptTest, AMalformedStepNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap A\nclick B\n", "line 2: unknown step 'click' (click B)"},
@@ -50,6 +63,8 @@ TEST(PlayScriptTest, AMalformedStepNamesItsLine) {
         {"wait inf\n", "line 1: wait takes a number of seconds (wait inf)"},
         {"wait nan\n", "line 1: wait takes a number of seconds (wait nan)"},
         {"drag A nan 3\n", "line 1: drag takes a name and two pixel distances (drag A nan 3)"},
+        {"tap-at 10\n", "line 1: tap-at takes a point X Y in pixels (tap-at 10)"},
+        {"drag-at 1 2 3\n", "line 1: drag-at takes a point X Y and two pixel distances (drag-at 1 2 3)"},
     };
     for (auto& [script, error] : cases) {
         ParseResult r = ParsePlayScript(script);

@@ -91,6 +91,22 @@ ParseResult ParsePlayScript(const std::string& text) {
             step.text = Trim(rest.substr(0, cut));
             step.dx = float(dx);
             step.dy = float(dy);
+        } else if (verb == "tap-at" || verb == "drag-at") {
+            // A bare window point, wherever it lands (the monkey's random presses).
+            size_t want = verb == "tap-at" ? 2 : 4;
+            double n[4] = {0, 0, 0, 0};
+            bool ok = w.size() == want;
+            for (size_t i = 0; ok && i < want; ++i) ok = ParseNumber(w[i], n[i]);
+            if (!ok) {
+                fail(verb == "tap-at" ? "tap-at takes a point X Y in pixels"
+                                      : "drag-at takes a point X Y and two pixel distances");
+                return result;
+            }
+            step.kind = verb == "tap-at" ? StepKind::TapAt : StepKind::DragAt;
+            step.x = float(n[0]);
+            step.y = float(n[1]);
+            step.dx = float(n[2]);
+            step.dy = float(n[3]);
         } else if (verb == "wait") {
             if (w.size() != 1 || !ParseNumber(w[0], step.seconds) || step.seconds < 0) {
                 fail("wait takes a number of seconds");

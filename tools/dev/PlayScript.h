@@ -10,7 +10,7 @@
 
 namespace vellmark::dev {
 
-enum class StepKind { Tap, Key, Drag, Wait, WaitFor, WaitScene, ExpectText, Shot, Tree };
+enum class StepKind { Tap, Key, Drag, TapAt, DragAt, Wait, WaitFor, WaitScene, ExpectText, Shot, Tree };
 
 struct Step {
     int line = 0;
@@ -18,6 +18,7 @@ struct Step {
     std::string text;      // the name, key, text or file
     double seconds = 0;    // key hold, wait
     float dx = 0, dy = 0;  // drag
+    float x = 0, y = 0;    // tap-at, drag-at: a window point in pixels
     std::string source;    // the line as written, for messages
 };
 

@@ -116,6 +116,14 @@ bool StepRunner::Run(const Step& step, std::string& error) {
             _game.FinishInput();
             return true;
         }
+        case StepKind::TapAt:
+        case StepKind::DragAt:
+            if (step.kind == StepKind::TapAt)
+                input.Tap({step.x, step.y});
+            else
+                input.Drag({step.x, step.y}, {step.dx, step.dy});
+            _game.FinishInput();
+            return true;
         case StepKind::Key: {
             engine::Key key;
             if (!KeyOf(step.text, key)) {

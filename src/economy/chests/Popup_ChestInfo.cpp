@@ -48,8 +48,11 @@ engine::Routine Popup_ChestInfo::Couroutine_Show(ShopItemModel model) {
         // An unknown chest cannot be opened: only the close controls remain.
         if (!display->Known() && _btnOpen) _btnOpen->GetObject()->SetActive(false);
     }
+    // The panel may be gone by the end of the wait (another chest's panel
+    // replaces the default one), so what it said is kept, not the panel.
+    const bool known = !display || display->Known();
     co_await engine::WaitSeconds(showChestDelayTime);
-    if (_chestAnimation && (!display || display->Known())) _chestAnimation->SetFreeze(true);
+    if (_chestAnimation && known) _chestAnimation->SetFreeze(true);
     co_await engine::FixedStep();
 }
 

@@ -149,6 +149,8 @@ void Popup_ManageCard::LoadCardsFromArmyId(const std::string& armyId) {
     std::shared_ptr<ArmyData_Server> army = Player::GetData<ArmyData_Server>(armyId);
     std::vector<std::string> ids = GameUtils::GetCardDeck(army.get());
     ids.resize(kSlots);
+    _loadedArmy = army ? army : Player::GetData<ArmyData_Server>("Army.Attack.1");
+    for (int i = 0; i < kSlots; ++i) _loadedCards[i] = ids[i];
     // The cards of the deck shown before go: each deck lists its own.
     ClearGroups();
     AllCards.clear();
@@ -366,6 +368,18 @@ std::shared_ptr<CharData_Server> Popup_ManageCard::ConvertSlotToCharData(int ind
     auto entry = std::make_shared<CharData_Server>();
     slot->Data()->FillCharData(*entry);
     entry->Qty = 1;
+    // Opening and closing the manager must not cut the amounts the player
+    // set elsewhere: an unchanged slot hands back its stored troop amount.
+    const CharData_Server* stored = nullptr;
+    if (_loadedArmy) {
+        const std::shared_ptr<CharData_Server>* slots[] = {&_loadedArmy->Inf, &_loadedArmy->Skr, &_loadedArmy->Cav,
+                                                           &_loadedArmy->Gen, &_loadedArmy->Adv};
+        if (index < 5) stored = slots[index]->get();
+    }
+    if (stored && !_loadedCards[index].empty() && slot->CardId() == _loadedCards[index] && stored->Id == entry->Id) {
+        entry->Qty = stored->Qty;
+        entry->TrainLvl = stored->TrainLvl;
+    }
     return entry;
 }
 

@@ -8,6 +8,9 @@
 // its slot. On closing, the deck goes as an army to the opener and, for an
 // attack deck, into the player's records under the deck shown.
 //
+// A slot still holding the card it was loaded with keeps its stored troop
+// amount; a card put in gives one.
+//
 // Each deck loaded replaces the cards of the one before: the groups are
 // emptied and a slot the new deck leaves empty forgets its old card, so it
 // cannot reach the army.
@@ -115,6 +118,10 @@ private:
     static void SetTrigger(engine::Object* object, const char* trigger);
 
     std::string _currentDeckId;
+    /// The record the shown deck was loaded from, and the card each slot
+    /// showed then: a slot still showing that card keeps its stored amount.
+    std::shared_ptr<ArmyData_Server> _loadedArmy;
+    std::array<std::string, kSlots> _loadedCards;
     bool _isAttackMode = false;
     Callback _callback;
     std::array<std::vector<std::string>, kGroups> _allCardIds;

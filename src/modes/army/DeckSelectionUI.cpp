@@ -50,12 +50,13 @@ void DeckSumaryUI::SetCard(CardDisplay_Simple* card, const ICharData* entry) {
         ShowDetails(card, false);
         return;
     }
-    ShowDetails(card, true);
     CharacterAsset* asset = CharacterAsset::LoadCharacter(entry->CharId());
     if (!asset) {
+        // Nothing to show in its place: the card keeps the face it had.
         engine::log::Warn("army", "Null asset: {}", entry->CharId());
         return;
     }
+    ShowDetails(card, true);
     card->Setup(asset->_cardId);
 }
 

@@ -77,6 +77,15 @@ children:
   Panel: {from: test/Panel}
 )";
 
+const char* kInfoAnimated = R"(
+components:
+  Popup_ChestInfo: {chestInfoDisplay: Panel, _btnOpen: Open, _chestAnimation: Anim, showChestDelayTime: 0.1}
+children:
+  Open: {components: {Image: {}, Button: {}}}
+  Anim: {components: {ChestAnimation: {}}}
+  Panel: {from: test/Panel}
+)";
+
 class Chests : public cardtest::CardsTest {
 protected:
     void SetUp() override {
@@ -95,6 +104,7 @@ protected:
             {"test/Card.yaml", kCard},
             {"test/Summary.yaml", kSummary},
             {"test/Info.yaml", kInfo},
+            {"test/InfoAnimated.yaml", kInfoAnimated},
         };
         CardsTest::SetUp();
         static bool registered = false;
@@ -277,6 +287,20 @@ TEST_F(Chests, ThePopUpAnswersOnceConfirmFromOpenAndCancelFromClose) {
     closed->BackPressed();
     Frames(2);
     EXPECT_EQ(answers, (std::vector<PopupResult>{PopupResult::CANCEL}));
+}
+
+TEST_F(Chests, ThePopUpOutlivesItsPanelDuringTheOpeningWait) {
+    // Another chest's mini panel can take the default panel's place while
+    // the pop-up's opening wait runs; the wait must not read the gone panel.
+    auto popupRef = engine::Resources::Load<engine::Template>("test/InfoAnimated");
+    auto* popup = Popup_ChestInfo::Create(
+        Offer("Chest.Fire.{0}"), [](PopupResult) {}, popupRef.Get());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Display(), nullptr);
+    engine::Object::Destroy(popup->Display()->GetObject());
+    Frames(6);
+    EXPECT_EQ(popup->Display(), nullptr);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
 TEST_F(Chests, WithoutRewardsTheOpeningWaitsAndTheTapStaysAsleep) {

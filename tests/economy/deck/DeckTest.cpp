@@ -261,7 +261,8 @@ TEST_F(Deck, EquippingSwapsIntoAFilledSlotAndLeavesTheGroupForAnEmptyOne) {
     Own("Card.Horseman", 1);
     Own("Card.Knight", 2);
     Own("Card.Bowman", 1);
-    SetDeck("Army.Attack.1", nullptr, nullptr, Entry("Troop.Cav.Horseman"));
+    Own("Card.Pikeman", 1);
+    SetDeck("Army.Attack.1", Entry("Troop.Inf.Pikeman"), nullptr, Entry("Troop.Cav.Horseman"));
     auto* m = Manager();
     std::shared_ptr<ArmyData_Server> army;
     m->Show(true, [&](const std::string&, std::shared_ptr<ArmyData_Server> a) { army = a; });
@@ -279,8 +280,12 @@ TEST_F(Deck, EquippingSwapsIntoAFilledSlotAndLeavesTheGroupForAnEmptyOne) {
     EXPECT_EQ(army->Cav->Lvl, 2);
     EXPECT_EQ(army->Cav->Qty, 1);
     auto stored = player->GetArmySetup("Army.Attack.1");
-    ASSERT_TRUE(stored && stored->Cav);
+    ASSERT_TRUE(stored && stored->Cav && stored->Inf);
     EXPECT_EQ(stored->Cav->Id, "Troop.Cav.Knight");
+    // The slot left alone keeps the amount it had, in the record and in the army handed back.
+    EXPECT_EQ(stored->Inf->Qty, 7);
+    ASSERT_TRUE(army->Inf);
+    EXPECT_EQ(army->Inf->Qty, 7);
 }
 
 TEST_F(Deck, TheDefenceDeckIsHandedBackWithoutBeingStored) {

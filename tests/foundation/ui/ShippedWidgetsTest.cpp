@@ -17,6 +17,8 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/logging/LogManager.h"
+#include "foundation/ui/GameCanvas.h"
+#include "foundation/ui/InfoText.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "foundation/ui/Toast.h"
@@ -81,6 +83,31 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     EXPECT_EQ(label->GetColor(), (engine::Color{1, 0, 0, 1}));
     Frames(90);
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
+}
+
+TEST_F(Shipped, InfoTextsShowOnTheDefaultCanvasWhiteOrRedAndRemoveThemselves) {
+    Load("FoundationToasts");
+    Tap("btnInfo");
+    Object* info = nullptr;
+    for (Object* root : world.Roots())
+        if (Object* o = root->FindDeep("InfoText")) info = o;
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Parent(), Qirv::UI::GameCanvas::Default()->GetObject());
+    auto* label = info->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), "Free");
+    EXPECT_EQ(label->GetColor(), (engine::Color{1, 1, 1, 1}));
+    engine::Ref<Object> alive(info);
+
+    Object* warning = Qirv::UI::InfoText::ShowWarning("common.not_enough_diamond", {40, -30});
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->GetComponentInChildren<engine::Text>()->GetText(), "Not enough diamonds");
+    EXPECT_EQ(warning->GetComponentInChildren<engine::Text>()->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(glm::vec2(warning->GetTransform()->LocalPosition()), glm::vec2(40, -30));
+    engine::Ref<Object> warningAlive(warning);
+    Frames(240);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(warningAlive);
 }
 
 TEST_F(Shipped, TheLogOverlayCountsAndListsRecords) {

@@ -300,6 +300,13 @@ TEST_F(DeckChoice, ARowOfAnUnknownCharacterKeepsItsFaceAndSaysSo) {
     // An absent entry shows the hidden face without a name.
     EXPECT_EQ(row->_card_Skr->imgCard->GetSprite(), row->_card_Skr->sprCardHidden.Get());
     EXPECT_EQ(row->_card_Skr->txtName->GetText(), "");
+    // A hidden face stays whole when an unknown character comes in: no level bar appears on it.
+    ASSERT_TRUE(row->_card_Skr->imgLevelBar);
+    EXPECT_FALSE(row->_card_Skr->imgLevelBar->GetObject()->ActiveSelf());
+    army->Skr = Slot("Troop.Skr.Nobody", 4);
+    row->SetDeckArmy(m);
+    EXPECT_EQ(row->_card_Skr->imgCard->GetSprite(), row->_card_Skr->sprCardHidden.Get());
+    EXPECT_FALSE(row->_card_Skr->imgLevelBar->GetObject()->ActiveSelf());
 }
 
 // ---- the troop-amount panel

@@ -2,7 +2,7 @@
 // map laid out from it (scores, unlocks, the focus), the stage preview of
 // a node without a record, the reset's cost, and the king challenge's
 // catalogue.
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -55,25 +55,10 @@ V& FieldOf(C* c, const char* name) {
     throw std::runtime_error(std::string("no field ") + name);
 }
 
-struct Conquest : SceneFixture {
+struct Conquest : BattleScreenFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterCampaignTypes();
-        RegisterInfoTypes();
-        RegisterConquerTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
+        player = StartBattleScreens({RegisterCampaignTypes, RegisterInfoTypes, RegisterConquerTypes});
     }
 
     /// A record as the back end writes it, under the stage's id.

@@ -2,7 +2,7 @@
 // player's row on either side, the troop cards marked over the size limit,
 // the forbidden troop and the missing hero cards of the campaign loader,
 // and the enemy's empty slots.
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -43,22 +43,10 @@ ArmyData_Server FullArmy() {
     return a;
 }
 
-struct CardBar : SceneFixture {
+struct CardBar : BattleScreenFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterStageInfoTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        Player::Create("DefaultPlayer")->ResetData();
+        StartBattleScreens();
         // A bar of the shipped screen, with its templates.
         engine::Object* root = world->CreateUnbuilt("Bar");
         root->GetTransform()->SetIsRect(true);
@@ -77,14 +65,6 @@ struct CardBar : SceneFixture {
         bar->cardEnemyHeroRef = bar->cardEnemyTroopRef;
         world->FinishBuilding(root);
         Frames(1);
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
     }
 
     /// The character ids of a row, in order (the cards destroyed this frame left out).

@@ -3,7 +3,7 @@
 // time, the levels the player's cards have reached), the skirmisher swap
 // through the card picker, the troop size from research, where back leads
 // and the stage's battlefield.
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
 #include "battle/formation/NodeManager.h"
@@ -53,36 +53,13 @@ const CharData_Battle* Find(const ArmyData_Battle& army, const std::string& id) 
     return nullptr;
 }
 
-struct StageInfoScreen : SceneFixture {
+struct StageInfoScreen : BattleScreenFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterStageInfoTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
+        player = StartBattleScreens();
         record = DataManagement::Instance()->GetBattleDataManager();
         research = DataManagement::Instance()->GetResearchManager();
         if (!research->Initialized()) research->Initialize();
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        // The bundles go with the mounted content; the next test mounts afresh.
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CampaignData::EnvironmentCache().Reset();
     }
 
     /// A campaign stage of chapter 1 against swordsmen, bowmen, a general

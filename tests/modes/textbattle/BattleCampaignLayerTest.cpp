@@ -4,7 +4,7 @@
 // button that waits for each turn until the automatic switch is on, the
 // round banner, the pause panel's Play and Return (which restarts the game
 // at the loading screen) and the result screen at the end.
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 
 #include <fmt/format.h>
 
@@ -37,37 +37,13 @@ using namespace scenetest;
 
 namespace {
 
-struct TextBattleHud : SceneFixture {
+struct TextBattleHud : BattleScreenFixture {
     StageData_Editor stage;
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterStageInfoTypes();
-        RegisterBattleModeTypes();
-        RegisterTextBattleTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        Player* player = Player::Create("DefaultPlayer");
-        player->ResetData();
+        StartBattleScreens({RegisterBattleModeTypes, RegisterTextBattleTypes});
         stage.StageId = "Campaign.1.Stage.0";
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CampaignData::EnvironmentCache().Reset();
     }
 
     /// The battle scene under the text HUD, against the stage's army.

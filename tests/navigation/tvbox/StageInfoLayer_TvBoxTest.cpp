@@ -5,7 +5,7 @@
 // off, a swap through the card wheel taking the old units out first, the
 // placeholder advisor left behind, and which cards the bar makes on
 // either side.
-#include "../../scenes/SceneFixture.h"
+#include "../../modes/BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -63,28 +63,13 @@ int QuantityOf(const ArmyData_Battle& army, const std::string& id) {
     return -1;
 }
 
-struct TvBoxStageInfo : SceneFixture {
+struct TvBoxStageInfo : BattleScreenFixture {
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterStageInfoTypes();
-        RegisterBattleModeTypes();
-        RegisterTvBoxTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
+        player = StartBattleScreens({RegisterBattleModeTypes, RegisterTvBoxTypes});
         record = DataManagement::Instance()->GetBattleDataManager();
         // A campaign stage against bowmen, swordsmen, a general and an advisor.
         record->SetBattleType(BattleType::Campaign);
@@ -95,15 +80,6 @@ struct TvBoxStageInfo : SceneFixture {
                                             Entry("Advisor.None.Vesperin", 1, 1)),
                             Team::Enemy);
         record->StageData = std::make_shared<StageData_Editor>();
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CampaignData::EnvironmentCache().Reset();
     }
 
     StageInfoLayer_TvBox* Enter() {

@@ -1,0 +1,54 @@
+#pragma once
+// The fixture of the screens around a battle (stage-info, its card bar, the
+// battle HUDs and the remote's stage-info): the types those screens name,
+// the loading screen's run-wide services, the card and character bundles
+// open and a fresh default player. The bundles go with the mounted
+// content, so each test mounts it afresh.
+
+#include <initializer_list>
+
+#include "../scenes/SceneFixture.h"
+#include "battle/BattleTypes.h"
+#include "data/DataTypes.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
+#include "data/campaign/CampaignData.h"
+#include "data/player/Player.h"
+#include "economy/cards/CardTypes.h"
+#include "engine/content/SceneLoader.h"
+#include "modes/stageinfo/StageInfoTypes.h"
+#include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
+
+struct BattleScreenFixture : scenetest::SceneFixture {
+    /// Registers the shared types and then `more` (a screen's own), starts
+    /// on the loading screen, opens the bundles and returns a fresh player.
+    Player* StartBattleScreens(std::initializer_list<void (*)()> more = {}) {
+        RegisterDataTypes();
+        Ads::RegisterAdTypes();
+        RegisterBattleTypes();
+        RegisterHudTypes();
+        RegisterWidgetTypes();
+        RegisterCardTypes();
+        RegisterStageInfoTypes();
+        for (auto registerTypes : more) registerTypes();
+        world->SetSceneBuilder(engine::SceneLoader::Builder());
+        Load("Loading", 3);
+        CharacterAsset::LoadBundle();
+        CardAsset::Cache().Load();
+        Frames(3);
+        Player* player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        return player;
+    }
+
+    void TearDown() override {
+        Player::ClearDefaultData(false);
+        scenetest::SceneFixture::TearDown();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CardAsset::Cache().Reset();
+        CampaignData::EnvironmentCache().Reset();
+    }
+};
