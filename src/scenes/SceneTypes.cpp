@@ -3,6 +3,7 @@
 #include "data/root/DataManagement.h"
 #include "engine/core/Fields.h"
 #include "scenes/AppController.h"
+#include "scenes/BackdropFill.h"
 #include "scenes/BaseController.h"
 #include "scenes/BuildVersion.h"
 #include "scenes/CloudEffect.h"
@@ -47,6 +48,7 @@ void RegisterSceneTypes() {
     Register<AppController>();
     Register<LoadingEffect>();
     Register<CloudEffect>();
+    Register<BackdropFill>();
     Register<BuildVersion>();
     Register<ObjectAsset>();
     Register<ObjectLoader>();

@@ -151,6 +151,8 @@ void CardDisplay::RefreshUI() {
     if (imgCardMask) imgCardMask->SetSprite(portrait);
     RarityInfoAsset* look = RarityAsset();
     if (txtLevel) {
+        // A card not owned yet has no level: its face shows no "0".
+        txtLevel->GetObject()->SetActive(d.level > 0);
         if (auto* local = txtLevel->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>()) {
             local->SetParams({std::to_string(d.level)});
             local->UpdateLocalization();

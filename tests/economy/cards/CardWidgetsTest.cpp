@@ -152,6 +152,19 @@ TEST_F(Cards, APlayersCardShowsItsOwnLevelAndACardWithoutRecordOrSocketsStillSho
     player = Player::Create("CardTester");
 }
 
+TEST_F(Cards, ACardNotOwnedShowsNoLevelNumber) {
+    auto* display = Make<CardDisplay>("Card");
+    auto* level = Make<engine::Text>("Level", display->GetObject());
+    display->txtLevel = engine::Ref<engine::Text>(level);
+    display->Setup(*Slot("Troop.Cav.Horseman", 3, 0), Team::Player);
+    display->RefreshUI();
+    EXPECT_FALSE(level->GetObject()->ActiveSelf());
+    display->SetLevel(3);
+    display->RefreshUI();
+    EXPECT_TRUE(level->GetObject()->ActiveSelf());
+    EXPECT_EQ(level->GetText(), "3");
+}
+
 TEST_F(Cards, TheTrainingBadgeCountsTiersAndArrows) {
     struct Case {
         int level, tier, arrows;
