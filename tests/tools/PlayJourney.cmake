@@ -13,6 +13,8 @@
 #                     values the player's save must hold afterwards
 #   -DPLAYED=0|1      whether the device must remember the walkthrough as
 #                     played afterwards
+#   -DJOIN=1          the scripts are joined into one run instead (what one
+#                     sets, such as the language, holds for the next)
 string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
 string(REPLACE "|" ";" KEPT "${KEPT}")
 set(data ${WORK}/save)
@@ -64,6 +66,15 @@ if(EXTRA)
   list(APPEND options --content ${merged})
 endif()
 
+if(JOIN)
+  set(joined "")
+  foreach(script IN LISTS SCRIPTS)
+    file(READ ${script} steps)
+    string(APPEND joined "${steps}")
+  endforeach()
+  file(WRITE ${WORK}/joined.play "${joined}")
+  set(SCRIPTS ${WORK}/joined.play)
+endif()
 foreach(script IN LISTS SCRIPTS)
   execute_process(COMMAND ${DEV} ${options} play ${script}
     WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
