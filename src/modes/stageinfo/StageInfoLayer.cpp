@@ -12,6 +12,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/ui/GameCanvas.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -253,4 +254,24 @@ void StageInfoLayer::KeepFocusVisible(Qirv::Tutorial::TriggerButton* tab) {
     DpadInput::DpadItem* current = root->CurrentItem();
     if (current && current->GetObject()->ActiveInHierarchy()) return;
     root->FocusItem(item);
+}
+
+engine::Routine StageInfoLayer::Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData) {
+    co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
+    Add_Or_Remove_PlayerChar(armyData, true);
+}
+
+void StageInfoLayer::Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd) {
+    if (!armyData) return;
+    if (const ICharData* adv = armyData->Advisor(); IsFilled(adv))
+        SetAdvisor(Team::Player, isAdd ? adv->CharId() : "", adv->Level());
+    for (const ICharData* slot :
+         {armyData->General(), armyData->Infantry(), armyData->Skirmisher(), armyData->Cavalry()}) {
+        if (!IsFilled(slot)) continue;
+        if (isAdd)
+            ApplyChange(slot->CharId(), slot->Level(), 0, slot->Quantity());
+        else
+            ApplyChange(slot->CharId(), slot->Level(), slot->Quantity(), 0);
+        NotifyUnitChanged();
+    }
 }

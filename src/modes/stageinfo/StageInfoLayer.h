@@ -43,6 +43,9 @@ public:
     virtual void SetInitCharSize(int size) { (void)size; }
     virtual void SetFobbidenTroop(std::string code) { (void)code; }
 
+    /// Puts a whole army onto the player's side, or takes it off: the
+    /// advisor, then each filled troop and general slot at its quantity.
+    void Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd);
     void LoadPlayerCardBar(const std::shared_ptr<ArmyData_Server>& armyData);
     void InitData_Troop(Team team, const std::string& charId, int level);
     void SetGeneral(Team team, const std::string& charId, int level);
@@ -88,6 +91,8 @@ protected:
     void KeepFocusVisible(Qirv::Tutorial::TriggerButton* tab);
     /// The quantity change rule without the notice.
     int ApplyChange(const std::string& charId, int level, int oldAmount, int newAmount);
+    /// The same add, two frames later, once the screen's widgets are up.
+    engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
 
     engine::Ref<StageInfo_CardBar> _cardBar;
     engine::Ref<BattlePreview> _battle;

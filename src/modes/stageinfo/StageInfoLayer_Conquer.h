@@ -34,7 +34,6 @@ public:
     void OnRetreatClick();
     /// A card on the bar now shows another character (or the same at another level).
     void OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle);
-    void Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd);
 
     const std::shared_ptr<ArmyData_Server>& CurrentArmyData() const { return _currentArmyData; }
 
@@ -47,7 +46,6 @@ protected:
     /// Puts the entries on the team's preview one after another; the list is
     /// read afresh at each step, so it may change while the units arrive.
     engine::Routine Delay_Add_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas, Team team);
-    engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
 
 private:
     BattleType _battleType = BattleType::Campaign;

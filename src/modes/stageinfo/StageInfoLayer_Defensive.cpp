@@ -50,26 +50,6 @@ void StageInfoLayer_Defensive::OnStart() {
     StartRoutine(Delay_AddPlayer_Char(_currentArmyData));
 }
 
-engine::Routine StageInfoLayer_Defensive::Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData) {
-    co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
-    Add_Or_Remove_PlayerChar(armyData, true);
-}
-
-void StageInfoLayer_Defensive::Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd) {
-    if (!armyData) return;
-    if (const ICharData* adv = armyData->Advisor(); IsFilled(adv))
-        SetAdvisor(Team::Player, isAdd ? adv->CharId() : "", adv->Level());
-    for (const ICharData* slot :
-         {armyData->General(), armyData->Infantry(), armyData->Skirmisher(), armyData->Cavalry()}) {
-        if (!IsFilled(slot)) continue;
-        if (isAdd)
-            ApplyChange(slot->CharId(), slot->Level(), 0, slot->Quantity());
-        else
-            ApplyChange(slot->CharId(), slot->Level(), slot->Quantity(), 0);
-        NotifyUnitChanged();
-    }
-}
-
 void StageInfoLayer_Defensive::NotifyUnitChanged() {
     StageInfoLayer::NotifyUnitChanged();
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->SetCardOverSize(_charSizeQuantity >= _charSizeTotal);

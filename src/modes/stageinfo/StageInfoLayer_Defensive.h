@@ -28,7 +28,6 @@ public:
     void OnDeployClick();
     void OnCloseClick();
     void OnSetupArmyResult(const std::string& armyKey, std::shared_ptr<ArmyData_Server> armyData);
-    void Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd);
     /// The merchant's look for a caravan skin.
     void SetSkin(const SkinData* skinData);
 
@@ -45,8 +44,6 @@ protected:
     void OnAttachController(BaseController* controller) override;
     void OnPostAwake() override {}
     void OnStart() override;
-
-    engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
 
 private:
     std::string _armyKey = kDefenceArmy;

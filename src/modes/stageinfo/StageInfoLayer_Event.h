@@ -49,14 +49,12 @@ public:
     void LoadEnemyArmy();
     void OnStartClick();
     void OnCloseClick();
-    void Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd);
 
     int MaxPlayerCharSize() const { return _preferredMaxPlayerArmySize; }
 
 protected:
     void OnStart() override;
     engine::Routine Delay_Campaign_AddEnemy_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas);
-    engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
 
     std::shared_ptr<ArmyData_Server> _playerArmy;
     int _preferredMaxPlayerArmySize = 0;
