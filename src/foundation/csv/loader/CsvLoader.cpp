@@ -140,8 +140,7 @@ void CsvLoader::LoadSingleCSV(const std::string& filePath, RecordList& storage, 
 }
 
 void CsvLoader::LoadTyped(const std::string& filePath, const TypeInfo* type,
-                          const std::function<void(std::shared_ptr<void>)>& add,
-                          const std::function<size_t()>& size) {
+                          const std::function<void(std::shared_ptr<void>)>& add, const std::function<size_t()>& size) {
     int length = 0;
     std::optional<std::string> text = ReadCSVResource(filePath, length);
     if (!text) {

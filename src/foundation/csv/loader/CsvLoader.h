@@ -67,8 +67,7 @@ public:
 
 private:
     static void LoadTyped(const std::string& filePath, const engine::TypeInfo* type,
-                          const std::function<void(std::shared_ptr<void>)>& add,
-                          const std::function<size_t()>& size);
+                          const std::function<void(std::shared_ptr<void>)>& add, const std::function<size_t()>& size);
     static void LoadFromString(std::string_view source, const engine::TypeInfo* type,
                                const std::function<void(const std::string&, std::shared_ptr<void>)>& put);
 };
