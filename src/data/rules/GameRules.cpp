@@ -7,6 +7,7 @@
 
 #include "data/player/ProfileData.h"
 #include "engine/runtime/Application.h"
+#include "foundation/text/CodePoints.h"
 
 namespace GameUtils {
 namespace {
@@ -121,10 +122,13 @@ void UpdateTrainingBonus(SkillModel& model, float skillValue, float skillValueSt
 }
 
 std::string GetRealDisplayName(const std::string& full) {
-    if (full.size() <= 6) return "";
-    std::string rest = full.substr(0, full.size() - 6);
-    if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, " _") == 0) rest.resize(rest.size() - 2);
-    return rest;
+    // The suffix is six characters, not six bytes: a name in Persian must
+    // not lose half a letter.
+    std::u32string chars = Qirv::TextHelpers::ToCodePoints(full);
+    if (chars.size() <= 6) return "";
+    chars.resize(chars.size() - 6);
+    if (chars.size() >= 2 && chars.compare(chars.size() - 2, 2, U" _") == 0) chars.resize(chars.size() - 2);
+    return Qirv::TextHelpers::ToUtf8(chars);
 }
 
 std::string Get_LevelRange(int level, const std::vector<int>& ranges) {

@@ -46,6 +46,10 @@ TEST(GameRules, DisplayNamesAndLevelRanges) {
     EXPECT_EQ(GameUtils::GetRealDisplayName("abcdef"), "");
     EXPECT_EQ(GameUtils::GetRealDisplayName("Xabcdef"), "X");
     EXPECT_EQ(GameUtils::GetRealDisplayName("Caldor _123456"), "Caldor");
+    // Six characters, whatever their bytes: a short Persian name without a
+    // suffix is too short, a long one keeps whole letters.
+    EXPECT_EQ(GameUtils::GetRealDisplayName("مریم"), "");
+    EXPECT_EQ(GameUtils::GetRealDisplayName("مریم _۱۲۳۴۵۶"), "مریم");
     EXPECT_EQ(GameUtils::Get_LevelRange(7, {5, 10, 20}), "6-10");
     EXPECT_EQ(GameUtils::Get_LevelRange(1, {5, 10, 20}), "1-5");
     EXPECT_EQ(GameUtils::Get_LevelRange(25, {5, 10, 20}), "25");
