@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/player/ProfileData.h"
+#include "data/player/Saturating.h"
 #include "engine/runtime/Application.h"
 #include "foundation/text/CodePoints.h"
 
@@ -105,20 +106,20 @@ void Fill_SkillModels_Asset(int charLevel, int trainingLevel, std::vector<SkillM
         float v = float(asset->Value());
         s._delay = asset->Delay();
         volatile float trained = v * m;  // rounded to single precision before the subtraction
-        int bonus = int(std::trunc(trained - v));
-        int grown = int(std::trunc(v * std::pow(asset->_stepValue, float(charLevel - 1))));
-        s._damage = bonus + grown;
+        int bonus = SaturatingTrunc(trained - v);
+        int grown = SaturatingTrunc(v * std::pow(asset->_stepValue, float(charLevel - 1)));
+        s._damage = SaturatingAdd(bonus, grown);
     }
 }
 
 void Fill_SkillModel(SkillModel& model, float skillValue, float skillValueStep, float skillDelay, int charLevel) {
-    model._damage = int(std::trunc(skillValue * std::pow(skillValueStep, float(charLevel - 1))));
+    model._damage = SaturatingTrunc(skillValue * std::pow(skillValueStep, float(charLevel - 1)));
     model._delay = skillDelay;
 }
 
 void UpdateTrainingBonus(SkillModel& model, float skillValue, float skillValueStep, int trainingLevel) {
     float grown = skillValue * std::pow(skillValueStep, float(trainingLevel - 1));
-    model._damage += int(std::trunc(grown - skillValue));
+    model._damage = SaturatingAdd(model._damage, SaturatingTrunc(grown - skillValue));
 }
 
 std::string GetRealDisplayName(const std::string& full) {
