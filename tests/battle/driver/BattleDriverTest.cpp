@@ -393,7 +393,7 @@ TEST_F(TurnFixture, TheAttackTimeRunsOutOnceAndStopsEveryUnit) {
     ASSERT_TRUE(StepTo(BattlePhase::MoveToOpponent));
     battle->NotifyFirstAttackOnTurn(player->Id());
     battle->OnCharacter_ReadyReform(player->Id());  // the enemy never gets ready
-    player->Cheer();  // busy with something else when the time runs out
+    player->Cheer();                                // busy with something else when the time runs out
     enemy->Cheer();
     Step();
     ASSERT_EQ(player->State(), HeroState::Cheer);

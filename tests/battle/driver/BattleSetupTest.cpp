@@ -77,8 +77,7 @@ struct SetupFixture : ::testing::Test {
         CardAsset::Cache().Reset();
         AssetBundle::UnloadAll();
     }
-    void Load(std::vector<std::shared_ptr<CharData_Battle>> player,
-              std::vector<std::shared_ptr<CharData_Battle>> enemy,
+    void Load(std::vector<std::shared_ptr<CharData_Battle>> player, std::vector<std::shared_ptr<CharData_Battle>> enemy,
               std::shared_ptr<CharData_Battle> playerAdvisor = nullptr,
               std::shared_ptr<CharData_Battle> enemyAdvisor = nullptr) {
         record->SetBattleType(BattleType::Test);
