@@ -290,7 +290,7 @@ TEST_F(Shell, TheVersionLabel) {
     EXPECT_EQ(version->GetText(), "");
     Frames(15);
     EXPECT_EQ(version->GetText(), std::string(VELLMARK_VERSION) + "_42 ");
-    EXPECT_EQ(id->GetText(), "") << "no player id, no line";
+    EXPECT_EQ(id->GetText(), Versions::kNoPlayerId);
 
     dm->SetSelectedServerId("Server.EU7");
     Player::Create("DefaultPlayer")->SetPlayerId("AB12");
