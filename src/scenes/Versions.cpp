@@ -33,6 +33,6 @@ void Versions::Update() {
     if (_txtPlayerId) {
         Player* player = Player::Default();
         bool known = player && !player->PlayerId().empty();
-        _txtPlayerId->SetText(known ? player->PlayerId() : kNoPlayerId);
+        _txtPlayerId->SetText(known ? player->PlayerId() : std::string());
     }
 }

@@ -2,7 +2,8 @@
 // Versions: the loading screen's corner label. A second after the screen
 // starts it shows the game's version and build number; once the data root
 // knows the chosen server it adds that server's short suffix, and it keeps
-// the player's id (or a placeholder) in the line below.
+// the player's id in the line below, or leaves that line empty while the
+// player has none (as in a game with no account).
 
 #include "data/root/DataManagement.h"
 #include "engine/core/Component.h"
@@ -12,9 +13,6 @@
 class Versions : public engine::Component {
 public:
     static void Describe(engine::Fields<Versions>& f);
-
-    /// Shown while there is no player id.
-    static constexpr const char* kNoPlayerId = "XXXX0000XXXX0000";
 
 protected:
     void Start() override;

@@ -281,6 +281,7 @@ TEST_F(Shell, TheVersionLabel) {
     rich->_template = "{0} {1}";
     rich->_texts = {"", "?"};
     auto* id = world->CreateUnbuilt("PlayerId", label)->AddComponent<engine::Text>();
+    id->SetText("stale");
     auto* versions = label->AddComponent<Versions>();
     uiSet(versions, "_txtVersion", engine::Ref<Qirv::UI::TextRichText>(rich));
     uiSet(versions, "_txtPlayerId", engine::Ref<engine::Text>(id));
@@ -289,7 +290,7 @@ TEST_F(Shell, TheVersionLabel) {
     EXPECT_EQ(version->GetText(), "");
     Frames(15);
     EXPECT_EQ(version->GetText(), std::string(VELLMARK_VERSION) + "_42 ");
-    EXPECT_EQ(id->GetText(), Versions::kNoPlayerId);
+    EXPECT_EQ(id->GetText(), "") << "no player id, no line";
 
     dm->SetSelectedServerId("Server.EU7");
     Player::Create("DefaultPlayer")->SetPlayerId("AB12");
