@@ -12,7 +12,13 @@
 //            to the first frame shown, and the memory it took (the most
 //            resident), as the median of five runs of each, taken in turn;
 //   road     the city, the campaign map, stage-info and the battle, each
-//            loaded and drawn once the game runs (RoadBench.cpp).
+//            loaded and drawn once the game runs (RoadBench.cpp);
+//   battles  battle logic and drawing, frame by frame (BattleBench.cpp),
+//            and the largest battle's memory (the most resident) against a
+//            bare window's, each in a fresh process, taken in turn, the
+//            median of five runs of each.
+// The measures in fresh processes are named FirstFrame, Road and
+// BattleMemory; with --benchmark_filter they run only when it matches them.
 // Speed is reported, never judged here.
 
 #include <benchmark/benchmark.h>
@@ -28,10 +34,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BattleBench.h"
 #include "RoadBench.h"
 #include "app/Game.h"
 #include "engine/anim/AnimationClip.h"
@@ -68,6 +76,8 @@ struct Results {
     int stillFrames = -1;
     double stillSeconds = 0;
     double bareMs = -1, gameMs = -1, bareMiB = -1, gameMiB = -1;
+    double battleBareMiB = -1, battleMiB = -1;
+    int battlePlayer = 0, battleEnemy = 0;
     std::string skipped;
     std::vector<vellmark::bench::SceneLoad> road;
 } g_results;
@@ -276,14 +286,20 @@ int FirstFrame(const std::string& what) {
     return 0;
 }
 
+// One fresh run of this program with `args`: the three numbers it printed
+// (the last is left alone if it printed two).
+bool RunChild(const std::string& args, double& first, double& second, double& third) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    FILE* child = ::popen(("'" + self + "' " + args + " 2>/dev/null").c_str(), "r");
+    if (!child) return false;
+    int read = std::fscanf(child, "%lf %lf %lf", &first, &second, &third);
+    return ::pclose(child) == 0 && read >= 2;
+}
+
 // One fresh run of this program as `what`: its time and memory.
 bool RunFirstFrame(const char* what, std::vector<double>& times, std::vector<double>& sizes) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    FILE* child = ::popen(("'" + self + "' --first-frame " + what + " 2>/dev/null").c_str(), "r");
-    if (!child) return false;
-    double t = -1, m = -1;
-    int read = std::fscanf(child, "%lf %lf", &t, &m);
-    if (::pclose(child) != 0 || read != 2) return false;
+    double t = -1, m = -1, unused = 0;
+    if (!RunChild(std::string("--first-frame ") + what, t, m, unused)) return false;
     times.push_back(t);
     sizes.push_back(m);
     return true;
@@ -304,6 +320,32 @@ bool MeasureFirstFrames() {
     g_results.gameMs = Median(gameT);
     g_results.gameMiB = Median(gameM);
     return true;
+}
+
+// Bare window and the largest battle in turn, five times.
+bool MeasureBattleMemory() {
+    std::vector<double> bareT, bareM, battleM;
+    for (int run = 0; run < 5; ++run) {
+        double mib = -1, player = 0, enemy = 0;
+        if (!RunFirstFrame("bare", bareT, bareM) || !RunChild("--largest-battle", mib, player, enemy)) return false;
+        battleM.push_back(mib);
+        g_results.battlePlayer = int(player);
+        g_results.battleEnemy = int(enemy);
+    }
+    g_results.battleBareMiB = Median(bareM);
+    g_results.battleMiB = Median(battleM);
+    return true;
+}
+
+// Whether a measure in a fresh process runs: always, unless a filter is
+// given that does not match its name.
+bool Wanted(const std::string& filter, const char* name) {
+    if (filter.empty() || filter == "all" || filter == ".") return true;
+    try {
+        return std::regex_search(name, std::regex(filter));
+    } catch (const std::regex_error&) {
+        return false;
+    }
 }
 
 void PrintTable() {
@@ -329,6 +371,12 @@ void PrintTable() {
     } else {
         std::printf("%-52s not run\n", "the loading screen's first frame");
     }
+    if (g_results.battleMiB >= 0)
+        std::printf("%-52s %.0f MiB (%d v %d units), a bare window %.0f MiB: %.0f MiB more (allowed 150)\n",
+                    "the largest battle, drawn in the battle scene", g_results.battleMiB, g_results.battlePlayer,
+                    g_results.battleEnemy, g_results.battleBareMiB, g_results.battleMiB - g_results.battleBareMiB);
+    else
+        std::printf("%-52s not run\n", "the largest battle's memory");
     for (const auto& s : g_results.road)
         std::printf("%-52s %.1f ms, the slowest frame of the next second %.1f ms (target 100)\n",
                     ("the road: " + s.scene + " loaded and drawn").c_str(), s.loadMs, s.afterMs);
@@ -348,14 +396,21 @@ int main(int argc, char** argv) {
     engine::log::SetEchoLevel(engine::LogLevel::Error);
     if (argc == 3 && std::string(argv[1]) == "--first-frame") return FirstFrame(argv[2]);
     if (argc == 2 && std::string(argv[1]) == "--road") return vellmark::bench::WalkRoad();
+    if (argc == 2 && std::string(argv[1]) == "--largest-battle") return vellmark::bench::LargestBattle();
     vellmark::RegisterTypes();
+    std::string filter;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--benchmark_filter=", 0) == 0) filter = a.substr(19);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
     benchmark::Shutdown();
-    if (!MeasureFirstFrames()) g_results.gameMs = -1;
-    if (!vellmark::bench::MeasureRoad(g_results.road)) g_results.road.clear();
+    if (Wanted(filter, "FirstFrame") && !MeasureFirstFrames()) g_results.gameMs = -1;
+    if (Wanted(filter, "BattleMemory") && !MeasureBattleMemory()) g_results.battleMiB = -1;
+    if (Wanted(filter, "Road") && !vellmark::bench::MeasureRoad(g_results.road)) g_results.road.clear();
     PrintTable();
     return 0;
 }
