@@ -205,6 +205,7 @@ void BM_Battle12v12Undrawn(benchmark::State& state) {
         simulated += frames * kFrame;
     }
     state.counters["realtime_multiple"] = spent > 0 ? simulated / spent : 0;
+    vellmark::bench::Battles().realtimeMultiple = spent > 0 ? simulated / spent : 0;
     state.counters["simulated_s"] = simulated / double(state.iterations());
 }
 
@@ -258,6 +259,8 @@ void BM_BattleFrameLogic(benchmark::State& state) {
     state.counters["mean_ms"] = p.mean;
     state.counters["p99_cpu_ms"] = Measure(cpuMs).p99;
     state.counters["units_a_side"] = side;
+    vellmark::bench::Battles().logicP99Ms[side] = p.p99;
+    vellmark::bench::Battles().logicP99CpuMs[side] = Measure(cpuMs).p99;
 }
 
 void BM_BattleDrawn(benchmark::State& state) {
@@ -286,6 +289,8 @@ void BM_BattleDrawn(benchmark::State& state) {
     state.counters["mean_ms"] = p.mean;
     state.counters["p99_cpu_ms"] = Measure(cpuMs).p99;
     state.counters["units_a_side"] = side;
+    vellmark::bench::Battles().drawnP99Ms = p.p99;
+    vellmark::bench::Battles().drawnP99CpuMs = Measure(cpuMs).p99;
     // What the last frame drew and in how many batches, so a reader sees the battle was there.
     state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;
     state.counters["batches"] = runtime->GetRenderer().GetStats().submits;
@@ -294,6 +299,11 @@ void BM_BattleDrawn(benchmark::State& state) {
 }  // namespace
 
 namespace vellmark::bench {
+
+BattleFigures& Battles() {
+    static BattleFigures figures;
+    return figures;
+}
 
 int LargestBattle() {
     RegisterTypes();

@@ -73,6 +73,9 @@ constexpr float kSpriteUnits = 0.56f;
 
 struct Results {
     double engineMs = -1, directMs = -1, figuresMs = -1, stillCpu = -1;
+    // Processor time of every thread (the software rasteriser's too) per
+    // frame: what a busy machine inflates least.
+    double engineCpuMs = -1, directCpuMs = -1;
     int stillFrames = -1;
     double stillSeconds = 0;
     double bareMs = -1, gameMs = -1, bareMiB = -1, gameMiB = -1;
@@ -95,6 +98,12 @@ std::unique_ptr<Runtime> OpenWindow(std::string& error) {
         if (runtime || attempt == 4) return runtime;
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Where sprite i is at frame f, in world units from the screen's centre:
@@ -127,6 +136,7 @@ void BM_SpritesThroughEngine(benchmark::State& state) {
         moving.push_back(o->GetTransform());
     }
     int64_t frame = 0;
+    const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kSprites; ++i) {
@@ -135,6 +145,8 @@ void BM_SpritesThroughEngine(benchmark::State& state) {
         }
         runtime->Frame(1.0 / 60, true);
     }
+    g_results.engineCpuMs = (ProcessCpuSeconds() - cpu0) * 1e3 / double(std::max<int64_t>(frame, 1));
+    state.counters["process_cpu_ms"] = g_results.engineCpuMs;
     state.counters["sprites"] = kSprites;
     // What the last frame drew, so a reader sees the sprites were there.
     state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;
@@ -155,6 +167,7 @@ void BM_SpritesDirect(benchmark::State& state) {
     std::vector<platform::Quad> quads(kSprites);
     const float side = kSpriteUnits * kPixelsPerUnit;
     int64_t frame = 0;
+    const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kSprites; ++i) {
@@ -166,6 +179,8 @@ void BM_SpritesDirect(benchmark::State& state) {
         platform::DrawQuadsDirect(renderer, texture, quads);
         display.Present();
     }
+    g_results.directCpuMs = (ProcessCpuSeconds() - cpu0) * 1e3 / double(std::max<int64_t>(frame, 1));
+    state.counters["process_cpu_ms"] = g_results.directCpuMs;
     state.counters["sprites"] = kSprites;
 }
 
@@ -193,12 +208,6 @@ void BM_AnimatedFigures(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0 / 60);
     state.counters["figures"] = kFigures;
     state.counters["parts"] = kFigures * 6;
-}
-
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // The window program's loop (Runtime::Run) on the loading screen, for a few
@@ -355,10 +364,14 @@ void PrintTable() {
     std::printf("%-52s %s\n", "2,000 moving sprites through the engine, per frame", ms(g_results.engineMs).c_str());
     std::printf("%-52s %s\n", "the same quads straight to the renderer, per frame", ms(g_results.directMs).c_str());
     if (g_results.engineMs > 0 && g_results.directMs > 0)
-        std::printf("%-52s %.2f x\n", "engine / direct", g_results.engineMs / g_results.directMs);
-    std::printf("%-52s %s\n", "360 animated six-part figures, undrawn, per frame", ms(g_results.figuresMs).c_str());
+        std::printf("%-52s %.2f x (allowed 1.5)\n", "engine / direct", g_results.engineMs / g_results.directMs);
+    if (g_results.engineCpuMs > 0 && g_results.directCpuMs > 0)
+        std::printf("%-52s %.3f against %.3f ms, %.2f x\n", "the same, in processor time of all threads",
+                    g_results.engineCpuMs, g_results.directCpuMs, g_results.engineCpuMs / g_results.directCpuMs);
+    std::printf("%-52s %s (allowed 0.5 ms)\n", "360 animated six-part figures, undrawn, per frame",
+                ms(g_results.figuresMs).c_str());
     if (g_results.stillCpu >= 0)
-        std::printf("%-52s %.1f %% of a core, %d picture(s) redrawn in %.1f s\n", "a still screen in the window loop",
+        std::printf("%-52s %.1f %% of a core (allowed 5), %d picture(s) redrawn in %.1f s\n", "a still screen in the window loop",
                     g_results.stillCpu, g_results.stillFrames, g_results.stillSeconds);
     else
         std::printf("%-52s not run\n", "a still screen in the window loop");
@@ -371,6 +384,20 @@ void PrintTable() {
     } else {
         std::printf("%-52s not run\n", "the loading screen's first frame");
     }
+    const vellmark::bench::BattleFigures& b = vellmark::bench::Battles();
+    if (b.realtimeMultiple >= 0)
+        std::printf("%-52s %.0f x real time (allowed 300 at least)\n", "12 v 12, undrawn, whole battles",
+                    b.realtimeMultiple);
+    for (auto [side, p99] : b.logicP99Ms)
+        std::printf("%-52s %.2f ms, processor %.2f ms%s\n",
+                    ("battle logic " + std::to_string(side) + " v " + std::to_string(side) + ", p99 a frame").c_str(),
+                    p99, b.logicP99CpuMs.at(side), side == 180 ? " (allowed 2)" : "");
+    if (b.logicP99Ms.count(45) && b.logicP99Ms.count(180))
+        std::printf("%-52s %.1f x, processor %.1f x (allowed 8)\n", "180 v 180 against 45 v 45, p99",
+                    b.logicP99Ms.at(180) / b.logicP99Ms.at(45), b.logicP99CpuMs.at(180) / b.logicP99CpuMs.at(45));
+    if (b.drawnP99Ms >= 0)
+        std::printf("%-52s %.1f ms, this thread's processor %.1f ms (allowed 16)\n",
+                    "180 v 180 drawn at 1280x720, p99 a frame", b.drawnP99Ms, b.drawnP99CpuMs);
     if (g_results.battleMiB >= 0)
         std::printf("%-52s %.0f MiB (%d v %d units), a bare window %.0f MiB: %.0f MiB more (allowed 150)\n",
                     "the largest battle, drawn in the battle scene", g_results.battleMiB, g_results.battlePlayer,
@@ -380,6 +407,8 @@ void PrintTable() {
     for (const auto& s : g_results.road)
         std::printf("%-52s %.1f ms, the slowest frame of the next second %.1f ms (target 100)\n",
                     ("the road: " + s.scene + " loaded and drawn").c_str(), s.loadMs, s.afterMs);
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3) std::printf("\nload average at the end: %.1f %.1f %.1f\n", load[0], load[1], load[2]);
     if (g_results.road.empty()) std::printf("%-52s not run\n", "the road's scene loads");
     if (!g_results.skipped.empty())
         std::printf("(window measures skipped: %s; run under xvfb-run for them)\n", g_results.skipped.c_str());
