@@ -371,8 +371,9 @@ void PrintTable() {
     std::printf("%-52s %s (allowed 0.5 ms)\n", "360 animated six-part figures, undrawn, per frame",
                 ms(g_results.figuresMs).c_str());
     if (g_results.stillCpu >= 0)
-        std::printf("%-52s %.1f %% of a core (allowed 5), %d picture(s) redrawn in %.1f s\n", "a still screen in the window loop",
-                    g_results.stillCpu, g_results.stillFrames, g_results.stillSeconds);
+        std::printf("%-52s %.1f %% of a core (allowed 5), %d picture(s) redrawn in %.1f s\n",
+                    "a still screen in the window loop", g_results.stillCpu, g_results.stillFrames,
+                    g_results.stillSeconds);
     else
         std::printf("%-52s not run\n", "a still screen in the window loop");
     if (g_results.gameMs >= 0) {
@@ -407,9 +408,10 @@ void PrintTable() {
     for (const auto& s : g_results.road)
         std::printf("%-52s %.1f ms, the slowest frame of the next second %.1f ms (target 100)\n",
                     ("the road: " + s.scene + " loaded and drawn").c_str(), s.loadMs, s.afterMs);
+    if (g_results.road.empty()) std::printf("%-52s not run\n", "the road's scene loads");
     double load[3] = {};
     if (getloadavg(load, 3) == 3) std::printf("\nload average at the end: %.1f %.1f %.1f\n", load[0], load[1], load[2]);
-    if (g_results.road.empty()) std::printf("%-52s not run\n", "the road's scene loads");
+
     if (!g_results.skipped.empty())
         std::printf("(window measures skipped: %s; run under xvfb-run for them)\n", g_results.skipped.c_str());
 }

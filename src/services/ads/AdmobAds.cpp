@@ -176,7 +176,8 @@ void AdmobAds::loadRewardVideo() {
         rewarded_Ad_ID, {}, [self](std::shared_ptr<Ads::RewardedAd> ad, const std::string& error) {
             if (!self) return;
             if (!ad) {
-                engine::log::Write(LoadFailureLevel(error), kTag, "Rewarded ad failed to load an ad with error : " + error);
+                engine::log::Write(LoadFailureLevel(error), kTag,
+                                   "Rewarded ad failed to load an ad with error : " + error);
                 return;
             }
             engine::log::Info(kTag, "Rewarded ad loaded with response : {}", ad->ResponseInfo());

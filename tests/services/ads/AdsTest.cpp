@@ -161,8 +161,7 @@ TEST_F(AdsFixture, InterstitialLoadsAndReloads) {
     mobile->loadError = "network unreachable";
     ads->requestInterstital();
     ads->loadRewardVideo();
-    EXPECT_TRUE(
-        Has("interstitial ad failed to load an ad with error : network unreachable", engine::LogLevel::Error));
+    EXPECT_TRUE(Has("interstitial ad failed to load an ad with error : network unreachable", engine::LogLevel::Error));
     EXPECT_TRUE(Has("Rewarded ad failed to load an ad with error : network unreachable", engine::LogLevel::Error));
 }
 
