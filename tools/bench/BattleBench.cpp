@@ -13,6 +13,12 @@
 //   battle_drawn   the same 180 a side drawn in a 1280x720 window (under
 //                  Xvfb that is software OpenGL): the whole frame, logic and
 //                  drawing, at the 99th percentile and on average.
+//   largest battle memory (LargestBattle, run by main.cpp in a fresh
+//                  process): the game started as a player starts it, a
+//                  campaign battle staged by the rehearsal scene, its
+//                  armies made 180 a side before the battle scene reads
+//                  them, and half a minute of that battle drawn in the real
+//                  battle scene, HUD and all, at 1280x720.
 // Frame measures give the wall clock (p99_ms) and this thread's processor
 // time (p99_cpu_ms), which a busy machine does not inflate.
 
@@ -20,20 +26,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include "BattleBench.h"
+#include "app/Game.h"
 #include "battle/driver/Battle.h"
 #include "data/army/ArmyData_Battle.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/root/DataManagement.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
@@ -190,6 +205,7 @@ void BM_Battle12v12Undrawn(benchmark::State& state) {
         simulated += frames * kFrame;
     }
     state.counters["realtime_multiple"] = spent > 0 ? simulated / spent : 0;
+    vellmark::bench::Battles().realtimeMultiple = spent > 0 ? simulated / spent : 0;
     state.counters["simulated_s"] = simulated / double(state.iterations());
 }
 
@@ -243,6 +259,8 @@ void BM_BattleFrameLogic(benchmark::State& state) {
     state.counters["mean_ms"] = p.mean;
     state.counters["p99_cpu_ms"] = Measure(cpuMs).p99;
     state.counters["units_a_side"] = side;
+    vellmark::bench::Battles().logicP99Ms[side] = p.p99;
+    vellmark::bench::Battles().logicP99CpuMs[side] = Measure(cpuMs).p99;
 }
 
 void BM_BattleDrawn(benchmark::State& state) {
@@ -271,12 +289,84 @@ void BM_BattleDrawn(benchmark::State& state) {
     state.counters["mean_ms"] = p.mean;
     state.counters["p99_cpu_ms"] = Measure(cpuMs).p99;
     state.counters["units_a_side"] = side;
+    vellmark::bench::Battles().drawnP99Ms = p.p99;
+    vellmark::bench::Battles().drawnP99CpuMs = Measure(cpuMs).p99;
     // What the last frame drew and in how many batches, so a reader sees the battle was there.
     state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;
     state.counters["batches"] = runtime->GetRenderer().GetStats().submits;
 }
 
 }  // namespace
+
+namespace vellmark::bench {
+
+BattleFigures& Battles() {
+    static BattleFigures figures;
+    return figures;
+}
+
+int LargestBattle() {
+    RegisterTypes();
+    // The rehearsal starts a new game when there is no save: in a folder of its own.
+    std::string folder = (std::filesystem::temp_directory_path() / "vellmark-battle-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return std::fprintf(stderr, "no data folder\n"), 1;
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } cleanup{folder};
+    engine::Application::SetVsync(false);
+    engine::RuntimeOptions o;
+    o.title = "Vellmark battle benchmark";
+    o.width = 1280;
+    o.height = 720;
+    o.silent = true;
+    o.seeded = true;
+    o.seed = 1;
+    o.dataDir = folder;
+    std::string error;
+    std::unique_ptr<engine::Runtime> runtime;
+    for (int attempt = 0; attempt < 5 && !runtime; ++attempt) {
+        runtime = engine::Runtime::Create(o, error);
+        if (!runtime) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    if (!runtime) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
+    StartGame(*runtime, "BattleRehearsalEasy");
+    std::optional<TwoCellHorseman> pony;
+    bool handedOver = false;
+    int fought = 0, player = 0, enemy = 0;
+    // Set-up, then half a minute of fighting once the field holds units.
+    for (int frame = 0; frame < 30 * 60 && fought < 30 * 30; ++frame) {
+        runtime->Frame(kFrame, true);
+        DataManagement* root = DataManagement::Instance();
+        BattleDataManager* record = root ? root->GetBattleDataManager().get() : nullptr;
+        // The rehearsal fills the record and asks for the battle scene in
+        // one frame; the scene is built later, so its armies can be swapped
+        // in between.
+        if (!handedOver && record && !record->StageId().empty()) {
+            pony.emplace();
+            if (!pony->Ready()) return std::fprintf(stderr, "the Horseman is not shipped\n"), 1;
+            record->SetArmyData(ArmyOf(180), Team::Player);
+            record->SetArmyData(ArmyOf(180), Team::Enemy);
+            handedOver = true;
+        }
+        Battle* battle = Battle::Instance();
+        if (handedOver && battle && runtime->GetWorld().ActiveScene().name.find("BattleArena") != std::string::npos) {
+            player = std::max(player, battle->GetChars(Team::Player).Count());
+            enemy = std::max(enemy, battle->GetChars(Team::Enemy).Count());
+            if (player > 0) ++fought;
+        }
+    }
+    if (player == 0) return std::fprintf(stderr, "the battle did not start\n"), 1;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.3f %d %d\n", double(usage.ru_maxrss) / 1024, player, enemy);
+    return 0;
+}
+
+}  // namespace vellmark::bench
 
 BENCHMARK(BM_Battle12v12Undrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BattleFrameLogic)->Arg(45)->Arg(150)->Arg(180)->Unit(benchmark::kMillisecond)->Iterations(1);

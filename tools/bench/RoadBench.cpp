@@ -1,13 +1,14 @@
 // The main road's scene loads for vellmark-bench: the city, the campaign
 // map, a stage's preparation screen and the battle, each reached the way a
-// player reaches it (by the remote's keys, from a new game), in a fresh
-// process with a 1280x720 window and a data folder of its own. For each
-// arrival it takes two times:
+// player reaches it (by the remote's keys, on the save of a new player who
+// has finished the walkthrough), in a fresh process with a 1280x720 window
+// and a data folder of its own. For each arrival it takes two times:
 //   load    the frame that builds the scene, which also draws it first;
 //   after   the slowest frame of the second that follows, where set-up
 //           left to routines (the chapter's map, the battle's armies) lands.
-// The road is walked five times (the battle left by retreat each time) and
-// the median of each is reported.
+// The road is walked five times (the battle left by retreat for the map,
+// and the map by the back key for the city) and the median of each arrival
+// is reported.
 
 #include "RoadBench.h"
 
@@ -37,7 +38,33 @@ namespace {
 using engine::Key;
 
 constexpr int kLaps = 5;
-const char* const kRoad[] = {"City", "Campaign", "StageInfo", "BattleArena"};
+
+// One leg of the road: the keys pressed, the scene they lead to and the
+// name it is reported under.
+struct Leg {
+    std::vector<Key> keys;
+    const char* scene;
+    const char* label;
+};
+
+// The campaign from the city's first button, the map's first stage, Fight
+// (right of the last swap), the pause window's Retreat (back to the map),
+// and the back key to the city.
+const std::vector<Leg> kLegs = {
+    {{Key::Enter}, "Campaign", "Campaign"},
+    {{Key::Enter}, "StageInfo", "StageInfo"},
+    {{Key::Right, Key::Enter}, "BattleArena", "BattleArena"},
+    {{Key::Escape, Key::Down, Key::Down, Key::Enter}, "Campaign", "Campaign-after-battle"},
+    {{Key::Escape}, "City", "City"},
+};
+
+// A new player's save past the first-time walkthrough: the game starts on
+// Continue, and no step of the walkthrough stands in the road.
+constexpr const char* kSave = R"({
+  "DefaultPlayer": "{\"Profile.Default\":{\"Name\":\"\",\"Gp\":0,\"Lvl\":1,\"Exp\":0,\"MaxAtkDeck\":1,\"gold\":500,\"diamond\":50},\"Card.Swordsman\":{\"Qty\":8,\"Lvl\":1,\"TrainLvl\":0},\"Card.Bowman\":{\"Qty\":1,\"Lvl\":1,\"TrainLvl\":0},\"Card.Horseman\":{\"Qty\":1,\"Lvl\":1,\"TrainLvl\":0},\"Card.Caldor\":{\"Qty\":1,\"Lvl\":1,\"TrainLvl\":0},\"Card.Vesperin\":{\"Qty\":1,\"Lvl\":1,\"TrainLvl\":0},\"Army.Attack.1\":{\"Inf\":{\"Id\":\"Troop.Inf.Swordsman\",\"Lvl\":1,\"Qty\":8,\"TrainLvl\":0},\"Skr\":{\"Id\":\"Troop.Skr.Bowman\",\"Lvl\":1,\"Qty\":8,\"TrainLvl\":0},\"Cav\":{\"Id\":\"Troop.Cav.Horseman\",\"Lvl\":1,\"Qty\":4,\"TrainLvl\":0},\"Gen\":{\"Id\":\"General.Inf.Caldor\",\"Lvl\":1,\"Qty\":1,\"TrainLvl\":0},\"Adv\":{\"Id\":\"Advisor.None.Vesperin\",\"Lvl\":1,\"Qty\":1,\"TrainLvl\":0}},\"String.Tutorial\":{\"value\":\"Done\"}}",
+  "Tutplayed": 1
+}
+)";
 
 struct Arrival {
     double loadMs = 0, afterMs = 0;
@@ -113,6 +140,10 @@ int WalkRoad() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vellmark-road-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return std::fprintf(stderr, "no data folder\n"), 1;
     const std::filesystem::path dataDir = pattern;
+    if (FILE* f = std::fopen((dataDir / "preferences.json").c_str(), "w")) {
+        std::fputs(kSave, f);
+        std::fclose(f);
+    }
     int status = 0;
     {
         engine::Application::SetVsync(false);
@@ -133,30 +164,25 @@ int WalkRoad() {
         RoadRun road(*runtime);
         road.Idle(2);
         std::map<std::string, std::vector<double>> load, after;
-        // New Game, then round the road: the campaign from the city's first
-        // button, the map's first stage, Fight (right of the last swap), and
-        // back to the city by the pause window's Retreat.
+        // Continue, then round the road.
         road.Keys({Key::Enter});
-        const std::vector<std::vector<Key>> toNext = {
-            {Key::Enter}, {Key::Enter}, {Key::Right, Key::Enter}, {Key::Escape, Key::Down, Key::Down, Key::Enter}};
         Arrival a;
         if (!road.Arrive("City", a)) status = 1;
         for (int lap = 0; lap < kLaps && status == 0; ++lap) {
-            for (size_t i = 0; i < 4 && status == 0; ++i) {
+            for (const Leg& leg : kLegs) {
                 road.Idle(1.0);
-                road.Keys(toNext[i]);
-                const char* next = i == 3 ? "City" : kRoad[i + 1];
-                if (!road.Arrive(next, a)) {
+                road.Keys(leg.keys);
+                if (!road.Arrive(leg.scene, a)) {
                     status = 1;
                     break;
                 }
-                load[next].push_back(a.loadMs);
-                after[next].push_back(a.afterMs);
+                load[leg.label].push_back(a.loadMs);
+                after[leg.label].push_back(a.afterMs);
             }
         }
         if (status == 0)
-            for (const char* scene : kRoad)
-                std::printf("%s %.3f %.3f\n", scene, Median(load[scene]), Median(after[scene]));
+            for (const Leg& leg : kLegs)
+                std::printf("%s %.3f %.3f\n", leg.label, Median(load[leg.label]), Median(after[leg.label]));
     }
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -170,7 +196,7 @@ bool MeasureRoad(std::vector<SceneLoad>& out) {
     char name[64];
     double load = -1, after = -1;
     while (std::fscanf(child, "%63s %lf %lf", name, &load, &after) == 3) out.push_back({name, load, after});
-    return ::pclose(child) == 0 && out.size() == 4;
+    return ::pclose(child) == 0 && out.size() == kLegs.size();
 }
 
 }  // namespace vellmark::bench

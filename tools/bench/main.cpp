@@ -12,7 +12,13 @@
 //            to the first frame shown, and the memory it took (the most
 //            resident), as the median of five runs of each, taken in turn;
 //   road     the city, the campaign map, stage-info and the battle, each
-//            loaded and drawn once the game runs (RoadBench.cpp).
+//            loaded and drawn once the game runs (RoadBench.cpp);
+//   battles  battle logic and drawing, frame by frame (BattleBench.cpp),
+//            and the largest battle's memory (the most resident) against a
+//            bare window's, each in a fresh process, taken in turn, the
+//            median of five runs of each.
+// The measures in fresh processes are named FirstFrame, Road and
+// BattleMemory; with --benchmark_filter they run only when it matches them.
 // Speed is reported, never judged here.
 
 #include <benchmark/benchmark.h>
@@ -28,10 +34,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BattleBench.h"
 #include "RoadBench.h"
 #include "app/Game.h"
 #include "engine/anim/AnimationClip.h"
@@ -65,9 +73,14 @@ constexpr float kSpriteUnits = 0.56f;
 
 struct Results {
     double engineMs = -1, directMs = -1, figuresMs = -1, stillCpu = -1;
+    // Processor time of every thread (the software rasteriser's too) per
+    // frame: what a busy machine inflates least.
+    double engineCpuMs = -1, directCpuMs = -1;
     int stillFrames = -1;
     double stillSeconds = 0;
     double bareMs = -1, gameMs = -1, bareMiB = -1, gameMiB = -1;
+    double battleBareMiB = -1, battleMiB = -1;
+    int battlePlayer = 0, battleEnemy = 0;
     std::string skipped;
     std::vector<vellmark::bench::SceneLoad> road;
 } g_results;
@@ -85,6 +98,12 @@ std::unique_ptr<Runtime> OpenWindow(std::string& error) {
         if (runtime || attempt == 4) return runtime;
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Where sprite i is at frame f, in world units from the screen's centre:
@@ -117,6 +136,7 @@ void BM_SpritesThroughEngine(benchmark::State& state) {
         moving.push_back(o->GetTransform());
     }
     int64_t frame = 0;
+    const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kSprites; ++i) {
@@ -125,6 +145,8 @@ void BM_SpritesThroughEngine(benchmark::State& state) {
         }
         runtime->Frame(1.0 / 60, true);
     }
+    g_results.engineCpuMs = (ProcessCpuSeconds() - cpu0) * 1e3 / double(std::max<int64_t>(frame, 1));
+    state.counters["process_cpu_ms"] = g_results.engineCpuMs;
     state.counters["sprites"] = kSprites;
     // What the last frame drew, so a reader sees the sprites were there.
     state.counters["drawn"] = runtime->GetRenderer().GetStats().drawables;
@@ -145,6 +167,7 @@ void BM_SpritesDirect(benchmark::State& state) {
     std::vector<platform::Quad> quads(kSprites);
     const float side = kSpriteUnits * kPixelsPerUnit;
     int64_t frame = 0;
+    const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kSprites; ++i) {
@@ -156,6 +179,8 @@ void BM_SpritesDirect(benchmark::State& state) {
         platform::DrawQuadsDirect(renderer, texture, quads);
         display.Present();
     }
+    g_results.directCpuMs = (ProcessCpuSeconds() - cpu0) * 1e3 / double(std::max<int64_t>(frame, 1));
+    state.counters["process_cpu_ms"] = g_results.directCpuMs;
     state.counters["sprites"] = kSprites;
 }
 
@@ -183,12 +208,6 @@ void BM_AnimatedFigures(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0 / 60);
     state.counters["figures"] = kFigures;
     state.counters["parts"] = kFigures * 6;
-}
-
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // The window program's loop (Runtime::Run) on the loading screen, for a few
@@ -276,14 +295,20 @@ int FirstFrame(const std::string& what) {
     return 0;
 }
 
+// One fresh run of this program with `args`: the three numbers it printed
+// (the last is left alone if it printed two).
+bool RunChild(const std::string& args, double& first, double& second, double& third) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    FILE* child = ::popen(("'" + self + "' " + args + " 2>/dev/null").c_str(), "r");
+    if (!child) return false;
+    int read = std::fscanf(child, "%lf %lf %lf", &first, &second, &third);
+    return ::pclose(child) == 0 && read >= 2;
+}
+
 // One fresh run of this program as `what`: its time and memory.
 bool RunFirstFrame(const char* what, std::vector<double>& times, std::vector<double>& sizes) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    FILE* child = ::popen(("'" + self + "' --first-frame " + what + " 2>/dev/null").c_str(), "r");
-    if (!child) return false;
-    double t = -1, m = -1;
-    int read = std::fscanf(child, "%lf %lf", &t, &m);
-    if (::pclose(child) != 0 || read != 2) return false;
+    double t = -1, m = -1, unused = 0;
+    if (!RunChild(std::string("--first-frame ") + what, t, m, unused)) return false;
     times.push_back(t);
     sizes.push_back(m);
     return true;
@@ -306,6 +331,32 @@ bool MeasureFirstFrames() {
     return true;
 }
 
+// Bare window and the largest battle in turn, five times.
+bool MeasureBattleMemory() {
+    std::vector<double> bareT, bareM, battleM;
+    for (int run = 0; run < 5; ++run) {
+        double mib = -1, player = 0, enemy = 0;
+        if (!RunFirstFrame("bare", bareT, bareM) || !RunChild("--largest-battle", mib, player, enemy)) return false;
+        battleM.push_back(mib);
+        g_results.battlePlayer = int(player);
+        g_results.battleEnemy = int(enemy);
+    }
+    g_results.battleBareMiB = Median(bareM);
+    g_results.battleMiB = Median(battleM);
+    return true;
+}
+
+// Whether a measure in a fresh process runs: always, unless a filter is
+// given that does not match its name.
+bool Wanted(const std::string& filter, const char* name) {
+    if (filter.empty() || filter == "all" || filter == ".") return true;
+    try {
+        return std::regex_search(name, std::regex(filter));
+    } catch (const std::regex_error&) {
+        return false;
+    }
+}
+
 void PrintTable() {
     auto ms = [](double v) { return v < 0 ? std::string("not run") : std::to_string(v).substr(0, 6) + " ms"; };
     std::printf("\n%-52s %s\n", "measure", "result");
@@ -313,11 +364,16 @@ void PrintTable() {
     std::printf("%-52s %s\n", "2,000 moving sprites through the engine, per frame", ms(g_results.engineMs).c_str());
     std::printf("%-52s %s\n", "the same quads straight to the renderer, per frame", ms(g_results.directMs).c_str());
     if (g_results.engineMs > 0 && g_results.directMs > 0)
-        std::printf("%-52s %.2f x\n", "engine / direct", g_results.engineMs / g_results.directMs);
-    std::printf("%-52s %s\n", "360 animated six-part figures, undrawn, per frame", ms(g_results.figuresMs).c_str());
+        std::printf("%-52s %.2f x (allowed 1.5)\n", "engine / direct", g_results.engineMs / g_results.directMs);
+    if (g_results.engineCpuMs > 0 && g_results.directCpuMs > 0)
+        std::printf("%-52s %.3f against %.3f ms, %.2f x\n", "the same, in processor time of all threads",
+                    g_results.engineCpuMs, g_results.directCpuMs, g_results.engineCpuMs / g_results.directCpuMs);
+    std::printf("%-52s %s (allowed 0.5 ms)\n", "360 animated six-part figures, undrawn, per frame",
+                ms(g_results.figuresMs).c_str());
     if (g_results.stillCpu >= 0)
-        std::printf("%-52s %.1f %% of a core, %d picture(s) redrawn in %.1f s\n", "a still screen in the window loop",
-                    g_results.stillCpu, g_results.stillFrames, g_results.stillSeconds);
+        std::printf("%-52s %.1f %% of a core (allowed 5), %d picture(s) redrawn in %.1f s\n",
+                    "a still screen in the window loop", g_results.stillCpu, g_results.stillFrames,
+                    g_results.stillSeconds);
     else
         std::printf("%-52s not run\n", "a still screen in the window loop");
     if (g_results.gameMs >= 0) {
@@ -329,10 +385,33 @@ void PrintTable() {
     } else {
         std::printf("%-52s not run\n", "the loading screen's first frame");
     }
+    const vellmark::bench::BattleFigures& b = vellmark::bench::Battles();
+    if (b.realtimeMultiple >= 0)
+        std::printf("%-52s %.0f x real time (allowed 300 at least)\n", "12 v 12, undrawn, whole battles",
+                    b.realtimeMultiple);
+    for (auto [side, p99] : b.logicP99Ms)
+        std::printf("%-52s %.2f ms, processor %.2f ms%s\n",
+                    ("battle logic " + std::to_string(side) + " v " + std::to_string(side) + ", p99 a frame").c_str(),
+                    p99, b.logicP99CpuMs.at(side), side == 180 ? " (allowed 2)" : "");
+    if (b.logicP99Ms.count(45) && b.logicP99Ms.count(180))
+        std::printf("%-52s %.1f x, processor %.1f x (allowed 8)\n", "180 v 180 against 45 v 45, p99",
+                    b.logicP99Ms.at(180) / b.logicP99Ms.at(45), b.logicP99CpuMs.at(180) / b.logicP99CpuMs.at(45));
+    if (b.drawnP99Ms >= 0)
+        std::printf("%-52s %.1f ms, this thread's processor %.1f ms (allowed 16)\n",
+                    "180 v 180 drawn at 1280x720, p99 a frame", b.drawnP99Ms, b.drawnP99CpuMs);
+    if (g_results.battleMiB >= 0)
+        std::printf("%-52s %.0f MiB (%d v %d units), a bare window %.0f MiB: %.0f MiB more (allowed 150)\n",
+                    "the largest battle, drawn in the battle scene", g_results.battleMiB, g_results.battlePlayer,
+                    g_results.battleEnemy, g_results.battleBareMiB, g_results.battleMiB - g_results.battleBareMiB);
+    else
+        std::printf("%-52s not run\n", "the largest battle's memory");
     for (const auto& s : g_results.road)
         std::printf("%-52s %.1f ms, the slowest frame of the next second %.1f ms (target 100)\n",
                     ("the road: " + s.scene + " loaded and drawn").c_str(), s.loadMs, s.afterMs);
     if (g_results.road.empty()) std::printf("%-52s not run\n", "the road's scene loads");
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3) std::printf("\nload average at the end: %.1f %.1f %.1f\n", load[0], load[1], load[2]);
+
     if (!g_results.skipped.empty())
         std::printf("(window measures skipped: %s; run under xvfb-run for them)\n", g_results.skipped.c_str());
 }
@@ -348,14 +427,21 @@ int main(int argc, char** argv) {
     engine::log::SetEchoLevel(engine::LogLevel::Error);
     if (argc == 3 && std::string(argv[1]) == "--first-frame") return FirstFrame(argv[2]);
     if (argc == 2 && std::string(argv[1]) == "--road") return vellmark::bench::WalkRoad();
+    if (argc == 2 && std::string(argv[1]) == "--largest-battle") return vellmark::bench::LargestBattle();
     vellmark::RegisterTypes();
+    std::string filter;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--benchmark_filter=", 0) == 0) filter = a.substr(19);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
     benchmark::Shutdown();
-    if (!MeasureFirstFrames()) g_results.gameMs = -1;
-    if (!vellmark::bench::MeasureRoad(g_results.road)) g_results.road.clear();
+    if (Wanted(filter, "FirstFrame") && !MeasureFirstFrames()) g_results.gameMs = -1;
+    if (Wanted(filter, "BattleMemory") && !MeasureBattleMemory()) g_results.battleMiB = -1;
+    if (Wanted(filter, "Road") && !vellmark::bench::MeasureRoad(g_results.road)) g_results.road.clear();
     PrintTable();
     return 0;
 }

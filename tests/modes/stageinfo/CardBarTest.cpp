@@ -1,7 +1,7 @@
 // The stage-info card bar on the shipped card templates: the order of the
 // player's row on either side, the troop cards marked over the size limit,
 // the forbidden troop and the missing hero cards of the campaign loader,
-// and the enemy's empty slots.
+// the enemy's empty slots, and the enemy's cards hidden and shown again.
 #include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
@@ -156,6 +156,33 @@ TEST_F(CardBar, TheEnemysEmptySlotsGetNoCard) {
     bar->Enemy_ShowCards(false);
     EXPECT_TRUE(bar->nodeEnemy->GetObject()->ActiveSelf());
     EXPECT_FALSE(bar->nodePlayer->GetObject()->ActiveSelf());
+}
+
+// The remote's stage preview shrinks the enemy's cards away, and the
+// not-animated hide leaves them gone at once; showing brings them back.
+TEST_F(CardBar, TheEnemysCardsHideAndShowAgain) {
+    ArmyData_Battle enemy(FullArmy());
+    bar->Enemy_LoadArmy(&enemy);
+    auto bodyScales = [&] {
+        std::vector<float> scales;
+        engine::Transform* node = bar->nodeEnemy.Get();
+        for (size_t i = 0; i < node->ChildCount(); ++i)
+            if (engine::Object* body = node->Child(i)->GetObject()->Find("Body"))
+                scales.push_back(body->GetTransform()->LocalScale().x);
+        return scales;
+    };
+    bar->Enemy_ShowCards(true);
+    Frames(30);
+    ASSERT_EQ(bodyScales().size(), 5u);
+    for (float s : bodyScales()) EXPECT_FLOAT_EQ(s, 1);
+    for (bool animated : {true, false}) {
+        bar->Enemy_HideCard(animated);
+        Frames(30);
+        for (float s : bodyScales()) EXPECT_NEAR(s, 0, 0.06) << (animated ? "shrunk away" : "hidden at once");
+        bar->Enemy_ShowCards(true);
+        Frames(30);
+        for (float s : bodyScales()) EXPECT_FLOAT_EQ(s, 1);
+    }
 }
 
 }  // namespace

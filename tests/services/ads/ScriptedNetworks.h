@@ -53,6 +53,7 @@ struct ScriptedBanner : Ads::BannerView {
 
 struct ScriptedMobile : Ads::MobileAdsNetwork {
     bool fill = true;
+    std::string loadError = "no fill";  // what a load without fill answers
     int interstitialLoads = 0, rewardedLoads = 0;
     std::shared_ptr<ScriptedInterstitial> lastInterstitial;
     std::shared_ptr<ScriptedRewarded> lastRewarded;
@@ -61,13 +62,13 @@ struct ScriptedMobile : Ads::MobileAdsNetwork {
     void Initialize(std::function<void()> done) override { done(); }
     void LoadInterstitial(const std::string&, const Ads::AdRequest&, LoadCallback<Ads::InterstitialAd> done) override {
         ++interstitialLoads;
-        if (!fill) return done(nullptr, "no fill");
+        if (!fill) return done(nullptr, loadError);
         lastInterstitial = std::make_shared<ScriptedInterstitial>();
         done(lastInterstitial, "");
     }
     void LoadRewarded(const std::string&, const Ads::AdRequest&, LoadCallback<Ads::RewardedAd> done) override {
         ++rewardedLoads;
-        if (!fill) return done(nullptr, "no fill");
+        if (!fill) return done(nullptr, loadError);
         lastRewarded = std::make_shared<ScriptedRewarded>();
         done(lastRewarded, "");
     }
