@@ -22,13 +22,6 @@ std::shared_ptr<Ads::PlacementAdsNetwork>& PlacementSlot() {
     return network;
 }
 
-// A load that found no ad to show is the network's normal answer (and the
-// only one the shipped networks give): it is noted, not reported as an error.
-// Any other load failure is an error.
-engine::LogLevel LoadFailureLevel(const std::string& error) {
-    return error == Ads::kNoFill || error == "NO_FILL" ? engine::LogLevel::Info : engine::LogLevel::Error;
-}
-
 bool AdsRemoved() {
     engine::Prefs& prefs = engine::Application::Preferences();
     return prefs.HasKey(AdmobAds::removeAds) && prefs.GetInt(AdmobAds::removeAds) != 0;
@@ -136,8 +129,7 @@ void AdmobAds::requestInterstital() {
         InterstitialAdID, {}, [self](std::shared_ptr<Ads::InterstitialAd> ad, const std::string& error) {
             if (!self) return;
             if (!ad) {
-                engine::log::Write(LoadFailureLevel(error), kTag,
-                                   "interstitial ad failed to load an ad with error : " + error);
+                engine::log::Error(kTag, "interstitial ad failed to load an ad with error : {}", error);
                 return;
             }
             engine::log::Info(kTag, "Interstitial ad loaded with response : {}", ad->ResponseInfo());
@@ -176,8 +168,7 @@ void AdmobAds::loadRewardVideo() {
         rewarded_Ad_ID, {}, [self](std::shared_ptr<Ads::RewardedAd> ad, const std::string& error) {
             if (!self) return;
             if (!ad) {
-                engine::log::Write(LoadFailureLevel(error), kTag,
-                                   "Rewarded ad failed to load an ad with error : " + error);
+                engine::log::Error(kTag, "Rewarded ad failed to load an ad with error : {}", error);
                 return;
             }
             engine::log::Info(kTag, "Rewarded ad loaded with response : {}", ad->ResponseInfo());
@@ -225,7 +216,7 @@ void AdmobAds::ShowEngineRewardedVideo() {
 }
 
 void AdmobAds::OnInitializationComplete() {
-    engine::log::Info(kTag, "Second ad network initialization complete.");
+    engine::log::Error(kTag, "Second ad network initialization complete.");
     PlacementNetwork().Load(mySurfacingId, this);
     PlacementNetwork().Load(myInterId, this);
 }
@@ -238,8 +229,7 @@ void AdmobAds::OnEngineAdsShowClick(const std::string&) {}
 
 void AdmobAds::OnEngineAdsFailedToLoad(const std::string& placementId, const std::string& error,
                                        const std::string& message) {
-    engine::log::Write(LoadFailureLevel(error), kTag,
-                       fmt::format("Second ad network failed to load: {} {} {}", placementId, error, message));
+    engine::log::Error(kTag, "Second ad network failed to load: {} {} {}", placementId, error, message);
 }
 
 void AdmobAds::OnEngineAdsShowComplete(const std::string& placementId, Ads::ShowCompletionState state) {
@@ -253,10 +243,10 @@ void AdmobAds::OnEngineAdsShowComplete(const std::string& placementId, Ads::Show
         if (admanager* facade = admanager::Instance()) facade->rewardOfRewardedVideo();
     }
     if (placementId == myInterId) {
-        engine::log::Info(kTag, "Reloading {}.", myInterId);
+        engine::log::Error(kTag, "Reloading {}.", myInterId);
         PlacementNetwork().Load(myInterId, this);
     } else if (placementId == mySurfacingId) {
-        engine::log::Info(kTag, "Reloading {}.", mySurfacingId);
+        engine::log::Error(kTag, "Reloading {}.", mySurfacingId);
         PlacementNetwork().Load(mySurfacingId, this);
     }
 }
@@ -270,7 +260,7 @@ void AdmobAds::SubscribeBanner(const std::shared_ptr<Ads::BannerView>& view) {
         engine::log::Info(kTag, "Banner view loaded an ad with response : {}", v ? v->ResponseInfo() : "");
     });
     view->OnBannerAdLoadFailed.Add(this, [](const std::string& error) {
-        engine::log::Write(LoadFailureLevel(error), kTag, "Banner view failed to load an ad with error : " + error);
+        engine::log::Error(kTag, "Banner view failed to load an ad with error : {}", error);
     });
     view->OnAdPaid.Add(this, [](int64_t value, const std::string& currency) {
         engine::log::Info(kTag, "Banner view paid {} {}.", value, currency);

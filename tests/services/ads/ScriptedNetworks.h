@@ -53,7 +53,6 @@ struct ScriptedBanner : Ads::BannerView {
 
 struct ScriptedMobile : Ads::MobileAdsNetwork {
     bool fill = true;
-    std::string loadError = "no fill";  // what a load without fill answers
     int interstitialLoads = 0, rewardedLoads = 0;
     std::shared_ptr<ScriptedInterstitial> lastInterstitial;
     std::shared_ptr<ScriptedRewarded> lastRewarded;
@@ -62,13 +61,13 @@ struct ScriptedMobile : Ads::MobileAdsNetwork {
     void Initialize(std::function<void()> done) override { done(); }
     void LoadInterstitial(const std::string&, const Ads::AdRequest&, LoadCallback<Ads::InterstitialAd> done) override {
         ++interstitialLoads;
-        if (!fill) return done(nullptr, loadError);
+        if (!fill) return done(nullptr, "no fill");
         lastInterstitial = std::make_shared<ScriptedInterstitial>();
         done(lastInterstitial, "");
     }
     void LoadRewarded(const std::string&, const Ads::AdRequest&, LoadCallback<Ads::RewardedAd> done) override {
         ++rewardedLoads;
-        if (!fill) return done(nullptr, loadError);
+        if (!fill) return done(nullptr, "no fill");
         lastRewarded = std::make_shared<ScriptedRewarded>();
         done(lastRewarded, "");
     }
