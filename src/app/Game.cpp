@@ -10,6 +10,7 @@
 #include "data/root/DataManagement.h"
 #include "data/root/ManagerRegistry.h"
 #include "data/rules/GameRules.h"
+#include "data/server/ServerActionHooks.h"
 #include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestAnimation.h"
@@ -19,6 +20,7 @@
 #include "economy/chests/Popup_OpenChest.h"
 #include "economy/chests/Popup_RewardCard.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/quests/QuestManager.h"
 #include "economy/quests/QuestRewardHooks.h"
 #include "economy/quests/QuestTypes.h"
 #include "economy/reddots/RedDotTypes.h"
@@ -195,6 +197,10 @@ void ConnectSeams() {
         engine::Ref<BuildVersion> build = engine::Resources::Load<BuildVersion>(resource);
         return build ? build->BundleVersionCode() : 0;
     });
+    // A quest the server rewrote is announced to every screen that shows quests.
+    ServerActionHooks::QuestChanged = [](const std::string& questId) {
+        if (QuestManager* quests = QuestManager::Instance()) quests->NotifyQuestChanged(questId);
+    };
     // The HUD's plus buttons open the shop only once the scripted tutorial
     // has ended its flow; with no tutorial controller there is no flow to wait for.
     HudScreens::tutorialFlowEnded = [] {

@@ -11,9 +11,14 @@
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/economy/CurrencyPrompts.h"
+#include "data/player/Player.h"
+#include "data/records/QuestData.h"
 #include "data/root/DataManagement.h"
+#include "data/server/ServerActionController.h"
+#include "economy/quests/QuestManager.h"
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
+#include "foundation/json/JsonReader.h"
 #include "modes/campaign/StageNode.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/hud/HudScreens.h"
@@ -100,4 +105,27 @@ TEST(Seams, AStagePointerGivesWayToTheTutorialsArrows) {
     TutorialCanvas::ResetDefault();
     StageNode::tutorialArrowShowing = nullptr;
     HudScreens::Reset();
+}
+
+// A quest that a server action rewrites reaches the screens that show
+// quests through the run's quest manager.
+TEST(Seams, AServerQuestUpdateIsAnnouncedToTheQuestScreens) {
+    vellmark::RegisterTypes();
+    vellmark::ConnectSeams();
+    Player::Create("SeamsQuestPlayer");
+    {
+        engine::World world;
+        engine::Object* o = world.CreateUnbuilt("Quests");
+        auto* quests = o->AddComponent<QuestManager>();
+        world.FinishBuilding(o);
+        ASSERT_EQ(QuestManager::Instance(), quests);
+        std::vector<std::string> heard;
+        quests->AddOnQuestChangedListener(nullptr, [&](const std::string& id) { heard.push_back(id); });
+        Qirv::Json::JsonReader list(
+            R"([{"Type":"Update.Quest","Id":"Quest.Daily.2","Value":{"Key":"Win","TargetValue":3,"Value":1}}])");
+        ServerActionController::RunActions(&list);
+        ASSERT_TRUE(Player::GetData<QuestData>("Quest.Daily.2"));
+        EXPECT_EQ(heard, std::vector<std::string>{"Quest.Daily.2"});
+    }
+    Player::ClearDefaultData(false);
 }

@@ -281,6 +281,7 @@ TEST_F(Shell, TheVersionLabel) {
     rich->_template = "{0} {1}";
     rich->_texts = {"", "?"};
     auto* id = world->CreateUnbuilt("PlayerId", label)->AddComponent<engine::Text>();
+    id->SetText("stale");
     auto* versions = label->AddComponent<Versions>();
     uiSet(versions, "_txtVersion", engine::Ref<Qirv::UI::TextRichText>(rich));
     uiSet(versions, "_txtPlayerId", engine::Ref<engine::Text>(id));

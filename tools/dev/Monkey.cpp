@@ -118,12 +118,19 @@ bool Monkey::BackWalk(StepRunner& runner, const std::string& from, std::string& 
         Note("tap " + tap.text + "  # the walkthrough waits for it");
         return true;
     }
-    if (!message.empty() && !targets.empty()) {
+    if (!message.empty() && !targets.empty() && ++_holds < kWalkthroughHolds) {
         // Awaited through a screen's own code (the card manager's hold to
         // upgrade, say): the way there may take several presses, so the
-        // screen counts as open while a player still has controls to press.
+        // screen counts as open while a player still has controls to press,
+        // though not for ever: a pop-up whose every control the walkthrough
+        // holds back strands the player just the same.
         Add(fmt::format("# the walkthrough holds this screen until '{}'", message));
         return true;
+    }
+    if (!message.empty() && !targets.empty()) {
+        why = fmt::format("the walkthrough waits for '{}', and {} steps on this screen never reached it", message,
+                          kStuckSteps * kWalkthroughHolds);
+        return false;
     }
     if (!message.empty()) {
         why = fmt::format("the walkthrough waits for '{}', and no control a player can reach is left", message);
@@ -248,6 +255,7 @@ int Monkey::Walk(int steps) {
             ++quits;
         }
         sameFor = _screen == before ? sameFor + 1 : 0;
+        if (sameFor == 0) _holds = 0;
         // The scene the run began on is home, with nowhere further back
         // to go (the game's own home, the city, asks before it quits).
         if (sameFor >= kStuckSteps && _screen == home) {

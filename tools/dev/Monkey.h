@@ -41,6 +41,9 @@ public:
     static constexpr int kStuckSteps = 150;
     /// Back presses the walk may take.
     static constexpr int kBackPresses = 8;
+    /// Back walks on one screen that the walkthrough may hold before its
+    /// awaited control counts as out of the player's reach.
+    static constexpr int kWalkthroughHolds = 10;
 
     /// The screen as a player sees it: "Scene > PopupA > PopupB".
     static std::string Screen(GameRun& game);
@@ -57,6 +60,7 @@ private:
     uint64_t _seed;
     std::vector<std::string> _log;
     std::string _screen;
+    int _holds = 0;
     std::FILE* _script = nullptr;
 };
 

@@ -1,30 +1,9 @@
 #include "battle/driver/AdvisorAI.h"
 
 #include "battle/driver/Advisor.h"
-#include "battle/formation/Group.h"
-#include "battle/formation/Node.h"
-#include "battle/formation/NodeManager.h"
+#include "battle/rules/BattleUtils.h"
 #include "data/models/SkillModel.h"
 #include "engine/core/Object.h"
-
-namespace {
-
-// The mean home position of every formation node of the team; zero when
-// it has none.
-glm::vec3 CenterOfFormation(Team team) {
-    auto& grid = Formation::NodeManager::Instance();
-    glm::vec3 sum(0);
-    int n = 0;
-    for (int gid : grid.GetGroupIds(team))
-        if (Formation::Group* g = grid.GetGroup(team, gid))
-            for (const auto& node : g->GetNodes()) {
-                sum += node->Position4();
-                ++n;
-            }
-    return n ? sum / float(n) : glm::vec3(0);
-}
-
-}  // namespace
 
 void AdvisorAI::Describe(engine::Fields<AdvisorAI>& f) {
     f.Base<engine::Component>().Name("AdvisorAI");
@@ -74,7 +53,7 @@ glm::vec3 AdvisorAI::OnGetTargetPosition(const SkillModel* skill) {
     Advisor* advisor = GetAdvisor();
     Team own = advisor ? advisor->GetTeam() : Team::Player;
     Team other = own == Team::Player ? Team::Enemy : Team::Player;
-    return CenterOfFormation(skill->_preferredTarget == PreferredTarget::Opponent ? other : own);
+    return BattleUtils::GetCenterOfFormationTeam(skill->_preferredTarget == PreferredTarget::Opponent ? other : own);
 }
 
 glm::vec3 LuomeiAI::OnGetTargetPosition(const SkillModel* /*skill*/) { return glm::vec3(0); }

@@ -536,8 +536,8 @@ bool Battle::CanReform() const {
 void Battle::Reformation() {
     auto& grid = NodeManager();
     auto callback = [this](float offset, Formation::Node* node) { OnNodeCoordUpdated(offset, node); };
-    for (Team team : {Team::Player, Team::Enemy})
-        for (int gid : grid.GetGroupIds(team)) grid.Reformat(team, gid, callback);
+    BattleUtils::Reform(grid, Team::Player, callback);
+    BattleUtils::Reform(grid, Team::Enemy, callback);
     grid.CalcGroupOffset(Team::Enemy);
     grid.CalcGroupOffset(Team::Player);
     grid.GroupRefreshNodePosition(Team::Enemy, callback);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleUID.h"
 #include "battle/projectiles/MovementGraph.h"
+#include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
@@ -37,9 +38,8 @@ Projectile* ProjectileSpawner::OnProjectile_Creating(glm::vec3 startPosition, gl
     }
     int uid = projPrefferredId != 0 ? projPrefferredId : BattleUID::GenerateProjectileId();
     // Named as any launched projectile: the template's name and the uid.
-    const std::string& path = tmpl->AssetName();
-    o->SetName(path.substr(path.rfind('/') + 1) + " " + std::to_string(uid));
-    o->SetLayer(GetObject()->Layer());
+    o->SetName(o->Name() + " " + std::to_string(uid));
+    o->SetLayer(ObjectLayers::Projectile);
     child->SetStartPosition(startPosition);
     child->SetId(uid);
     child->SetTeam(_team);

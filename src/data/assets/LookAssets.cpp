@@ -1,6 +1,7 @@
 #include "data/assets/LookAssets.h"
 
 #include "engine/content/Resources.h"
+#include "foundation/file/ResourceUtils.h"
 
 RarityInfoAsset* RarityInfoAsset::LoadAsset(const std::string& name, const std::string& overridePath) {
     const std::string& folder = overridePath.empty() ? std::string(defaultPath) : overridePath;
@@ -8,5 +9,5 @@ RarityInfoAsset* RarityInfoAsset::LoadAsset(const std::string& name, const std::
 }
 
 ShopItemAsset* ShopItemAsset::Load(const std::string& id) {
-    return engine::Resources::Load<ShopItemAsset>("Shop/" + id).Get();
+    return ResourceUtils::Load<ShopItemAsset>("Shop/" + id).Get();
 }

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
+#include "data/player/Saturating.h"
 #include "data/records/CampaignProgressData.h"
 
 int StageModel::Score() const {
@@ -27,5 +28,6 @@ bool ChapterModel::IsLastStage_Completed() const {
 
 void ChapterModel::RefreshStar() {
     _starCount = 0;
-    for (const auto& s : _stageModels) _starCount += s->Score();
+    // A damaged save may hold any score: the sum stops at the largest int.
+    for (const auto& s : _stageModels) _starCount = SaturatingAdd(_starCount, s->Score());
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/player/Saturating.h"
+
 int CharModel::PowerValue() const {
     if (_type == CharType::Advisor) return 0;
     int bonus = 0;
@@ -22,7 +24,7 @@ int CharModel::PowerValue() const {
     float power = std::pow(1.1f, float(_level + bonus - 1));
     power = power * 1000.f;
     power = power * factor;
-    return int(power);
+    return SaturatingTrunc(power);
 }
 
 void CharModel::CloneTo(CharModel& target) const {

@@ -76,7 +76,8 @@ void ProfileData::AddDiamond(int qty, std::string_view) {
 
 bool ProfileData::SpendGold(int qty, std::string_view) {
     if (gold < qty) return false;
-    gold = SaturatingAdd(gold, -qty);
+    // Negating the smallest int would overflow; a negative spend is a gain.
+    gold = qty == INT_MIN ? SaturatingAdd(SaturatingAdd(gold, INT_MAX), 1) : SaturatingAdd(gold, -qty);
     ResourceCounters::Refresh(KEYS::RESOURCE.GOLD);
     return true;
 }

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "data/player/ProfileData.h"
+#include "data/player/Saturating.h"
 #include "engine/runtime/Application.h"
+#include "foundation/text/CodePoints.h"
 
 namespace GameUtils {
 namespace {
@@ -104,27 +106,30 @@ void Fill_SkillModels_Asset(int charLevel, int trainingLevel, std::vector<SkillM
         float v = float(asset->Value());
         s._delay = asset->Delay();
         volatile float trained = v * m;  // rounded to single precision before the subtraction
-        int bonus = int(std::trunc(trained - v));
-        int grown = int(std::trunc(v * std::pow(asset->_stepValue, float(charLevel - 1))));
-        s._damage = bonus + grown;
+        int bonus = SaturatingTrunc(trained - v);
+        int grown = SaturatingTrunc(v * std::pow(asset->_stepValue, float(charLevel - 1)));
+        s._damage = SaturatingAdd(bonus, grown);
     }
 }
 
 void Fill_SkillModel(SkillModel& model, float skillValue, float skillValueStep, float skillDelay, int charLevel) {
-    model._damage = int(std::trunc(skillValue * std::pow(skillValueStep, float(charLevel - 1))));
+    model._damage = SaturatingTrunc(skillValue * std::pow(skillValueStep, float(charLevel - 1)));
     model._delay = skillDelay;
 }
 
 void UpdateTrainingBonus(SkillModel& model, float skillValue, float skillValueStep, int trainingLevel) {
     float grown = skillValue * std::pow(skillValueStep, float(trainingLevel - 1));
-    model._damage += int(std::trunc(grown - skillValue));
+    model._damage = SaturatingAdd(model._damage, SaturatingTrunc(grown - skillValue));
 }
 
 std::string GetRealDisplayName(const std::string& full) {
-    if (full.size() <= 6) return "";
-    std::string rest = full.substr(0, full.size() - 6);
-    if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, " _") == 0) rest.resize(rest.size() - 2);
-    return rest;
+    // The suffix is six characters, not six bytes: a name in Persian must
+    // not lose half a letter.
+    std::u32string chars = Qirv::TextHelpers::ToCodePoints(full);
+    if (chars.size() <= 6) return "";
+    chars.resize(chars.size() - 6);
+    if (chars.size() >= 2 && chars.compare(chars.size() - 2, 2, U" _") == 0) chars.resize(chars.size() - 2);
+    return Qirv::TextHelpers::ToUtf8(chars);
 }
 
 std::string Get_LevelRange(int level, const std::vector<int>& ranges) {

@@ -55,6 +55,8 @@ void CardDisplay_Full::RefreshUI() {
         if (redDot) redDot->SetActive(enoughCards);
         SetSliderTrigger(progressBar.Get(), !enoughCards ? "Normal" : (enoughGold ? "UpgradeAnimated" : "Upgradable"));
     } else {
+        // No copies to count toward a level: no empty bar either.
+        if (progressBar) progressBar->GetObject()->SetActive(false);
         if (upgradeObject) upgradeObject->SetActive(false);
         if (redDot) redDot->SetActive(false);
         SetCardTrigger("Disable");

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/text/Utf8.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogManager.h"
 
@@ -25,6 +26,13 @@ std::tm BreakDown(int64_t timestamp, int& millis) {
     std::tm out{};
     gmtime_r(&t, &out);
     return out;
+}
+
+/// The first `count` characters of a text: whole characters, never half of one.
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t n = 0; n < count && end < text.size(); ++n) engine::utf8::Next(text, end);
+    return text.substr(0, end);
 }
 }  // namespace
 
@@ -196,7 +204,7 @@ void LogLayer::ShowLog() {
         // Colours without a tag of their own are written plain, with no stray closing tag.
         std::string colour = m._color == LogColor::Default ? std::string() : Log::_Color2String(m._color);
         _sbLine += colour;
-        _sbLine += m._log.size() > 250 ? m._log.substr(0, 250) : m._log;
+        _sbLine += FirstCharacters(m._log, 250);
         if (!colour.empty()) _sbLine += "</color>";
         if (flagged) _sbLine += "</color>";
         _sbLine += '\n';

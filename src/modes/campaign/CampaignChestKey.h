@@ -3,6 +3,11 @@
 // with Left and Right and opens the chapter list with Up; Down, while the map
 // holds the focus and nothing lies over it, raises `onDown` (in the scene:
 // the chapter chest's information). Anywhere else Down goes on as before.
+// Down stands for a press of the control named `message`, so while the
+// walkthrough waits for another control it opens nothing: the information's
+// close control would be held back too, and the player left stuck.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -20,6 +25,8 @@ public:
 
     engine::Ref<DpadInput::DpadMap> _map;
     engine::ActionList<> onDown;
+    /// The control Down stands for, as the walkthrough's gate knows it.
+    std::string message = "btnOpen";
 
 protected:
     void Start() override;

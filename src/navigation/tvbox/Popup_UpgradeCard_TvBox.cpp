@@ -85,6 +85,7 @@ void Popup_UpgradeCard_TvBox::Describe(engine::Fields<Popup_UpgradeCard_TvBox>& 
     f.Add("txtNotEnoughGold", &Popup_UpgradeCard_TvBox::txtNotEnoughGold);
     f.Add("txtNotEnoughCard", &Popup_UpgradeCard_TvBox::txtNotEnoughCard);
     f.Add("upgradeNode", &Popup_UpgradeCard_TvBox::upgradeNode);
+    f.Add("holdBar", &Popup_UpgradeCard_TvBox::holdBar);
     f.Add("_animator", &Popup_UpgradeCard_TvBox::_animator);
 }
 
@@ -120,9 +121,11 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     if (card->imgCard) card->imgCard->SetColor(engine::Color{1, 1, 1, 1});
     if (auto* look = card->GetObject()->GetComponent<engine::Animator>()) look->SetTrigger("Normal");
     if (card->txtProgress) card->txtProgress->GetObject()->SetActive(true);
+    SetShown(holdBar.Get(), true);
 
     CardDisplayModel* model = card->Data();
     if (!model) {
+        SetShown(holdBar.Get(), false);
         // A card that is not shipped: nothing to describe or raise.
         ClearStats();
         SetShown(txtUpgradePrice ? txtUpgradePrice->GetObject() : nullptr, false);
@@ -192,6 +195,7 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     SetShown(txtNotEnoughGold.Get(), false);
     SetShown(txtNotEnoughCard ? txtNotEnoughCard->GetObject() : nullptr, false);
     SetShown(upgradeNode.Get(), false);
+    SetShown(holdBar.Get(), false);
 }
 
 void Popup_UpgradeCard_TvBox::SetupLabel(const CardDisplayModel& data) {

@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::Object> txtNotEnoughGold;
     engine::Ref<Qirv::Localization::LocalBehaviour> txtNotEnoughCard;
     engine::Ref<engine::Object> upgradeNode;
+    /// The bar that holding OK fills: gone for a card with no upgrade to hold for.
+    engine::Ref<engine::Object> holdBar;
     engine::Ref<engine::Animator> _animator;
 
 private:

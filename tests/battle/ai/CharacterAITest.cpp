@@ -126,4 +126,59 @@ TEST_F(CharacterAITest, AnAggressiveUnitWhoseTargetIsBehindRunsOnAndDropsIt) {
     EXPECT_EQ(ai->Locked(), nullptr);
 }
 
+TEST_F(CharacterAITest, TargetChoiceTakesTheAttackerThenTheOpponentInFrontThenTheNarrowestBand) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}, 100, {melee}, 0, 0});
+    auto* inFront = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {5, 0, 0}, 100, {}, 0, 0});
+    auto* attacker = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {1.0f, 0.5f, 0}, 100, {}, 0, 4});
+    auto* nearest = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {0.6f, 0, 0}, 100, {}, 0, 6});
+    std::vector<engine::Ref<Character>> all;
+    for (auto* foe : {inFront, attacker, nearest}) all.emplace_back(UnitOf(foe));
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+
+    // A defender answers its last attacker while it stands within 1.2 x the
+    // squared reach and ahead, nearer units notwithstanding.
+    ai->NotifyBeAttacked(UnitOf(attacker)->Id(), 40001);
+    ASSERT_EQ(ai->Role(), AttackRole::Defensive);
+    EXPECT_EQ(ai->AI_FindTarget(all, 1, nullptr), UnitOf(attacker));
+    UnitOf(attacker)->GetTransform()->SetPosition({1.1f, 0.5f, 0});  // 1.21 > 1.2: no longer privileged
+    EXPECT_EQ(ai->AI_FindTarget(all, 1, nullptr), UnitOf(nearest));
+
+    // An attacker takes the opponent that faced its column at the turn's
+    // start, however far, while it lives and stands ahead.
+    ai->AI_BeginTurn(1, false);
+    ASSERT_EQ(ai->TargetInFront(), UnitOf(inFront));
+    ai->Aggressive();
+    EXPECT_EQ(ai->AI_FindTarget(all, 1, nullptr), UnitOf(inFront));
+    UnitOf(inFront)->GetHealth()->ChangeHp(-100, "o", 1, "a", 2);
+    EXPECT_EQ(ai->AI_FindTarget(all, 1, nullptr), UnitOf(nearest));
+
+    // Otherwise the band widens from one column's height: the narrowest band
+    // holding anyone in reach decides, not the straight distance.
+    auto* level = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {3, 0.1f, 0}, 100, {}, 1, 0});
+    auto* offLine = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0.6f, 0}, 100, {}, 1, 4});
+    auto* tooHigh = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {0.5f, 1.8f, 0}, 100, {}, 1, 6});
+    auto* high = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 1.6f, 0}, 100, {}, 1, 8});
+    ai->AI_BeginTurn(2, false);  // the opponent that faced the column has fallen
+    std::vector<engine::Ref<Character>> band{UnitOf(offLine), UnitOf(level)};
+    EXPECT_EQ(ai->AI_FindTarget(band, 9, nullptr), UnitOf(level));
+    std::vector<engine::Ref<Character>> edge{UnitOf(tooHigh), UnitOf(high)};
+    EXPECT_EQ(ai->AI_FindTarget(edge, 9, nullptr), UnitOf(high)) << "the widest band is the class's line width";
+    std::vector<engine::Ref<Character>> beyond{UnitOf(tooHigh)};
+    EXPECT_EQ(ai->AI_FindTarget(beyond, 9, nullptr), nullptr);
+}
+
+TEST_F(CharacterAITest, AnIdleAttackerWithNobodyAheadRunsOnWhileItsOpponentInFrontLives) {
+    auto* ai = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Player, {2, 0, 0}, 100, {melee}, 0, 0});
+    auto* foe = Make<OpenAI>({"Troop.Inf.Swordsman", Team::Enemy, {4, 0, 0}, 100, {}, 0, 0});
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    ai->AI_BeginTurn(1, false);
+    ASSERT_EQ(ai->TargetInFront(), UnitOf(foe));
+    UnitOf(foe)->GetTransform()->SetPosition({1, 0, 0});  // it has passed the unit
+    ai->Aggressive();
+    ASSERT_EQ(UnitOf(ai)->State(), HeroState::Idle);
+    ai->ProcAttack();
+    EXPECT_EQ(UnitOf(ai)->NextState(), HeroState::Run) << "it runs on toward the end line";
+    EXPECT_EQ(ai->GetMovement()->GetMoveType(), Movement::MoveType::ToEndLine);
+}
+
 }  // namespace

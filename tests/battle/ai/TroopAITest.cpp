@@ -282,4 +282,34 @@ TEST_F(TroopAITest, EveryChargeTakesItsBlowAwayWhenItIsOver) {
     EXPECT_FALSE(held.Get());
 }
 
+TEST_F(TroopAITest, AChargeSeeksOnlyUnitsNotYetStruckThisTurnAndItsRowSetsTheBlowsStrength) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    SkillModel chargeSkill = MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge);
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {0, 0, 0}, 100, {chargeSkill}, 1, 0});
+    SetField(static_cast<ChevalierAI*>(rider), "_damageModifierByRow", std::vector<float>{1.5f, 1.2f});
+    auto* first = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0, 0}, 100, {}, 0, 0});
+    auto* second = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0.1f, 0}, 100, {}, 0, 2});
+    auto* behind = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {-1, 0, 0}, 100, {}, 0, 4});
+    std::vector<engine::Ref<Character>> foes{UnitOf(behind), UnitOf(second), UnitOf(first)};
+    SkillModel* charge = rider->GetSkill()->GetSkill(std::string("Charge"));
+    ASSERT_NE(charge, nullptr);
+
+    rider->AI_BeginTurn(1, true);
+    rider->Aggressive();
+    Character* target = rider->AI_FindTarget(foes, 5, charge);
+    EXPECT_EQ(target, UnitOf(first)) << "the nearest ahead; never one behind";
+    rider->AI_LockTarget(target, Accuracy::None);
+    rider->AI_Attack(charge, AttackRole::Aggressive);
+    EXPECT_FLOAT_EQ(rider->ChargeTime(), ChevalierAI::CHARGE_TIME_MAX);
+    EXPECT_FALSE(rider->AI_CanAttack()) << "no other attack while it charges";
+    EXPECT_EQ(rider->AI_FindTarget(foes, 5, charge), UnitOf(second)) << "a unit struck this turn is passed over";
+
+    auto* blow = world.CreateObject("Lance")->AddComponent<Projectile>();
+    rider->AI_Attacked(blow);
+    EXPECT_FLOAT_EQ(blow->DamageModifier(), 1.2f) << "the rider stands in row 1";
+
+    rider->AI_BeginTurn(2, true);  // a new turn forgets whom it struck
+    EXPECT_EQ(rider->AI_FindTarget(foes, 5, charge), UnitOf(first));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/driver/Battle.h"
 #include "battle/driver/BattleBehaviour.h"
 #include "battle/formation/Node.h"
+#include "battle/projectiles/Projectile.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "data/battle/BattleDataManager.h"
@@ -277,4 +279,132 @@ TEST_F(UnitsFixture, ARoundLimitIsMissedWhenTheSearchRunsIntoTheNextRound) {
     battle->NextTurn();  // no cavalry: round 2 begins with the infantry
     EXPECT_EQ(battle->Round(), 2);
     EXPECT_FALSE(battle->IsFinishBattle(r));
+}
+
+namespace {
+
+// The turn machine run frame by frame with hand-made units, which have no
+// AI: whatever a unit would report (its first attack, its readiness to
+// reform) the test reports for it.
+struct TurnFixture : UnitsFixture {
+    double clock = 0;
+    std::vector<std::pair<std::string, double>> stamps;
+    std::vector<int> seconds;
+    std::vector<std::pair<float, float>> attackTimes;
+    Character* player = nullptr;
+    Character* enemy = nullptr;
+
+    void Begin() {
+        Make();
+        battle->SetBattleTurnBeganListener([this] { stamps.emplace_back("began", clock); });
+        battle->SetBattleTurnFinishedListener([this] { stamps.emplace_back("finished", clock); });
+        battle->SetBattleNextTurnListener([this](CharClass, int t) {
+            stamps.emplace_back("turn" + std::to_string(t), clock);
+            battle->OnGameRoundAnimationFinished();
+        });
+        battle->SetBattleTimeChangedListener([this](int s) { seconds.push_back(s); });
+        battle->SetAttackTimeChangedListener([this](float e, float t) { attackTimes.emplace_back(e, t); });
+        Step();  // loads two empty armies; the units come by hand
+        player = AddUnit(Team::Player, CharClass::Inf);
+        enemy = AddUnit(Team::Enemy, CharClass::Inf);
+    }
+    void Step(double dt = 0.05) {
+        world.Step(dt);
+        clock += dt;
+    }
+    // Steps until the phase is reached; false when it is not within `limit` s.
+    bool StepTo(BattlePhase phase, double limit = 12) {
+        for (double t = 0; t < limit; t += 0.05) {
+            if (battle->GetBattleStage() == BattleStage::Fighting && battle->GetBattlePhase() == phase) return true;
+            Step();
+        }
+        return false;
+    }
+    double At(const std::string& name) const {
+        for (const auto& [n, t] : stamps)
+            if (n == name) return t;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(TurnFixture, ATurnWithoutAnAttackEndsAfterTheMoveCheckAndTheNextWaitsForAttack) {
+    Begin();
+    ASSERT_TRUE(StepTo(BattlePhase::MoveToOpponent));
+    // No advisor and no special skill: both skill pauses are skipped, so
+    // only the half second after the banner and one frame for each of the
+    // nine phases on the way lie between turn and begin (0.9 s at 20 frames
+    // a second; a skill pause not skipped would add another 0.5 s).
+    EXPECT_GT(At("began") - At("turn1"), 0.45);
+    EXPECT_LT(At("began") - At("turn1"), 1.2);
+
+    ASSERT_TRUE(StepTo(BattlePhase::None));
+    // Nobody attacked: the walk to the enemy gives up after 5 s and the
+    // attack time never starts.
+    EXPECT_GT(At("finished") - At("began"), 4.95);
+    EXPECT_LT(At("finished") - At("began"), 5.3);
+    EXPECT_TRUE(attackTimes.empty());
+
+    // Without the automatic next turn the battle rests until Attack().
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_EQ(battle->GetBattlePhase(), BattlePhase::None);
+    EXPECT_EQ(battle->AttackingTurn(), 1);
+    battle->Attack();
+    Step();
+    EXPECT_EQ(battle->AttackingTurn(), 2);
+
+    // Attack() in the middle of a turn abandons it for a new one.
+    ASSERT_TRUE(StepTo(BattlePhase::MoveToOpponent));
+    battle->Attack();
+    Step();
+    EXPECT_EQ(battle->AttackingTurn(), 3);
+    EXPECT_EQ(std::count_if(stamps.begin(), stamps.end(), [](const auto& s) { return s.first == "finished"; }), 1);
+
+    // Whole seconds of fighting, each announced once, from 1 on.
+    ASSERT_FALSE(seconds.empty());
+    EXPECT_EQ(seconds.front(), 1);
+    for (size_t i = 1; i < seconds.size(); ++i) EXPECT_EQ(seconds[i], seconds[i - 1] + 1);
+}
+
+TEST_F(TurnFixture, TheAttackEndsWhenTheGroupsAreReadyAndNoProjectileFlies) {
+    Begin();
+    ASSERT_TRUE(StepTo(BattlePhase::MoveToOpponent));
+    battle->NotifyFirstAttackOnTurn(enemy->Id());  // either side may strike first
+    EXPECT_EQ(battle->GetBattlePhase(), BattlePhase::Attack);
+    Object* arrow = world.CreateObject("Arrow");
+    battle->OnProjectile_Created(arrow->AddComponent<Projectile>());
+    battle->OnCharacter_ReadyReform(player->Id());
+    battle->OnCharacter_ReadyReform(enemy->Id());
+    for (int i = 0; i < 10; ++i) Step();
+    // Everyone is ready, but an arrow still flies.
+    EXPECT_EQ(battle->GetBattlePhase(), BattlePhase::Attack);
+    Object::Destroy(arrow);
+    Step();
+    Step();
+    EXPECT_EQ(battle->GetBattlePhase(), BattlePhase::Attack_Delay);
+    ASSERT_FALSE(attackTimes.empty());
+    EXPECT_FLOAT_EQ(attackTimes.back().second, 5.75f);  // the infantry's attack time
+    EXPECT_LT(attackTimes.back().first, 1.f);
+}
+
+TEST_F(TurnFixture, TheAttackTimeRunsOutOnceAndStopsEveryUnit) {
+    Begin();
+    ASSERT_TRUE(StepTo(BattlePhase::MoveToOpponent));
+    battle->NotifyFirstAttackOnTurn(player->Id());
+    battle->OnCharacter_ReadyReform(player->Id());  // the enemy never gets ready
+    player->Cheer();                                // busy with something else when the time runs out
+    enemy->Cheer();
+    Step();
+    ASSERT_EQ(player->State(), HeroState::Cheer);
+    ASSERT_TRUE(StepTo(BattlePhase::Attack_Delay, 7));
+    ASSERT_FALSE(attackTimes.empty());
+    EXPECT_FLOAT_EQ(attackTimes.back().first, 5.75f);
+    EXPECT_GT(attackTimes.size(), 100u);
+    // The event stops with the timer: the last two reports are not both full.
+    ASSERT_GE(attackTimes.size(), 2u);
+    EXPECT_LT(attackTimes[attackTimes.size() - 2].first, 5.75f);
+    EXPECT_TRUE(battle->TurnTimeExpire());
+    EXPECT_EQ(player->NextState(), HeroState::Idle);
+    EXPECT_EQ(enemy->NextState(), HeroState::Idle);
 }

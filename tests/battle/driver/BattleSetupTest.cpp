@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleTypes.h"
+#include "battle/driver/Advisor.h"
 #include "battle/driver/Battle.h"
 #include "battle/formation/Node.h"
 #include "battle/rules/Tags.h"
@@ -47,6 +48,8 @@ struct SetupFixture : ::testing::Test {
     Battle* battle = nullptr;
     std::vector<std::string> generals;
     std::vector<std::string> groups;
+    std::vector<Advisor*> advisors;
+    size_t loadedAfterAdvisors = 0;
 
     void SetUp() override {
         const char* dir = std::getenv("VELLMARK_CONTENT");
@@ -74,17 +77,20 @@ struct SetupFixture : ::testing::Test {
         CardAsset::Cache().Reset();
         AssetBundle::UnloadAll();
     }
-    void Load(std::vector<std::shared_ptr<CharData_Battle>> player,
-              std::vector<std::shared_ptr<CharData_Battle>> enemy) {
+    void Load(std::vector<std::shared_ptr<CharData_Battle>> player, std::vector<std::shared_ptr<CharData_Battle>> enemy,
+              std::shared_ptr<CharData_Battle> playerAdvisor = nullptr,
+              std::shared_ptr<CharData_Battle> enemyAdvisor = nullptr) {
         record->SetBattleType(BattleType::Test);
-        record->SetArmyData(ArmyData_Battle(player, nullptr), Team::Player);
-        record->SetArmyData(ArmyData_Battle(enemy, nullptr), Team::Enemy);
+        record->SetArmyData(ArmyData_Battle(player, playerAdvisor), Team::Player);
+        record->SetArmyData(ArmyData_Battle(enemy, enemyAdvisor), Team::Enemy);
         Object* root = Instantiate("Battle/BattleField");
         ASSERT_TRUE(root);
         battle = root->GetComponent<Battle>();
         ASSERT_TRUE(battle);
         battle->SetAutoStartBattle(false);
         battle->SetGeneralLoadedListener([this](Character* c) { generals.push_back(c->CharId()); });
+        battle->SetAdvisorLoadedListener([this](Advisor* a) { advisors.push_back(a); });
+        battle->SetBattleLoadedListener([this] { loadedAfterAdvisors = advisors.size(); });
         battle->SetGroupCreatedListener([this](Team t, int n, int g, int units) {
             groups.push_back(fmt::format("{}:{}:{}:{}", int(t), n, g, units));
         });
@@ -150,6 +156,35 @@ TEST_F(SetupFixture, ADeathIsCountedFreesItsNodeAndLowersTheForce) {
     EXPECT_EQ(battle->GetChar(10004), nullptr);
     EXPECT_EQ(battle->GetCharByNodeId(nodeId), nullptr);
     EXPECT_EQ(battle->GetChars(Team::Player).Count(), 2);
+}
+
+TEST_F(SetupFixture, AdvisorsTakeTheTwoFirstIdsWhateverComesFirstAndStandAtTheirPlaces) {
+    // The advisor ids are drawn before any unit's, so the first unit is
+    // 10003 even with no advisor on the enemy's side; an entry without an
+    // id makes no advisor.
+    Load({Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)},
+         {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)},
+         Entry("Advisor.None.Vesperin", 1, CharType::Advisor, CharClass::None),
+         Entry("", 1, CharType::Advisor, CharClass::None));
+    ASSERT_TRUE(battle->GetChar(10003));
+    ASSERT_TRUE(battle->GetChar(20004));
+    ASSERT_EQ(advisors.size(), 1u);
+    EXPECT_EQ(loadedAfterAdvisors, 1u);  // announced before the battle is loaded
+    Advisor* a = advisors[0];
+    EXPECT_EQ(a, battle->AdvisorPlayer());
+    EXPECT_EQ(battle->AdvisorEnemy(), nullptr);
+    EXPECT_EQ(a->Id(), 30001);
+    EXPECT_EQ(a->GetTeam(), Team::Player);
+    EXPECT_EQ(a->CharId(), "Advisor.None.Vesperin");
+    EXPECT_TRUE(a->GetObject()->Name().ends_with(" 30001 (P)")) << a->GetObject()->Name();
+    EXPECT_EQ(a->GetObject()->Parent(), battle->GetObject());
+    Object* place = battle->GetObject()->Find("AdvisorPlayer");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(a->GetTransform()->Position(), place->GetTransform()->Position());
+    auto unitRecord = battle->BattleObjs().GetCharBattle(30001);
+    ASSERT_TRUE(unitRecord);
+    EXPECT_EQ(unitRecord->_charTag, CharTag::Adv);
+    EXPECT_EQ(unitRecord->_team, Team::Player);
 }
 
 TEST(ObjectLayersTest, EachLayerHasOneNameAndTheSidesDiffer) {

@@ -220,3 +220,36 @@ TEST_F(Projectiles, AHitStealsLifeLeavesDamageOverTimeAndAStatusAndSurvivesItsOw
     owner->Die();
     Seconds(0.5f);
 }
+
+TEST_F(Projectiles, ContactsHitOnlyTheirSideAndPassOnUpToTheirTargetAmount) {
+    struct Row {
+        const char* what;
+        float value;  // below 0: a heal for the shooter's own side
+        bool collideMultiple;
+        uint32_t amount;
+        int near, friendly, far;  // hit points after the shot, from 50 each
+    };
+    float y = 0;
+    for (const Row& row :
+         {Row{"a plain shot", 10, false, 1, 40, 50, 50}, Row{"a piercing shot", 10, true, 2, 40, 50, 40},
+          Row{"a piercing shot of one", 10, true, 1, 40, 50, 50}, Row{"a heal", -10, false, 1, 50, 60, 50}}) {
+        SCOPED_TRACE(row.what);
+        Character* near = Unit(Team::Enemy, {-1, y, 0});
+        Character* friendly = Unit(Team::Player, {0, y, 0});
+        Character* far = Unit(Team::Enemy, {1, y, 0});
+        for (Character* u : {near, friendly, far}) u->GetHealth()->ChangeHp(-50, "o", 1, "a", 2);
+        ProjectileAsset* data = Settings([&](ProjectileAsset* a) {
+            SetField(a, "collideMultitimes", row.collideMultiple);
+            // Each explosion ends by removing the shot; one that flies on
+            // after a hit lives out its removal delay.
+            if (row.collideMultiple) SetField(a, "delayDestroy", 1.0f);
+            a->SetTargetAmount(row.amount);
+        });
+        Fire(data, Team::Player, {-3, y, 0}, {3, y, 0}, nullptr, nullptr, Accuracy::Collision, row.value, 1.0f);
+        Seconds(1.5f);
+        EXPECT_EQ(Hp(near), row.near);
+        EXPECT_EQ(Hp(friendly), row.friendly);
+        EXPECT_EQ(Hp(far), row.far);
+        y += 3;  // the next row's shot flies clear of this one's units
+    }
+}

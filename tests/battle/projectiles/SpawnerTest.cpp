@@ -84,6 +84,9 @@ TEST_F(Spawners, ChildrenLeaveInARowCarryingTheSpawnersHitAndItGoesAfterTheLast)
         EXPECT_EQ(c->TargetId(), 0);
         EXPECT_EQ(EndOf(c), target->AimPosition());
         EXPECT_GT(c->Id(), BattleUID::PRE_PROJ_ID);
+        // Whatever layer the spawner sits on, its children fly on the projectiles' own.
+        EXPECT_EQ(c->GetObject()->Layer(), ObjectLayers::Projectile);
+        EXPECT_EQ(c->GetObject()->Name(), "Child " + std::to_string(c->Id()));
     }
     EXPECT_NE(children[0]->Id(), children[1]->Id());
     Watch(0.2f);

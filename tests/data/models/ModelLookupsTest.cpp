@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../master/MasterFixture.h"
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
@@ -66,6 +68,10 @@ TEST_F(CampaignTest, ChaptersCountStarsAndNeedAStarOnTheirLastStage) {
     EXPECT_EQ(chapter.StarCount(), 3);
     chapter.RefreshStar();
     EXPECT_EQ(chapter.StarCount(), 4);
+    Stars("Campaign.4.Stage.1", INT_MAX);  // a damaged save
+    chapter.RefreshStar();
+    EXPECT_EQ(chapter.StarCount(), INT_MAX);
+    Stars("Campaign.4.Stage.1", 0);
 
     EXPECT_EQ(ModelLookups::GetStageModel(&chapter, "Campaign.4.Stage.1"), chapter.StageModels()[1].get());
     EXPECT_EQ(ModelLookups::GetStageModel(&chapter, "Campaign.4.Stage.2"), nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../master/MasterFixture.h"
 
 namespace {
@@ -46,6 +48,10 @@ TEST(GameRules, DisplayNamesAndLevelRanges) {
     EXPECT_EQ(GameUtils::GetRealDisplayName("abcdef"), "");
     EXPECT_EQ(GameUtils::GetRealDisplayName("Xabcdef"), "X");
     EXPECT_EQ(GameUtils::GetRealDisplayName("Caldor _123456"), "Caldor");
+    // Six characters, whatever their bytes: a short Persian name without a
+    // suffix is too short, a long one keeps whole letters.
+    EXPECT_EQ(GameUtils::GetRealDisplayName("مریم"), "");
+    EXPECT_EQ(GameUtils::GetRealDisplayName("مریم _۱۲۳۴۵۶"), "مریم");
     EXPECT_EQ(GameUtils::Get_LevelRange(7, {5, 10, 20}), "6-10");
     EXPECT_EQ(GameUtils::Get_LevelRange(1, {5, 10, 20}), "1-5");
     EXPECT_EQ(GameUtils::Get_LevelRange(25, {5, 10, 20}), "25");
@@ -60,10 +66,15 @@ TEST(CharModel, PowerByTypeRarityAndLevel) {
         int size, level, power;
     };
     const Row rows[] = {
-        {CharType::Troop, CardRarity::Common, 1, 1, 1000},   {CharType::Troop, CardRarity::Rare, 2, 3, 2928},
-        {CharType::General, CardRarity::Epic, 1, 1, 9663},   {CharType::General, CardRarity::Legendary, 1, 1, 12861},
-        {CharType::Troop, CardRarity::Common, 1, 0, 909},    {CharType::Troop, CardRarity::Common, 0, 5, 0},
+        {CharType::Troop, CardRarity::Common, 1, 1, 1000},
+        {CharType::Troop, CardRarity::Rare, 2, 3, 2928},
+        {CharType::General, CardRarity::Epic, 1, 1, 9663},
+        {CharType::General, CardRarity::Legendary, 1, 1, 12861},
+        {CharType::Troop, CardRarity::Common, 1, 0, 909},
+        {CharType::Troop, CardRarity::Common, 0, 5, 0},
         {CharType::Advisor, CardRarity::Legendary, 4, 9, 0},
+        // A damaged save's level: the rating stops at the largest int.
+        {CharType::General, CardRarity::Common, 1, 100000, INT_MAX},
     };
     for (const Row& r : rows) {
         CharModel m;
@@ -123,6 +134,8 @@ TEST_F(GrowthTest, SkillsAndHeroesGrowFromTheBattleTable) {
     EXPECT_EQ(skills[1]._damage, -5);
     GameUtils::Fill_SkillModels_Asset(1, 1, skills);
     EXPECT_EQ(skills[0]._damage, 100);
+    GameUtils::Fill_SkillModels_Asset(100000, 100000, skills);  // a damaged save's levels
+    EXPECT_EQ(skills[0]._damage, INT_MAX);
 
     auto hero = engine::Resources::Load<CharacterAsset>("Hero");
     EXPECT_EQ(hero->Health(), 250);

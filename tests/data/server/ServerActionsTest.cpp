@@ -90,6 +90,9 @@ TEST_F(ServerActions, GoldOnlyAndNeverIntoDebt) {
     Run(R"([{"Type":"Update.Resource","Id":"Resource.Gold","Value":{"Delta":-20,"Purpose":"x"}},)"
         R"({"Type":"Update.Resource","Id":"Resource.Gold","Value":{"Delta":5}}])");
     EXPECT_EQ(profile->gold, 15);
+    // The largest spend an int can carry is still more than the purse.
+    Run(R"([{"Type":"Update.Resource","Id":"Resource.Gold","Value":{"Delta":-2147483648}}])");
+    EXPECT_EQ(profile->gold, 15);
 }
 
 TEST_F(ServerActions, CardsCampaignAndExperience) {

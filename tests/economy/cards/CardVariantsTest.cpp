@@ -52,6 +52,11 @@ TEST_F(Variants, TheManagersCardOffersAnUpgradeOnlyWithCopiesAndGoldEnough) {
     card->ShowUpgradeEffect();
     EXPECT_EQ(card->txtProgress->GetText(), "Max");
     EXPECT_FALSE(card->upgradeObject->ActiveSelf());
+    // A card not owned shows no copies bar; owned again, the bar is back.
+    card->Setup("Card.Horseman");
+    EXPECT_FALSE(card->progressBar->GetObject()->ActiveSelf());
+    card->Setup("Card.Bowman");
+    EXPECT_TRUE(card->progressBar->GetObject()->ActiveSelf());
 }
 
 TEST_F(Variants, TheShopsCardAtTheTopLevelCountsTowardOneMore) {

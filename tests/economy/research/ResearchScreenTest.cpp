@@ -5,6 +5,7 @@
 #include "economy/research/Popup_Research.h"
 #include "economy/research/Popup_UpgradeItem.h"
 #include "foundation/utility/Formatter.h"
+#include "scenes/Popup_Confirm.h"
 
 using researchtest::ResearchTest;
 
@@ -161,3 +162,34 @@ TEST_F(Screen, AnAffordableUpgradeStartsResearchButChangesNoData) {
 }
 
 }  // namespace
+
+// Skipping by diamonds asks first, priced by the time left; only a yes
+// boosts the research and redraws the slots.
+TEST_F(Screen, SkippingByDiamondsAsksFirstAndOnlyAYesBoosts) {
+    Tmpl(
+        "components: {Popup_Confirm: {txtTitleMain: Title}}\nchildren:\n  Title: {components: {Text: {}, LocalText: "
+        "{}}}\n",
+        Popup_Confirm::kTemplate);
+    SetPlayer(1, 1000);
+    SetSlot("Slot.Research.1", "Tech_Inf_Speed", 1200000, 4800000);
+    Popup_Research* screen = Open();
+    Frames(2);
+    ResearchSlotUI* slot = screen->slot1.Get();
+    ASSERT_EQ(slot->Status(), ResearchSlotUI::SlotStatus::Active);
+    ASSERT_TRUE(slot->btnAds->GetObject()->ActiveSelf());
+    ASSERT_GT(screen->TimeCounter(), 0.f);
+
+    slot->OnSkipDiamondClick();
+    EXPECT_FALSE(slot->btnAds->GetObject()->ActiveSelf()) << "the advertisement is no longer offered";
+    auto* ask = dynamic_cast<Popup_Confirm*>(Popup::Top());
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->Title()->PhraseName(), "title.warning.not_enough_time");
+    ask->Close();
+    EXPECT_GT(screen->TimeCounter(), 0.f) << "a no leaves the slots as they were";
+
+    slot->OnSkipDiamondClick();
+    ask = dynamic_cast<Popup_Confirm*>(Popup::Top());
+    ASSERT_NE(ask, nullptr);
+    ask->Confirm();
+    EXPECT_EQ(screen->TimeCounter(), 0.f) << "a yes boosts and redraws the slots";
+}

@@ -142,3 +142,39 @@ TEST_F(ShopScreen, AShopGoneWithItsSceneLeavesNoTickBehind) {
     Frames(2);
     EXPECT_EQ(Ticks(), 0u);
 }
+
+// The free section shows the first offer still open; with none left it shows
+// the cooling chest, which can ask for fresh data but is not for sale.
+TEST_F(ShopScreen, TheFreeSectionShowsItsFirstOpenOfferElseTheCoolingChest) {
+    shop->_freeChestContent = engine::Ref<engine::Transform>(Obj("Free", shop->GetObject())->GetTransform());
+    shop->_freeChestItemRef = Tmpl("components:\n  ShopItemUI_FreeChest: {}\n  Button: {}\n", "TestShop/FreeChest");
+    std::vector<std::string> heard;
+    shop->Show([&](ShopItemUI*, std::shared_ptr<ShopItemModel> m) { heard.push_back(m->_itemId); }, -1);
+    auto tileAt = [&](size_t i) { return shop->_freeChestContent->Child(i)->GetObject()->GetComponent<ShopItemUI>(); };
+
+    auto free = Shop("Shop.Free", Now() + 90000,
+                     {Offer("Shop.Free", "Chest.Wood.1", 0, "Resource.Gold", 1, true),
+                      Offer("Shop.Free", "Chest.Wood.2", 0), Offer("Shop.Free", "Chest.Wood.3", 0)});
+    shop->FillItem_Free(free.get(), shop->_chestItemRef, shop->_freeChestContent.Get());
+    ASSERT_EQ(Tiles(shop->_freeChestContent), 1u) << "one tile, for the first offer not bought";
+    ShopItemUI* open = tileAt(0);
+    EXPECT_EQ(open->Model()->_itemId, "Chest.Wood.2");
+    open->OnClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Chest.Wood.2"}));
+
+    for (auto& offer : free->Items()) offer->_purchased = true;
+    shop->FillItem_Free(free.get(), shop->_chestItemRef, shop->_freeChestContent.Get());
+    ASSERT_EQ(Tiles(shop->_freeChestContent), 2u);
+    auto* cooling = dynamic_cast<ShopItemUI_FreeChest*>(tileAt(1));
+    ASSERT_NE(cooling, nullptr) << "everything bought: the cooling chest";
+    EXPECT_EQ(cooling->Model()->_packId, "Pack.Free.0");
+    EXPECT_EQ(cooling->Model()->_itemId, "Chest.Free.0");
+    EXPECT_FLOAT_EQ(cooling->Model()->_price, -1);
+    EXPECT_DOUBLE_EQ(cooling->_refreshTime, free->_refreshTime);
+    cooling->OnClick();
+    EXPECT_EQ(heard.size(), 1u) << "the cooling chest is not offered for sale";
+
+    shop->FillItem_Free(nullptr, shop->_chestItemRef, shop->_freeChestContent.Get());
+    ASSERT_EQ(Tiles(shop->_freeChestContent), 3u);
+    EXPECT_NE(dynamic_cast<ShopItemUI_FreeChest*>(tileAt(2)), nullptr) << "no free shop at all: the cooling chest too";
+}

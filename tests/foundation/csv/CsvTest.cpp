@@ -166,6 +166,11 @@ TEST_F(Files, MissingFilesAndHeaderOnlyTables) {
     EXPECT_EQ(typed[1]->Name, "B");
     EXPECT_EQ(typed[0]->secret, 0) << "public fields only";
     EXPECT_EQ(log.count("Finish load file: tables/cards_test, size: 2"), 1);
+    auto header = std::make_unique<engine::TextAsset>();
+    header->SetText("id,name,secret\n");
+    engine::Resources::Add(std::move(header), "tables/cards_none");
+    CsvLoader::LoadSingleCSV("tables/cards_none", typed);
+    EXPECT_EQ(log.count("Finish load file: tables/cards_none, size: 2"), 1) << "the list's size, not the rows read";
     engine::Resources::Reset();  // assets must not outlive the handle table at exit
 }
 

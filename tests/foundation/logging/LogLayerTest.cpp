@@ -130,6 +130,15 @@ TEST_F(Overlay, LinesCarryLevelColoursIdsAndCutLongTexts) {
     EXPECT_EQ(lines[0], " <color=#CD6600>" + id + " " + std::string(250, 'x') + "</color>");
     EXPECT_NE(lines[1].find("<color=#006400>green </color>"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2].find("</color>"), std::string::npos) << lines[2];
+
+    // The cut counts characters, not bytes: a Persian line keeps 250 whole letters.
+    std::string persian;
+    for (int i = 0; i < 300; ++i) persian += "\u0628";
+    store.AddLog({}, LogType::Info, LogColor::Default, "Net", persian);
+    layer->OnToggleId(false);
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], " " + persian.substr(0, 250 * 2));
 }
 
 TEST_F(Overlay, TagAndLevelChoicesFilterExactly) {

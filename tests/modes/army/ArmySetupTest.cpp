@@ -98,6 +98,18 @@ struct ArmySetupScreen : SceneFixture {
     }
 };
 
+// The grid is never empty on opening: the infantry's slot starts picked,
+// with its equipped card marked.
+TEST_F(ArmySetupScreen, OpensOnTheInfantrysSlotWithItsCards) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentSlot(), popup->Slot(0));
+    CardDisplay_Simple* swordsman = GridCard(popup, "Card.Swordsman");
+    ASSERT_NE(swordsman, nullptr);
+    EXPECT_EQ(popup->EquipedCard(), swordsman);
+    EXPECT_EQ(GridCard(popup, "Card.Bowman"), nullptr) << "only the infantry's cards";
+}
+
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
     Popup_SetupArmy* popup = Open();
     ASSERT_NE(popup, nullptr);

@@ -215,10 +215,12 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     Card("Card.Swordsman")->Qty = 50;
     panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
     ASSERT_TRUE(panel->CanUpgrade());
+    EXPECT_TRUE(panel->holdBar->ActiveSelf());
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_FALSE(panel->txtUpgradePrice->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
+    EXPECT_FALSE(panel->holdBar->ActiveSelf()) << "no empty bar for a card not owned";
     panel->UpgradeCard();
     EXPECT_EQ(Gold(), 100000);
 }

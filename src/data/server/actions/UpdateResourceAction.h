@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -15,10 +16,14 @@ public:
         if (Id != "Resource.Gold" || !Payload) return;
         auto profile = ProfileOf();
         if (!profile) return;
-        if (Payload->Delta > 0)
+        if (Payload->Delta > 0) {
             profile->AddGold(Payload->Delta, Payload->Purpose);
-        else
-            profile->SpendGold(-Payload->Delta, Payload->Purpose);  // too little gold: nothing
+            return;
+        }
+        // The smallest int has no positive twin: a spend that large is more
+        // than any purse, so it changes nothing, as any spend beyond the gold held.
+        if (Payload->Delta == std::numeric_limits<int>::min()) return;
+        profile->SpendGold(-Payload->Delta, Payload->Purpose);  // too little gold: nothing
     }
     /// Equal only when both carry the very same change.
     bool Equals(const Qirv::PlayFab::ServerAction& action) const override {

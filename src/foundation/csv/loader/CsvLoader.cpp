@@ -140,20 +140,20 @@ void CsvLoader::LoadSingleCSV(const std::string& filePath, RecordList& storage, 
 }
 
 void CsvLoader::LoadTyped(const std::string& filePath, const TypeInfo* type,
-                          const std::function<size_t(std::shared_ptr<void>)>& add) {
+                          const std::function<void(std::shared_ptr<void>)>& add, const std::function<size_t()>& size) {
     int length = 0;
     std::optional<std::string> text = ReadCSVResource(filePath, length);
     if (!text) {
         engine::log::Info("Csv", "Error: Cannot load {}", filePath);
         return;
     }
-    size_t count = 0;
     ReadRows(*text, type, [&](std::shared_ptr<void> record, const CsvReader& reader, void* self) {
         EachField(self, type, true,
                   [&](const FieldInfo& f, void* at) { ReadCell(reader, f, at, CsvLoaderUtils::GetHeaderName(f)); });
-        count = add(record);
+        add(record);
     });
-    engine::log::Info("Csv", "Finish load file: {}, size: {}", filePath, count);
+    // The size of the whole list, rows of earlier loads included.
+    engine::log::Info("Csv", "Finish load file: {}, size: {}", filePath, size());
 }
 
 void CsvLoader::LoadFromString(std::string_view source, const TypeInfo* type,

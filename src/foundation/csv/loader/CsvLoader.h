@@ -43,10 +43,10 @@ public:
     /// Reads a text resource over the public fields of T, without keys.
     template <class T>
     static void LoadSingleCSV(const std::string& filePath, std::vector<std::shared_ptr<T>>& storage) {
-        LoadTyped(filePath, engine::TypeOf<T>(), [&](std::shared_ptr<void> r) {
-            storage.push_back(std::static_pointer_cast<T>(r));
-            return storage.size();
-        });
+        LoadTyped(
+            filePath, engine::TypeOf<T>(),
+            [&](std::shared_ptr<void> r) { storage.push_back(std::static_pointer_cast<T>(r)); },
+            [&] { return storage.size(); });
     }
 
     /// Reads CSV text over the public fields of T, keyed by the "id" column;
@@ -67,7 +67,7 @@ public:
 
 private:
     static void LoadTyped(const std::string& filePath, const engine::TypeInfo* type,
-                          const std::function<size_t(std::shared_ptr<void>)>& add);
+                          const std::function<void(std::shared_ptr<void>)>& add, const std::function<size_t()>& size);
     static void LoadFromString(std::string_view source, const engine::TypeInfo* type,
                                const std::function<void(const std::string&, std::shared_ptr<void>)>& put);
 };
