@@ -7,13 +7,6 @@
 
 namespace DpadInput {
 
-namespace {
-DpadIndicator* SceneIndicator() {
-    DpadManager* manager = DpadManager::Instance();
-    return manager ? manager->Indicator() : nullptr;
-}
-}  // namespace
-
 void DpadDock::Describe(engine::Fields<DpadDock>& f) {
     f.Base<DpadRectItem>();
     f.Add("container", &DpadDock::_container);
@@ -63,14 +56,14 @@ void DpadDock::OnDefocus() {
 
 bool DpadDock::OnEnter() {
     if (DpadManager* manager = DpadManager::Instance()) manager->AddNode(this);
-    if (DpadIndicator* indicator = SceneIndicator()) indicator->SetSelectionMode(DirectionMode::Vertical);
+    if (DpadIndicator* indicator = DpadManager::SceneIndicator()) indicator->SetSelectionMode(DirectionMode::Vertical);
     SortCards();
     ShowContainer(true);
     return true;
 }
 
 bool DpadDock::OnReturn() {
-    if (DpadIndicator* indicator = SceneIndicator()) indicator->SetSelectionMode(DirectionMode::None);
+    if (DpadIndicator* indicator = DpadManager::SceneIndicator()) indicator->SetSelectionMode(DirectionMode::None);
     if (DpadManager* manager = DpadManager::Instance()) manager->RemoveNode(this);
     return true;
 }
@@ -86,7 +79,7 @@ int DpadDock::Step(int step) {
     _curIndex = index;
     engine::Object* entry = _children[size_t(index)].Get();
     entry->GetTransform()->SetAsLastSibling();
-    if (DpadIndicator* indicator = SceneIndicator()) {
+    if (DpadIndicator* indicator = DpadManager::SceneIndicator()) {
         engine::Transform* frame = indicator->GetTransform();
         glm::vec2 at = DpadInputUtils::WorldToSpace(frame, entry->GetTransform()->Position());
         frame->SetLocalPosition({at.x, at.y, 0});

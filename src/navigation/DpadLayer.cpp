@@ -16,8 +16,7 @@ using ItemList = std::vector<engine::Ref<DpadItem>>;
 
 namespace {
 void ShowIndicator(DpadItem* item) {
-    DpadManager* manager = DpadManager::Instance();
-    DpadIndicator* indicator = manager ? manager->Indicator() : nullptr;
+    DpadIndicator* indicator = DpadManager::SceneIndicator();
     if (indicator && item) indicator->Show(item);
 }
 

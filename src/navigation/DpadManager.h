@@ -33,6 +33,11 @@ public:
 
     /// The manager that woke last; absent once it is destroyed.
     static DpadManager* Instance() { return _instance.Get(); }
+    /// The live manager's focus frame, or null without a manager.
+    static DpadIndicator* SceneIndicator() {
+        DpadManager* manager = Instance();
+        return manager ? manager->Indicator() : nullptr;
+    }
 
     DpadLayer* RootLayer() const;
     DpadIndicator* Indicator() const;

@@ -5,13 +5,6 @@
 
 namespace DpadInput {
 
-namespace {
-DpadIndicator* SceneIndicator() {
-    DpadManager* manager = DpadManager::Instance();
-    return manager ? manager->Indicator() : nullptr;
-}
-}  // namespace
-
 void DpadNumericUpDown::Describe(engine::Fields<DpadNumericUpDown>& f) {
     f.Base<DpadRectItem>();
     f.Add("mode", &DpadNumericUpDown::_mode);
@@ -49,13 +42,13 @@ void DpadNumericUpDown::OnDefocus() {
 
 bool DpadNumericUpDown::OnEnter() {
     if (DpadManager* manager = DpadManager::Instance()) manager->AddNode(this);
-    if (DpadIndicator* indicator = SceneIndicator()) indicator->SetSelectionMode(_mode);
+    if (DpadIndicator* indicator = DpadManager::SceneIndicator()) indicator->SetSelectionMode(_mode);
     onEnter.Invoke();
     return true;
 }
 
 bool DpadNumericUpDown::OnReturn() {
-    if (DpadIndicator* indicator = SceneIndicator()) indicator->SetSelectionMode(DirectionMode::None);
+    if (DpadIndicator* indicator = DpadManager::SceneIndicator()) indicator->SetSelectionMode(DirectionMode::None);
     if (DpadManager* manager = DpadManager::Instance()) manager->RemoveNode(this);
     onReturn.Invoke();
     return true;

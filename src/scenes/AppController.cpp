@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Object.h"
+#include "engine/core/Persistent.h"
 #include "scenes/BaseController.h"
 
 namespace {
@@ -33,16 +34,7 @@ int64_t AppController::LocalSeconds() {
     return int64_t(now) + int64_t(local.tm_gmtoff) + kEpochFromYearOne;
 }
 
-void AppController::Awake() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(GetObject());
-        return;
-    }
-    _instance = this;
-    engine::Object* root = GetObject();
-    while (root->Parent()) root = root->Parent();
-    engine::Object::DontDestroyOnLoad(root);
-}
+void AppController::Awake() { engine::ClaimPersistent(_instance, this); }
 
 void AppController::OnApplicationPause(bool paused) {
     if (_instance.Get() != this) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleResultData.h"
+#include "battle/BattleTeam.h"
 #include "battle/Damage.h"
 #include "battle/DamageOvertime.h"
 
@@ -111,4 +112,17 @@ TEST(BattleResultDataTest, MakeKeepsOnlyLossesInOrderAndRatesBothSides) {
     EXPECT_EQ(r->_score, 0);
     EXPECT_TRUE(r->_rewardItems.empty());
     EXPECT_GE(r->_rewardItems.capacity(), 4u);
+}
+
+TEST(BattleTeamTest, StartsWithoutHeroesOrAdvisorAndKeepsThemInOrder) {
+    BattleTeam team;
+    EXPECT_TRUE(team._heroes.empty());
+    EXPECT_FALSE(team._advisor);
+    team._heroes.push_back(std::make_shared<CharData_Battle>("General.Inf.Caldor", 2, 1));
+    team._heroes.push_back(std::make_shared<CharData_Battle>("Troop.Skr.Bowman", 1, 6));
+    team._advisor = std::make_shared<CharData_Battle>("Advisor.None.Vesperin", 3, 1);
+    ASSERT_EQ(team._heroes.size(), 2u);
+    EXPECT_EQ(team._heroes[0]->_charType, CharType::General);
+    EXPECT_EQ(team._heroes[1]->_charClass, CharClass::Skr);
+    EXPECT_EQ(team._advisor->_charType, CharType::Advisor);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../engine/core/FieldAccess.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -120,15 +121,7 @@ struct NavFixture : ::testing::Test {
     /// Writes a field through the component's field table, as content would.
     template <class V>
     static void SetField(engine::Component* c, const char* name, V value) {
-        const engine::TypeInfo* type = c->Type();
-        for (const engine::TypeInfo* t = type; t; t = t->base)
-            for (const engine::FieldInfo& f : t->fields)
-                if (f.name == name) {
-                    void* self = type->ToDeclaring(type->fromHandle(c), t);
-                    *static_cast<V*>(f.at(self)) = value;
-                    return;
-                }
-        ADD_FAILURE() << "no field " << name;
+        testing_support::SetField(c, name, std::move(value));
     }
     template <class T>
     static void SetRef(engine::Component* c, const char* name, T* value) {

@@ -52,6 +52,20 @@ struct TutorialGuide : SceneFixture {
         SceneFixture::TearDown();
     }
     void Seconds(double s) { Frames(int(s * 30 + 0.5)); }
+
+    /// Runs `step` as the one state "Point" of a machine that moves on to
+    /// "Done" on SUCCESS; the machine's animator is returned.
+    engine::Animator* RunStep(std::shared_ptr<engine::StateMachineBehaviour> step) {
+        machine = std::make_unique<engine::AnimatorController>();
+        machine->AddParameter("SUCCESS", engine::AnimatorParameterType::Trigger);
+        machine->AddState("Point", nullptr).transitions.push_back({"Done", {{"SUCCESS"}}});
+        machine->states[0].behaviours.push_back(std::move(step));
+        machine->AddState("Done", nullptr);
+        auto* animator = world->CreateObject("Runner")->AddComponent<engine::Animator>();
+        animator->SetController(machine.get());
+        return animator;
+    }
+    std::unique_ptr<engine::AnimatorController> machine;
 };
 
 TEST_F(TutorialGuide, ADialogTakesOneTapAPhraseAndIgnoresTapsBeforeItsFirst) {
@@ -115,14 +129,7 @@ TEST_F(TutorialGuide, ASecondNoteReplacesTheFirstOnTheOverlayAndTheArrowStandsWh
     step->position = {120, -80};
     step->zAngle = 90;
     step->waitingMessage = "btnGo";
-    auto machine = std::make_unique<engine::AnimatorController>();
-    machine->AddParameter("SUCCESS", engine::AnimatorParameterType::Trigger);
-    machine->AddState("Point", nullptr).transitions.push_back({"Done", {{"SUCCESS"}}});
-    machine->states[0].behaviours.push_back(step);
-    machine->AddState("Done", nullptr);
-    Object* runner = world->CreateObject("Runner");
-    auto* animator = runner->AddComponent<engine::Animator>();
-    animator->SetController(machine.get());
+    auto* animator = RunStep(step);
     Frames(2);
     engine::Object* arrow = TutorialCanvas::Default()->arrow.Get();
     ASSERT_TRUE(arrow->ActiveSelf());
@@ -148,14 +155,7 @@ TEST_F(TutorialGuide, TheMapArrowHidesUntilItsStepPointsAndGoesWhenItsControlIsP
     step->position = {3.5f, -1, 0};
     step->angle = 45;
     step->waitingMessage = "btnMap";
-    auto machine = std::make_unique<engine::AnimatorController>();
-    machine->AddParameter("SUCCESS", engine::AnimatorParameterType::Trigger);
-    machine->AddState("Point", nullptr).transitions.push_back({"Done", {{"SUCCESS"}}});
-    machine->states[0].behaviours.push_back(step);
-    machine->AddState("Done", nullptr);
-    Object* runner = world->CreateObject("Runner");
-    auto* animator = runner->AddComponent<engine::Animator>();
-    animator->SetController(machine.get());
+    auto* animator = RunStep(step);
     Frames(2);
     EXPECT_TRUE(arrowObject->ActiveSelf());
     EXPECT_EQ(arrowObject->GetTransform()->LocalPosition(), glm::vec3(3.5f, -1, 0));

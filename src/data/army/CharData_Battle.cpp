@@ -7,6 +7,11 @@ CharData_Battle::CharData_Battle(const ICharData& slot)
     GameUtils::ParseCharId(_charId, _charType, _charClass, _charName);
 }
 
+CharData_Battle::CharData_Battle(std::string charId, int level, int quantity)
+    : _charId(std::move(charId)), _level(level), _quantity(quantity) {
+    GameUtils::ParseCharId(_charId, _charType, _charClass, _charName);
+}
+
 void CharData_Battle::Fill_ICharData(ICharData& target) const {
     target.SetCharId(_charId);
     target.SetQuantity(_quantity);

@@ -18,6 +18,8 @@ public:
     CharData_Battle() = default;
     /// From a slot; the id is split, the order and width stay 0.
     explicit CharData_Battle(const ICharData& slot);
+    /// The id is split, the order and width stay 0.
+    CharData_Battle(std::string charId, int level, int quantity);
 
     /// Copies id, quantity, level and training level onto `target`, in that order.
     void Fill_ICharData(ICharData& target) const;

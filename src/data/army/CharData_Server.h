@@ -12,6 +12,8 @@ public:
     CharData_Server() = default;
     explicit CharData_Server(const ICharData& from)
         : Id(from.CharId()), Lvl(from.Level()), Qty(from.Quantity()), TrainLvl(from.TrainLevel()) {}
+    CharData_Server(std::string id, int level, int quantity, int trainLevel = 0)
+        : Id(std::move(id)), Lvl(level), Qty(quantity), TrainLvl(trainLevel) {}
 
     std::string Id;
     int Lvl = 0;

@@ -32,29 +32,32 @@ void NcHandlerCheckCompleteCampaign0::Describe(engine::Fields<NcHandlerCheckComp
     f.Base<NcHandler_Check>();
 }
 
-void NcHandler_CheckPreference::Describe(engine::Fields<NcHandler_CheckPreference>& f) {
+void NcHandler_CheckKeyed::Describe(engine::Fields<NcHandler_CheckKeyed>& f) {
     f.Base<NcHandler_Check>();
-    f.Add("_key", &NcHandler_CheckPreference::_key);
-    f.Add("_falseCheck", &NcHandler_CheckPreference::_falseCheck);
+    f.Add("_key", &NcHandler_CheckKeyed::_key);
+    f.Add("_falseCheck", &NcHandler_CheckKeyed::_falseCheck);
 }
 
-bool NcHandler_CheckPreference::OnProcess() {
+bool NcHandler_CheckKeyed::OnProcess() {
     if (_key.empty()) return false;
-    bool set = engine::Application::Preferences().GetInt(_key, 0) != 0;
-    return _falseCheck ? !set : set;
+    return IsTrue(_key) != _falseCheck;
+}
+
+void NcHandler_CheckPreference::Describe(engine::Fields<NcHandler_CheckPreference>& f) {
+    f.Base<NcHandler_CheckKeyed>();
+}
+
+bool NcHandler_CheckPreference::IsTrue(const std::string& key) const {
+    return engine::Application::Preferences().GetInt(key, 0) != 0;
 }
 
 void NcHandler_CheckServerReward::Describe(engine::Fields<NcHandler_CheckServerReward>& f) {
-    f.Base<NcHandler_Check>();
-    f.Add("_key", &NcHandler_CheckServerReward::_key);
-    f.Add("_falseCheck", &NcHandler_CheckServerReward::_falseCheck);
+    f.Base<NcHandler_CheckKeyed>();
 }
 
-bool NcHandler_CheckServerReward::OnProcess() {
-    if (_key.empty()) return false;
-    auto reward = Player::GetData<RewardCacheData>(_key);
-    bool claimed = reward && reward->Claimed;
-    return _falseCheck ? !claimed : claimed;
+bool NcHandler_CheckServerReward::IsTrue(const std::string& key) const {
+    auto reward = Player::GetData<RewardCacheData>(key);
+    return reward && reward->Claimed;
 }
 
 void NcHandler_Check_Enter_Scene::Describe(engine::Fields<NcHandler_Check_Enter_Scene>& f) {

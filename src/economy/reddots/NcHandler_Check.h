@@ -7,6 +7,7 @@
 // - NcHandler_CheckPreference: a stored number is set (or, with falseCheck,
 //   is not);
 // - NcHandler_CheckServerReward: a reward package is claimed (or is not);
+//   these two share NcHandler_CheckKeyed;
 // - NcHandler_Check_Enter_Scene: the player is in a given scene;
 // - NcHandler_CheckCaravanTutorial and NcHandlerCheckCompleteCampaign0
 //   never hold: their answers come from the back end.
@@ -53,9 +54,11 @@ public:
     static void Describe(engine::Fields<NcHandlerCheckCompleteCampaign0>& f);
 };
 
-class NcHandler_CheckPreference : public NcHandler_Check {
+/// A yes-or-no fact stored under a key: the check holds while the fact is
+/// true, or with falseCheck while it is false. Without a key it never holds.
+class NcHandler_CheckKeyed : public NcHandler_Check {
 public:
-    static void Describe(engine::Fields<NcHandler_CheckPreference>& f);
+    static void Describe(engine::Fields<NcHandler_CheckKeyed>& f);
 
     void Set(std::string key, bool falseCheck) {
         _key = std::move(key);
@@ -64,31 +67,31 @@ public:
     bool Test() { return OnProcess(); }
 
 protected:
-    /// With a key: its stored number is not 0 (with falseCheck: is 0 or unset).
     bool OnProcess() override;
+    /// Whether the fact under `key` (never empty) is true.
+    virtual bool IsTrue(const std::string& key) const = 0;
 
 private:
     std::string _key;
     bool _falseCheck = false;
 };
 
-class NcHandler_CheckServerReward : public NcHandler_Check {
+class NcHandler_CheckPreference : public NcHandler_CheckKeyed {
+public:
+    static void Describe(engine::Fields<NcHandler_CheckPreference>& f);
+
+protected:
+    /// The stored number under the key is not 0.
+    bool IsTrue(const std::string& key) const override;
+};
+
+class NcHandler_CheckServerReward : public NcHandler_CheckKeyed {
 public:
     static void Describe(engine::Fields<NcHandler_CheckServerReward>& f);
 
-    void Set(std::string key, bool falseCheck) {
-        _key = std::move(key);
-        _falseCheck = falseCheck;
-    }
-    bool Test() { return OnProcess(); }
-
 protected:
-    /// With a key: its reward record is claimed (with falseCheck: absent or unclaimed).
-    bool OnProcess() override;
-
-private:
-    std::string _key;
-    bool _falseCheck = false;
+    /// The reward record under the key exists and is claimed.
+    bool IsTrue(const std::string& key) const override;
 };
 
 class NcHandler_Check_Enter_Scene : public NcHandler_Check {

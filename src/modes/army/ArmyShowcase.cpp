@@ -1,7 +1,6 @@
 #include "modes/army/ArmyShowcase.h"
 
 #include "data/army/GameUtils_Armies.h"
-#include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
@@ -22,20 +21,11 @@
 
 namespace {
 std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
-    auto slot = std::make_shared<CharData_Server>();
-    slot->SetCharId(id);
-    slot->SetLevel(1);
-    slot->SetQuantity(quantity);
-    return slot;
+    return std::make_shared<CharData_Server>(id, 1, quantity);
 }
 
 std::shared_ptr<CharData_Battle> Entry(const std::string& id, int quantity) {
-    auto e = std::make_shared<CharData_Battle>();
-    e->_charId = id;
-    e->_level = 1;
-    e->_quantity = quantity;
-    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
-    return e;
+    return std::make_shared<CharData_Battle>(id, 1, quantity);
 }
 
 // The stand's second attack deck: swordsmen and longbowmen under Caldor.

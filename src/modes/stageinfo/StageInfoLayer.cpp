@@ -1,10 +1,13 @@
 #include "modes/stageinfo/StageInfoLayer.h"
 
+#include <algorithm>
+
 #include "battle/formation/NodeManager.h"
 #include "data/army/GameUtils_Armies.h"
 #include "data/army/GameUtils_Ids.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/economy/CardDisplayModel.h"
 #include "data/economy/ResearchManager.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
@@ -144,11 +147,7 @@ void StageInfoLayer::SetAdvisor(Team team, const std::string& charId, int level)
         army.advisorData = nullptr;
         return;
     }
-    auto entry = std::make_shared<CharData_Battle>();
-    entry->_charId = charId;
-    entry->_quantity = 1;
-    entry->_level = level;
-    GameUtils::ParseCharId(charId, entry->_charType, entry->_charClass, entry->_charName);
+    auto entry = std::make_shared<CharData_Battle>(charId, level, 1);
     entry->_sortValue = CharData_Battle::SORT_VALUE_ADVISOR;
     army.advisorData = std::move(entry);
 }
@@ -274,4 +273,80 @@ void StageInfoLayer::Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Ser
             ApplyChange(slot->CharId(), slot->Level(), slot->Quantity(), 0);
         NotifyUnitChanged();
     }
+}
+
+void StageInfoLayer::LoadEnemyFromRecord(bool bySortValue) {
+    std::shared_ptr<ArmyData_Battle> source = _battleDataMan ? _battleDataMan->GetArmyData(Team::Enemy) : nullptr;
+    if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Enemy_LoadArmy(source.get());
+    if (!source) return;
+    for (const auto& entry : source->charDatas) {
+        if (!entry || entry->_charType == CharType::Advisor) continue;
+        const int quantity = entry->_charType == CharType::General ? 1 : entry->_quantity;
+        int added = 0;
+        GameUtils::UpdateBattleHero(entry->_charId, entry->_charType, entry->_charClass, entry->_level, quantity,
+                                    _enemyArmyData.charDatas, added);
+    }
+    if (const auto& adv = source->advisorData) {
+        if (!bySortValue || !adv->_charId.empty()) SetAdvisor(Team::Enemy, adv->_charId, adv->_level);
+    }
+    auto& list = _enemyArmyData.charDatas;
+    if (bySortValue)
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            if (a->_sortValue != b->_sortValue) return a->_sortValue < b->_sortValue;
+            return int(a->_charClass) < int(b->_charClass);
+        });
+    else
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return int(a->_charClass) < int(b->_charClass); });
+}
+
+engine::Routine StageInfoLayer::Delay_AddPreviewChars(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas,
+                                                      Team team) {
+    co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
+    for (size_t i = 0; charDatas && i < charDatas->size(); ++i) {
+        if (BattlePreview* preview = _battle.Get())
+            if (ArmyPreview* army = preview->GetArmyByTeam(team))
+                if (const auto& entry = (*charDatas)[i]) GameUtils::AddBattlePreviewChar(*entry, *army);
+        co_await engine::WaitSeconds(0.2);
+    }
+}
+
+void StageInfoLayer::OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle) {
+    // The old card's units leave first.
+    ApplyChange(oldCharId, 0, oldAmount, 0);
+    NotifyUnitChanged();
+
+    auto& list = _playerArmyData.charDatas;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->_charId == oldCharId; });
+    if (it != list.end()) list.erase(it);
+
+    if (cardBattle && cardBattle->Data()) {
+        CardDisplayModel* data = cardBattle->Data();
+        if (data->charType == CharType::Advisor) {
+            if (cardBattle->Level() != 0)
+                SetAdvisor(Team::Player, cardBattle->CharId(), cardBattle->Level());
+            else
+                SetAdvisor(Team::Player, "", 0);
+            return;
+        }
+        ApplyChange(cardBattle->CharId(), data->level, 0, cardBattle->TroopCount());
+        NotifyUnitChanged();
+    }
+    NotifyUnitChanged();
+}
+
+void StageInfoLayer::HandOver(int limitRound, bool withTech) {
+    if (_battleDataMan) {
+        if (withTech) {
+            std::vector<TechData> valid;
+            if (_researchManager)
+                GameUtils::Fill_TechData_Valid(_researchManager->Player_GetAllTechData().ToList(), valid);
+            _battleDataMan->SetTechData(valid, Team::Player);
+            _battleDataMan->SetTechData({}, Team::Enemy);
+        }
+        _battleDataMan->SetArmyData(_playerArmyData, Team::Player);
+        _battleDataMan->SetArmyData(_enemyArmyData, Team::Enemy);
+        _battleDataMan->SetLimitRound(limitRound);
+    }
+    if (StageInfoController* controller = _controller.Get()) controller->StartBattle();
 }

@@ -64,6 +64,9 @@ public:
     /// Takes figures off the team's preview only.
     void RemoveBattleChar(Team team, int groupId, int amount, const std::string& typeId);
     void OnCardAmountChanged(CardBattle* card, int oldAmount, int newAmount);
+    /// A card swapped on a conquest-style card row: the old card's units
+    /// leave, then the new card's join (an advisor takes the advisor's place).
+    void OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle);
     void OnShowEnemyCardsClick();
     void OnShowPlayerCardsClick();
 
@@ -93,6 +96,15 @@ protected:
     int ApplyChange(const std::string& charId, int level, int oldAmount, int newAmount);
     /// The same add, two frames later, once the screen's widgets are up.
     engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
+    /// Two frames on, puts the entries on the team's preview one after
+    /// another, 0.2 s apart. The list is the layer's own, which outlives it.
+    engine::Routine Delay_AddPreviewChars(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas, Team team);
+    /// Fills the enemy card row and army from the hand-over; the offensive
+    /// screen sorts by sort value first and skips an empty advisor.
+    void LoadEnemyFromRecord(bool bySortValue);
+    /// Hands both armies to the battle and loads it; with `withTech` false
+    /// the record keeps the technology lists it had.
+    void HandOver(int limitRound, bool withTech);
 
     engine::Ref<StageInfo_CardBar> _cardBar;
     engine::Ref<BattlePreview> _battle;

@@ -101,56 +101,11 @@ void StageInfoLayer_Conquer::LoadPlayerConquerCardBar(const std::shared_ptr<Army
     bar->Player_ShowCards(true);
 }
 
-void StageInfoLayer_Conquer::LoadEnemyArmy() {
-    std::shared_ptr<ArmyData_Battle> source = _battleDataMan ? _battleDataMan->GetArmyData(Team::Enemy) : nullptr;
-    if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Enemy_LoadArmy(source.get());
-    if (!source) return;
-    for (const auto& entry : source->charDatas) {
-        if (!entry || entry->_charType == CharType::Advisor) continue;
-        const int quantity = entry->_charType == CharType::General ? 1 : entry->_quantity;
-        int added = 0;
-        GameUtils::UpdateBattleHero(entry->_charId, entry->_charType, entry->_charClass, entry->_level, quantity,
-                                    _enemyArmyData.charDatas, added);
-    }
-    if (source->advisorData && !source->advisorData->_charId.empty())
-        SetAdvisor(Team::Enemy, source->advisorData->_charId, source->advisorData->_level);
-    std::stable_sort(_enemyArmyData.charDatas.begin(), _enemyArmyData.charDatas.end(),
-                     [](const auto& a, const auto& b) { return int(a->_charClass) < int(b->_charClass); });
-}
+void StageInfoLayer_Conquer::LoadEnemyArmy() { LoadEnemyFromRecord(false); }
 
 engine::Routine StageInfoLayer_Conquer::Delay_Add_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas,
                                                        Team team) {
-    co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
-    // The list belongs to this layer, which outlives its routines.
-    for (size_t i = 0; charDatas && i < charDatas->size(); ++i) {
-        if (BattlePreview* preview = _battle.Get())
-            if (ArmyPreview* army = preview->GetArmyByTeam(team))
-                if (const auto& entry = (*charDatas)[i]) GameUtils::AddBattlePreviewChar(*entry, *army);
-        co_await engine::WaitSeconds(0.2);
-    }
-}
-
-void StageInfoLayer_Conquer::OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle) {
-    ApplyChange(oldCharId, 0, oldAmount, 0);
-    NotifyUnitChanged();
-
-    auto& list = _playerArmyData.charDatas;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->_charId == oldCharId; });
-    if (it != list.end()) list.erase(it);
-
-    if (cardBattle && cardBattle->Data()) {
-        CardDisplayModel* data = cardBattle->Data();
-        if (data->charType == CharType::Advisor) {
-            if (cardBattle->Level() != 0)
-                SetAdvisor(Team::Player, cardBattle->CharId(), cardBattle->Level());
-            else
-                SetAdvisor(Team::Player, "", 0);
-            return;
-        }
-        ApplyChange(cardBattle->CharId(), data->level, 0, cardBattle->TroopCount());
-        NotifyUnitChanged();
-    }
-    NotifyUnitChanged();
+    return Delay_AddPreviewChars(charDatas, team);
 }
 
 void StageInfoLayer_Conquer::NotifyUnitChanged() {
@@ -170,16 +125,7 @@ void StageInfoLayer_Conquer::OnStartClick() {
         if (entry) entry->_level = OwnedLevel(entry->_charId, entry->_level);
     if (auto& adv = _playerArmyData.advisorData) adv->_level = OwnedLevel(adv->_charId, adv->_level);
 
-    if (_battleDataMan) {
-        std::vector<TechData> valid;
-        if (_researchManager) GameUtils::Fill_TechData_Valid(_researchManager->Player_GetAllTechData().ToList(), valid);
-        _battleDataMan->SetTechData(valid, Team::Player);
-        _battleDataMan->SetTechData({}, Team::Enemy);
-        _battleDataMan->SetArmyData(_playerArmyData, Team::Player);
-        _battleDataMan->SetArmyData(_enemyArmyData, Team::Enemy);
-        _battleDataMan->SetLimitRound(0);
-    }
-    if (StageInfoController* controller = _controller.Get()) controller->StartBattle();
+    HandOver(0, true);
 
     if (Player* player = Player::Default()) {
         player->SetArmySetup(kAttackArmy, std::make_shared<ArmyData_Server>(_playerArmyData));

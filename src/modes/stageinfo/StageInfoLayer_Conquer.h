@@ -33,7 +33,6 @@ public:
     void OnStartClick();
     void OnRetreatClick();
     /// A card on the bar now shows another character (or the same at another level).
-    void OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle);
 
     const std::shared_ptr<ArmyData_Server>& CurrentArmyData() const { return _currentArmyData; }
 

@@ -41,58 +41,6 @@ bool StageInfoLayer_Limited::PassSizeGuard() const {
     return false;
 }
 
-void StageInfoLayer_Limited::HandOver(int limitRound, bool withTech) {
-    if (_battleDataMan) {
-        if (withTech) {
-            std::vector<TechData> valid;
-            if (_researchManager)
-                GameUtils::Fill_TechData_Valid(_researchManager->Player_GetAllTechData().ToList(), valid);
-            _battleDataMan->SetTechData(valid, Team::Player);
-            _battleDataMan->SetTechData({}, Team::Enemy);
-        }
-        _battleDataMan->SetArmyData(_playerArmyData, Team::Player);
-        _battleDataMan->SetArmyData(_enemyArmyData, Team::Enemy);
-        _battleDataMan->SetLimitRound(limitRound);
-    }
-    if (StageInfoController* controller = _controller.Get()) controller->StartBattle();
-}
-
-void StageInfoLayer_Limited::LoadEnemyFromRecord(bool bySortValue) {
-    std::shared_ptr<ArmyData_Battle> source = _battleDataMan ? _battleDataMan->GetArmyData(Team::Enemy) : nullptr;
-    if (StageInfo_CardBar* bar = _cardBar.Get()) bar->Enemy_LoadArmy(source.get());
-    if (!source) return;
-    for (const auto& entry : source->charDatas) {
-        if (!entry || entry->_charType == CharType::Advisor) continue;
-        const int quantity = entry->_charType == CharType::General ? 1 : entry->_quantity;
-        int added = 0;
-        GameUtils::UpdateBattleHero(entry->_charId, entry->_charType, entry->_charClass, entry->_level, quantity,
-                                    _enemyArmyData.charDatas, added);
-    }
-    if (const auto& adv = source->advisorData) {
-        if (!bySortValue || !adv->_charId.empty()) SetAdvisor(Team::Enemy, adv->_charId, adv->_level);
-    }
-    auto& list = _enemyArmyData.charDatas;
-    if (bySortValue)
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-            if (a->_sortValue != b->_sortValue) return a->_sortValue < b->_sortValue;
-            return int(a->_charClass) < int(b->_charClass);
-        });
-    else
-        std::stable_sort(list.begin(), list.end(),
-                         [](const auto& a, const auto& b) { return int(a->_charClass) < int(b->_charClass); });
-}
-
-engine::Routine StageInfoLayer_Limited::Delay_AddEnemy(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas) {
-    co_await engine::WaitSeconds(2 * engine::Time::deltaTime());
-    // The list belongs to this layer, which outlives its routines.
-    for (size_t i = 0; charDatas && i < charDatas->size(); ++i) {
-        if (BattlePreview* preview = _battle.Get())
-            if (ArmyPreview* army = preview->GetArmyByTeam(Team::Enemy))
-                if (const auto& entry = (*charDatas)[i]) GameUtils::AddBattlePreviewChar(*entry, *army);
-        co_await engine::WaitSeconds(0.2);
-    }
-}
-
 // ---- StageInfoLayer_Training
 
 void StageInfoLayer_Training::Describe(engine::Fields<StageInfoLayer_Training>& f) {
@@ -116,7 +64,7 @@ void StageInfoLayer_Training::LoadEnemyArmy() { LoadEnemyFromRecord(false); }
 
 engine::Routine StageInfoLayer_Training::Delay_Campaign_AddEnemy_Char(
     const std::vector<std::shared_ptr<CharData_Battle>>* charDatas) {
-    return Delay_AddEnemy(charDatas);
+    return Delay_AddPreviewChars(charDatas, Team::Enemy);
 }
 
 void StageInfoLayer_Training::OnStartClick() {

@@ -29,14 +29,6 @@ public:
 protected:
     /// False, with the warning toast, while the army is short of the limit.
     bool PassSizeGuard() const;
-    /// Hands both armies to the battle and loads it; with `withTech` false
-    /// the record keeps the technology lists it had.
-    void HandOver(int limitRound, bool withTech);
-    /// Puts the entries on the enemy's preview one after another, 0.2 s apart.
-    engine::Routine Delay_AddEnemy(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas);
-    /// Fills the enemy card row and army from the hand-over; the offensive
-    /// screen sorts by sort value first and skips an empty advisor.
-    void LoadEnemyFromRecord(bool bySortValue);
 };
 
 class StageInfoLayer_Training : public StageInfoLayer_Limited {

@@ -82,7 +82,7 @@ void StageInfoLayer_Offensive::LoadEnemyArmy() { LoadEnemyFromRecord(true); }
 
 engine::Routine StageInfoLayer_Offensive::Delay_AddEnemy_Char(
     const std::vector<std::shared_ptr<CharData_Battle>>* charDatas) {
-    return Delay_AddEnemy(charDatas);
+    return Delay_AddPreviewChars(charDatas, Team::Enemy);
 }
 
 void StageInfoLayer_Offensive::OnDeckSelected(const DeckModel& model) { OnPlayerArmySelected(CopyOf(model._armyData)); }

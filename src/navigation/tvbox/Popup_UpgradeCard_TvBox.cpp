@@ -9,6 +9,7 @@
 #include "data/records/CardProgressData.h"
 #include "economy/cards/Attributes.h"
 #include "economy/cards/CardDisplayVariants.h"
+#include "economy/deck/Popup_ManageCard.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Slider.h"
@@ -88,18 +89,7 @@ void Popup_UpgradeCard_TvBox::Describe(engine::Fields<Popup_UpgradeCard_TvBox>& 
     f.Add("_animator", &Popup_UpgradeCard_TvBox::_animator);
 }
 
-int Popup_UpgradeCard_TvBox::MaxLevel(CardRarity rarity) {
-    switch (rarity) {
-        case CardRarity::Rare:
-            return 11;
-        case CardRarity::Epic:
-            return 8;
-        case CardRarity::Legendary:
-            return 4;
-        default:
-            return 13;
-    }
-}
+int Popup_UpgradeCard_TvBox::MaxLevel(CardRarity rarity) { return Popup_ManageCard::TopLevel(rarity); }
 
 void Popup_UpgradeCard_TvBox::ClearStats() {
     engine::Object* grid = statGrid.Get();

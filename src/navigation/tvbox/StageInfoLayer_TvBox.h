@@ -32,10 +32,6 @@ public:
     void LoadEnemyArmy();
     void OnStartClick();
     void OnRetreatClick();
-    void OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle);
-    void Add_Or_Remove_PlayerChar(const std::shared_ptr<ArmyData_Server>& armyData, bool isAdd);
-    /// Adds a saved army after two frames; nothing in the game starts it.
-    engine::Routine Delay_AddPlayer_Char(std::shared_ptr<ArmyData_Server> armyData);
 
     BattleType GetBattleType() const { return _battleType; }
     const std::shared_ptr<ArmyData_Server>& CurrentArmyData() const { return _currentArmyData; }
@@ -48,7 +44,9 @@ protected:
     void OnStart() override;
 
     /// Puts the enemy's figures on the preview one every 0.2 s.
-    engine::Routine Delay_AddEnemy_Char(std::vector<std::shared_ptr<CharData_Battle>> charDatas);
+    engine::Routine Delay_AddEnemy_Char(const std::vector<std::shared_ptr<CharData_Battle>>* charDatas) {
+        return Delay_AddPreviewChars(charDatas, Team::Enemy);
+    }
 
 private:
     BattleType _battleType = BattleType::Campaign;

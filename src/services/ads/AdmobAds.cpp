@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Persistent.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
 #include "services/ads/admanager.h"
@@ -90,14 +91,7 @@ Ads::MobileAdsNetwork& AdmobAds::MobileNetwork() { return *MobileSlot(); }
 Ads::PlacementAdsNetwork& AdmobAds::PlacementNetwork() { return *PlacementSlot(); }
 
 void AdmobAds::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Object::Destroy(GetObject());
-        return;
-    }
-    instance = this;
-    engine::Object* root = GetObject();
-    while (root->Parent()) root = root->Parent();
-    engine::Object::DontDestroyOnLoad(root);
+    if (!engine::ClaimPersistent(instance, this)) return;
 
     engine::Ref<AdmobAds> self(this);
     MobileNetwork().Initialize([self] {

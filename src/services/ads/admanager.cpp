@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Persistent.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
 #include "services/ads/AdmobAds.h"
@@ -29,16 +30,7 @@ void admanager::Describe(engine::Fields<admanager>& f) {
     f.Action("ShowEngineBannerAd", &admanager::ShowEngineBannerAd);
 }
 
-void admanager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Object::Destroy(GetObject());
-        return;
-    }
-    instance = this;
-    engine::Object* root = GetObject();
-    while (root->Parent()) root = root->Parent();
-    engine::Object::DontDestroyOnLoad(root);
-}
+void admanager::Awake() { engine::ClaimPersistent(instance, this); }
 
 void admanager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Persistent.h"
 #include "engine/net/Http.h"
 #include "engine/runtime/Application.h"
 #include "foundation/json/JsonWriter.h"
@@ -30,16 +31,7 @@ void FbNetwork::Describe(engine::Fields<FbNetwork>& f) {
 
 FbNetwork* FbNetwork::Instance() { return Live().Get(); }
 
-void FbNetwork::Awake() {
-    if (Live() && Live().Get() != this) {
-        engine::Object::Destroy(GetObject());
-        return;
-    }
-    Live() = this;
-    engine::Object* root = GetObject();
-    while (root->Parent()) root = root->Parent();
-    engine::Object::DontDestroyOnLoad(root);
-}
+void FbNetwork::Awake() { engine::ClaimPersistent(Live(), this); }
 
 void FbNetwork::OnDestroy() {
     for (uint64_t id : _pending) engine::Application::Web().Cancel(id);

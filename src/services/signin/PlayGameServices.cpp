@@ -2,6 +2,7 @@
 
 #include "data/catalogue/KEYS.h"
 #include "engine/core/Object.h"
+#include "engine/core/Persistent.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
 #include "services/platform/Platform.h"
@@ -20,16 +21,7 @@ void PlayGameServices::Describe(engine::Fields<PlayGameServices>& f) {
 
 PlayGameServices* PlayGameServices::Instance() { return Live().Get(); }
 
-void PlayGameServices::Awake() {
-    if (Live() && Live().Get() != this) {
-        engine::Object::Destroy(GetObject());
-        return;
-    }
-    Live() = this;
-    engine::Object* root = GetObject();
-    while (root->Parent()) root = root->Parent();
-    engine::Object::DontDestroyOnLoad(root);
-}
+void PlayGameServices::Awake() { engine::ClaimPersistent(Live(), this); }
 
 void PlayGameServices::OnDestroy() {
     if (Live().Get() == this) Live() = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/core/FieldAccess.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/ai/AIManager.h"
 #include "battle/ai/CharacterAI.h"
@@ -27,16 +28,7 @@
 
 namespace aitest {
 
-// Writes a designer field through the type's field table, as content does.
-template <class V, class T>
-void SetField(T* obj, const char* name, V value) {
-    for (auto& f : engine::TypeOf<T>()->fields)
-        if (f.name == name) {
-            *static_cast<V*>(f.at(obj)) = value;
-            return;
-        }
-    ADD_FAILURE() << "no field " << name;
-}
+using testing_support::SetField;
 
 inline SkillModel MakeSkill(const std::string& id, AnimTrigger trigger, SkillRange range, float delay = 0) {
     SkillModel s;

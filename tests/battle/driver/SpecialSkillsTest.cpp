@@ -20,7 +20,6 @@
 #include "battle/unit/Health.h"
 #include "battle/unit/Skill.h"
 #include "data/DataTypes.h"
-#include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
@@ -45,12 +44,7 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<CharData_Battle> Entry(const std::string& id, int qty) {
-    auto e = std::make_shared<CharData_Battle>();
-    e->_charId = id;
-    e->_quantity = qty;
-    e->_level = 3;
-    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
-    return e;
+    return std::make_shared<CharData_Battle>(id, 3, qty);
 }
 
 // What a battle showed, frame by frame.

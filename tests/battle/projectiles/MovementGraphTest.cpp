@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../../engine/core/FieldAccess.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/projectiles/MovementGraph.h"
 #include "battle/projectiles/MovementGraphShadow.h"
@@ -18,16 +19,7 @@ using namespace engine;
 
 namespace {
 
-// Writes a designer field through the type's field table, as content does.
-template <class V, class T>
-void SetField(T* obj, const char* name, V value) {
-    for (auto& f : TypeOf<T>()->fields)
-        if (f.name == name) {
-            *static_cast<V*>(f.at(obj)) = value;
-            return;
-        }
-    ADD_FAILURE() << "no field " << name;
-}
+using testing_support::SetField;
 
 AnimationCurve Peak(float at, float value) {
     AnimationCurve c;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/core/FieldAccess.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/BattleTypes.h"
 #include "battle/BattleUID.h"
@@ -33,17 +34,7 @@
 
 namespace projectile_test {
 
-// Writes a designer field through the type's field table, as content does.
-template <class V, class T>
-void SetField(T* obj, const char* name, V value) {
-    bool found = false;
-    engine::TypeOf<T>()->ForEachField(obj, [&](const engine::FieldInfo& f, void* at) {
-        if (found || f.name != name) return;
-        *static_cast<V*>(at) = value;
-        found = true;
-    });
-    if (!found) ADD_FAILURE() << "no field " << name;
-}
+using testing_support::SetField;
 
 struct BattleField : ::testing::Test {
     engine::World world;

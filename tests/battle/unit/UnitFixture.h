@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../engine/core/FieldAccess.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
@@ -18,17 +19,7 @@
 
 namespace unit_test {
 
-// Writes a designer field through the type's field table, as content does.
-template <class V, class T>
-void SetField(T* obj, const char* name, V value) {
-    bool found = false;
-    engine::TypeOf<T>()->ForEachField(obj, [&](const engine::FieldInfo& f, void* at) {
-        if (found || f.name != name) return;
-        *static_cast<V*>(at) = value;
-        found = true;
-    });
-    if (!found) ADD_FAILURE() << "no field " << name;
-}
+using testing_support::SetField;
 
 struct UnitWorld : ::testing::Test {
     engine::World world;

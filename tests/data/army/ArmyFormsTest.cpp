@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/army/ArmiesData.h"
 #include "data/army/ArmyData_Asset.h"
 #include "data/army/ArmyData_Battle.h"
 #include "data/army/ArmyData_Server.h"
 #include "data/army/NoobArmyContainer_Asset.h"
+#include "data/records/BarrackHandler.h"
 #include "foundation/json/JsonParser.h"
 #include "foundation/json/JsonWriter.h"
 
@@ -151,4 +153,20 @@ TEST(ArmyForms, DesignerArmyAssetsHaveTheirFiveSlots) {
     NoobArmyContainer_Asset noob;
     noob.Data["starter"].push_back(engine::Ref<ArmyData_Asset>());
     EXPECT_EQ(noob.GetDataObject().at("starter").size(), 1u);
+}
+
+TEST(ArmyForms, ThePairRecordKeepsBothSides) {
+    auto player = std::make_shared<ArmyData_Battle>();
+    auto enemy = std::make_shared<ArmyData_Battle>();
+    TechData tech;
+    ArmiesData both(player, enemy, {tech}, {});
+    EXPECT_EQ(both._playerArmy, player);
+    EXPECT_EQ(both._enemyArmy, enemy);
+    EXPECT_EQ(both._playerTech.size(), 1u);
+    EXPECT_TRUE(both._enemyTech.empty());
+    ArmiesData none;
+    EXPECT_FALSE(none._playerArmy);
+    EXPECT_FALSE(none._enemyArmy);
+    // Troops change through the army records; the barracks' hook keeps nothing.
+    BarrackHandler::ChangeTroop(CharClass::Inf, "Troop.Inf.Swordsman");
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "../../engine/net/Loopback.h"
 #include "../../engine/util/TempDir.h"
 #include "data/DataTypes.h"
 #include "data/update/GDriveDownloader.h"
@@ -32,6 +32,7 @@ namespace {
 class FileService {
 public:
     FileService() {
+        auto& server = loopback.server;
         server.Get("/uc", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             std::string id = req.get_param_value("id");
@@ -44,13 +45,7 @@ public:
             res.set_content(files[id], "application/octet-stream");
         });
         server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~FileService() {
-        server.stop();
-        thread.join();
+        loopback.Start();
     }
     void Publish(const std::string& id, const std::string& body) {
         std::lock_guard lock(mutex);
@@ -60,17 +55,15 @@ public:
         std::lock_guard lock(mutex);
         return std::exchange(requested, {});
     }
-    std::string Host() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string Host() const { return loopback.Url(); }
 
     std::set<std::string> broken;
 
 private:
-    httplib::Server server;
     std::mutex mutex;
     std::map<std::string, std::string> files;
     std::vector<std::string> requested;
-    int port = 0;
-    std::thread thread;
+    testing_support::LoopbackServer loopback;
 };
 
 class MasterdataUpdateTest : public ::testing::Test {

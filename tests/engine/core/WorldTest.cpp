@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Persistent.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -48,6 +49,16 @@ protected:
     void Update() override {
         if (g_trace) g_trace->push_back("early.Update");
     }
+};
+
+// A run-long service: the first one claims the slot.
+class Service : public Component {
+public:
+    static inline Ref<Service> live;
+    bool claimed = false;
+
+protected:
+    void Awake() override { claimed = ClaimPersistent(live, this); }
 };
 
 struct WorldTest : ::testing::Test {
@@ -283,4 +294,28 @@ TEST_F(WorldTest, PassesKeepTheirOrderAsComponentsComeAndGo) {
     for (int i = 0; i < 100; i += 5) want.push_back(std::to_string(i) + ".Update");
     want.push_back("late.Update");
     EXPECT_EQ(trace, want);
+}
+
+TEST_F(WorldTest, APersistentServiceKeepsItsWholeTreeAndALaterCopyRemovesItself) {
+    world.SetSceneBuilder([](World& w, const std::string& name) {
+        Object* root = w.CreateUnbuilt(name);
+        Object* holder = w.CreateUnbuilt("services", root);
+        holder->AddComponent<Service>();
+        w.FinishBuilding(root);
+        return true;
+    });
+    world.LoadScene("one");
+    world.Step(0.01);
+    Service* first = Service::live.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->claimed);
+    world.LoadScene("two");
+    world.Step(0.01);
+    world.Step(0.01);
+    // The first scene's root stays with its service; the second's copy is gone.
+    EXPECT_EQ(Service::live.Get(), first);
+    EXPECT_NE(world.Find("one"), nullptr);
+    EXPECT_NE(world.Find("two"), nullptr);
+    EXPECT_EQ(world.FindObjectsOfType<Service>().size(), 1u);
+    Service::live = nullptr;
 }

@@ -1,17 +1,14 @@
 #include "engine/net/Http.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "Loopback.h"
 
 using engine::Http;
 using engine::HttpOptions;
@@ -39,43 +36,11 @@ HttpResponse await(Http& http, const std::function<void(Http::Done)>& send) {
     return result.value_or(HttpResponse{});
 }
 
-// A real server on 127.0.0.1 and a free port, in its own thread.
-class LoopbackServer {
-public:
-    httplib::Server server;
-
-    void Start() {
-        _port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(_port, 0);
-        _thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~LoopbackServer() {
-        server.stop();
-        if (_thread.joinable()) _thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-private:
-    int _port = 0;
-    std::thread _thread;
-};
-
 // A bare listening socket: it never answers, and tells whether anyone
 // connected to it.
 class SilentPort {
 public:
-    SilentPort() {
-        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(_fd, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-    }
+    SilentPort() { _fd = testing_support::ListenOnLoopback(port, SOCK_STREAM | SOCK_NONBLOCK); }
     ~SilentPort() {
         for (int c : _clients) ::close(c);
         ::close(_fd);
@@ -146,7 +111,7 @@ protected:
     }
 
     static constexpr size_t kBigSize = 1'000'000;
-    LoopbackServer server;
+    testing_support::LoopbackServer server;
     std::mutex mutex;
     httplib::Request received;
     Http http;

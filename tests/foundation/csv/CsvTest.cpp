@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/csv/database/CsvDatabase.h"
 #include "foundation/csv/database/ObjectCsv.h"
+#include "foundation/csv/loader/Converter.h"
 #include "foundation/csv/loader/CsvLoader.h"
 #include "foundation/csv/loader/CsvReader.h"
 
@@ -234,4 +235,41 @@ TEST_F(Files, HostileTablesLoadWithoutFaults) {
     CsvLoader::LoadSingleCSV(std::string("cards"), list, map, engine::TypeOf<Card>());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(std::static_pointer_cast<Card>(list[0])->Id, "unterminated,quote");
+}
+
+TEST(CsvConverters, WriteTheTextTheyReadBackAndEnumerationsOnlyRead) {
+    namespace C = Qirv::Csv::Loader::Converter;
+    const engine::TypeInfo* boolType = engine::TypeOf<bool>();
+    const engine::TypeInfo* intType = engine::TypeOf<int>();
+    const engine::TypeInfo* doubleType = engine::TypeOf<double>();
+    const engine::TypeInfo* stringType = engine::TypeOf<std::string>();
+    const engine::TypeInfo* rarityType = engine::TypeOf<Rarity>();
+
+    // The table's own bool converter writes upper case; the standard one does not.
+    bool yes = true, no = false;
+    EXPECT_EQ(C::BaseBoolConverter().ConvertToString(&yes, boolType), "TRUE");
+    EXPECT_EQ(C::BaseBoolConverter().ConvertToString(&no, boolType), "FALSE");
+    EXPECT_EQ(BooleanConverter().ConvertToString(&no, boolType), "False");
+
+    // What is written reads back as the same value.
+    int level = -42;
+    std::string text = C::BaseInt32Converter().ConvertToString(&level, intType);
+    EXPECT_EQ(text, "-42");
+    int readLevel = 0;
+    ASSERT_TRUE(C::BaseInt32Converter().ConvertFromString(text, &readLevel, intType));
+    EXPECT_EQ(readLevel, level);
+    double power = 2.25;
+    text = C::BaseDoubleConverter().ConvertToString(&power, doubleType);
+    double readPower = 0;
+    ASSERT_TRUE(C::BaseDoubleConverter().ConvertFromString(text, &readPower, doubleType));
+    EXPECT_EQ(readPower, power);
+    std::string empty;
+    EXPECT_EQ(C::BaseStringConverter().ConvertToString(&empty, stringType), "");
+
+    // The standard enumeration converter writes the member's name, or the
+    // number for a value without one; the table's own refuses to write.
+    Rarity rare = Rarity::Rare, odd = Rarity(9);
+    EXPECT_EQ(EnumConverter().ConvertToString(&rare, rarityType), "Rare");
+    EXPECT_EQ(EnumConverter().ConvertToString(&odd, rarityType), "9");
+    EXPECT_THROW(C::BaseEnumConverter(rarityType).ConvertToString(&rare, rarityType), CsvConversionError);
 }

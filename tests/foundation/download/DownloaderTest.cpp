@@ -1,17 +1,13 @@
 #include "foundation/download/Downloader.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "../../engine/net/Loopback.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
 #include "engine/runtime/Application.h"
@@ -21,14 +17,15 @@ using Qirv::Download::Downloader;
 
 namespace {
 
-// A real server on 127.0.0.1. /text/NAME answers "body of NAME"; /hold/I
-// answers only once gate I is opened; /missing is a 404.
-class LoopbackServer {
+// /text/NAME answers "body of NAME"; /hold/I answers only once gate I is
+// opened; /missing is a 404.
+class FileServer {
 public:
-    httplib::Server server;
     std::array<std::atomic<bool>, 16> gates{};
+    testing_support::LoopbackServer loopback;
 
-    LoopbackServer() {
+    FileServer() {
+        auto& server = loopback.server;
         server.Get(R"(/text/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("body of " + req.matches[1].str(), "text/plain");
         });
@@ -43,62 +40,12 @@ public:
             res.set_content("no such file", "text/plain");
         });
         server.set_keep_alive_max_count(1);  // close after each answer, so stopping is quick
-        _port = server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+        loopback.Start();
     }
-    ~LoopbackServer() {
+    ~FileServer() {
         for (auto& g : gates) g = true;
-        server.stop();
-        _thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-private:
-    int _port = 0;
-    std::thread _thread;
-};
-
-// A peer that promises 100 bytes, sends 5 and hangs up.
-class DroppingPeer {
-public:
-    DroppingPeer() {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(_fd, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
-        _thread = std::thread([this] {
-            int c = ::accept(_fd, nullptr, nullptr);
-            if (c < 0) return;
-            std::string request;
-            char buffer[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, size_t(n));
-            }
-            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort";
-            (void)::send(c, reply, sizeof reply - 1, MSG_NOSIGNAL);
-            ::shutdown(c, SHUT_RDWR);
-            ::close(c);
-        });
-    }
-    ~DroppingPeer() {
-        ::shutdown(_fd, SHUT_RDWR);
-        _thread.join();
-        ::close(_fd);
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/file"; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-    std::thread _thread;
+    std::string Url(const std::string& path) const { return loopback.Url(path); }
 };
 
 // Records every hook and callback with the frame it came in.
@@ -118,7 +65,7 @@ private:
 };
 
 struct DownloaderTest : ::testing::Test {
-    LoopbackServer server;
+    FileServer server;
     engine::World world;
     RecordingDownloader* downloader = nullptr;
     std::map<std::string, std::optional<std::string>> received;
@@ -219,14 +166,14 @@ TEST_F(DownloaderTest, AtMostFiveRunAtOnce) {
 }
 
 TEST_F(DownloaderTest, FailedDownloadsEndWithoutText) {
-    DroppingPeer peer;
+    testing_support::DroppingPeer peer;
     std::vector<std::pair<std::string, bool>> ended;
     downloader->taskEndCallback = [&] {
         for (auto& t : downloader->DownloadingTasks())
             if (t->DownloadStatus() == DownloaderTask::Status::Done) ended.emplace_back(t->Key(), t->Failed());
     };
     downloader->AddUrl("missing", server.Url("/missing"), Keep());
-    downloader->AddUrl("dropped", peer.Url(), Keep());
+    downloader->AddUrl("dropped", peer.Url("/file"), Keep());
     downloader->AddUrl("refused", "http://127.0.0.1:1/none", Keep());
     downloader->AddUrl("good", server.Url("/text/good"), Keep());
     downloader->StartDownload();

@@ -4,27 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "LogFixture.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogManager.h"
+#include "foundation/logging/LogTag.h"
 
 using namespace Qirv::Logging;
 
 namespace {
 
-struct LogCalls : ::testing::Test {
-    LogManager& store = LogManager::Instance();
-    std::vector<std::pair<bool, std::string>> console;
-
-    void SetUp() override {
-        store.Clear();
-        store.RemoveEditorListener();
-        LogManager::SetConsole([this](bool warning, const std::string& line) { console.emplace_back(warning, line); });
-    }
-    void TearDown() override {
-        LogManager::SetConsole([](bool, const std::string&) {});
-        store.Clear();
-    }
-};
+struct LogCalls : logtest::LogFixture {};
 
 /// One logging call and the record it must leave.
 struct Call {
@@ -40,38 +29,45 @@ struct Call {
 }  // namespace
 
 TEST_F(LogCalls, EveryFormKeepsItsLevelColourFrameAndTag) {
+    // The tags are the game's own names; the records keep them as written.
     const Call calls[] = {
-        {"Print", [] { Log::Print(LogType::Info, "Scene", "x"); }, LogType::Info, LogColor::Default, 0, "Scene", false},
-        {"Print console", [] { Log::Print(true, LogType::Info, "Scene", "x"); }, LogType::Info, LogColor::Default, 0,
-         "Scene", true},
-        {"Print frame", [] { Log::Print(12, LogType::Warning, "Battle", "x"); }, LogType::Warning, LogColor::Default,
-         12, "Battle", true},
-        {"Print console colour", [] { Log::Print(false, LogColor::Red, LogType::Info, "Anim", "x"); }, LogType::Info,
-         LogColor::Red, 0, "Anim", false},
-        {"Print colour", [] { Log::Print(LogColor::Blue, LogType::Error, "Anim", "x"); }, LogType::Error,
-         LogColor::Blue, 0, "Anim", true},
-        {"Print frame colour", [] { Log::Print(7, LogColor::DarkGreen, LogType::Info, "Skill", "x"); }, LogType::Info,
-         LogColor::DarkGreen, 7, "Skill", false},
-        {"LogI", [] { Log::LogI("x"); }, LogType::Info, LogColor::Default, 0, "", false},
-        {"LogI frame", [] { Log::LogI(3, "Replay", "x"); }, LogType::Info, LogColor::Default, 3, "Replay", false},
-        {"LogI console", [] { Log::LogI(true, "Replay", "x"); }, LogType::Info, LogColor::Default, 0, "Replay", true},
-        {"LogI console colour", [] { Log::LogI(true, LogColor::DarkRed, "Ads", "x"); }, LogType::Info,
-         LogColor::DarkRed, 0, "Ads", true},
-        {"LogI colour", [] { Log::LogI(LogColor::DarkCyan, "Ads", "x"); }, LogType::Info, LogColor::DarkCyan, 0, "Ads",
+        {"Print", [] { Log::Print(LogType::Info, LogTag::Scene, "x"); }, LogType::Info, LogColor::Default, 0, "Scene",
          false},
-        {"LogI frame colour", [] { Log::LogI(9, LogColor::Black, "Ads", "x"); }, LogType::Info, LogColor::Black, 9,
-         "Ads", false},
-        {"LogW", [] { Log::LogW("x"); }, LogType::Warning, LogColor::Default, 0, "", true},
-        {"LogW frame", [] { Log::LogW(5, "Battle", "x"); }, LogType::Warning, LogColor::Default, 5, "Battle", true},
-        {"LogW console", [] { Log::LogW(false, "Battle", "x"); }, LogType::Warning, LogColor::Default, 0, "Battle",
+        {"Print console", [] { Log::Print(true, LogType::Info, LogTag::Scene, "x"); }, LogType::Info, LogColor::Default,
+         0, "Scene", true},
+        {"Print frame", [] { Log::Print(12, LogType::Warning, LogTag::Battle, "x"); }, LogType::Warning,
+         LogColor::Default, 12, "Battle", true},
+        {"Print console colour", [] { Log::Print(false, LogColor::Red, LogType::Info, LogTag::Anim, "x"); },
+         LogType::Info, LogColor::Red, 0, "Anim", false},
+        {"Print colour", [] { Log::Print(LogColor::Blue, LogType::Error, LogTag::Anim, "x"); }, LogType::Error,
+         LogColor::Blue, 0, "Anim", true},
+        {"Print frame colour", [] { Log::Print(7, LogColor::DarkGreen, LogType::Info, LogTag::Skill, "x"); },
+         LogType::Info, LogColor::DarkGreen, 7, "Skill", false},
+        {"LogI", [] { Log::LogI("x"); }, LogType::Info, LogColor::Default, 0, "", false},
+        {"LogI frame", [] { Log::LogI(3, LogTag::Replay, "x"); }, LogType::Info, LogColor::Default, 3, "Replay", false},
+        {"LogI console", [] { Log::LogI(true, LogTag::Replay, "x"); }, LogType::Info, LogColor::Default, 0, "Replay",
          true},
+        {"LogI console colour", [] { Log::LogI(true, LogColor::DarkRed, LogTag::Ads, "x"); }, LogType::Info,
+         LogColor::DarkRed, 0, "Ads", true},
+        {"LogI colour", [] { Log::LogI(LogColor::DarkCyan, LogTag::Ads, "x"); }, LogType::Info, LogColor::DarkCyan, 0,
+         "Ads", false},
+        {"LogI frame colour", [] { Log::LogI(9, LogColor::Black, LogTag::Ads, "x"); }, LogType::Info, LogColor::Black,
+         9, "Ads", false},
+        {"LogW", [] { Log::LogW("x"); }, LogType::Warning, LogColor::Default, 0, "", true},
+        {"LogW frame", [] { Log::LogW(5, LogTag::Battle, "x"); }, LogType::Warning, LogColor::Default, 5, "Battle",
+         true},
+        {"LogW console", [] { Log::LogW(false, LogTag::Battle, "x"); }, LogType::Warning, LogColor::Default, 0,
+         "Battle", true},
         {"LogE", [] { Log::LogE("x"); }, LogType::Error, LogColor::Default, 0, "", true},
-        {"LogIfI", [] { Log::LogIfI(true, "IAP", "x"); }, LogType::Info, LogColor::Default, 0, "IAP", false},
-        {"LogIfI frame", [] { Log::LogIfI(true, 4, "IAP", "x"); }, LogType::Info, LogColor::Default, 4, "IAP", false},
-        {"LogIfW", [] { Log::LogIfW(true, "IAP", "x"); }, LogType::Warning, LogColor::Default, 0, "IAP", true},
-        {"LogIfW frame", [] { Log::LogIfW(true, 8, "IAP", "x"); }, LogType::Warning, LogColor::Default, 8, "IAP", true},
-        {"LogIfE", [] { Log::LogIfE(true, "IAP", "x"); }, LogType::Error, LogColor::Default, 0, "IAP", true},
-        {"LogIfE frame", [] { Log::LogIfE(true, 6, "IAP", "x"); }, LogType::Error, LogColor::Default, 6, "IAP", true},
+        {"LogIfI", [] { Log::LogIfI(true, LogTag::IAP, "x"); }, LogType::Info, LogColor::Default, 0, "IAP", false},
+        {"LogIfI frame", [] { Log::LogIfI(true, 4, LogTag::IAP, "x"); }, LogType::Info, LogColor::Default, 4, "IAP",
+         false},
+        {"LogIfW", [] { Log::LogIfW(true, LogTag::IAP, "x"); }, LogType::Warning, LogColor::Default, 0, "IAP", true},
+        {"LogIfW frame", [] { Log::LogIfW(true, 8, LogTag::IAP, "x"); }, LogType::Warning, LogColor::Default, 8, "IAP",
+         true},
+        {"LogIfE", [] { Log::LogIfE(true, LogTag::IAP, "x"); }, LogType::Error, LogColor::Default, 0, "IAP", true},
+        {"LogIfE frame", [] { Log::LogIfE(true, 6, LogTag::IAP, "x"); }, LogType::Error, LogColor::Default, 6, "IAP",
+         true},
     };
     for (const auto& c : calls) {
         store.Clear();
@@ -89,12 +85,12 @@ TEST_F(LogCalls, EveryFormKeepsItsLevelColourFrameAndTag) {
 }
 
 TEST_F(LogCalls, ConditionalFormsLogNothingWhenTheConditionIsFalse) {
-    Log::LogIfI(false, "IAP", "x");
-    Log::LogIfI(false, 4, "IAP", "x");
-    Log::LogIfW(false, "IAP", "x");
-    Log::LogIfW(false, 8, "IAP", "x");
-    Log::LogIfE(false, "IAP", "x");
-    Log::LogIfE(false, 6, "IAP", "x");
+    Log::LogIfI(false, LogTag::IAP, "x");
+    Log::LogIfI(false, 4, LogTag::IAP, "x");
+    Log::LogIfW(false, LogTag::IAP, "x");
+    Log::LogIfW(false, 8, LogTag::IAP, "x");
+    Log::LogIfE(false, LogTag::IAP, "x");
+    Log::LogIfE(false, 6, LogTag::IAP, "x");
     EXPECT_TRUE(store.GetAllLogs().empty());
     EXPECT_TRUE(console.empty());
     EXPECT_EQ(store.WarningCount(), 0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LogFixture.h"
 #include "engine/core/Log.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogContentType.h"
@@ -12,22 +13,13 @@ using namespace Qirv::Logging;
 
 namespace {
 
-struct LogStore : ::testing::Test {
-    LogManager& store = LogManager::Instance();
-    std::vector<std::pair<bool, std::string>> console;
-
-    void SetUp() override {
-        store.Clear();
-        store.RemoveEditorListener();
-        LogManager::SetConsole([this](bool warning, const std::string& line) { console.emplace_back(warning, line); });
-    }
+struct LogStore : logtest::LogFixture {
     void TearDown() override {
         // The store outlives the test: its listeners must not outlive our locals.
         for (auto id : modelIds) store.RemoveListener(id);
         for (auto id : warningIds) store.RemoveWaringCountListener(id);
         for (auto id : errorIds) store.RemoveErrorCountListener(id);
-        LogManager::SetConsole([](bool, const std::string&) {});
-        store.Clear();
+        LogFixture::TearDown();
     }
     std::vector<engine::ListenerId> modelIds, warningIds, errorIds;
     LogModel With(std::string tag) {

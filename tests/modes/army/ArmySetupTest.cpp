@@ -31,11 +31,7 @@ using namespace scenetest;
 namespace {
 
 std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
-    auto slot = std::make_shared<CharData_Server>();
-    slot->SetCharId(id);
-    slot->SetLevel(1);
-    slot->SetQuantity(quantity);
-    return slot;
+    return std::make_shared<CharData_Server>(id, 1, quantity);
 }
 
 struct ArmySetupScreen : SceneFixture {

@@ -1,6 +1,7 @@
 // Stage nodes on their own: the lock look, stars opening and closing the
 // branch nodes in the order the map applies them, bringing a node into
 // view at once or over time, and the reward entries of a stage preview.
+#include "../../engine/core/FieldAccess.h"
 #include "../../scenes/SceneFixture.h"
 
 #include "data/DataTypes.h"
@@ -23,14 +24,7 @@ using namespace scenetest;
 
 namespace {
 
-template <class V, class C>
-V& FieldOf(C* c, const char* name) {
-    const engine::TypeInfo* type = c->Type();
-    for (const engine::TypeInfo* t = type; t; t = t->base)
-        for (auto& f : t->fields)
-            if (f.name == name) return *static_cast<V*>(f.at(type->ToDeclaring(type->fromHandle(c), t)));
-    throw std::runtime_error(std::string("no field ") + name);
-}
+using testing_support::FieldOf;
 
 struct Nodes : SceneFixture {
     void SetUp() override {

@@ -2,6 +2,7 @@
 // map laid out from it (scores, unlocks, the focus), the stage preview of
 // a node without a record, the reset's cost, and the king challenge's
 // catalogue.
+#include "../../engine/core/FieldAccess.h"
 #include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
@@ -46,14 +47,7 @@ using namespace scenetest;
 
 namespace {
 
-template <class V, class C>
-V& FieldOf(C* c, const char* name) {
-    const engine::TypeInfo* type = c->Type();
-    for (const engine::TypeInfo* t = type; t; t = t->base)
-        for (auto& f : t->fields)
-            if (f.name == name) return *static_cast<V*>(f.at(type->ToDeclaring(type->fromHandle(c), t)));
-    throw std::runtime_error(std::string("no field ") + name);
-}
+using testing_support::FieldOf;
 
 struct Conquest : BattleScreenFixture {
     void SetUp() override {

@@ -26,11 +26,7 @@ using namespace scenetest;
 namespace {
 
 std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
-    auto s = std::make_shared<CharData_Server>();
-    s->SetCharId(id);
-    s->SetLevel(1);
-    s->SetQuantity(quantity);
-    return s;
+    return std::make_shared<CharData_Server>(id, 1, quantity);
 }
 
 ArmyData_Server FullArmy() {

@@ -10,7 +10,6 @@
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/army/CharData_Server.h"
-#include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/assets/StageData_Editor.h"
@@ -41,20 +40,11 @@ using namespace scenetest;
 namespace {
 
 std::shared_ptr<CharData_Battle> Entry(const std::string& id, int level, int quantity) {
-    auto e = std::make_shared<CharData_Battle>();
-    e->_charId = id;
-    e->_level = level;
-    e->_quantity = quantity;
-    GameUtils::ParseCharId(id, e->_charType, e->_charClass, e->_charName);
-    return e;
+    return std::make_shared<CharData_Battle>(id, level, quantity);
 }
 
 std::shared_ptr<CharData_Server> Slot(const std::string& id, int level, int quantity) {
-    auto slot = std::make_shared<CharData_Server>();
-    slot->SetCharId(id);
-    slot->SetLevel(level);
-    slot->SetQuantity(quantity);
-    return slot;
+    return std::make_shared<CharData_Server>(id, level, quantity);
 }
 
 int QuantityOf(const ArmyData_Battle& army, const std::string& id) {

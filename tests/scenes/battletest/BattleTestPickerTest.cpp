@@ -1,6 +1,7 @@
 // The test-battle screen's controller: it reads the battles shipped with
 // the screen into the data root's list, opens the picker once, and hands
 // the chosen battle to the arena as a test battle.
+#include "../../engine/core/FieldAccess.h"
 #include "../SceneFixture.h"
 
 #include <algorithm>
@@ -22,17 +23,7 @@ using namespace scenetest;
 
 namespace {
 
-template <class V>
-void SetField(engine::Component* c, const char* name, V value) {
-    const engine::TypeInfo* type = c->Type();
-    for (const engine::TypeInfo* t = type; t; t = t->base)
-        for (const engine::FieldInfo& f : t->fields)
-            if (f.name == name) {
-                *static_cast<V*>(f.at(type->ToDeclaring(type->fromHandle(c), t))) = value;
-                return;
-            }
-    ADD_FAILURE() << "no field " << name;
-}
+using testing_support::SetField;
 
 struct BattleTestPickerScreen : SceneFixture {
     BattleTestPicker* picker = nullptr;

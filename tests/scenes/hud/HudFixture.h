@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "../../engine/core/FieldAccess.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/LevelTables.h"
 #include "data/player/Player.h"
@@ -22,17 +23,7 @@
 
 namespace hudtest {
 
-/// Writes `value` into the field `name` of `c` (found up its base chain).
-template <class C, class V>
-void SetField(C* c, const char* name, const V& value) {
-    for (const engine::TypeInfo* t = engine::TypeOf<C>(); t; t = t->base)
-        for (auto& f : t->fields)
-            if (f.name == name) {
-                *static_cast<V*>(f.at(engine::TypeOf<C>()->ToDeclaring(c, t))) = value;
-                return;
-            }
-    ADD_FAILURE() << "no field " << name;
-}
+using testing_support::SetField;
 
 struct HudFixture : ::testing::Test {
     engine::World world;

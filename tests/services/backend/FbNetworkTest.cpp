@@ -2,18 +2,14 @@
 // posts, and how every kind of failure reaches the listener.
 #include "services/backend/FbNetwork.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
+#include "../../engine/net/Loopback.h"
 #include "../../engine/util/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -32,12 +28,12 @@ namespace {
 // /slow/execute_dev answers only when released (or after ten seconds).
 class BackendServer {
 public:
-    httplib::Server server;
     std::atomic<bool> release{false};
     std::mutex mutex;
     std::string path, contentType, body, method;
     httplib::Headers headers;
     int requests = 0;
+    testing_support::LoopbackServer loopback;
 
     BackendServer() {
         auto record = [this](const httplib::Request& req) {
@@ -49,6 +45,7 @@ public:
             headers = req.headers;
             contentType = req.get_header_value("Content-Type");
         };
+        auto& server = loopback.server;
         server.Post("/execute_dev", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("ok:" + req.body, "application/json");
@@ -65,64 +62,10 @@ public:
             res.set_content("late", "text/plain");
         });
         server.set_keep_alive_max_count(1);
-        _port = server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+        loopback.Start();
     }
-    ~BackendServer() {
-        release = true;
-        server.stop();
-        _thread.join();
-    }
-    std::string Host(const std::string& prefix = "") const {
-        return "http://127.0.0.1:" + std::to_string(_port) + prefix;
-    }
-
-private:
-    int _port = 0;
-    std::thread _thread;
-};
-
-// Answers a request with the start of a response and hangs up.
-class DroppingPeer {
-public:
-    DroppingPeer() {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(_fd, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
-        _thread = std::thread([this] {
-            int c = ::accept(_fd, nullptr, nullptr);
-            if (c < 0) return;
-            std::string request;
-            char buffer[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, size_t(n));
-            }
-            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort";
-            (void)::send(c, reply, sizeof reply - 1, MSG_NOSIGNAL);
-            ::shutdown(c, SHUT_RDWR);
-            ::close(c);
-        });
-    }
-    ~DroppingPeer() {
-        ::shutdown(_fd, SHUT_RDWR);
-        _thread.join();
-        ::close(_fd);
-    }
-    std::string Host() const { return "http://127.0.0.1:" + std::to_string(_port); }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-    std::thread _thread;
+    ~BackendServer() { release = true; }
+    std::string Host(const std::string& prefix = "") const { return loopback.Url(prefix); }
 };
 
 struct FbNetworkTest : ::testing::Test {
@@ -215,14 +158,14 @@ TEST_F(FbNetworkTest, AnEmptyArgumentSetSendsOnlyTheCommandAndNoListenerIsFine) 
 
 TEST_F(FbNetworkTest, EveryFailureReachesTheListenerAsNoAnswer) {
     BackendServer server;
-    DroppingPeer dropping;
+    testing_support::DroppingPeer dropping;
     struct Case {
         const char* what;
         std::string host;
     };
     const Case cases[] = {
         {"error status", server.Host("/fail")},
-        {"dropped connection", dropping.Host()},
+        {"dropped connection", dropping.Url()},
         {"time-out", server.Host("/slow")},
     };
     sender->requestTimeout = 0.3f;
