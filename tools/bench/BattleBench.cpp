@@ -39,6 +39,7 @@
 #include <sys/resource.h>
 
 #include "BattleBench.h"
+#include "BenchWindow.h"
 #include "app/Game.h"
 #include "battle/driver/Battle.h"
 #include "data/army/ArmyData_Battle.h"
@@ -79,20 +80,7 @@ std::unique_ptr<engine::Runtime> Headless(std::string& error) {
 }
 
 std::unique_ptr<engine::Runtime> Window(std::string& error) {
-    engine::Application::SetVsync(false);
-    engine::RuntimeOptions o;
-    o.title = "Vellmark battle benchmark";
-    o.width = 1280;
-    o.height = 720;
-    o.silent = true;
-    o.seeded = true;
-    o.seed = 1;
-    std::unique_ptr<engine::Runtime> runtime;
-    // A display server started just before may not take connections yet.
-    for (int attempt = 0; attempt < 5 && !runtime; ++attempt) {
-        runtime = engine::Runtime::Create(o, error);
-        if (!runtime) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
+    auto runtime = vellmark::bench::OpenWindow("Vellmark battle benchmark", error, {}, true);
     if (runtime) LoadCharacters(*runtime);
     return runtime;
 }
@@ -317,21 +305,9 @@ int LargestBattle() {
             std::filesystem::remove_all(path, ec);
         }
     } cleanup{folder};
-    engine::Application::SetVsync(false);
-    engine::RuntimeOptions o;
-    o.title = "Vellmark battle benchmark";
-    o.width = 1280;
-    o.height = 720;
-    o.silent = true;
-    o.seeded = true;
-    o.seed = 1;
-    o.dataDir = folder;
     std::string error;
-    std::unique_ptr<engine::Runtime> runtime;
-    for (int attempt = 0; attempt < 5 && !runtime; ++attempt) {
-        runtime = engine::Runtime::Create(o, error);
-        if (!runtime) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
+    std::unique_ptr<engine::Runtime> runtime =
+        vellmark::bench::OpenWindow("Vellmark battle benchmark", error, folder, true);
     if (!runtime) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
     StartGame(*runtime, "BattleRehearsalEasy");
     std::optional<TwoCellHorseman> pony;

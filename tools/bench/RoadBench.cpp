@@ -12,6 +12,8 @@
 
 #include "RoadBench.h"
 
+#include "BenchWindow.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -146,19 +148,8 @@ int WalkRoad() {
     }
     int status = 0;
     {
-        engine::Application::SetVsync(false);
-        engine::RuntimeOptions o;
-        o.title = "Vellmark benchmark";
-        o.width = 1280;
-        o.height = 720;
-        o.silent = true;
-        o.dataDir = dataDir;
         std::string error;
-        std::unique_ptr<engine::Runtime> runtime;
-        for (int attempt = 0; attempt < 5 && !runtime; ++attempt) {
-            runtime = engine::Runtime::Create(o, error);
-            if (!runtime) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
+        std::unique_ptr<engine::Runtime> runtime = OpenWindow("Vellmark benchmark", error, dataDir);
         if (!runtime) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
         StartGame(*runtime, FirstScene());
         RoadRun road(*runtime);

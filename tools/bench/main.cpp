@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "BattleBench.h"
+#include "BenchWindow.h"
 #include "RoadBench.h"
 #include "app/Game.h"
 #include "engine/anim/AnimationClip.h"
@@ -86,18 +87,7 @@ struct Results {
 } g_results;
 
 std::unique_ptr<Runtime> OpenWindow(std::string& error) {
-    Application::SetVsync(false);
-    RuntimeOptions o;
-    o.title = "Vellmark benchmark";
-    o.width = kWidth;
-    o.height = kHeight;
-    o.silent = true;
-    // A display server started just before may not take connections yet.
-    for (int attempt = 0;; ++attempt) {
-        auto runtime = Runtime::Create(o, error);
-        if (runtime || attempt == 4) return runtime;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
+    return vellmark::bench::OpenWindow("Vellmark benchmark", error);
 }
 
 double ProcessCpuSeconds() {
