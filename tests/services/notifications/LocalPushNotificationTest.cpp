@@ -1,10 +1,14 @@
 // The free-chest notification: scheduled from the shop's refresh time,
 // stored in its exact form, replaced, withdrawn before it falls due, and
-// the stored list cleared on launch.
+// the stored list cleared on launch; and the caravan's beside it, which a
+// refresh of the shop leaves alone.
 #include "services/notifications/LocalPushNotification.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "../../engine/util/TempDir.h"
 #include "../ScriptedPlatform.h"
@@ -48,7 +52,9 @@ struct LocalPushTest : ::testing::Test {
                 if (name == Translator::kLanguageListResource) return R"({"English": "E", "Iran": "I"})";
                 if (name == "en")
                     return R"({"not.shop.free_chest.title": "A free chest awaits",
-                               "not.shop.free_chest.content": "Visit the shop."})";
+                               "not.shop.free_chest.content": "Visit the shop.",
+                               "not.caravan.chest.title": "The caravan is back",
+                               "not.caravan.chest.content": "It brought a chest."})";
                 if (name == "fa")
                     return R"({"not.shop.free_chest.title": "xy{1}z",
                                "not.shop.free_chest.content": "ab<color=red>cd</color>{0}"})";
@@ -169,4 +175,33 @@ TEST_F(LocalPushTest, InPersianTheMessageIsReversedWithTagsAndPlaceholdersWhole)
     ASSERT_EQ(service->scheduled.size(), 1u);
     EXPECT_EQ(service->scheduled[0].title, "z{1}yx");
     EXPECT_EQ(service->scheduled[0].message, "{0}</color>dc<color=red>ba");
+}
+
+TEST_F(LocalPushTest, TheCaravansIsStoredByItsOwnTypeKeptThroughAShopRefreshAndWithdrawnOnTheNextLaunch) {
+    FreeShopIn(3600);
+    LocalPushNotification* n = Launch();
+    ASSERT_EQ(service->scheduled.size(), 1u);  // the free chest
+    const double expire = 1.9e9;
+    n->Add_Notification_Caravan(1800, expire);
+    ASSERT_EQ(service->scheduled.size(), 2u);
+    const auto caravan = service->scheduled[1];
+    EXPECT_EQ(caravan.title, "The caravan is back");
+    EXPECT_EQ(caravan.message, "It brought a chest.");
+    EXPECT_NEAR(caravan.delay, 1800.0, 1e-3);
+    EXPECT_EQ(n->Count(), 2);
+    const std::string caravanEntry = Stored(caravan.id, 1, expire);
+    EXPECT_NE(prefs->GetString(kKey).find(caravanEntry), std::string::npos);
+
+    // New shop data replaces only the free chest's notification.
+    n->OnShopDataReceived();
+    EXPECT_EQ(n->Count(), 2);
+    EXPECT_EQ(service->cancelled, (std::vector<int>{service->scheduled[0].id}));
+    EXPECT_NE(prefs->GetString(kKey).find(caravanEntry), std::string::npos);
+
+    // The next launch cancels what the last one left with the platform.
+    engine::Object::Destroy(n->GetObject());
+    world->Step(1.0 / 30);
+    service->cancelled.clear();
+    Launch();
+    EXPECT_NE(std::find(service->cancelled.begin(), service->cancelled.end(), caravan.id), service->cancelled.end());
 }
