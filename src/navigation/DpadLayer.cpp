@@ -108,15 +108,29 @@ void DpadLayer::OnUpdate() {
 }
 
 void DpadLayer::Proc_RemoveItem() {
+    if (_pendingRemove.empty()) return;
+    std::vector<bool> shrunk(_gridItems.size(), false);
     for (auto& ref : _pendingRemove) {
         EraseFirst(_items, ref);
         DpadItem* item = ref.Get();
         int g = item ? item->Group() : -1;
-        if (g >= 0 && g < int(_gridItems.size()) && EraseFirst(_gridItems[size_t(g)], ref)) continue;
-        for (auto& group : _gridItems)
-            if (EraseFirst(group, ref)) break;
+        if (g >= 0 && g < int(_gridItems.size()) && EraseFirst(_gridItems[size_t(g)], ref)) {
+            shrunk[size_t(g)] = true;
+            continue;
+        }
+        for (size_t i = 0; i < _gridItems.size(); ++i)
+            if (EraseFirst(_gridItems[i], ref)) {
+                shrunk[i] = true;
+                break;
+            }
     }
     _pendingRemove.clear();
+    // The items behind one that left move up a place: their indices follow,
+    // or a walk through the group would start from a place that is no more.
+    for (size_t g = 0; g < _gridItems.size(); ++g)
+        if (shrunk[g])
+            for (size_t i = 0; i < _gridItems[g].size(); ++i)
+                if (DpadItem* item = _gridItems[g][i].Get()) item->SetNodeIndex(int(i));
 }
 
 void DpadLayer::Proc_AddItem() {
@@ -201,14 +215,10 @@ int DpadLayer::MoveInGroup(int step) {
     DpadItem* current = _current.Get();
     if (!current) return 0;
     const ItemList& group = GroupItems(current->Group());
-    for (int i = current->Index() + step; i >= 0 && i < int(group.size()); i += step) {
-        DpadItem* item = group[size_t(i)].Get();
-        if (item && item->IsActivated()) {
-            FocusItem(item);
-            return 1;
-        }
-    }
-    return 0;
+    int i = step > 0 ? GetItem_Next(group, current->Index()) : GetItem_Previous(group, current->Index());
+    if (i < 0) return 0;
+    FocusItem(group[size_t(i)].Get());
+    return 1;
 }
 
 int DpadLayer::MoveGroup(int step) {

@@ -28,6 +28,7 @@
 #include "data/models/CharModel.h"
 #include "data/models/ModelLookups.h"
 #include "data/models/SkillModel.h"
+#include "data/player/Saturating.h"
 #include "data/rules/GameRules.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
@@ -146,8 +147,9 @@ void Battle::CreateChar(Team team, const CharData_Battle& entry, std::vector<int
     int formUnit = hero->_formUnit;
     int charSize = hero->_charSize;
     const std::string name = hero->_name;
-    int hp = int(std::trunc(hero->_hp));
-    int shield = int(std::trunc(hero->_shield));
+    // A damaged save's level grows these past any int; they stop at its end.
+    int hp = SaturatingTrunc(hero->_hp);
+    int shield = SaturatingTrunc(hero->_shield);
 
     engine::Template* templ = CharacterAsset::LoadObject("Obj." + entry._charId);
     if (!templ) return;

@@ -6,6 +6,7 @@
 
 #include "data/records/RewardItemData.h"
 #include "economy/cards/CardDisplay.h"
+#include "economy/chests/ChestAnimation.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -87,7 +88,10 @@ void BattleResultLayer::AddRewardItem(engine::Transform* anchor, const std::vect
         const std::string& id = item.Id;
         if (id.find("Chest") != std::string::npos) {
             // A chest shows as its line; opening it belongs to the chest screens.
-            if (engine::Object* entry = engine::Instantiate(_rewardChestRef, parent)) entry->SetActive(true);
+            engine::Object* entry = engine::Instantiate(_rewardChestRef, parent);
+            if (!entry) continue;
+            entry->SetActive(true);
+            if (auto* chest = entry->GetComponentInChildren<ChestController>(true)) chest->LoadChest(id);
         } else if (id.find("Resource") != std::string::npos || id.find("Card") != std::string::npos ||
                    id.find("Glory") != std::string::npos) {
             engine::Object* entry = engine::Instantiate(_rewardItemRef, parent);

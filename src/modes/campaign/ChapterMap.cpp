@@ -1,6 +1,7 @@
 #include "modes/campaign/ChapterMap.h"
 
 #include "data/battle/BattleDataManager.h"
+#include "data/player/Saturating.h"
 #include "data/root/DataManagement.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
@@ -112,7 +113,7 @@ void ChapterMap_Campaign::SetData(const std::string& chapterId, ChapterAsset* ch
 
     int stars = 0;
     for (const auto& m : _chapterModel->StageModels())
-        if (m) stars += m->Score();
+        if (m) stars = SaturatingAdd(stars, m->Score());
     StartRoutine(SetDefaultStar(int(_chapterModel->StageModels().size()) * 3, stars - starGain));
 }
 

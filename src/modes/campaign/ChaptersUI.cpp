@@ -6,6 +6,7 @@
 
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
+#include "data/player/Saturating.h"
 #include "data/records/CampaignProgressData.h"
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
@@ -94,7 +95,7 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
         _crown = 0;
         for (int i = 0; i < kCountedStages; ++i)
             if (auto record = Player::GetData<CampaignProgressData>(fmt::format("{}.Stage.{}", chapterId, i)))
-                _crown += record->Score;
+                _crown = SaturatingAdd(_crown, record->Score);
         if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({1, 1, 1, 1});
         showInfo(false);
         showCrown(true);

@@ -6,6 +6,7 @@
 
 #include "data/assets/CardAsset.h"
 #include "data/root/DataManagement.h"
+#include "economy/chests/Popup_RewardCard.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
@@ -289,11 +290,11 @@ void StageNode::ClaimReward() {
     if (!marker) return;
     engine::Object::Destroy(marker->GetObject());
     _cardRewardNode = nullptr;
-    // Showing the card is the reward pop-up's; nothing is granted here.
+    // The card is only shown: nothing is granted here.
     StageData_Editor* stage = _stageData.Get();
     if (!stage || stage->CardReward.empty()) return;
-    const RewardItemData reward(stage->CardReward.front());
-    engine::log::Info("campaign", "stage {} shows its card reward {} x{}", _id, reward.Id, reward.Qty);
+    if (Popup_RewardCard* popup = Popup_RewardCard::Create())
+        popup->ShowReward(RewardItemData(stage->CardReward.front()));
 }
 
 void StageNode::CheckRewardEffects(float delay) { StartRoutine(RewardEffects(delay)); }

@@ -6,6 +6,7 @@
 
 #include "data/assets/CharacterAsset.h"
 #include "data/player/Player.h"
+#include "data/player/Saturating.h"
 
 std::string ConquerManager::StageId(int n) { return fmt::format("Conquer.1.Stage.{}", n); }
 
@@ -28,7 +29,7 @@ void ConquerManager::RefreshData() {
             }
             _usedChars.insert(_usedChars.end(), record->UsedTroops.begin(), record->UsedTroops.end());
         }
-        _totalScore += record->Score;
+        _totalScore = SaturatingAdd(_totalScore, record->Score);
         if (environment.empty()) environment = record->EnvironmentId;
     }
     _enviromentId = environment;

@@ -76,10 +76,11 @@ void StageInfoLayer_Defensive::OnSelectArmyClick() {
 }
 
 void StageInfoLayer_Defensive::OnSetupArmyResult(const std::string&, std::shared_ptr<ArmyData_Server> armyData) {
-    const ArmyData_Server none;
-    const ArmyData_Server& before = _currentArmyData ? *_currentArmyData : none;
-    if (armyData && !before.Equals(*armyData, CharDataCompareType::CharId)) {
-        Add_Or_Remove_PlayerChar(std::make_shared<ArmyData_Server>(_playerArmyData), false);
+    // Compared with the army on the screen, not the one it started with: a
+    // choice of the starting army after another one brings it back.
+    auto shown = std::make_shared<ArmyData_Server>(_playerArmyData);
+    if (armyData && !shown->Equals(*armyData, CharDataCompareType::CharId)) {
+        Add_Or_Remove_PlayerChar(shown, false);
         OnPlayerArmySelected(armyData);
         NotifyUnitChanged();
     }

@@ -15,11 +15,19 @@ void HudItem_Achievement::Describe(engine::Fields<HudItem_Achievement>& f) {
 }
 
 void HudItem_Achievement::OnShow() {
-    HudScreens::AchievementDoneCountChanged().Add(this, &HudItem_Achievement::OnAchievementDoneCount);
+    using Qirv::Achievement::AchievementManager;
+    AchievementManager* manager = AchievementManager::Instance();
+    if (!manager) return;
+    engine::ListenerId id =
+        manager->AddAchievementDoneCountListener(this, [this](int count) { OnAchievementDoneCount(count); });
+    _subscriptions.push_back({engine::Ref<AchievementManager>(manager), id});
 }
 
 void HudItem_Achievement::OnHide() {
-    HudScreens::AchievementDoneCountChanged().Remove(this, &HudItem_Achievement::OnAchievementDoneCount);
+    if (_subscriptions.empty()) return;
+    Subscription last = _subscriptions.back();
+    _subscriptions.pop_back();
+    if (auto* manager = last.manager.Get()) manager->RemoveAchievementDoneCountListener(last.id);
 }
 
 void HudItem_Achievement::Update() { OnAchievementDoneCount(HudScreens::ClaimableCount()); }

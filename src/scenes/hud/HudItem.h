@@ -4,9 +4,13 @@
 // kinds put a red badge with a count on a HUD button: achievements and
 // quests ready to claim, and unread messages.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
+#include "foundation/achievement/AchievementManager.h"
 
 class HudItem : public engine::Component {
 public:
@@ -27,7 +31,9 @@ protected:
     virtual void OnHide() {}
 };
 
-/// The achievement button's badge: what is ready to claim, polled every frame.
+/// The achievement button's badge: what is ready to claim, polled every
+/// frame and also heard from the achievement checks while the HUD shows it.
+/// Each show subscribes once more and each hide takes one subscription off.
 class HudItem_Achievement : public HudItem {
 public:
     static void Describe(engine::Fields<HudItem_Achievement>& f);
@@ -42,6 +48,13 @@ protected:
     void OnShow() override;
     void OnHide() override;
     void Update() override;
+
+private:
+    struct Subscription {
+        engine::Ref<Qirv::Achievement::AchievementManager> manager;
+        engine::ListenerId id = 0;
+    };
+    std::vector<Subscription> _subscriptions;
 };
 
 /// The inbox button's badge.

@@ -17,16 +17,10 @@ void HudScreens::LoadScene(SceneType scene, bool animated) {
     if (BaseController* controller = BaseController::Controller()) controller->LoadScene(scene, animated, nullptr);
 }
 
-engine::Event<int>& HudScreens::AchievementDoneCountChanged() {
-    static engine::Event<int> event;
-    return event;
-}
-
 void HudScreens::Reset() {
     topPopup = nullptr;
     loadScene = nullptr;
     tutorialFlowEnded = nullptr;
     claimableCount = nullptr;
     shopBuy = nullptr;
-    AchievementDoneCountChanged().Clear();
 }

@@ -15,7 +15,6 @@
 
 #include "data/catalogue/SceneType.h"
 #include "data/models/RecordModels.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 class ArmyData_Server;
@@ -84,8 +83,6 @@ struct HudScreens {
     /// controller; with neither nothing happens.
     static void LoadScene(SceneType scene, bool animated);
     static int ClaimableCount() { return claimableCount ? claimableCount() : 0; }
-    /// Raised by the achievement checks when the number ready to claim changes.
-    static engine::Event<int>& AchievementDoneCountChanged();
     /// Forgets every hook (tests, a fresh start).
     static void Reset();
 };

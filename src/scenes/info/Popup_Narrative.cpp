@@ -16,12 +16,6 @@ engine::Object* OverlayParent() {
     Qirv::UI::GameCanvas* canvas = Qirv::UI::GameCanvas::Default();
     return canvas ? canvas->GetObject() : nullptr;
 }
-
-/// Closes a pop-up that never entered the stack: it only goes.
-void Dismiss(Popup& popup) {
-    if (Popup::OnClosingPopup().HasListeners()) Popup::OnClosingPopup().Invoke(&popup);
-    engine::Object::Destroy(popup.GetObject());
-}
 }  // namespace
 
 // ---- the narrative
@@ -45,8 +39,6 @@ void Popup_Narrative::Show(const std::string& header, const std::string& title) 
         if (auto* local = text->GetComponent<Qirv::Localization::LocalBehaviour>()) local->SetPhraseName(header);
     if (auto* content = txtContent.Get()) content->SetPhraseName(title);
 }
-
-void Popup_Narrative::Close() { Dismiss(*this); }
 
 // ---- the player's name
 
@@ -81,8 +73,6 @@ void Popup_Name::OnButtonDoneLick() {
     if (_callback) _callback(text);
     Close();
 }
-
-void Popup_Name::Close() { Dismiss(*this); }
 
 // ---- the black screen
 

@@ -1,7 +1,9 @@
 #pragma once
 // The pop-ups the tutorial puts on its overlay: a narrative (a title and
 // a passage), the player's name, and a black screen that covers a scene
-// change. The narrative and the name stay off the pop-up stack.
+// change. The narrative and the name stay off the pop-up stack; their
+// Close still tells the listeners, hands the HUD back to the stack and
+// destroys them.
 
 #include <functional>
 #include <string>
@@ -20,7 +22,6 @@ public:
     /// the title shows the phrase `header`, the passage the phrase `title`.
     static Popup_Narrative* Create(const std::string& header, const std::string& title);
     void Show(const std::string& header, const std::string& title);
-    void Close() override;
 
 protected:
     void OnAwake() override;
@@ -37,7 +38,6 @@ public:
 
     void Show(std::function<void(std::string)> callback);
     void OnButtonDoneLick();
-    void Close() override;
     engine::InputField* Input() const { return _txtName.Get(); }
 
 private:

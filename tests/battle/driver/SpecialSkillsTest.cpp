@@ -24,6 +24,7 @@
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/master/DatabaseManager.h"
 #include "data/models/SkillModel.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
@@ -69,6 +70,9 @@ struct SpecialsFixture : ::testing::Test {
     // Pictures load only with a renderer, so the field gets a hidden one.
     std::unique_ptr<platform::Display> display;
     World world;
+    // The battle values come from this test's content, not from whatever an
+    // earlier test in the same process left in the shared fallback.
+    DatabaseManager database;
 
     void SetUp() override {
         const char* dir = std::getenv("VELLMARK_CONTENT");
@@ -78,6 +82,7 @@ struct SpecialsFixture : ::testing::Test {
         ASSERT_TRUE(display) << error;
         RenderDevice::Set(&display->GetRenderer());
         ASSERT_TRUE(Resources::Mount(dir));
+        DatabaseManager::SetCurrent(&database);
         static bool registered = false;
         if (!registered) {
             RegisterEngineTypes();
@@ -101,6 +106,7 @@ struct SpecialsFixture : ::testing::Test {
         CardAsset::Cache().Reset();
         AssetBundle::UnloadAll();
         RenderDevice::Set(nullptr);
+        DatabaseManager::SetCurrent(nullptr);
     }
 
     Seen Fight(const std::vector<std::string>& player, const std::vector<std::string>& enemy,

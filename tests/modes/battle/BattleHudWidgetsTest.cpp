@@ -8,6 +8,8 @@
 
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
+#include "economy/chests/ChestAnimation.h"
+#include "economy/chests/ChestTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "modes/battle/AdvisorUI.h"
@@ -238,6 +240,22 @@ TEST_F(ResultScreens, AVictoryShowsItsStarsRewardsAndNoRetry) {
     EXPECT_FALSE(screen->EffectDone());
     Frames(20);
     EXPECT_TRUE(screen->EffectDone());
+}
+
+TEST_F(ResultScreens, AChestRewardShowsThatChest) {
+    RegisterChestTypes();
+    BattleResultData won = Result(BattleType::Campaign, ResultStatus::Win, 3);
+    BattleResultLayer* screen = Finish(won);
+    ASSERT_NE(screen, nullptr);
+    screen->_rewardChestRef = engine::Resources::Load<engine::Template>("Chests/LootSlot");
+    ASSERT_TRUE(screen->_rewardChestRef);
+    const size_t before = screen->_itemContent->ChildCount();
+    screen->AddRewardItem(screen->_itemContent.Get(), {{"Chest.Fire.1", 1}});
+    ASSERT_EQ(screen->_itemContent->ChildCount(), before + 1);
+    engine::Object* entry = screen->_itemContent->Child(screen->_itemContent->ChildCount() - 1)->GetObject();
+    auto* chest = entry->GetComponentInChildren<ChestController>(true);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->CurrentChestId(), "Chest.Fire.1");
 }
 
 TEST_F(ResultScreens, ADefeatOffersRetryAndBackDoesNothing) {

@@ -4,6 +4,10 @@
 #include "../../scenes/SceneFixture.h"
 
 #include "data/DataTypes.h"
+#include "data/assets/StageData_Editor.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
+#include "economy/chests/Popup_RewardCard.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
@@ -203,6 +207,40 @@ TEST_F(Nodes, RewardEntriesShowResourcesBareAndCardsWithTheirCount) {
     Frames(1);
     EXPECT_EQ(second->Find("Number")->GetComponent<engine::Text>()->GetText(), "x2");
     EXPECT_FALSE(second->Find("Resource")->ActiveSelf());
+}
+
+TEST_F(Nodes, ClaimingACardRewardShowsTheFirstCardOnceAndGrantsNothing) {
+    static bool registered = false;
+    if (!registered) {
+        RegisterCardTypes();
+        RegisterChestTypes();
+        registered = true;
+    }
+    world->FinishBuilding(Stage(*world));
+    StageNode* node = Node("Stage");
+    auto stage = std::make_unique<StageData_Editor>();
+    for (const char* id : {"Card.ArabSpearman", "Card.Berserker"}) {
+        RewardItemData_Editor reward;
+        reward.Type = RewardItemType::Troop;
+        reward.Id = id;
+        reward.Qty = 2;
+        stage->CardReward.push_back(reward);
+    }
+    node->SetStageData(engine::Ref<StageData_Editor>(
+        static_cast<StageData_Editor*>(engine::Resources::Add(std::move(stage), "Test.Stage.CardReward"))));
+    engine::Object* marker = world->CreateUnbuilt("Marker", node->GetObject());
+    FieldOf<engine::Ref<StageCardReward>>(node, "_cardRewardNode") = marker->AddComponent<StageCardReward>();
+    world->FinishBuilding(marker);
+
+    node->ClaimReward();
+    Frames(2);
+    EXPECT_EQ(node->GetObject()->Find("Marker"), nullptr);
+    auto popups = world->FindObjectsOfType<Popup_RewardCard>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_NE(popups.front()->Card(), nullptr) << "the pop-up shows the card";
+    node->ClaimReward();  // the marker is gone: a second claim shows nothing
+    Frames(1);
+    EXPECT_EQ(world->FindObjectsOfType<Popup_RewardCard>().size(), 1u);
 }
 
 TEST_F(Nodes, AScoreDisplayShowsOnlyAScore) {

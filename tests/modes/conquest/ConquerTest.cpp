@@ -142,6 +142,10 @@ TEST_F(Conquest, TheStateComesFromTheRecordsInStageOrder) {
     // A refresh starts again: nothing is counted twice.
     manager.RefreshData();
     EXPECT_EQ(manager.TotalScore(), 7);
+    // A damaged save's scores stop at the top instead of wrapping negative.
+    Record(4, R"({"Score":2147483647})");
+    manager.RefreshData();
+    EXPECT_EQ(manager.TotalScore(), 2147483647);
 }
 
 TEST_F(Conquest, TheMapOpensTheFirstStageAndFocusesTheLastOpenOne) {

@@ -205,6 +205,12 @@ TEST_F(LimitedScreens, TheCardManagersAnswerChangesTheScreenOnlyForOtherCharacte
     EXPECT_EQ(layer->CurrentArmyData()->Skr->CharId(), "Troop.Skr.Bowman");
     // Nothing is stored before Deploy.
     EXPECT_EQ(player->GetArmySetup("Army.Defence")->Skr->CharId(), "Troop.Skr.Bowman");
+
+    // Choosing the starting army again brings its bowmen back.
+    layer->OnSetupArmyResult("Army.Defence", same);
+    Frames(2);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Longbowman"), nullptr);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Skr.Bowman"), nullptr);
 }
 
 TEST_F(LimitedScreens, TheMerchantWearsTheCaravanSkin) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/content/Resources.h"
 #include "engine/text/Text.h"
+#include "foundation/achievement/AchievementManager.h"
 #include "scenes/hud/CampaignSlider.h"
 #include "scenes/hud/HudItem.h"
 #include "scenes/hud/Sidebar.h"
@@ -39,15 +41,46 @@ TEST_F(HudItems, TheAchievementBadgeFollowsWhatIsReadyToClaim) {
     ready = 12;
     Frames(1);
     EXPECT_EQ(item->_txtUnread->GetText(), "9+");
+}
 
-    // Every show subscribes once more and every hide takes one subscription off.
+TEST_F(HudItems, TheAchievementBadgeHearsTheChecksOncePerShowUntilHidden) {
+    using namespace Qirv::Achievement;
+    engine::Register<AchievementManager>();
+    // Two lines, reached at levels 2 and 3.
+    auto container = std::make_unique<AchievementData_Container>();
+    for (int at : {2, 3}) {
+        auto step = std::make_unique<AchievementAsset>();
+        step->Id = "Achievement.Level." + std::to_string(at);
+        step->Type = AchievementType::LevelUp;
+        step->Value = at;
+        const std::string name = "step/" + step->Id;
+        auto* added = static_cast<AchievementAsset*>(engine::Resources::Add(std::move(step), name));
+        auto group = std::make_unique<AchievementAssetGroup>();
+        group->Assets.emplace_back(added);
+        const std::string key = "Level" + std::to_string(at);
+        auto* line = static_cast<AchievementAssetGroup*>(engine::Resources::Add(std::move(group), "line/" + key));
+        container->Data.set(key, engine::Ref<AchievementAssetGroup>(line));
+    }
+    engine::Resources::Add(std::move(container), AchievementData_Container::kContainerAsset);
+    std::optional<int> level = 1;
+    AchievementSources::playerLevel = [&] { return level; };
+    auto* manager = Make<AchievementManager>("Achievement checks");
+    manager->InitializeAchievement();
+
+    auto* item = Make<HudItem_Achievement>("Achievements");
+    item->_txtUnread = engine::Ref<engine::Text>(Make<engine::Text>("Count", item->GetObject()));
     item->Show();
     item->Show();
-    EXPECT_EQ(HudScreens::AchievementDoneCountChanged().Count(), 2);
     item->Hide();
-    EXPECT_EQ(HudScreens::AchievementDoneCountChanged().Count(), 1);
-    HudScreens::AchievementDoneCountChanged().Invoke(4);
-    EXPECT_EQ(item->_txtUnread->GetText(), "4");
+    level = 2;
+    manager->CheckAll();
+    EXPECT_EQ(item->_txtUnread->GetText(), "1") << "one show is still subscribed";
+    item->Hide();
+    level = 3;
+    manager->CheckAll();
+    EXPECT_EQ(manager->TotalDone(), 2);
+    EXPECT_EQ(item->_txtUnread->GetText(), "1") << "hidden as often as shown, the badge hears nothing";
+    AchievementSources::Reset();
 }
 
 TEST_F(HudItems, ASidePanelRepeatsItsEventsOnEveryShowAndHide) {

@@ -177,6 +177,25 @@ TEST_F(InfoPopups, ANameNeedsMoreThanFiveCharacters) {
     EXPECT_FALSE(popup->Input()->Interactable());
 }
 
+TEST_F(InfoPopups, AnOverlayPopupOffTheStackStillTellsItsListenersAndHandsBackTheHud) {
+    auto* hud = dynamic_cast<FakeHud*>(HudDisplay::Current());
+    ASSERT_NE(hud, nullptr);
+    std::vector<Popup*> closing;
+    auto id = Popup::OnClosingPopup().Add([&](Popup* p) { closing.push_back(p); });
+    Popup_Narrative* narrative = Popup_Narrative::Create("tutorial.title", "tutorial.text");
+    ASSERT_NE(narrative, nullptr);
+    engine::Ref<Popup_Narrative> alive(narrative);
+    Frames(1);
+    EXPECT_EQ(Popup::Top(), nullptr) << "the narrative stays off the stack";
+    hud->shown = MainHudDisplayFlag::Hidden;
+    narrative->Close();
+    Frames(1);
+    Popup::OnClosingPopup().Remove(id);
+    EXPECT_EQ(closing, std::vector<Popup*>{narrative});
+    EXPECT_EQ(hud->shown, hud->normal) << "with nothing on the stack the scene's own HUD returns";
+    EXPECT_FALSE(alive);
+}
+
 TEST_F(InfoPopups, OnlyWebAddressesAreFetched) {
     struct Case {
         const char* url;
