@@ -187,7 +187,9 @@ void DpadLayer::Proc_UpdateCurrent() {
 }
 
 void DpadLayer::FocusItem(DpadItem* item) {
-    if (!item) return;
+    // An item on its way out (its pop-up closing while a late focus is due)
+    // takes no focus: its focus actions would reach objects already going.
+    if (!item || item->GetObject()->IsDestroying()) return;
     engine::Ref<DpadItem> ref(item);
     if (ref != _current) {
         DpadItem* old = _current.Get();

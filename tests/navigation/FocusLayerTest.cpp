@@ -169,6 +169,28 @@ TEST_F(FocusLayerTest, ADestroyedFocusedItemHandsTheFocusBack) {
     EXPECT_EQ(Focused(), a);
 }
 
+TEST_F(FocusLayerTest, AFocusDueOnAClosingPopupNeverReachesItsItems) {
+    // A pop-up shown again starts a late focus; closed before it lands, its
+    // items must hear nothing: their actions would be called on dying objects.
+    Build();
+    Item("Below", 0, 0);
+    Frames(3);
+    Object* popup = world->CreateUnbuilt("Popup");
+    auto* layer = popup->AddComponent<DpadLayer_Horizontal>();
+    auto* item = world->CreateObject("A", popup)->AddComponent<DpadItem>();
+    world->FinishBuilding(popup);
+    Frames(4);
+    int heard = 0;
+    item->onFocusedEvent.AddListener(root, [&heard] { ++heard; });
+    layer->FocusItem(item);
+    EXPECT_EQ(heard, 1);
+    layer->OnFocus();
+    Frames(1);
+    Object::Destroy(popup);
+    Frames(3);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(FocusLayerTest, APopupLayerTakesTheKeysAndGivesThemBackWhenDisabled) {
     Build();
     DpadItem* below = Item("Below", 0, 0);
