@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/rules/TweenAnimationEffect.h"
 #include "foundation/text/TweenAnimationMove.h"
 
 namespace GameUtils {
@@ -20,6 +21,12 @@ void Replay(TweenAnimationMove* tween) {
     tween->Play();
 }
 
+std::vector<TweenAnimationEffect*> Effects(engine::Object* object) {
+    std::vector<TweenAnimationEffect*> out;
+    if (object) object->GetComponentsInChildren(out, false);
+    return out;
+}
+
 }  // namespace
 
 void PlayTween(engine::Object* object, const std::string& id) {
@@ -28,10 +35,16 @@ void PlayTween(engine::Object* object, const std::string& id) {
             Replay(t);
             return;
         }
+    for (TweenAnimationEffect* e : Effects(object))
+        if (e->id == id) {
+            e->Play();
+            return;
+        }
 }
 
 void PlayTween(engine::Object* object) {
     for (TweenAnimationMove* t : Tweens(object)) Replay(t);
+    for (TweenAnimationEffect* e : Effects(object)) e->Play();
 }
 
 void PlayTweenMove(engine::Object* object) {
