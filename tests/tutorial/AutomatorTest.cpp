@@ -218,10 +218,10 @@ TEST_F(AutomatorRun, APreviewCutsItsTranslationAtTwentyLetters) {
         const char* english;
     };
     // 19 letters stand alone; from 20 on the preview ends in "...".
-    for (Row r : {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Tap to go on"},
-                  Row{"common.not_enough_diamond", "Not enough diamonds"},
-                  Row{"dev.debug.download", "Download master data..."},
-                  Row{"tutorial.sample.note", "Press the gold butto..."}}) {
+    for (Row r :
+         {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Tap to go on"},
+          Row{"common.not_enough_diamond", "Not enough diamonds"}, Row{"dev.debug.download", "Download master data..."},
+          Row{"tutorial.sample.note", "Press the gold butto..."}}) {
         TranslationText t;
         t.phrase = r.phrase;
         EXPECT_EQ(t.Preview(), r.english) << r.phrase;

@@ -136,6 +136,9 @@ TEST_F(AdsFixture, RewardedChooserRunsBothStepsEngineFirst) {
 TEST_F(AdsFixture, InterstitialLoadsAndReloads) {
     mobile->fill = false;
     Start();
+    // Without ids of its own the game asks only for the network's test units.
+    EXPECT_EQ(mobile->interstitialUnit, AdmobAds::kTestInterstitialUnit);
+    EXPECT_EQ(mobile->rewardedUnit, AdmobAds::kTestRewardedUnit);
     EXPECT_FALSE(ads->Interstitial());
     EXPECT_TRUE(Has("interstitial ad failed to load an ad with error : no fill", engine::LogLevel::Error));
     mobile->fill = true;
@@ -257,6 +260,7 @@ TEST_F(AdsFixture, BannersAndTheirPositions) {
     ads->reqBannerAdTopLeft();
     ASSERT_EQ(mobile->banners.size(), 1u);
     auto corner = mobile->banners[0];
+    EXPECT_EQ(corner->unitId, AdmobAds::kTestBannerUnit);
     EXPECT_EQ(corner->loads, 2);
     EXPECT_EQ(corner->position, Ads::AdPosition::TopLeft);
     EXPECT_EQ(corner->lastKeywords.size(), 1u);
