@@ -35,11 +35,11 @@ public:
     static AdmobAds* Instance() { return instance.Get(); }
     static bool Initialized() { return initialized; }
 
-    /// The main network's public test units: an edition that sets no ids of
-    /// its own only ever asks for test ads.
-    static constexpr const char* kTestBannerUnit = "ca-app-pub-3940256099942544/6300978111";
-    static constexpr const char* kTestInterstitialUnit = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* kTestRewardedUnit = "ca-app-pub-3940256099942544/5224354917";
+    /// The main network's test units, one a format: an edition that sets no
+    /// ids of its own only ever asks for test ads.
+    static constexpr const char* kTestBannerUnit = "test/banner";
+    static constexpr const char* kTestInterstitialUnit = "test/interstitial";
+    static constexpr const char* kTestRewardedUnit = "test/rewarded";
 
     // Settings of the deployed game. The application id and the second
     // network's game id ship empty; the main network's units default to its
