@@ -147,6 +147,12 @@ protected:
 
     void ProcAttack();
     void ProcFollow();
+    /// Lists the opponents the unit may aim at into _targetChars and notes whether there are any.
+    void RefreshTargetChars();
+    /// The base listing of OnAI_GetTargetChars: the living of `targetTeam`,
+    /// and of the other team only those ahead of the unit. Appends them to
+    /// `out`, or without it stops at the first; true when there is one.
+    bool WalkTargetChars(Team targetTeam, std::vector<engine::Ref<Character>>* out);
     /// The unit is dying: its state or its requested state is Die.
     bool IsDying() const;
     /// Alive: hp above 0 and not dying.
@@ -168,9 +174,16 @@ protected:
     AIAction _action = AIAction::None;
     AttackRole _attackRole = AttackRole::None;
     std::vector<int> _attackedCharIds;
+    // The opponents as last listed, for a target search right after.
     std::vector<engine::Ref<Character>> _targetChars;
+    // Whether the last look at the opponents found any: the follow step
+    // sets off on its own when its leader is gone and there were some.
+    bool _anyTargetChar = false;
+    std::vector<engine::Ref<Character>> _aliveTargets;
     Team _targetTeam = Team::Enemy;
     float _lineWidth = 1;
+    // The widths the target search tries, kept to spare an allocation a search.
+    std::vector<float> _lineWidths;
     std::shared_ptr<TargetLocked> _targetLocked;
     engine::Ref<Character> _targetInFront;
     int _lastAttackedByCharId = 0;

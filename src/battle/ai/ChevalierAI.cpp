@@ -52,10 +52,13 @@ Character* ChevalierAI::OnAI_FindTarget(std::vector<engine::Ref<Character>>& tar
 Character* ChevalierAI::FindOpponentForCharge(std::vector<engine::Ref<Character>>& candidates) {
     Character* unit = _character.Get();
     if (!unit) return nullptr;
-    std::erase_if(candidates, [this](const engine::Ref<Character>& c) {
-        Character* p = c.Get();
-        return !p || std::find(_attackedCharIds.begin(), _attackedCharIds.end(), p->Id()) != _attackedCharIds.end();
-    });
+    // Before the first blow of the turn nobody is passed over (the search
+    // itself skips units that are gone).
+    if (!_attackedCharIds.empty())
+        std::erase_if(candidates, [this](const engine::Ref<Character>& c) {
+            Character* p = c.Get();
+            return !p || std::find(_attackedCharIds.begin(), _attackedCharIds.end(), p->Id()) != _attackedCharIds.end();
+        });
     Battle* battle = _battle.Get();
     float unitY = battle ? battle->UnitY() : 0.26f;
     // The line widens a unit's height at a time, up to ten.

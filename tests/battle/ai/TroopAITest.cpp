@@ -85,6 +85,37 @@ TEST_F(TroopAITest, InfantryWithNobodyToFightStopsWhenTheTurnsFirstAttackStarts)
     EXPECT_EQ(UnitOf(alone)->NextState(), HeroState::Idle);
 }
 
+// A unit whose leader is gone sets off on its own only when it saw
+// opponents ahead the last time it looked, also when it looked with a
+// target already locked.
+TEST_F(TroopAITest, AFollowerLeftWithoutItsLeaderSetsOffOnlyWithOpponentsAhead) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    auto* unit = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0, 0}, 100, {melee}, 1, 0});
+    auto* foe = Make<InfantryAI>({"Troop.Inf.Pikeman", Team::Enemy, {3, 0, 0}, 100, {}, 0, 10});
+    auto attackLocked = [&](glm::vec3 foeAt) {
+        UnitOf(foe)->GetTransform()->SetPosition(foeAt);
+        unit->SetAction(CharacterAI::AIAction::Attack);
+        unit->SetRole(AttackRole::Aggressive);
+        unit->AI_LockTarget(UnitOf(foe), Accuracy::None);
+        Frame();
+    };
+    auto followGoneLeader = [&] {
+        auto* leader = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}, 100, {melee}, 0, 0});
+        unit->SetTargetFollowing(leader);
+        unit->SetAction(CharacterAI::AIAction::None);
+        engine::Object::Destroy(UnitOf(leader)->GetObject());
+        Frame();
+        unit->SetAction(CharacterAI::AIAction::Follow);
+        Frame();
+        return unit->Action();
+    };
+    attackLocked({3, 0, 0});
+    EXPECT_EQ(followGoneLeader(), CharacterAI::AIAction::Attack) << "the foe stood ahead";
+    attackLocked({3, 0, 0});
+    attackLocked({-4, 0, 0});
+    EXPECT_EQ(followGoneLeader(), CharacterAI::AIAction::Follow) << "the foe had gone behind";
+}
+
 TEST_F(TroopAITest, InfantryBracesAgainstCavalryAtFiveTimesTheRange) {
     auto* ai = Make<InfantryAI>({"Troop.Inf.Swordsman"});
     auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Enemy, {2, 0, 0}});
