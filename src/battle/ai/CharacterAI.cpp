@@ -1,5 +1,8 @@
 #include "battle/ai/CharacterAI.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "battle/BattleConfigs.h"
@@ -146,6 +149,7 @@ Character* CharacterAI::AI_FindTarget(const std::vector<engine::Ref<Character>>&
     // The hooks may thin the list out: they get a copy of the living, kept
     // from one search to the next to spare an allocation.
     _aliveTargets.clear();
+    _aliveTargetsNearestSqrDx = 0;  // not known for a list from outside
     for (const auto& c : chars)
         if (IsAlive(c.Get())) _aliveTargets.push_back(c);
     return OnAI_FindTarget(_aliveTargets, range, skillModel);
@@ -284,14 +288,13 @@ void CharacterAI::ProcAttack() {
     if (!unit || !battle) return;
     Character* target = nullptr;
     if (_targetLocked && _targetLocked->Alive()) target = _targetLocked->GetTarget();
-    // The opponents are listed only to search them; with a target locked it
-    // is enough to know whether there are any, for the follow step.
-    if (target) {
-        _targetChars.clear();
-        _anyTargetChar = WalkTargetChars(_targetTeam, nullptr);
-    } else {
-        RefreshTargetChars();
-    }
+    // The opponents are listed only to search them, and the search takes
+    // the living among them: with no target locked the walk keeps those
+    // alone, with one it only tells whether there are any (for the follow
+    // step). Nothing below changes a unit before the search.
+    _aliveTargets.clear();
+    _aliveTargetsNearestSqrDx = 0;
+    _anyTargetChar = WalkTargetChars(_targetTeam, target ? TargetWalk::Any : TargetWalk::Living, &_aliveTargets);
     if (_attackRole == AttackRole::None) return;
     SkillModel* skillModel = GetSkillModel(_attackRole);
     float range = BattleUtils::GetSkillRange(skillModel ? skillModel->_skillRange : SkillRange::Melee);
@@ -299,7 +302,7 @@ void CharacterAI::ProcAttack() {
     bool hasHp = _health && _health->Hp() > 0;
     bool expired = battle->TurnTimeExpire();
     bool canAttack = OnAI_CanAttack();
-    if (!target) target = AI_FindTarget(_targetChars, range, skillModel);
+    if (!target) target = OnAI_FindTarget(_aliveTargets, range, skillModel);
     if (target) OnAI_LockTarget(target, Accuracy::None);
     if (!skillModel || (state != HeroState::Idle && state != HeroState::Run) || !hasHp || expired || !canAttack) return;
     if (target) {
@@ -369,7 +372,7 @@ bool CharacterAI::OnAI_CanAttack() { return true; }
 
 void CharacterAI::OnAI_GetTargetChars(Team targetTeam, std::vector<engine::Ref<Character>>& targets) {
     targets.clear();
-    WalkTargetChars(targetTeam, &targets);
+    WalkTargetChars(targetTeam, TargetWalk::List, &targets);
 }
 
 void CharacterAI::RefreshTargetChars() {
@@ -377,7 +380,7 @@ void CharacterAI::RefreshTargetChars() {
     _anyTargetChar = !_targetChars.empty();
 }
 
-bool CharacterAI::WalkTargetChars(Team targetTeam, std::vector<engine::Ref<Character>>* out) {
+bool CharacterAI::WalkTargetChars(Team targetTeam, TargetWalk walk, std::vector<engine::Ref<Character>>* out) {
     Battle* battle = _battle.Get();
     if (!battle) return false;
     // Opponents count only ahead of the unit (the base in-front test, with
@@ -387,19 +390,32 @@ bool CharacterAI::WalkTargetChars(Team targetTeam, std::vector<engine::Ref<Chara
     if (aheadOnly && !unit) return false;
     float x = unit ? unit->GetTransform()->Position().x : 0;
     bool any = false;
+    float nearestSqrDx = std::numeric_limits<float>::max();
     // The registry's own list: this walk changes no unit, so it needs no snapshot.
     for (const auto& ref : battle->BattleObjs().LiveChars(targetTeam)) {
         Character* c = ref.Get();
         if (!c || c->State() == HeroState::Die) continue;
+        float dx = 0;
         if (aheadOnly) {
             float tx = c->GetTransform()->Position().x;
             if (!(_team == Team::Player ? tx > x : tx < x)) continue;
+            dx = tx - x;
         }
-        if (c->NextState() == HeroState::Die && HpOf(c) <= 0) continue;
+        int hp = HpOf(c);
+        HeroState next = c->NextState();
+        if (next == HeroState::Die && hp <= 0) continue;
         any = true;
-        if (!out) break;
-        out->push_back(ref);
+        if (walk == TargetWalk::Any) break;
+        // Living: what IsAlive passes (the state is not Die, checked above).
+        if (walk == TargetWalk::List) {
+            out->push_back(ref);
+        } else if (hp > 0 && next != HeroState::Die) {
+            out->push_back(ref);
+            nearestSqrDx = std::min(nearestSqrDx, dx * dx);
+        }
     }
+    // Known only along the opponents' side, where the walk reads places.
+    if (walk == TargetWalk::Living && aheadOnly && out == &_aliveTargets) _aliveTargetsNearestSqrDx = nearestSqrDx;
     return any;
 }
 

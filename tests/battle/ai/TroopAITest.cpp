@@ -343,4 +343,24 @@ TEST_F(TroopAITest, AChargeSeeksOnlyUnitsNotYetStruckThisTurnAndItsRowSetsTheBlo
     EXPECT_EQ(rider->AI_FindTarget(foes, 5, charge), UnitOf(first));
 }
 
+// The rider's own look at the field tells its search that everyone is out
+// of the charge's reach; a search over a list from elsewhere must not take
+// that for its own.
+TEST_F(TroopAITest, AChargeBeyondReachFindsNobodyAndASearchOfAnotherListStillLooks) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    SkillModel chargeSkill = MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge);
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {0, 0, 0}, 100, {chargeSkill}, 1, 0});
+    auto* near = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {12, 0, 0}, 100, {}, 0, 0});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {10.5f, 0.2f, 0}, 100, {}, 0, 2});
+    SkillModel* charge = rider->GetSkill()->GetSkill(std::string("Charge"));
+    ASSERT_NE(charge, nullptr);
+    rider->SetAction(CharacterAI::AIAction::Attack);
+    rider->SetRole(AttackRole::Aggressive);
+    Frame();
+    EXPECT_EQ(rider->Locked(), nullptr) << "nobody within the charge's reach";
+    UnitOf(near)->GetTransform()->SetPosition({3, 0, 0});
+    std::vector<engine::Ref<Character>> foes{UnitOf(near)};
+    EXPECT_EQ(rider->AI_FindTarget(foes, 5, charge), UnitOf(near));
+}
+
 }  // namespace
