@@ -389,6 +389,7 @@ bool CharacterAI::WalkTargetChars(Team targetTeam, TargetWalk walk, std::vector<
     Character* unit = _character.Get();
     if (aheadOnly && !unit) return false;
     float x = unit ? unit->GetTransform()->Position().x : 0;
+    const bool player = _team == Team::Player;
     bool any = false;
     float nearestSqrDx = std::numeric_limits<float>::max();
     // The registry's own list: this walk changes no unit, so it needs no snapshot.
@@ -397,8 +398,8 @@ bool CharacterAI::WalkTargetChars(Team targetTeam, TargetWalk walk, std::vector<
         if (!c || c->State() == HeroState::Die) continue;
         float dx = 0;
         if (aheadOnly) {
-            float tx = c->GetTransform()->Position().x;
-            if (!(_team == Team::Player ? tx > x : tx < x)) continue;
+            float tx = c->GetObject()->GetTransform()->Position().x;
+            if (!(player ? tx > x : tx < x)) continue;
             dx = tx - x;
         }
         int hp = HpOf(c);

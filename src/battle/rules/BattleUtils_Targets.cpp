@@ -26,7 +26,8 @@ int HpOf(const Character& c) {
     return h ? h->Hp() : 0;
 }
 
-glm::vec3 PositionOf(const Character& c) { return c.GetTransform()->Position(); }
+// A unit's component always sits on its object.
+glm::vec3 PositionOf(const Character& c) { return c.GetObject()->GetTransform()->Position(); }
 
 float SqrDistance(glm::vec3 p, glm::vec3 q) {
     float dx = q.x - p.x, dy = q.y - p.y;
