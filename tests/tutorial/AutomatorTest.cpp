@@ -217,8 +217,11 @@ TEST_F(AutomatorRun, APreviewCutsItsTranslationAtTwentyLetters) {
         const char* phrase;
         const char* english;
     };
-    for (Row r : {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Tap to go on"},
-                  Row{"tutorial.sample.note", "Press the gold butto..."}}) {
+    // 19 letters stand alone; from 20 on the preview ends in "...".
+    for (Row r :
+         {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Tap to go on"},
+          Row{"common.not_enough_diamond", "Not enough diamonds"}, Row{"dev.debug.download", "Download master data..."},
+          Row{"tutorial.sample.note", "Press the gold butto..."}}) {
         TranslationText t;
         t.phrase = r.phrase;
         EXPECT_EQ(t.Preview(), r.english) << r.phrase;

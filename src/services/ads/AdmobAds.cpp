@@ -1,5 +1,9 @@
 #include "services/ads/AdmobAds.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Persistent.h"
@@ -42,6 +46,23 @@ void SubscribeFullScreen(const engine::Handle* owner, const std::shared_ptr<Ad>&
     ad->OnAdFullScreenContentFailed.Add(owner, [name](const std::string& error) {
         engine::log::Error(kTag, "{} failed to open full screen content with error : {}", name, error);
     });
+}
+
+/// The reward's own text with its amount put in place of each "{0}". The
+/// network's text is data: nothing else in it is read as a format, so a
+/// stray brace can neither fail nor reach the log's formatting.
+std::string RewardLine(const Ads::AdReward& reward) {
+    const std::string amount = fmt::format("{}", reward.amount);
+    std::string line;
+    for (size_t at = 0; at < reward.type.size();) {
+        if (reward.type.compare(at, 3, "{0}") == 0) {
+            line += amount;
+            at += 3;
+        } else {
+            line += reward.type[at++];
+        }
+    }
+    return line;
 }
 
 }  // namespace
@@ -182,8 +203,7 @@ void AdmobAds::showAdmobRewardedVideoAd() {
     auto keep = rewardedAd;
     keep->Show([](const Ads::AdReward& reward) {
         if (admanager* facade = admanager::Instance()) facade->rewardOfRewardedVideo();
-        // The network's texts are data, never a format.
-        engine::log::Info(kTag, "Rewarded ad earned a reward: {} {}", reward.type, reward.amount);
+        engine::log::Info(kTag, "{}", RewardLine(reward));
     });
 }
 

@@ -35,15 +35,24 @@ public:
     static AdmobAds* Instance() { return instance.Get(); }
     static bool Initialized() { return initialized; }
 
-    // Settings of the deployed game; all shipped empty but the placement names.
+    /// The main network's test units, one a format: an edition that sets no
+    /// ids of its own only ever asks for test ads.
+    static constexpr const char* kTestBannerUnit = "test/banner";
+    static constexpr const char* kTestInterstitialUnit = "test/interstitial";
+    static constexpr const char* kTestRewardedUnit = "test/rewarded";
+
+    // Settings of the deployed game. The application id and the second
+    // network's game id ship empty; the main network's units default to its
+    // test units (one banner unit for all five banners).
     std::string GameID;
     std::string EngineAdId;
     std::string mySurfacingId = "rewardedVideo";
     std::string mySurfacingIdbanner = "banner";
     std::string myInterId = "video";
-    std::string bannerAdId1, bannerAdId2, bannerAdId3, bannerAdId4, bannerAdId5;
-    std::string InterstitialAdID;
-    std::string rewarded_Ad_ID;
+    std::string bannerAdId1 = kTestBannerUnit, bannerAdId2 = kTestBannerUnit, bannerAdId3 = kTestBannerUnit,
+                bannerAdId4 = kTestBannerUnit, bannerAdId5 = kTestBannerUnit;
+    std::string InterstitialAdID = kTestInterstitialUnit;
+    std::string rewarded_Ad_ID = kTestRewardedUnit;
     BannerBoxPos boxbannerpos = BannerBoxPos::bottomleft;
 
     static constexpr const char* userConsent = "UserConsent";

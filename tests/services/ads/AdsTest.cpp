@@ -136,6 +136,9 @@ TEST_F(AdsFixture, RewardedChooserRunsBothStepsEngineFirst) {
 TEST_F(AdsFixture, InterstitialLoadsAndReloads) {
     mobile->fill = false;
     Start();
+    // Without ids of its own the game asks only for the network's test units.
+    EXPECT_EQ(mobile->interstitialUnit, AdmobAds::kTestInterstitialUnit);
+    EXPECT_EQ(mobile->rewardedUnit, AdmobAds::kTestRewardedUnit);
     EXPECT_FALSE(ads->Interstitial());
     EXPECT_TRUE(Has("interstitial ad failed to load an ad with error : no fill", engine::LogLevel::Error));
     mobile->fill = true;
@@ -156,15 +159,23 @@ TEST_F(AdsFixture, InterstitialLoadsAndReloads) {
     EXPECT_LT(IndexOf("Loading the interstitial ad."), IndexOf("Interstitial ad full screen content closed."));
 }
 
-// Mended: a network's reward text reaches the log as it is, never as a format.
+// Mended: the reward's text takes its amount at each "{0}" and is otherwise
+// logged as it is, never read as a format.
 TEST_F(AdsFixture, RewardedVideoEarnsTheHookAndLogsTheRewardAsData) {
     Start();
     ads->showAdmobRewardedVideoAd();
     auto shown = mobile->lastRewarded;
     ASSERT_TRUE(shown->earned);
+    lines.clear();
     shown->earned({"coins {0} {1} {:>999999}", 2});
     EXPECT_EQ(Rewards(), 1);
-    EXPECT_TRUE(Has("coins {0} {1} {:>999999} 2", engine::LogLevel::Info));
+    // The hook's line, then the reward's own.
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], std::make_pair(engine::LogLevel::Info, std::string("coins 2 {1} {:>999999}")));
+    lines.clear();
+    shown->earned({"gems", 5});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].second, "gems");
 
     mobile->fill = false;
     shown->OnAdFullScreenContentClosed.Invoke();
@@ -249,6 +260,7 @@ TEST_F(AdsFixture, BannersAndTheirPositions) {
     ads->reqBannerAdTopLeft();
     ASSERT_EQ(mobile->banners.size(), 1u);
     auto corner = mobile->banners[0];
+    EXPECT_EQ(corner->unitId, AdmobAds::kTestBannerUnit);
     EXPECT_EQ(corner->loads, 2);
     EXPECT_EQ(corner->position, Ads::AdPosition::TopLeft);
     EXPECT_EQ(corner->lastKeywords.size(), 1u);

@@ -37,6 +37,7 @@ struct ScriptedRewarded : Ads::RewardedAd {
 };
 
 struct ScriptedBanner : Ads::BannerView {
+    std::string unitId;
     Ads::AdPosition position = Ads::AdPosition::Center;
     Ads::AdSize size = Ads::AdSize::Banner;
     int loads = 0;
@@ -57,23 +58,28 @@ struct ScriptedMobile : Ads::MobileAdsNetwork {
     std::shared_ptr<ScriptedInterstitial> lastInterstitial;
     std::shared_ptr<ScriptedRewarded> lastRewarded;
     std::vector<std::shared_ptr<ScriptedBanner>> banners;
+    std::string interstitialUnit, rewardedUnit;
 
     void Initialize(std::function<void()> done) override { done(); }
-    void LoadInterstitial(const std::string&, const Ads::AdRequest&, LoadCallback<Ads::InterstitialAd> done) override {
+    void LoadInterstitial(const std::string& unit, const Ads::AdRequest&,
+                          LoadCallback<Ads::InterstitialAd> done) override {
         ++interstitialLoads;
+        interstitialUnit = unit;
         if (!fill) return done(nullptr, "no fill");
         lastInterstitial = std::make_shared<ScriptedInterstitial>();
         done(lastInterstitial, "");
     }
-    void LoadRewarded(const std::string&, const Ads::AdRequest&, LoadCallback<Ads::RewardedAd> done) override {
+    void LoadRewarded(const std::string& unit, const Ads::AdRequest&, LoadCallback<Ads::RewardedAd> done) override {
         ++rewardedLoads;
+        rewardedUnit = unit;
         if (!fill) return done(nullptr, "no fill");
         lastRewarded = std::make_shared<ScriptedRewarded>();
         done(lastRewarded, "");
     }
-    std::shared_ptr<Ads::BannerView> CreateBanner(const std::string&, Ads::AdSize size,
+    std::shared_ptr<Ads::BannerView> CreateBanner(const std::string& unit, Ads::AdSize size,
                                                   Ads::AdPosition position) override {
         auto b = std::make_shared<ScriptedBanner>();
+        b->unitId = unit;
         b->size = size;
         b->position = position;
         banners.push_back(b);
