@@ -2,6 +2,7 @@
 
 #include "../master/MasterFixture.h"
 #include "data/assets/ArmyEditorSettings.h"
+#include "data/assets/CardAttributes.h"
 #include "data/assets/LookAssets.h"
 #include "data/assets/ResourceCache.h"
 #include "data/assets/StageData_Editor.h"
@@ -189,6 +190,24 @@ TEST_F(AssetsTest, RarityLooksComeFromTheirFolder) {
            {"Other/Rarity.Epic.Troop.yaml", "type: RarityInfoAsset\nPhrase: other\n"}});
     EXPECT_EQ(RarityInfoAsset::LoadAsset("Rarity.Epic.Troop")->Phrase, "rarity.epic");
     EXPECT_EQ(RarityInfoAsset::LoadAsset("Rarity.Epic.Troop", "Other/")->Phrase, "other");
+}
+
+TEST_F(AssetsTest, AnAttributeGrowsOnlyWhenItsFormatRaisesIt) {
+    Mount({{"AttributeFormat/Health.yaml", "type: CardAttributeFormat\nphrase: attr.health\ngrownRate: 1.08\n"},
+           {"AttributeFormat/Size.yaml", "type: CardAttributeFormat\nphrase: attr.size\ngrownRate: 1\n"}});
+    struct Row {
+        const char* formatId;
+        bool grows;
+    };
+    for (Row r : {Row{"Health", true}, Row{"Size", false}, Row{"Nobody", false}}) {
+        AttributeData attribute;
+        attribute.formatId = r.formatId;
+        EXPECT_EQ(attribute.CanGrow(), r.grows) << r.formatId;
+    }
+    AttributeData health;
+    health.formatId = "Health";
+    ASSERT_NE(health.Format(), nullptr);
+    EXPECT_EQ(health.Format()->phrase, "attr.health");
 }
 
 }  // namespace
