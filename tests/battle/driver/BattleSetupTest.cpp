@@ -11,6 +11,7 @@
 #include "battle/driver/Advisor.h"
 #include "battle/driver/Battle.h"
 #include "battle/formation/Node.h"
+#include "battle/graphics/CharAnim.h"
 #include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
@@ -18,6 +19,7 @@
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -133,6 +135,24 @@ TEST_F(SetupFixture, UnitsTakeTheirIdsInEntryOrderAndTheGeneralIsAnnouncedWherev
     // An unknown character makes no unit and raises nothing; sizes count units made for each entry.
     EXPECT_EQ(battle->TotalPlayerSize(), 7);
     EXPECT_EQ(battle->TotalEnemySize(), 3);
+}
+
+TEST_F(SetupFixture, AShieldTheDriverBreaksShowsBrokenOnThatUnitOnly) {
+    Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf)},
+         {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)});
+    ASSERT_EQ(battle->GetChars(Team::Player).Count(), 2);
+    Character* hit = battle->GetChars(Team::Player)[0].Get();
+    Character* other = battle->GetChars(Team::Player)[1].Get();
+    ASSERT_TRUE(hit->GetCharAnim() && hit->GetCharAnim()->GetAnimator());
+    Animator* hitLooks = hit->GetCharAnim()->GetAnimator();
+    Animator* otherLooks = other->GetCharAnim()->GetAnimator();
+    hit->BreakShield(false);
+    other->BreakShield(false);
+    battle->OnCharacter_ShieldBroken(hit->Id());
+    EXPECT_EQ(hitLooks->GetFloat("Shield"), 0);
+    EXPECT_EQ(otherLooks->GetFloat("Shield"), 1);
+    battle->OnCharacter_ShieldBroken(99999);  // no such unit: nothing happens
+    EXPECT_EQ(otherLooks->GetFloat("Shield"), 1);
 }
 
 TEST_F(SetupFixture, ADeathIsCountedFreesItsNodeAndLowersTheForce) {
