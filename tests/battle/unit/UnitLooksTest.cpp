@@ -12,6 +12,9 @@
 
 #include "../ShippedContentTest.h"
 #include "battle/graphics/CharAnim.h"
+#include "battle/unit/CharacterGraphics.h"
+#include "data/DataTypes.h"
+#include "data/master/MasterDataTypes.h"
 #include "data/rules/TweenReplay.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
@@ -90,7 +93,8 @@ TEST_F(UnitLooksTest, EveryGraphicFadesOutAndBackAndShakesWhenHit) {
         // and leaves it where it stood; a second hit mid-shake does too.
         std::vector<glm::vec3> rest;
         for (const Figure& f : figures) rest.push_back(f.graphic->GetTransform()->LocalPosition());
-        for (Figure& f : figures) GameUtils::PlayTween(f.unit, "DamgeShake");
+        // The first through the unit's looks component, the second by name.
+        for (Figure& f : figures) f.unit->AddComponent<CharacterGraphics>()->DamageShake();
         std::vector<float> swing(figures.size(), 0);
         for (int frame = 0; frame < 4; ++frame) {
             world.Step(1.0 / 60);

@@ -77,7 +77,12 @@ TEST_F(HudWidgets, TheBannerStopsOnALivingClassWhateverResetWasLeft) {
     EXPECT_EQ(banner->CurrentTurn(), TurnOrder::Cav);
 
     // Nobody left at all: the banner does not turn and raises nothing.
-    for (TurnOrder order : {TurnOrder::Inf, TurnOrder::Skr, TurnOrder::Cav}) banner->SetTurnEnable(order, false);
+    EXPECT_TRUE(banner->HasTurnEnable());
+    for (TurnOrder order : {TurnOrder::Inf, TurnOrder::Skr, TurnOrder::Cav}) {
+        EXPECT_TRUE(banner->HasTurnEnable()) << "a class is still there before " << int(order) << " goes";
+        banner->SetTurnEnable(order, false);
+    }
+    EXPECT_FALSE(banner->HasTurnEnable());
     banner->ChangeNextTurn();
     Frames(30);
     EXPECT_FALSE(banner->IsTurning());

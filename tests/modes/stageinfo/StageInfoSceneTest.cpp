@@ -435,6 +435,21 @@ TEST_F(StageInfoScreen, TheArmyOperationsKeepEntriesFiguresAndSizeTogether) {
     layer->Add_Or_Remove_PlayerChar(army, false);
     EXPECT_TRUE(mine->UnitsOf("Troop.Inf.Pikeman").empty());
     EXPECT_EQ(layer->PlayerArmyData().advisorData, nullptr);
+
+    // A troop readied without units leaves an empty entry and no figure; a
+    // general set alone stands on the field and takes no place.
+    const int size = layer->CharSizeQuantity();
+    layer->InitData_Troop(Team::Player, "Troop.Skr.Chukonu", 2);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Skr.Chukonu"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Chukonu")->_quantity, 0);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Chukonu")->_level, 2);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Skr.Chukonu").empty());
+    EXPECT_EQ(layer->CharSizeQuantity(), size);
+    layer->SetGeneral(Team::Player, "General.Skr.Orwyn", 4);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "General.Skr.Orwyn"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "General.Skr.Orwyn")->_quantity, 1);
+    EXPECT_EQ(mine->UnitsOf("General.Skr.Orwyn").size(), 1u);
+    EXPECT_EQ(layer->CharSizeQuantity(), size);
 }
 
 }  // namespace
