@@ -5,6 +5,8 @@
 #include "data/assets/LookAssets.h"
 #include "data/assets/ResourceCache.h"
 #include "data/assets/StageData_Editor.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -63,6 +65,33 @@ TEST_F(AssetsTest, BundlesLoadOnceAndServeByName) {
     EXPECT_EQ(ch.GenerateGraphic(Team::Player), ch.GenerateGraphic(Team::Enemy));
     ch.graphicId = "Unit.Ghost.{c}";
     EXPECT_EQ(ch.GenerateGraphic(Team::Enemy), nullptr);
+}
+
+TEST_F(AssetsTest, TheBundleLoaderLoadsEachBundleOnceByItsRoutine) {
+    Mount({{"bundles/card/Card.Bowman.yaml", "type: CardAsset\nCardId: Card.Bowman\n"}});
+    std::vector<std::string> warnings;
+    const int sink = engine::log::AddSink([&](engine::LogLevel level, std::string_view, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    {
+        engine::World world;
+        engine::Component* loader = world.CreateObject("BundleLoader")->AddComponent<engine::Component>();
+        AssetBundleCache::SetLoader(loader);
+        AssetBundleCache& cache = CardAsset::Cache();
+        cache.Load();
+        EXPECT_TRUE(cache.Loaded());
+        EXPECT_EQ(cache.Bundle(), nullptr) << "the bundle comes a frame later";
+        EXPECT_EQ(world.RoutineCount(), 1u);
+        EXPECT_EQ(warnings, (std::vector<std::string>{"path name card"}));
+        cache.Load();
+        EXPECT_EQ(world.RoutineCount(), 1u) << "a second load starts nothing";
+        world.Step(1.0 / 60);
+        ASSERT_NE(cache.Bundle(), nullptr);
+        EXPECT_NE(CardAsset::Load("Card.Bowman"), nullptr);
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+    AssetBundleCache::SetLoader(nullptr);
+    engine::log::RemoveSink(sink);
 }
 
 TEST_F(AssetsTest, AMissingBundleIsNotTriedAgain) {
