@@ -3,30 +3,33 @@
 # build, several seeds at once. Build that first:
 #   cmake --preset asan && cmake --build --preset asan -j3 --target vellmark-dev vm_content
 # Called as
-#   scripts/monkey-sweep.sh [-j jobs] [-o logdir] STEPS KIND:FIRST-LAST...
+#   scripts/monkey-sweep.sh [-j jobs] [-o logdir] [-b builddir] STEPS KIND:FIRST-LAST...
 # for example
 #   scripts/monkey-sweep.sh 5000 new:1-10 kept:11-20 truncated:21-25 \
 #     bad_json:26-30 wrong_types:31-35 missing:36-40
 # Kinds are those of tests/journeys/monkey/Run.cmake: new, kept (a save
 # from the middle of the campaign), truncated, bad_json, wrong_types and
-# missing. Each seed's log is kept in logdir (build-asan/monkey by
-# default), with the script of steps to replay a failed one. One line per
-# seed, then a total; the exit status is non-zero when any seed failed.
+# missing. The build is build-asan unless -b names another. Each seed's
+# log is kept in logdir (the build's monkey/ by default), with the script
+# of steps to replay a failed one. One line per seed, then a total; the
+# exit status is non-zero when any seed failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-asan
 jobs=4
-logs=$build/monkey
-while getopts "j:o:" opt; do
+logs=
+while getopts "j:o:b:" opt; do
   case $opt in
   j) jobs=$OPTARG ;;
   o) logs=$OPTARG ;;
+  b) build=$(cd "$OPTARG" && pwd) ;;
   *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+logs=${logs:-$build/monkey}
 if [ $# -lt 2 ]; then
-  sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 steps=$1
