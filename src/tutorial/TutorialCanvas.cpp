@@ -98,8 +98,12 @@ void TutorialCanvas::WaitForButtonTouch(std::string message, std::function<void(
 }
 
 engine::Routine TutorialCanvas::WaitForButton(std::string message) {
+    // Pressed while it was held for: the gate is already past it.
+    if (TutorialGate::ButtonMessage() == message) co_return;
     co_await TutorialGate::WaitForButton(std::move(message));
 }
+
+void TutorialCanvas::HoldFor(const std::string& message) { TutorialGate::WaitForButtonTouch(message, nullptr); }
 
 engine::Routine TutorialCanvas::WaitForControllerType(const std::type_info& type) {
     for (;;) {
@@ -244,6 +248,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
 
     _step = 2;
     ArrowTo(kOffScreen);
+    HoldFor("Stage 1");
     co_await WaitForController<CampaignController>();
 
     _step = 3;  // the map: the first stage, and nothing else
@@ -257,6 +262,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
 
     _step = 4;
     ArrowTo(kOffScreen);
+    HoldFor("btnChangeSkr");
     co_await WaitForController<StageInfoController>();
 
     _step = 5;  // stage-info: change the skirmishers
@@ -297,6 +303,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     co_await WaitForButton("btnCardManager");
 
     _step = 10;  // the card manager: upgrade a card
+    HoldFor("btnUpgrade");
     engine::Object* upgrade = nullptr;
     for (double waited = 0; !(upgrade = OpenCardManagerUpgrade()) && waited < kManagerPatience; waited += kPoll)
         co_await engine::WaitSeconds(kPoll);

@@ -52,7 +52,8 @@ public:
     /// Awaits `message`; `callBack` runs inside the accepting press.
     void WaitForButtonTouch(std::string message, std::function<void()> callBack,
                             std::vector<std::string> tolerateMessages = {});
-    /// Awaits `message`; ends once it has been accepted (checked every 0.1 s).
+    /// Awaits `message`; ends once it has been accepted (checked every 0.1 s),
+    /// at once when it was accepted while held for (see HoldFor).
     engine::Routine WaitForButton(std::string message);
     /// Ends once the running scene controller is exactly of type T.
     template <class T>
@@ -100,6 +101,10 @@ private:
     static engine::Object* OpenCardManagerUpgrade();
     void FollowTarget();
     static void HideFocusIndicator();
+    /// While the screen of the next step comes up, only the control that
+    /// step waits for may act: an open gate would let a quick press open a
+    /// pop-up whose close the next wait then holds shut.
+    static void HoldFor(const std::string& message);
     /// Drops the back key on the running scene's key input (once per input).
     void DropBackKey();
     /// Gives back the key dropped last, while that key input still lives.

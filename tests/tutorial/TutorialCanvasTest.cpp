@@ -104,7 +104,8 @@ TEST_F(Walkthrough, ANewPlayerMayOnlyOpenTheCampaign) {
     EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch("btnCampaign"));
     Frames(6);
     EXPECT_EQ(overlay->CurrentStep(), 2);
-    EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch("btnSettings"));
+    // The map is on its way: the city's controls are held back too.
+    EXPECT_FALSE(TutorialCanvas::TriggerButtonTouch("btnSettings"));
 }
 
 TEST_F(Walkthrough, AFinishedPlayerSeesNoArrowAndEveryControlActs) {
@@ -136,6 +137,46 @@ TEST_F(Walkthrough, AWaitForAControllerTakesOnlyThatVeryType) {
     Frames(6);
     EXPECT_FALSE(world->IsRunning(exact));
     EXPECT_TRUE(world->IsRunning(base));  // a subclass does not count
+}
+
+TEST_F(Walkthrough, WhileTheNextScreenComesUpOnlyTheControlItAwaitsActs) {
+    EnterCity("");
+    TutorialCanvas* overlay = TutorialCanvas::Default();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(TutorialCanvas::TriggerButtonTouch("btnCampaign"));
+    Frames(5);
+    ASSERT_EQ(overlay->CurrentStep(), 2);
+    EXPECT_FALSE(TutorialCanvas::TriggerButtonTouch("BackToCity"));
+    // Pressed before the walkthrough has seen the map, the stage still counts.
+    EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch("Stage 1"));
+    BaseController::Controller()->LoadScene(SceneType::Campaign, false, nullptr);
+    Frames(30);
+    EXPECT_EQ(overlay->CurrentStep(), 4);
+    // A quick press on another card's swap would open a picker that could
+    // not be closed.
+    EXPECT_FALSE(TutorialCanvas::TriggerButtonTouch("btnChangeInf"));
+    BaseController::Controller()->LoadScene(SceneType::StageInfo, false, nullptr);
+    Frames(30);
+    ASSERT_EQ(overlay->CurrentStep(), 5);
+    EXPECT_FALSE(TutorialCanvas::TriggerButtonTouch("btnChangeInf"));
+    for (const char* press : {"btnChangeSkr", "Card.Longbowman", "btnFight"}) {
+        EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch(press)) << press;
+        Frames(5);
+    }
+    BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+    Frames(30);
+    ASSERT_EQ(overlay->CurrentStep(), 9);
+    ASSERT_TRUE(TutorialCanvas::TriggerButtonTouch("btnCardManager"));
+    Frames(5);
+    // While the card manager comes up (here it never does), nothing closes it.
+    ASSERT_EQ(overlay->CurrentStep(), 10);
+    EXPECT_FALSE(TutorialCanvas::TriggerButtonTouch("butClose"));
+    EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch("btnUpgrade"));
+    Frames(90);
+    // Its end leaves the gate open, though its last press came early.
+    EXPECT_EQ(overlay->CurrentStep(), -1);
+    EXPECT_EQ(TutorialGate::WaitingMessage(), "");
+    EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch("btnSettings"));
 }
 
 bool BackHeld() {
