@@ -1,9 +1,9 @@
 #include "engine/render/PngReader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <zlib.h>
@@ -96,39 +96,38 @@ bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::stri
         error = "damaged PNG image data";
         return false;
     }
-    // Undo the per-row filters in place, each row against the one above.
-    std::vector<uint8_t> prev(stride, 0);
+    // Undo the per-row filters in place, each row against the one above
+    // (already undone). The filter is chosen per row, so the loops are too:
+    // the bytes of the first pixel have no left neighbour.
+    const std::vector<uint8_t> zeros(stride, 0);
+    const size_t bpp = size_t(channels);
     for (uint32_t y = 0; y < height; ++y) {
         uint8_t* row = raw.data() + y * (stride + 1);
-        uint8_t filter = row[0];
         uint8_t* px = row + 1;
-        for (size_t i = 0; i < stride; ++i) {
-            int a = i >= size_t(channels) ? px[i - channels] : 0;
-            int b = prev[i];
-            int c = i >= size_t(channels) ? prev[i - channels] : 0;
-            int add = 0;
-            switch (filter) {
-                case 0:
-                    break;
-                case 1:
-                    add = a;
-                    break;
-                case 2:
-                    add = b;
-                    break;
-                case 3:
-                    add = (a + b) / 2;
-                    break;
-                case 4:
-                    add = Paeth(a, b, c);
-                    break;
-                default:
-                    error = "damaged PNG row filter";
-                    return false;
-            }
-            px[i] = uint8_t(px[i] + add);
+        const uint8_t* up = y == 0 ? zeros.data() : row - stride;
+        const size_t lead = std::min(bpp, stride);
+        switch (row[0]) {
+            case 0:
+                break;
+            case 1:
+                for (size_t i = bpp; i < stride; ++i) px[i] = uint8_t(px[i] + px[i - bpp]);
+                break;
+            case 2:
+                for (size_t i = 0; i < stride; ++i) px[i] = uint8_t(px[i] + up[i]);
+                break;
+            case 3:
+                for (size_t i = 0; i < lead; ++i) px[i] = uint8_t(px[i] + up[i] / 2);
+                for (size_t i = bpp; i < stride; ++i) px[i] = uint8_t(px[i] + (px[i - bpp] + up[i]) / 2);
+                break;
+            case 4:
+                // With no left neighbour the predictor is the byte above.
+                for (size_t i = 0; i < lead; ++i) px[i] = uint8_t(px[i] + up[i]);
+                for (size_t i = bpp; i < stride; ++i) px[i] = uint8_t(px[i] + Paeth(px[i - bpp], up[i], up[i - bpp]));
+                break;
+            default:
+                error = "damaged PNG row filter";
+                return false;
         }
-        std::memcpy(prev.data(), px, stride);
     }
     out.width = int(width);
     out.height = int(height);
@@ -136,14 +135,19 @@ bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::stri
     for (uint32_t y = 0; y < height; ++y) {
         const uint8_t* px = raw.data() + y * (stride + 1) + 1;
         uint8_t* dst = out.rgba.data() + size_t(y) * width * 4;
+        if (colorType == 6) {
+            std::memcpy(dst, px, stride);
+            continue;
+        }
+        if (colorType == 2) {
+            for (uint32_t x = 0; x < width; ++x, dst += 4, px += 3) dst[0] = px[0], dst[1] = px[1], dst[2] = px[2];
+            continue;
+        }
         for (uint32_t x = 0; x < width; ++x, dst += 4, px += channels) {
             switch (colorType) {
                 case 0:
                     dst[0] = dst[1] = dst[2] = px[0];
                     if (trns.size() >= 2 && px[0] == trns[1]) dst[3] = 0;
-                    break;
-                case 2:
-                    dst[0] = px[0], dst[1] = px[1], dst[2] = px[2];
                     break;
                 case 3: {
                     size_t i = px[0];
@@ -155,9 +159,6 @@ bool DecodePng(const uint8_t* data, size_t size, platform::Image& out, std::stri
                 case 4:
                     dst[0] = dst[1] = dst[2] = px[0];
                     dst[3] = px[1];
-                    break;
-                case 6:
-                    std::memcpy(dst, px, 4);
                     break;
             }
         }
@@ -171,7 +172,14 @@ bool ReadPng(const std::string& path, platform::Image& out, std::string& error) 
         error = "cannot open " + path;
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(length > 0 ? size_t(length) : 0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), length)) {
+        error = "cannot read " + path;
+        return false;
+    }
     if (!DecodePng(bytes.data(), bytes.size(), out, error)) {
         error = path + ": " + error;
         return false;
