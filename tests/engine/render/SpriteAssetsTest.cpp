@@ -182,6 +182,20 @@ TEST_F(SpriteFiles, DamagedFilesAreRefusedWithAReason) {
     const uint8_t truncated[] = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0};
     EXPECT_FALSE(DecodePng(truncated, sizeof truncated, image, error));
     EXPECT_FALSE(ReadPng(TempPath("missing.png"), image, error));
+    // Image data a row short or a row long, and a filter that does not exist.
+    const std::vector<uint8_t> row = {0, 1, 2, 3, 4, 5, 6};  // unfiltered, two RGB pixels
+    std::vector<uint8_t> twoRows = row;
+    twoRows.insert(twoRows.end(), row.begin(), row.end());
+    std::vector<uint8_t> badFilter = twoRows;
+    badFilter[7] = 9;
+    const std::vector<uint8_t> sound = MakePng(2, 2, 2, twoRows, {}, {});
+    ASSERT_TRUE(DecodePng(sound.data(), sound.size(), image, error)) << error;
+    for (const auto& [rows, height] : {std::pair{row, 2u}, std::pair{twoRows, 1u}, std::pair{badFilter, 2u}}) {
+        std::vector<uint8_t> file = MakePng(2, height, 2, rows, {}, {});
+        error.clear();
+        EXPECT_FALSE(DecodePng(file.data(), file.size(), image, error));
+        EXPECT_FALSE(error.empty());
+    }
 
     SliceTable table;
     std::string bad = TempPath("bad.yaml");
