@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/platform/Renderer.h"
 #include "engine/render/DrawOrder.h"
 
@@ -82,6 +83,10 @@ private:
     platform::TextureId _batchTexture;
     Clip _batchClip;
     bool _greyCamera = false;
+    // The last sprite colour converted, and what it became: sprites mostly
+    // share one tint, so most conversions are a comparison.
+    Color _spriteColor{1, 1, 1, 1};
+    platform::Rgba _spriteRgba{255, 255, 255, 255};
     // Projection of world units to window pixels.
     float _ppu = 100, _cx = 0, _cy = 0, _halfW = 0, _halfH = 0;
     uint64_t _epoch = 0;
