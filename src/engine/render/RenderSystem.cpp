@@ -165,13 +165,11 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
         _batchTexture = tex;
         _batchClip.reset();
     }
-    // Written in place: the buffers keep their size from frame to frame.
+    // Gathered apart and appended in one piece each: one size check per
+    // buffer and a plain copy, whatever the number of quads.
+    platform::Vertex* quadVertices = _quadVertices;
+    uint32_t* quadIndices = _quadIndices;
     const auto base = uint32_t(_vertices.size());
-    const size_t firstIndex = _indices.size();
-    _vertices.resize(_vertices.size() + size_t(n) * 4);
-    _indices.resize(firstIndex + size_t(n) * 6);
-    platform::Vertex* out = _vertices.data() + base;
-    uint32_t* index = _indices.data() + firstIndex;
     for (int q = 0; q < n; ++q) {
         const uint32_t b = base + uint32_t(q) * 4;
         // Upper-left first and round clockwise: the order in which the
@@ -179,12 +177,14 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
         for (int k = 1; k <= 4; ++k) {
             const int i = k & 3;
             const float x = pos[q][i].x, y = pos[q][i].y;
-            *out++ = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color};
+            quadVertices[q * 4 + k - 1] = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x,
+                                           1 - uv[q][i].y, color};
         }
         const uint32_t quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-        std::copy(quad, quad + 6, index);
-        index += 6;
+        std::copy(quad, quad + 6, quadIndices + q * 6);
     }
+    _vertices.insert(_vertices.end(), quadVertices, quadVertices + n * 4);
+    _indices.insert(_indices.end(), quadIndices, quadIndices + n * 6);
 }
 
 void RenderSystem::UseTexture(platform::TextureId tex) {

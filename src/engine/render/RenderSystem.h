@@ -79,6 +79,10 @@ private:
     platform::Renderer& _renderer;
     std::vector<Item> _items;
     std::vector<platform::Vertex> _vertices;
+    // One sprite's quads (up to nine) before they join the batch; kept here
+    // so they are not initialised again for every sprite.
+    platform::Vertex _quadVertices[9 * 4];
+    uint32_t _quadIndices[9 * 6] = {};
     std::vector<uint32_t> _indices;
     platform::TextureId _batchTexture;
     Clip _batchClip;
