@@ -123,6 +123,12 @@ std::vector<Object*> World::Roots() const {
     return out;
 }
 
+int World::RootOrder(const Object* root) const {
+    for (size_t i = 0; i < _roots.size(); ++i)
+        if (_roots[i].get() == root) return int(i);
+    return -1;
+}
+
 void World::Reparent(Object* o, Object* parent) {
     std::unique_ptr<Object> owned = DetachFromParent(o);
     if (!owned) return;

@@ -75,6 +75,9 @@ public:
     }
     /// Root objects in creation order (the persistent ones included).
     std::vector<Object*> Roots() const;
+    /// Where a root object stands in that order; -1 when it is not a root
+    /// here. Compares addresses only, so it reads none of the other roots.
+    int RootOrder(const Object* root) const;
 
     // ---- scenes
     void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }

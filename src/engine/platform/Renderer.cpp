@@ -156,11 +156,10 @@ void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices
     // An index past the vertices would make the back end read beyond them;
     // drop the draw rather than trust it.
     const size_t whole = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < whole; ++i) {
-        if (indices[i] >= vertices.size()) {
-            log::Error("render", "triangle index {} is past {} vertices", indices[i], vertices.size());
-            return;
-        }
+    const uint32_t highest = *std::max_element(indices.begin(), indices.begin() + std::ptrdiff_t(whole));
+    if (highest >= vertices.size()) {
+        log::Error("render", "triangle index {} is past {} vertices", highest, vertices.size());
+        return;
     }
     if (!s.indices.empty() && (s.batchTexture != texture || s.batchBlend != s.blend)) Flush();
     if (s.indices.empty()) {
@@ -180,7 +179,10 @@ void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices
         }
     }
     if (!s.clip) {
-        for (size_t i = 0; i < whole; ++i) s.indices.push_back(base + indices[i]);
+        const size_t first = s.indices.size();
+        s.indices.resize(first + whole);
+        uint32_t* out = s.indices.data() + first;
+        for (size_t i = 0; i < whole; ++i) out[i] = base + indices[i];
         return;
     }
     for (size_t i = 0; i < whole; i += 3)

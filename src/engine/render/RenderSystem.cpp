@@ -98,12 +98,15 @@ bool RenderSystem::Render(World& world, platform::PixelSize size, bool force) {
         _items.push_back(
             {c->SortingLayer(), c->SortingOrder(), c->GetTransform()->LocalToWorld()[3][2], c->Sequence(), nullptr, c});
     }
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    auto before = [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;  // farther first, so the nearer covers it
         return a.sequence < b.sequence;
-    });
+    };
+    // Gathered in the lists' own order, a world of sprites alone is often in
+    // drawing order already; one pass to check costs less than a sort.
+    if (!std::is_sorted(_items.begin(), _items.end(), before)) std::sort(_items.begin(), _items.end(), before);
 
     _stats.submits = 0;
     _batchTexture = {};
@@ -148,7 +151,12 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
     int n = s.Quads(pos, uv);
     if (n == 0) return;
     Affine m = ToPixels(&s.GetTransform()->LocalToWorld()[0][0]);
-    platform::Rgba color = ToRgba(s.GetColor());
+    const Color tint = s.GetColor();
+    if (!(tint == _spriteColor)) {
+        _spriteColor = tint;
+        _spriteRgba = ToRgba(tint);
+    }
+    platform::Rgba color = _spriteRgba;
     if (_greyCamera) color.r = color.g = color.b = Grey(color);
     platform::TextureId tex = sprite->TextureId();
     if (_greyCamera) tex = Texture::GreyOf(tex);
@@ -157,18 +165,26 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
         _batchTexture = tex;
         _batchClip.reset();
     }
+    // Gathered apart and appended in one piece each: one size check per
+    // buffer and a plain copy, whatever the number of quads.
+    platform::Vertex* quadVertices = _quadVertices;
+    uint32_t* quadIndices = _quadIndices;
+    const auto base = uint32_t(_vertices.size());
     for (int q = 0; q < n; ++q) {
-        auto base = uint32_t(_vertices.size());
+        const uint32_t b = base + uint32_t(q) * 4;
         // Upper-left first and round clockwise: the order in which the
         // software back end recognises an upright quad and copies it whole.
         for (int k = 1; k <= 4; ++k) {
             const int i = k & 3;
-            float x = pos[q][i].x, y = pos[q][i].y;
-            _vertices.push_back(
-                {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x, 1 - uv[q][i].y, color});
+            const float x = pos[q][i].x, y = pos[q][i].y;
+            quadVertices[q * 4 + k - 1] = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x,
+                                           1 - uv[q][i].y, color};
         }
-        _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        const uint32_t quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        std::copy(quad, quad + 6, quadIndices + q * 6);
     }
+    _vertices.insert(_vertices.end(), quadVertices, quadVertices + n * 4);
+    _indices.insert(_indices.end(), quadIndices, quadIndices + n * 6);
 }
 
 void RenderSystem::UseTexture(platform::TextureId tex) {

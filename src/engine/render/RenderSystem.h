@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/platform/Renderer.h"
 #include "engine/render/DrawOrder.h"
 
@@ -78,10 +79,18 @@ private:
     platform::Renderer& _renderer;
     std::vector<Item> _items;
     std::vector<platform::Vertex> _vertices;
+    // One sprite's quads (up to nine) before they join the batch; kept here
+    // so they are not initialised again for every sprite.
+    platform::Vertex _quadVertices[9 * 4];
+    uint32_t _quadIndices[9 * 6] = {};
     std::vector<uint32_t> _indices;
     platform::TextureId _batchTexture;
     Clip _batchClip;
     bool _greyCamera = false;
+    // The last sprite colour converted, and what it became: sprites mostly
+    // share one tint, so most conversions are a comparison.
+    Color _spriteColor{1, 1, 1, 1};
+    platform::Rgba _spriteRgba{255, 255, 255, 255};
     // Projection of world units to window pixels.
     float _ppu = 100, _cx = 0, _cy = 0, _halfW = 0, _halfH = 0;
     uint64_t _epoch = 0;

@@ -120,41 +120,40 @@ int NineSlice(Rect r, glm::vec4 b, Rect uv, glm::vec4 ub, Rect outRects[9], Rect
     return n;
 }
 
+namespace {
+// Writes one quad's corners and texture coordinates in the order Quads promises.
+void PutQuad(Rect r, Rect u, bool flipX, bool flipY, glm::vec2 pos[4], glm::vec2 uv[4]) {
+    float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
+    if (flipX) x0 = -x0, x1 = -x1;
+    if (flipY) y0 = -y0, y1 = -y1;
+    pos[0] = {x0, y0};
+    pos[1] = {x0, y1};
+    pos[2] = {x1, y1};
+    pos[3] = {x1, y0};
+    uv[0] = {u.x, u.y};
+    uv[1] = {u.x, u.y + u.height};
+    uv[2] = {u.x + u.width, u.y + u.height};
+    uv[3] = {u.x + u.width, u.y};
+}
+}  // namespace
+
 int SpriteRenderer::Quads(glm::vec2 pos[9][4], glm::vec2 uv[9][4]) const {
     Sprite* s = _sprite.Get();
     if (!s) return 0;
     Rect uvRect = s->UvRect();
     float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
-    Rect rects[9], uvs[9];
-    int n = 0;
-    if (_drawMode == SpriteDrawMode::Sliced) {
-        Rect r{-s->pivot.x * _size.x, -s->pivot.y * _size.y, _size.x, _size.y};
-        Texture* t = s->texture.Get();
-        glm::vec2 texSize = t && t->width > 0 ? glm::vec2(t->width, t->height) : s->PixelSize();
-        glm::vec4 ub{s->border.x / texSize.x, s->border.y / texSize.y, s->border.z / texSize.x,
-                     s->border.w / texSize.y};
-        n = NineSlice(r, s->border / ppu, uvRect, ub, rects, uvs);
-    } else {
+    if (_drawMode != SpriteDrawMode::Sliced) {
         glm::vec2 size = s->PixelSize() / ppu;
-        rects[0] = {-s->pivot.x * size.x, -s->pivot.y * size.y, size.x, size.y};
-        uvs[0] = uvRect;
-        n = 1;
+        PutQuad({-s->pivot.x * size.x, -s->pivot.y * size.y, size.x, size.y}, uvRect, _flipX, _flipY, pos[0], uv[0]);
+        return 1;
     }
-    for (int i = 0; i < n; ++i) {
-        Rect r = rects[i];
-        float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
-        if (_flipX) x0 = -x0, x1 = -x1;
-        if (_flipY) y0 = -y0, y1 = -y1;
-        pos[i][0] = {x0, y0};
-        pos[i][1] = {x0, y1};
-        pos[i][2] = {x1, y1};
-        pos[i][3] = {x1, y0};
-        Rect u = uvs[i];
-        uv[i][0] = {u.x, u.y};
-        uv[i][1] = {u.x, u.y + u.height};
-        uv[i][2] = {u.x + u.width, u.y + u.height};
-        uv[i][3] = {u.x + u.width, u.y};
-    }
+    Rect r{-s->pivot.x * _size.x, -s->pivot.y * _size.y, _size.x, _size.y};
+    Texture* t = s->texture.Get();
+    glm::vec2 texSize = t && t->width > 0 ? glm::vec2(t->width, t->height) : s->PixelSize();
+    glm::vec4 ub{s->border.x / texSize.x, s->border.y / texSize.y, s->border.z / texSize.x, s->border.w / texSize.y};
+    Rect rects[9], uvs[9];
+    int n = NineSlice(r, s->border / ppu, uvRect, ub, rects, uvs);
+    for (int i = 0; i < n; ++i) PutQuad(rects[i], uvs[i], _flipX, _flipY, pos[i], uv[i]);
     return n;
 }
 

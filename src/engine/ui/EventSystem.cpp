@@ -85,10 +85,16 @@ namespace {
 // in depth-first order. Only those can be hit, and a world full of sprites
 // holds few canvases: subtrees that lead to none are not walked.
 std::vector<Graphic*> GraphicsUnderCanvases(const World& world) {
-    std::unordered_set<const Object*> leads;  // canvas objects and their ancestors
+    std::unordered_set<const Object*> leads;          // canvas objects and their ancestors
+    std::vector<std::pair<int, const Object*>> tops;  // the roots among them, by their order
     for (Canvas* c : Canvas::All())
-        for (const Object* o = c->GetObject(); o; o = o->Parent())
+        for (const Object* o = c->GetObject(); o; o = o->Parent()) {
             if (!leads.insert(o).second) break;  // its ancestors are in already
+            if (!o->Parent() && !o->IsDestroying()) tops.emplace_back(world.RootOrder(o), o);
+        }
+    // Roots are visited in the world's order, as drawing takes them; the
+    // others (all the figures of a battle) are not visited at all.
+    std::sort(tops.begin(), tops.end());
     std::vector<Graphic*> out;
     auto walk = [&](auto& self, const Object* o) -> void {
         if (!o->ActiveInHierarchy() || !leads.count(o)) return;
@@ -98,7 +104,8 @@ std::vector<Graphic*> GraphicsUnderCanvases(const World& world) {
         }
         for (size_t i = 0; i < o->ChildCount(); ++i) self(self, o->Child(i));
     };
-    for (const Object* root : world.Roots()) walk(walk, root);
+    for (const auto& [order, root] : tops)
+        if (order >= 0) walk(walk, root);
     return out;
 }
 

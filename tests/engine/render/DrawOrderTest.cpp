@@ -100,6 +100,37 @@ TEST_F(DrawOrder, AStillWorldIsDrawnOnceAndAgainOnlyAfterAChange) {
     world->drawHook = nullptr;
 }
 
+// What one frame worked out (the order, the converted tints, the matrices)
+// must not outlive the change that makes it wrong.
+TEST_F(DrawOrder, ChangesBetweenFramesShowInTheNextFrame) {
+    Sprite* white = SolidSprite({255, 255, 255, 255}, 4, 4, 4);
+    auto square = [&](const char* name, Color tint) {
+        Object* o = world->CreateObject(name);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->SetSprite(white);
+        s->SetColor(tint);
+        return s;
+    };
+    SpriteRenderer* a = square("A", {1, 0, 0, 1});
+    SpriteRenderer* b = square("B", {0, 0, 1, 1});
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), kBlue)) << "the later one on top";
+
+    a->SetSortingOrder(1);
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), kRed)) << "raised above it";
+    a->SetSortingOrder(0);
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), kBlue)) << "and back below";
+
+    b->GetTransform()->SetLocalPosition({3, 0, 0});  // 150 pixels to the right
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), kRed)) << "the one that moved away uncovers the other";
+    EXPECT_TRUE(Near(PixelAt(630, 270), kBlue)) << "and is drawn where it went";
+
+    b->SetColor({1, 0, 0, 1});  // both share a tint now
+    EXPECT_TRUE(Near(DrawAndRead(630, 270), kRed));
+    a->SetColor({0, 1, 0, 1});
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), platform::Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(630, 270), kRed));
+}
+
 TEST_F(DrawOrder, FlippedAndMirroredSpritesShowTheirOtherSide) {
     // Left half red, right half blue.
     std::vector<uint8_t> px;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "DrawFixture.h"
 #include "engine/content/Resources.h"
@@ -13,6 +16,43 @@
 
 namespace engine::testing {
 namespace {
+
+// A PNG file made by hand: `raw` holds each row's filter byte and its
+// filtered bytes; they are stored uncompressed in a zlib stream.
+std::vector<uint8_t> MakePng(uint32_t w, uint32_t h, uint8_t colorType, const std::vector<uint8_t>& raw,
+                             const std::vector<uint8_t>& palette, const std::vector<uint8_t>& trns) {
+    std::vector<uint8_t> out = {137, 80, 78, 71, 13, 10, 26, 10};
+    auto be32 = [](std::vector<uint8_t>& v, uint32_t x) {
+        for (int s = 24; s >= 0; s -= 8) v.push_back(uint8_t(x >> s));
+    };
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& body) {
+        be32(out, uint32_t(body.size()));
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), body.begin(), body.end());
+        be32(out, 0);  // the reader does not check the checksum
+    };
+    std::vector<uint8_t> ihdr;
+    be32(ihdr, w);
+    be32(ihdr, h);
+    ihdr.insert(ihdr.end(), {8, colorType, 0, 0, 0});
+    chunk("IHDR", ihdr);
+    if (!palette.empty()) chunk("PLTE", palette);
+    if (!trns.empty()) chunk("tRNS", trns);
+    std::vector<uint8_t> z = {
+        0x78, 0x01, 1, uint8_t(raw.size()), uint8_t(raw.size() >> 8), uint8_t(~raw.size()), uint8_t(~raw.size() >> 8)};
+    z.insert(z.end(), raw.begin(), raw.end());
+    uint32_t a = 1, b = 0;
+    for (uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
+    be32(z, (b << 16) | a);
+    chunk("IDAT", z);
+    chunk("IEND", {});
+    return out;
+}
+
+int PaethOf(int a, int b, int c) {
+    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
 
 class SpriteFiles : public DrawFixture {
 protected:
@@ -64,6 +104,75 @@ TEST_F(SpriteFiles, PngFilesDecodeToTheirPixelsAndBecomeSlicedSprites) {
     EXPECT_EQ(SpriteAssets::MakeSprite(texture.get(), "art/ui/other.png", table)->border, glm::vec4(0));
 }
 
+// Each row may use any of the five filters; every colour type is read.
+// The rows cycle through the filters from a different one in each image,
+// so each filter also meets the first row, which has nothing above it.
+TEST_F(SpriteFiles, EveryRowFilterOfEveryColourTypeDecodesToItsPixels) {
+    struct Kind {
+        uint8_t colorType;
+        int channels;
+    };
+    const Kind kinds[] = {{0, 1}, {2, 3}, {3, 1}, {4, 2}, {6, 4}};
+    const uint32_t w = 7, h = 6;
+    std::vector<uint8_t> palette, trns = {0, 40, 255};
+    for (int i = 0; i < 256; ++i) palette.insert(palette.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)});
+    for (const Kind& kind : kinds) {
+        const size_t stride = w * size_t(kind.channels);
+        std::vector<uint8_t> image(stride * h);
+        for (size_t i = 0; i < image.size(); ++i) image[i] = uint8_t((i * 97 + 13) ^ (i >> 3));
+        if (kind.colorType == 3)
+            for (uint8_t& v : image) v %= 5;
+        if (kind.colorType == 0) image[3] = 40;  // the grey marked transparent
+        for (int first = 0; first < 5; ++first) {
+            std::vector<uint8_t> raw;
+            for (uint32_t y = 0; y < h; ++y) {
+                const uint8_t filter = uint8_t((first + y) % 5);
+                raw.push_back(filter);
+                for (size_t i = 0; i < stride; ++i) {
+                    auto at = [&](int64_t yy, int64_t ii) -> int {
+                        return yy < 0 || ii < 0 ? 0 : image[size_t(yy) * stride + size_t(ii)];
+                    };
+                    const int64_t left = int64_t(i) - kind.channels;
+                    const int x = at(y, int64_t(i)), a = at(y, left), b = at(int64_t(y) - 1, int64_t(i)),
+                              c = at(int64_t(y) - 1, left);
+                    const int predicted = filter == 1   ? a
+                                          : filter == 2 ? b
+                                          : filter == 3 ? (a + b) / 2
+                                          : filter == 4 ? PaethOf(a, b, c)
+                                                        : 0;
+                    raw.push_back(uint8_t(x - predicted));
+                }
+            }
+            const bool paletted = kind.colorType == 3;
+            const bool grey = kind.colorType == 0;
+            std::vector<uint8_t> file = MakePng(w, h, kind.colorType, raw, paletted ? palette : std::vector<uint8_t>{},
+                                                paletted || grey ? trns : std::vector<uint8_t>{});
+            platform::Image decoded;
+            std::string error;
+            ASSERT_TRUE(DecodePng(file.data(), file.size(), decoded, error))
+                << "colour type " << int(kind.colorType) << ": " << error;
+            ASSERT_EQ(decoded.width, int(w));
+            ASSERT_EQ(decoded.height, int(h));
+            for (size_t p = 0; p < size_t(w) * h; ++p) {
+                const uint8_t* src = image.data() + p * size_t(kind.channels);
+                uint8_t want[4] = {src[0], src[0], src[0], 255};
+                if (kind.colorType == 0 && src[0] == trns[1]) want[3] = 0;
+                if (kind.colorType == 2 || kind.colorType == 6) want[1] = src[1], want[2] = src[2];
+                if (kind.colorType == 6) want[3] = src[3];
+                if (kind.colorType == 4) want[3] = src[1];
+                if (paletted) {
+                    want[0] = palette[src[0] * 3], want[1] = palette[src[0] * 3 + 1], want[2] = palette[src[0] * 3 + 2];
+                    want[3] = src[0] < trns.size() ? trns[src[0]] : 255;
+                }
+                for (int ch = 0; ch < 4; ++ch)
+                    ASSERT_EQ(decoded.rgba[p * 4 + size_t(ch)], want[ch])
+                        << "colour type " << int(kind.colorType) << ", first filter " << first << ", pixel " << p
+                        << ", channel " << ch;
+            }
+        }
+    }
+}
+
 TEST_F(SpriteFiles, DamagedFilesAreRefusedWithAReason) {
     std::string error;
     platform::Image image;
@@ -73,6 +182,20 @@ TEST_F(SpriteFiles, DamagedFilesAreRefusedWithAReason) {
     const uint8_t truncated[] = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0};
     EXPECT_FALSE(DecodePng(truncated, sizeof truncated, image, error));
     EXPECT_FALSE(ReadPng(TempPath("missing.png"), image, error));
+    // Image data a row short or a row long, and a filter that does not exist.
+    const std::vector<uint8_t> row = {0, 1, 2, 3, 4, 5, 6};  // unfiltered, two RGB pixels
+    std::vector<uint8_t> twoRows = row;
+    twoRows.insert(twoRows.end(), row.begin(), row.end());
+    std::vector<uint8_t> badFilter = twoRows;
+    badFilter[7] = 9;
+    const std::vector<uint8_t> sound = MakePng(2, 2, 2, twoRows, {}, {});
+    ASSERT_TRUE(DecodePng(sound.data(), sound.size(), image, error)) << error;
+    for (const auto& [rows, height] : {std::pair{row, 2u}, std::pair{twoRows, 1u}, std::pair{badFilter, 2u}}) {
+        std::vector<uint8_t> file = MakePng(2, height, 2, rows, {}, {});
+        error.clear();
+        EXPECT_FALSE(DecodePng(file.data(), file.size(), image, error));
+        EXPECT_FALSE(error.empty());
+    }
 
     SliceTable table;
     std::string bad = TempPath("bad.yaml");
