@@ -63,9 +63,6 @@ public:
     void NotifyFocusState(bool focused);
 
     void OnDefocus() override;
-    /// Whether the arrows may land here now; a control that cannot be used
-    /// (a greyed-out button) says no, since it could not show the focus.
-    virtual bool CanTakeFocus() const { return true; }
 
     engine::ActionList<> onFocusedEvent;
     engine::ActionList<bool> onFocusChanged;

@@ -25,11 +25,6 @@ bool DpadItem_Button::OnEnter() {
     return true;
 }
 
-bool DpadItem_Button::CanTakeFocus() const {
-    const engine::Button* button = _button.Get();
-    return !button || button->IsInteractable();
-}
-
 void DpadItem_Button::OnFocus() {
     DpadRectItem::OnFocus();
     onFocused.Invoke();

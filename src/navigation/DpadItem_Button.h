@@ -17,7 +17,6 @@ public:
     static void Describe(engine::Fields<DpadItem_Button>& f);
     bool OnEnter() override;
     void OnFocus() override;
-    bool CanTakeFocus() const override;
 
     engine::ActionList<> onFocused;
 

@@ -31,12 +31,10 @@ bool EraseFirst(ItemList& list, const engine::Ref<DpadItem>& item) {
     return true;
 }
 
-// An item the arrows may land on: inside the layer's bounds, on an object
-// that is shown, switched on (a screen that holds the items behind it
-// switches them off) and able to take the focus now.
-bool Reachable(const DpadItem* item) {
-    return item && item->IsActivated() && item->IsActiveAndEnabled() && item->CanTakeFocus();
-}
+// An item the arrows may land on: inside the layer's bounds, and on an
+// object that is shown with the item switched on. A screen that holds the
+// items behind it switches them off; a hidden control keeps its item.
+bool Reachable(const DpadItem* item) { return item && item->IsActivated() && item->IsActiveAndEnabled(); }
 
 float Distance2(glm::vec2 a, glm::vec2 b) {
     glm::vec2 d = a - b;
