@@ -275,9 +275,7 @@ DpadItem* DpadLayer::GetNearest(DpadItem* current, const ItemList& items) {
 }
 
 bool DpadLayer::HasActivatedItem(const ItemList& items) {
-    return std::any_of(items.begin(), items.end(), [](const engine::Ref<DpadItem>& r) {
-        return Reachable(r.Get());
-    });
+    return std::any_of(items.begin(), items.end(), [](const engine::Ref<DpadItem>& r) { return Reachable(r.Get()); });
 }
 
 int DpadLayer::GetItem_Next(const ItemList& items, int index) {
