@@ -112,6 +112,9 @@ public:
         auto it = groups.find(groupIndex);
         return it == groups.end() ? Units{} : it->second;
     }
+    /// The team's live list itself, the enemy's for Team::Enemy and the
+    /// player's otherwise: for a walk that neither adds nor removes a unit.
+    const Units& LiveChars(Team team) const { return team == Team::Enemy ? _enemyChars : _playerChars; }
     /// The team's snapshot, refreshed from its current units (same order).
     /// Every call for a team returns the same list object: the enemy's for
     /// Team::Enemy, the player's otherwise.

@@ -3,7 +3,6 @@
 #include "data/army/ArmyData_Asset.h"
 #include "data/army/NoobArmyContainer_Asset.h"
 #include "data/master/MasterDataTypes.h"
-#include "data/rules/TweenAnimationEffect.h"
 #include "data/update/GDriveDownloader.h"
 #include "engine/core/Fields.h"
 
@@ -11,8 +10,6 @@ void RegisterDataTypes() {
     RegisterMasterDataTypes();
     engine::Register<ArmyData_Asset>();
     engine::Register<NoobArmyContainer_Asset>();
-    // The fades and shakes that figures play by id.
-    engine::Register<TweenAnimationEffect>();
     // The master-data update's downloaders are placed in scenes.
     engine::Register<GDriveDownloader>();
     engine::Register<SingleGoogleDownloader>();

@@ -7,7 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
-void BackdropFill::Describe(engine::Fields<BackdropFill>& f) { f.Base<engine::Component>(); }
+void BackdropFill::Describe(engine::Fields<BackdropFill>& f) {
+    f.Base<engine::Component>();
+    f.Add("bleed", &BackdropFill::bleed);
+}
 
 float BackdropFill::WidthScale(float spriteWidth, float viewWidth, float authored) {
     if (spriteWidth <= 0 || authored <= 0) return authored;
@@ -23,7 +26,7 @@ void BackdropFill::LateUpdate() {
     if (!renderer || !camera || !renderer->GetSprite()) return;
     const engine::Sprite* sprite = renderer->GetSprite();
     const float spriteWidth = sprite->PixelSize().x / sprite->pixelsPerUnit;
-    const float viewWidth = 2 * camera->HalfExtents().x;
+    const float viewWidth = 2 * (camera->HalfExtents().x + bleed);
     glm::vec3 scale = GetTransform()->LocalScale();
     const float x = WidthScale(spriteWidth, viewWidth, _authoredX);
     if (scale.x != x) {

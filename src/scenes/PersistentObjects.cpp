@@ -1,5 +1,6 @@
 #include "scenes/PersistentObjects.h"
 
+#include "data/assets/AssetBundleCache.h"
 #include "engine/core/Object.h"
 
 namespace {
@@ -30,4 +31,5 @@ void FCM::Awake() {
 void BundleLoader::Start() {
     KeepRoot(GetObject());
     _instance = this;
+    AssetBundleCache::SetLoader(this);
 }

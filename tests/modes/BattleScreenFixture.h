@@ -15,6 +15,7 @@
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "scenes/hud/HudTypes.h"
@@ -31,6 +32,7 @@ struct BattleScreenFixture : scenetest::SceneFixture {
         RegisterHudTypes();
         RegisterWidgetTypes();
         RegisterCardTypes();
+        RegisterChestTypes();  // the result screens show a chest won
         RegisterStageInfoTypes();
         for (auto registerTypes : more) registerTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());

@@ -150,6 +150,23 @@ TEST_F(SceneFlow, TheStackOnlyGrowsAndTheBundleReachesTheNextController) {
     Current()->LoadScene(SceneType::Archery, false, nullptr);
     EXPECT_FALSE(world->IsSceneLoadPending());
     EXPECT_EQ(StackTypes().size(), 2u);
+
+    // Going back loads the top row and files the scene being left in its
+    // place, so the depth holds; a cleared stack has nowhere to go back to.
+    SceneStackManager& stack = SceneStackManager::Instance();
+    std::shared_ptr<SceneData> top = stack.Stack().back();
+    stack.PopScene();
+    EXPECT_TRUE(world->IsSceneLoadPending());
+    EXPECT_EQ(stack.CurrentData(), top);
+    EXPECT_EQ(StackTypes().size(), 2u);
+    Frames(2);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_TRUE(Current()->HasBackScene());
+    stack.Clear();
+    EXPECT_FALSE(Current()->HasBackScene());
+    EXPECT_EQ(stack.CurrentData(), nullptr);
+    stack.PopScene();
+    EXPECT_FALSE(world->IsSceneLoadPending());
 }
 
 TEST_F(SceneFlow, PreferredLayerIsFoundUpToNineClassesAbove) {

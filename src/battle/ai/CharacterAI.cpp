@@ -1,5 +1,8 @@
 #include "battle/ai/CharacterAI.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "battle/BattleConfigs.h"
@@ -143,11 +146,13 @@ void CharacterAI::AI_GetTargetChars(Team targetTeam, std::vector<engine::Ref<Cha
 
 Character* CharacterAI::AI_FindTarget(const std::vector<engine::Ref<Character>>& chars, float range,
                                       SkillModel* skillModel) {
-    std::vector<engine::Ref<Character>> alive;
-    alive.reserve(chars.size());
+    // The hooks may thin the list out: they get a copy of the living, kept
+    // from one search to the next to spare an allocation.
+    _aliveTargets.clear();
+    _aliveTargetsNearestSqrDx = 0;  // not known for a list from outside
     for (const auto& c : chars)
-        if (IsAlive(c.Get())) alive.push_back(c);
-    return OnAI_FindTarget(alive, range, skillModel);
+        if (IsAlive(c.Get())) _aliveTargets.push_back(c);
+    return OnAI_FindTarget(_aliveTargets, range, skillModel);
 }
 
 void CharacterAI::AI_LockTarget(Character* target, Accuracy accuracy) { OnAI_LockTarget(target, accuracy); }
@@ -283,7 +288,13 @@ void CharacterAI::ProcAttack() {
     if (!unit || !battle) return;
     Character* target = nullptr;
     if (_targetLocked && _targetLocked->Alive()) target = _targetLocked->GetTarget();
-    OnAI_GetTargetChars(_targetTeam, _targetChars);
+    // The opponents are listed only to search them, and the search takes
+    // the living among them: with no target locked the walk keeps those
+    // alone, with one it only tells whether there are any (for the follow
+    // step). Nothing below changes a unit before the search.
+    _aliveTargets.clear();
+    _aliveTargetsNearestSqrDx = 0;
+    _anyTargetChar = WalkTargetChars(_targetTeam, target ? TargetWalk::Any : TargetWalk::Living, &_aliveTargets);
     if (_attackRole == AttackRole::None) return;
     SkillModel* skillModel = GetSkillModel(_attackRole);
     float range = BattleUtils::GetSkillRange(skillModel ? skillModel->_skillRange : SkillRange::Melee);
@@ -291,7 +302,7 @@ void CharacterAI::ProcAttack() {
     bool hasHp = _health && _health->Hp() > 0;
     bool expired = battle->TurnTimeExpire();
     bool canAttack = OnAI_CanAttack();
-    if (!target) target = AI_FindTarget(_targetChars, range, skillModel);
+    if (!target) target = OnAI_FindTarget(_aliveTargets, range, skillModel);
     if (target) OnAI_LockTarget(target, Accuracy::None);
     if (!skillModel || (state != HeroState::Idle && state != HeroState::Run) || !hasHp || expired || !canAttack) return;
     if (target) {
@@ -318,7 +329,7 @@ void CharacterAI::ProcFollow() {
     Movement* movement = _movement.Get();
     if (!unit || !movement) return;
     if (!followed || !followed->GetCharacter()) {
-        if (!_targetChars.empty()) MoveAndAttack();
+        if (_anyTargetChar) MoveAndAttack();
         return;
     }
     bool running = unit->State() == HeroState::Run || unit->NextState() == HeroState::Run;
@@ -361,25 +372,52 @@ bool CharacterAI::OnAI_CanAttack() { return true; }
 
 void CharacterAI::OnAI_GetTargetChars(Team targetTeam, std::vector<engine::Ref<Character>>& targets) {
     targets.clear();
+    WalkTargetChars(targetTeam, TargetWalk::List, &targets);
+}
+
+void CharacterAI::RefreshTargetChars() {
+    OnAI_GetTargetChars(_targetTeam, _targetChars);
+    _anyTargetChar = !_targetChars.empty();
+}
+
+bool CharacterAI::WalkTargetChars(Team targetTeam, TargetWalk walk, std::vector<engine::Ref<Character>>* out) {
     Battle* battle = _battle.Get();
-    if (!battle) return;
+    if (!battle) return false;
     // Opponents count only ahead of the unit (the base in-front test, with
     // the unit's own place read once for the whole list).
     bool aheadOnly = targetTeam != _team;
     Character* unit = _character.Get();
-    if (aheadOnly && !unit) return;
+    if (aheadOnly && !unit) return false;
     float x = unit ? unit->GetTransform()->Position().x : 0;
-    for (const auto& ref : battle->GetChars(targetTeam)) {
+    const bool player = _team == Team::Player;
+    bool any = false;
+    float nearestSqrDx = std::numeric_limits<float>::max();
+    // The registry's own list: this walk changes no unit, so it needs no snapshot.
+    for (const auto& ref : battle->BattleObjs().LiveChars(targetTeam)) {
         Character* c = ref.Get();
-        if (!c) continue;
+        if (!c || c->State() == HeroState::Die) continue;
+        float dx = 0;
         if (aheadOnly) {
-            float tx = c->GetTransform()->Position().x;
-            if (!(_team == Team::Player ? tx > x : tx < x)) continue;
+            float tx = c->GetObject()->GetTransform()->Position().x;
+            if (!(player ? tx > x : tx < x)) continue;
+            dx = tx - x;
         }
-        if (c->State() == HeroState::Die) continue;
-        if (HpOf(c) <= 0 && c->NextState() == HeroState::Die) continue;
-        targets.push_back(ref);
+        int hp = HpOf(c);
+        HeroState next = c->NextState();
+        if (next == HeroState::Die && hp <= 0) continue;
+        any = true;
+        if (walk == TargetWalk::Any) break;
+        // Living: what IsAlive passes (the state is not Die, checked above).
+        if (walk == TargetWalk::List) {
+            out->push_back(ref);
+        } else if (hp > 0 && next != HeroState::Die) {
+            out->push_back(ref);
+            nearestSqrDx = std::min(nearestSqrDx, dx * dx);
+        }
     }
+    // Known only along the opponents' side, where the walk reads places.
+    if (walk == TargetWalk::Living && aheadOnly && out == &_aliveTargets) _aliveTargetsNearestSqrDx = nearestSqrDx;
+    return any;
 }
 
 Character* CharacterAI::OnAI_FindOpponent_InFrontOf() {
@@ -404,15 +442,16 @@ Character* CharacterAI::OnAI_FindTarget(std::vector<engine::Ref<Character>>& tar
         Character* front = _targetInFront.Get();
         if (IsAlive(front) && OnAI_IsTarget_InFront(front)) return front;
     }
-    std::vector<glm::vec3> positions;
-    BattleUtils::GetCharPosition(targetChars, positions);
+    // The line starts a unit's height wide and widens by 0.35 of one up to
+    // the class's line width; the first width that holds someone wins.
+    _lineWidths.clear();
     float w = BattleConfigs::UnitY * START_LINE_WIDTH_PERCENT;
-    Character* t = nullptr;
     do {
-        t = BattleUtils::FindNearestTargetInLine(*unit, targetChars, positions, w, range, true);
+        _lineWidths.push_back(w);
         w += BattleConfigs::UnitY * INC_LINE_WIDTH_PERCENT;
-    } while (!t && w <= _lineWidth);
-    return t;
+    } while (w <= _lineWidth);
+    return BattleUtils::FindNearestTargetInLine_Widening(*unit, targetChars, _lineWidths.data(), _lineWidths.size(),
+                                                         range, true);
 }
 
 void CharacterAI::OnAI_LockTarget(Character* target, Accuracy accuracy) {

@@ -147,6 +147,15 @@ protected:
 
     void ProcAttack();
     void ProcFollow();
+    /// Lists the opponents the unit may aim at into _targetChars and notes whether there are any.
+    void RefreshTargetChars();
+    /// What a walk over the opponents keeps: all it lists, only the living
+    /// among them (as AI_FindTarget would keep), or nothing, stopping at the first.
+    enum class TargetWalk { List, Living, Any };
+    /// The base listing of OnAI_GetTargetChars: the units of `targetTeam`
+    /// that are not dead or dying, and of the other team only those ahead of
+    /// the unit. Appends what `walk` keeps to `out`; true when it lists any.
+    bool WalkTargetChars(Team targetTeam, TargetWalk walk, std::vector<engine::Ref<Character>>* out);
     /// The unit is dying: its state or its requested state is Die.
     bool IsDying() const;
     /// Alive: hp above 0 and not dying.
@@ -168,9 +177,22 @@ protected:
     AIAction _action = AIAction::None;
     AttackRole _attackRole = AttackRole::None;
     std::vector<int> _attackedCharIds;
+    // The opponents as listed for a search right after.
     std::vector<engine::Ref<Character>> _targetChars;
+    // Whether the last look at the opponents found any: the follow step
+    // sets off on its own when its leader is gone and there were some.
+    bool _anyTargetChar = false;
+    // The living opponents a search goes through, kept from one search to
+    // the next to spare an allocation, and, when the walk over the opponents
+    // listed them, the least squared distance along x from the unit to any
+    // of them (0 when not known). Any part of the list is at least that far,
+    // so a search of shorter reach may know at once that it finds nobody.
+    std::vector<engine::Ref<Character>> _aliveTargets;
+    float _aliveTargetsNearestSqrDx = 0;
     Team _targetTeam = Team::Enemy;
     float _lineWidth = 1;
+    // The widths the target search tries, kept to spare an allocation a search.
+    std::vector<float> _lineWidths;
     std::shared_ptr<TargetLocked> _targetLocked;
     engine::Ref<Character> _targetInFront;
     int _lastAttackedByCharId = 0;

@@ -52,17 +52,23 @@ Character* ChevalierAI::OnAI_FindTarget(std::vector<engine::Ref<Character>>& tar
 Character* ChevalierAI::FindOpponentForCharge(std::vector<engine::Ref<Character>>& candidates) {
     Character* unit = _character.Get();
     if (!unit) return nullptr;
-    std::erase_if(candidates, [this](const engine::Ref<Character>& c) {
-        Character* p = c.Get();
-        return !p || std::find(_attackedCharIds.begin(), _attackedCharIds.end(), p->Id()) != _attackedCharIds.end();
-    });
+    // Before the first blow of the turn nobody is passed over (the search
+    // itself skips units that are gone).
+    if (!_attackedCharIds.empty())
+        std::erase_if(candidates, [this](const engine::Ref<Character>& c) {
+            Character* p = c.Get();
+            return !p || std::find(_attackedCharIds.begin(), _attackedCharIds.end(), p->Id()) != _attackedCharIds.end();
+        });
+    // Everyone listed is further along x than the charge reaches: nobody
+    // can be found (each distance is at least its part along x).
+    if (&candidates == &_aliveTargets && _aliveTargetsNearestSqrDx > CHARGE_REACH * CHARGE_REACH) return nullptr;
     Battle* battle = _battle.Get();
     float unitY = battle ? battle->UnitY() : 0.26f;
     // The line widens a unit's height at a time, up to ten.
     float widths[16];
     size_t count = 0;
     for (float w = unitY; w <= 10 * unitY && count < 16; w += unitY) widths[count++] = w;
-    return BattleUtils::FindOpponentInFront_Widening(*unit, candidates, 10, widths, count);
+    return BattleUtils::FindOpponentInFront_Widening(*unit, candidates, CHARGE_REACH, widths, count);
 }
 
 void ChevalierAI::OnAI_Attack(SkillModel* skillModel, Character*) {

@@ -14,6 +14,8 @@ class SkillAsset;
 class ChevalierAI : public CharacterAI {
 public:
     static constexpr float CHARGE_TIME_MAX = 1.8f;
+    /// How far a charge looks for its opponent.
+    static constexpr float CHARGE_REACH = 10;
     static constexpr const char* SMOKE = "Smoke";
     static constexpr const char* THRUST = "Thrust";
 

@@ -121,7 +121,7 @@ void InfantryAI::OnAI_FirstAttack_InTurn() {
     if (_targetInFront) return;
     SkillModel* model = GetSkillModel(_attackRole);
     float range = BattleUtils::GetSkillRange(model ? model->_skillRange : SkillRange::Melee);
-    OnAI_GetTargetChars(_targetTeam, _targetChars);
+    RefreshTargetChars();
     Character* target = AI_FindTarget(_targetChars, range, model);
     if (_action == AIAction::Attack && !target) {
         _action = AIAction::None;

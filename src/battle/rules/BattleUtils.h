@@ -93,6 +93,12 @@ public:
     static Character* FindNearestTargetInLine(const Character& attacker, const Chars& targetChars,
                                               const std::vector<glm::vec3>& targetPositions, float lineWidth,
                                               float range, bool findInFront);
+    /// FindNearestTargetInLine tried with each line width in turn, the
+    /// first that finds someone winning, done in one pass over the units
+    /// (their places read as the pass goes).
+    static Character* FindNearestTargetInLine_Widening(const Character& attacker, const Chars& targetChars,
+                                                       const float* lineWidths, size_t count, float range,
+                                                       bool findInFront);
     static Character* FindTarget_Nearest_InArea(const Character& attacker, const Chars& targetChars,
                                                 const AreaTable& area);
     static Character* FindTarget_Lowest_Hp(const Character& attacker, const Chars& targetChars);

@@ -26,7 +26,8 @@ int HpOf(const Character& c) {
     return h ? h->Hp() : 0;
 }
 
-glm::vec3 PositionOf(const Character& c) { return c.GetTransform()->Position(); }
+// A unit's component always sits on its object.
+glm::vec3 PositionOf(const Character& c) { return c.GetObject()->GetTransform()->Position(); }
 
 float SqrDistance(glm::vec3 p, glm::vec3 q) {
     float dx = q.x - p.x, dy = q.y - p.y;
@@ -161,6 +162,44 @@ Character* BattleUtils::FindNearestTargetInLine(const Character& attacker, const
                                                 const std::vector<glm::vec3>& targetPositions, float lineWidth,
                                                 float range, bool findInFront) {
     return NearestInBand(attacker, targetChars, targetPositions, lineWidth, range, findInFront);
+}
+
+Character* BattleUtils::FindNearestTargetInLine_Widening(const Character& attacker, const Chars& targetChars,
+                                                         const float* lineWidths, size_t count, float range,
+                                                         bool findInFront) {
+    // As with the charge's line: each unit belongs to the narrowest line
+    // that holds it, the narrowest line holding anyone wins, and within it
+    // the nearest, the first listed on a tie.
+    glm::vec3 p = PositionOf(attacker);
+    Team team = attacker.GetTeam();
+    const float maxD2 = std::numeric_limits<float>::max();
+    size_t bestLine = count;
+    float best = maxD2;
+    Character* found = nullptr;
+    for (const auto& ref : targetChars) {
+        Character* c = ref.Get();
+        if (!c) continue;
+        glm::vec3 q = PositionOf(*c);
+        float dx = q.x - p.x, dy = q.y - p.y;
+        if (findInFront) {
+            bool ahead = team == Team::Player ? dx > 0 : dx < 0;
+            if (!ahead) continue;
+        }
+        float d2 = dx * dx + dy * dy;
+        // Out of reach in every line (a distance no smaller than the start
+        // of the nearest-search is never taken either).
+        if (!(d2 <= range * range) || !(d2 < maxD2)) continue;
+        float ady = std::fabs(dy);
+        size_t line = 0;
+        while (line < count && ady > lineWidths[line]) ++line;
+        if (line == count || line > bestLine) continue;
+        if (line < bestLine || d2 < best) {
+            bestLine = line;
+            best = d2;
+            found = c;
+        }
+    }
+    return found;
 }
 
 Character* BattleUtils::FindTarget_Nearest_InArea(const Character& attacker, const Chars& targetChars,

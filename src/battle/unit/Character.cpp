@@ -195,12 +195,6 @@ CharacterAI* Character::GetCharacterAI() const { return _characterAI.Get(); }
 CharacterGraphics* Character::Graphic() const { return _graphic.Get(); }
 ColorAnimation* Character::GetColorAnimation() const { return _colorAnimation.Get(); }
 Skill* Character::GetSkill() const { return _skill.Get(); }
-Health* Character::GetHealth() const { return _health.Get(); }
-
-bool Character::IsAlive() const {
-    Health* h = _health.Get();
-    return h && h->Hp() > 0 && _state != HeroState::Die && _nextState != HeroState::Die;
-}
 
 bool Character::IsGoingToDie() const {
     Health* h = _health.Get();

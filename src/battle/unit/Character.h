@@ -28,6 +28,7 @@
 #include "battle/BattleEnums.h"
 #include "battle/DamageOvertime.h"
 #include "battle/Events.h"
+#include "battle/unit/Health.h"
 #include "data/army/CharEnums.h"
 #include "data/assets/AssetEnums.h"
 #include "engine/core/Component.h"
@@ -139,9 +140,12 @@ public:
     CharacterGraphics* Graphic() const;
     ColorAnimation* GetColorAnimation() const;
     Skill* GetSkill() const;
-    Health* GetHealth() const;
+    Health* GetHealth() const { return _health.Get(); }
 
-    bool IsAlive() const;
+    bool IsAlive() const {
+        Health* h = _health.Get();
+        return h && h->Hp() > 0 && _state != HeroState::Die && _nextState != HeroState::Die;
+    }
     bool IsGoingToDie() const;
 
     engine::Transform* Bottom() const;

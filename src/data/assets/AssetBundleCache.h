@@ -4,10 +4,17 @@
 // named "card" is the content folder "bundles/card". Loaded turns true when
 // the load starts; callers that must wait test Bundle() for null. A bundle
 // that cannot be loaded stays null for the run: there is no second try.
+//
+// The load is a bundle-loading routine run on the run's bundle loader (the
+// persistent object that names itself with SetLoader as it starts). Where
+// no loader runs (the content tools, a test of one screen) the bundle is
+// asked of the engine directly, which hands it over just the same.
 
 #include <string>
 
 #include "engine/content/AssetBundle.h"
+#include "engine/core/Component.h"
+#include "foundation/download/ABUtils.h"
 
 class AssetBundleCache {
 public:
@@ -18,10 +25,12 @@ public:
     void SetLoaded(bool loaded) { _loaded = loaded; }
     const std::string& Path() const { return _path; }
     /// The content folder the bundle is read from.
-    std::string Folder() const { return "bundles/" + _path; }
+    std::string Folder() const { return Qirv::Bundle::ABUtils::GetAssetPath(_path); }
 
     /// Starts the load the first time; later calls do nothing.
     void Load();
+    /// The component whose routines load the bundles from now on (null: none).
+    static void SetLoader(engine::Component* loader);
     /// Forgets the bundle, as when the engine's bundles are unloaded (tests).
     void Reset() {
         _bundle = nullptr;

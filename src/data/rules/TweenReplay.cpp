@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/rules/TweenAnimationEffect.h"
+#include "foundation/text/TweenAnimationEffect.h"
 #include "foundation/text/TweenAnimationMove.h"
 
 namespace GameUtils {

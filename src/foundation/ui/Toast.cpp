@@ -29,7 +29,10 @@ Toast* Toast::Instance() {
 void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args) {
     Toast* stack = Instance();
     if (!stack) {
-        // The stack stands where its template places it on the default canvas.
+        // The stack stands where its template places it on the default
+        // canvas: the template is laid out in canvas units, so it keeps its
+        // local placement (its spot as a loose object is in world units,
+        // which would put it far off the screen).
         UI::GameCanvas* canvas = UI::GameCanvas::Default();
         engine::Object* made = engine::Instantiate(std::string_view(kTemplate), canvas ? canvas->GetObject() : nullptr);
         if (!made) return;

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/ui/GameCanvas.h"
+#include "modes/inbox/RaidRewardHud.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
@@ -81,12 +82,20 @@ void StageInfoLayer::OnStart() {
             _hint = made->GetComponent<HintUI>();
     }
 
-    // No screen of the game fills the raid header: the arena's defender
-    // report has no header here.
-    if (engine::Object* raid = _raidRewardHud.Get()) raid->SetActive(false);
+    ShowRaidHeader();
 
     if (auto* b = _btnPlayerInfo.Get()) b->OnButtonClicked.AddListener(this, [this] { OnShowPlayerCardsClick(); });
     if (auto* b = _btnEnemyInfo.Get()) b->OnButtonClicked.AddListener(this, [this] { OnShowEnemyCardsClick(); });
+}
+
+void StageInfoLayer::ShowRaidHeader() {
+    RaidRewardHud* header = _raidRewardHud.Get();
+    if (!header) return;
+    const ScoutData* defender = _battleDataMan ? _battleDataMan->DefenderData().get() : nullptr;
+    if (defender && _battleDataMan->GetBattleType() == BattleType::Arena)
+        header->UpdateUI(*defender);
+    else
+        header->GetObject()->SetActive(false);
 }
 
 void StageInfoLayer::NotifyUnitChanged() {

@@ -23,6 +23,7 @@ class CardBattle;
 class DataManagement;
 class DatabaseManager;
 class HintUI;
+class RaidRewardHud;
 class ResearchManager;
 class StageInfoController;
 class StageInfo_CardBar;
@@ -69,6 +70,9 @@ public:
     void OnCardChanged(const std::string& oldCharId, int oldAmount, CardBattle* cardBattle);
     void OnShowEnemyCardsClick();
     void OnShowPlayerCardsClick();
+    /// Fills the opponent header from the hand-over (as the screen starts),
+    /// or hides it.
+    void ShowRaidHeader();
 
     const ArmyData_Battle& PlayerArmyData() const { return _playerArmyData; }
     const ArmyData_Battle& EnemyArmyData() const { return _enemyArmyData; }
@@ -79,8 +83,9 @@ public:
 
     engine::Ref<engine::Button> _troopToolTip;
     engine::Ref<engine::Transform> _troopToolTipPos;
-    /// The raid reward header; hidden on every screen of this game.
-    engine::Ref<engine::Object> _raidRewardHud;
+    /// The opponent header: filled for an arena battle with a scouted
+    /// defender, hidden for every other battle.
+    engine::Ref<RaidRewardHud> _raidRewardHud;
     engine::Ref<Qirv::Tutorial::TriggerButton> _btnPlayerInfo;
     engine::Ref<Qirv::Tutorial::TriggerButton> _btnEnemyInfo;
 

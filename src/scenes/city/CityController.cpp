@@ -10,6 +10,7 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "data/server/ServerDataManager.h"
+#include "economy/quests/QuestManager.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,7 @@ void CityController::OnStart() {
                                           : kDefaultStageFocus);
     }
     // A bundle here is the arena's hand-over; the city has no use for it.
-    // Quest checking has nothing to start yet.
+    if (QuestManager* quests = QuestManager::Instance()) quests->StartCheckQuest();
     ShowMainPopup();
 }
 

@@ -1,6 +1,7 @@
 #include "AIFixture.h"
 
 #include "battle/BattleUID.h"
+#include "battle/ai/GroupAI.h"
 #include "battle/ai/InfantryAI.h"
 #include "battle/rules/Target.h"
 #include "battle/unit/Movement.h"
@@ -45,6 +46,34 @@ TEST_F(CharacterAITest, InFrontFollowsTheTeamsDirectionAndEqualXIsNever) {
     EXPECT_TRUE(enemy->OnAI_IsTarget_InFront(UnitOf(player)));
     EXPECT_FALSE(player->OnAI_IsTarget_InFront(UnitOf(level)));
     EXPECT_FALSE(level->OnAI_IsTarget_InFront(UnitOf(player)));
+}
+
+TEST_F(CharacterAITest, TheOpenQueriesAnswerAsTheTurnsOwnRulesDo) {
+    auto* ai = Make<CharacterAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}, 100, {}, 0, 0});
+    auto* facing = Make<CharacterAI>({"Troop.Inf.Swordsman", Team::Enemy, {3, 0.5f, 0}, 100, {}, 0, 0});
+    auto* behind = Make<CharacterAI>({"Troop.Inf.Swordsman", Team::Enemy, {-1, 0, 0}, 100, {}, 0, 4});
+    auto* fallen = Make<CharacterAI>({"Troop.Inf.Swordsman", Team::Enemy, {2, 0, 0}, 100, {}, 0, 6});
+    UnitOf(fallen)->GetHealth()->ChangeHp(-100, "o", 1, "a", 2);
+    UnitOf(fallen)->Die();
+
+    EXPECT_TRUE(ai->AI_IsTarget_InFront(UnitOf(facing)));
+    EXPECT_FALSE(ai->AI_IsTarget_InFront(UnitOf(behind)));
+    EXPECT_FLOAT_EQ(ai->AI_GetTarget_SqrRange(UnitOf(facing)), 9) << "only the x distance counts";
+    EXPECT_FLOAT_EQ(ai->AI_GetTarget_SqrRange(UnitOf(behind)), 1);
+    // Opponents ahead and alive; the unit's own side whatever its place.
+    std::vector<engine::Ref<Character>> targets{engine::Ref<Character>(UnitOf(behind))};
+    ai->AI_GetTargetChars(Team::Enemy, targets);
+    EXPECT_EQ(targets, (std::vector<engine::Ref<Character>>{UnitOf(facing)}));
+    ai->AI_GetTargetChars(Team::Player, targets);
+    EXPECT_EQ(targets, (std::vector<engine::Ref<Character>>{UnitOf(ai)}));
+    EXPECT_EQ(ai->AI_FindOpponent_InFrontOf(), UnitOf(facing)) << "the opponent facing the unit's column";
+
+    // A group made on request is a plain one, not filed with the manager.
+    std::unique_ptr<GroupAI> group = ai->AI_CreateGroup("Troop.Skr.Bowman", Team::Enemy);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->CharId(), "Troop.Skr.Bowman");
+    EXPECT_EQ(group->GetTeam(), Team::Enemy);
+    EXPECT_EQ(manager->GetGroupAI("Troop.Skr.Bowman", Team::Enemy), nullptr);
 }
 
 TEST_F(CharacterAITest, WalkHomeOnlyWhenAwayFromTheNode) {

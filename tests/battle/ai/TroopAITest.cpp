@@ -85,6 +85,37 @@ TEST_F(TroopAITest, InfantryWithNobodyToFightStopsWhenTheTurnsFirstAttackStarts)
     EXPECT_EQ(UnitOf(alone)->NextState(), HeroState::Idle);
 }
 
+// A unit whose leader is gone sets off on its own only when it saw
+// opponents ahead the last time it looked, also when it looked with a
+// target already locked.
+TEST_F(TroopAITest, AFollowerLeftWithoutItsLeaderSetsOffOnlyWithOpponentsAhead) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    auto* unit = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {-1, 0, 0}, 100, {melee}, 1, 0});
+    auto* foe = Make<InfantryAI>({"Troop.Inf.Pikeman", Team::Enemy, {3, 0, 0}, 100, {}, 0, 10});
+    auto attackLocked = [&](glm::vec3 foeAt) {
+        UnitOf(foe)->GetTransform()->SetPosition(foeAt);
+        unit->SetAction(CharacterAI::AIAction::Attack);
+        unit->SetRole(AttackRole::Aggressive);
+        unit->AI_LockTarget(UnitOf(foe), Accuracy::None);
+        Frame();
+    };
+    auto followGoneLeader = [&] {
+        auto* leader = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Player, {0, 0, 0}, 100, {melee}, 0, 0});
+        unit->SetTargetFollowing(leader);
+        unit->SetAction(CharacterAI::AIAction::None);
+        engine::Object::Destroy(UnitOf(leader)->GetObject());
+        Frame();
+        unit->SetAction(CharacterAI::AIAction::Follow);
+        Frame();
+        return unit->Action();
+    };
+    attackLocked({3, 0, 0});
+    EXPECT_EQ(followGoneLeader(), CharacterAI::AIAction::Attack) << "the foe stood ahead";
+    attackLocked({3, 0, 0});
+    attackLocked({-4, 0, 0});
+    EXPECT_EQ(followGoneLeader(), CharacterAI::AIAction::Follow) << "the foe had gone behind";
+}
+
 TEST_F(TroopAITest, InfantryBracesAgainstCavalryAtFiveTimesTheRange) {
     auto* ai = Make<InfantryAI>({"Troop.Inf.Swordsman"});
     auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Enemy, {2, 0, 0}});
@@ -310,6 +341,26 @@ TEST_F(TroopAITest, AChargeSeeksOnlyUnitsNotYetStruckThisTurnAndItsRowSetsTheBlo
 
     rider->AI_BeginTurn(2, true);  // a new turn forgets whom it struck
     EXPECT_EQ(rider->AI_FindTarget(foes, 5, charge), UnitOf(first));
+}
+
+// The rider's own look at the field tells its search that everyone is out
+// of the charge's reach; a search over a list from elsewhere must not take
+// that for its own.
+TEST_F(TroopAITest, AChargeBeyondReachFindsNobodyAndASearchOfAnotherListStillLooks) {
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    SkillModel chargeSkill = MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge);
+    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {0, 0, 0}, 100, {chargeSkill}, 1, 0});
+    auto* near = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {12, 0, 0}, 100, {}, 0, 0});
+    Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {10.5f, 0.2f, 0}, 100, {}, 0, 2});
+    SkillModel* charge = rider->GetSkill()->GetSkill(std::string("Charge"));
+    ASSERT_NE(charge, nullptr);
+    rider->SetAction(CharacterAI::AIAction::Attack);
+    rider->SetRole(AttackRole::Aggressive);
+    Frame();
+    EXPECT_EQ(rider->Locked(), nullptr) << "nobody within the charge's reach";
+    UnitOf(near)->GetTransform()->SetPosition({3, 0, 0});
+    std::vector<engine::Ref<Character>> foes{UnitOf(near)};
+    EXPECT_EQ(rider->AI_FindTarget(foes, 5, charge), UnitOf(near));
 }
 
 }  // namespace

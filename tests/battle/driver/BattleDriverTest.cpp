@@ -266,6 +266,30 @@ TEST_F(UnitsFixture, TheOneTeamTestRecordsTheFirstResultOnly) {
     EXPECT_EQ(r, ResultStatus::Win);  // never changed once set
 }
 
+TEST_F(UnitsFixture, GroupQueriesSeeTheGroupsLiveUnitsAndWhetherOneRunsOrFallsBack) {
+    Make();
+    world.Step(0.05);
+    Character* a = AddUnit(Team::Player, CharClass::Inf);
+    Character* b = AddUnit(Team::Player, CharClass::Inf);
+    AddUnit(Team::Enemy, CharClass::Inf);
+    EXPECT_TRUE(battle->CanAttack(Team::Player, 0));
+    EXPECT_FALSE(battle->CanAttack(Team::Player, 2)) << "no cavalry";
+    EXPECT_FALSE(battle->CanAttack(Team::Player, -1));
+    EXPECT_FALSE(battle->IsGroupMoving(Team::Player, 0));
+    b->Move();  // asked to run: counts before the state is applied
+    EXPECT_TRUE(battle->IsGroupMoving(Team::Player, 0));
+    EXPECT_FALSE(battle->IsGroupMoving(Team::Enemy, 0)) << "the other side's group of the same id";
+    b->Idle();
+    a->MoveBack();
+    EXPECT_TRUE(battle->IsGroupMoving(Team::Player, 0));
+    a->Idle();
+    EXPECT_FALSE(battle->IsGroupMoving(Team::Player, 0));
+    EXPECT_FALSE(battle->IsGroupMoving(Team::Player, -1));
+    battle->BattleObjs().RemoveChar(a);
+    battle->BattleObjs().RemoveChar(b);
+    EXPECT_FALSE(battle->CanAttack(Team::Player, 0));
+}
+
 TEST_F(UnitsFixture, ARoundLimitIsMissedWhenTheSearchRunsIntoTheNextRound) {
     record->SetLimitRound(1);
     Make();

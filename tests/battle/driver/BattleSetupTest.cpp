@@ -11,6 +11,7 @@
 #include "battle/driver/Advisor.h"
 #include "battle/driver/Battle.h"
 #include "battle/formation/Node.h"
+#include "battle/graphics/CharAnim.h"
 #include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
@@ -18,6 +19,10 @@
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/economy/ResearchManager.h"
+#include "data/player/Player.h"
+#include "data/root/DataManagement.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -133,6 +138,59 @@ TEST_F(SetupFixture, UnitsTakeTheirIdsInEntryOrderAndTheGeneralIsAnnouncedWherev
     // An unknown character makes no unit and raises nothing; sizes count units made for each entry.
     EXPECT_EQ(battle->TotalPlayerSize(), 7);
     EXPECT_EQ(battle->TotalEnemySize(), 3);
+}
+
+TEST_F(SetupFixture, AShieldTheDriverBreaksShowsBrokenOnThatUnitOnly) {
+    Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf)},
+         {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)});
+    ASSERT_EQ(battle->GetChars(Team::Player).Count(), 2);
+    Character* hit = battle->GetChars(Team::Player)[0].Get();
+    Character* other = battle->GetChars(Team::Player)[1].Get();
+    ASSERT_TRUE(hit->GetCharAnim() && hit->GetCharAnim()->GetAnimator());
+    Animator* hitLooks = hit->GetCharAnim()->GetAnimator();
+    Animator* otherLooks = other->GetCharAnim()->GetAnimator();
+    hit->BreakShield(false);
+    other->BreakShield(false);
+    battle->OnCharacter_ShieldBroken(hit->Id());
+    EXPECT_EQ(hitLooks->GetFloat("Shield"), 0);
+    EXPECT_EQ(otherLooks->GetFloat("Shield"), 1);
+    battle->OnCharacter_ShieldBroken(99999);  // no such unit: nothing happens
+    EXPECT_EQ(otherLooks->GetFloat("Shield"), 1);
+}
+
+TEST_F(SetupFixture, TechsComeFromTheResearchAndAreFoundBySideClassAndKind) {
+    Object* data = world.CreateObject("Data");
+    auto* root = data->AddComponent<DataManagement>();
+    Player::Create("Tester");
+    root->GetResearchManager()->Initialize();
+    record = root->GetBattleDataManager();
+    record->SetTechData({TechData("Tech_Inf_Health", 2), TechData("Tech_Nobody", 1), TechData("Tech_Cav_Speed", 1)},
+                        Team::Player);
+    record->SetTechData({TechData("Tech_Inf_MeleeAttack", 3)}, Team::Enemy);
+    Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf)},
+         {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)});
+    EXPECT_EQ(battle->PlayerTechs().size(), 2u) << "an unknown tech is left out";
+    struct Case {
+        Team team;
+        CharClass cls;
+        TechType type;
+        const char* found;
+    };
+    for (Case c : {Case{Team::Player, CharClass::Inf, TechType::Health, "Tech_Inf_Health"},
+                   Case{Team::Player, CharClass::Cav, TechType::Speed, "Tech_Cav_Speed"},
+                   Case{Team::Player, CharClass::Cav, TechType::Health, nullptr},
+                   Case{Team::Player, CharClass::Inf, TechType::None, nullptr},
+                   Case{Team::Enemy, CharClass::Inf, TechType::Health, nullptr},
+                   Case{Team::Enemy, CharClass::Inf, TechType::MeleeAttack, "Tech_Inf_MeleeAttack"}}) {
+        const TechData_Battle* tech = battle->GetTech(c.team, c.cls, c.type);
+        if (!c.found) {
+            EXPECT_EQ(tech, nullptr) << int(c.team) << int(c.cls) << int(c.type);
+            continue;
+        }
+        ASSERT_NE(tech, nullptr) << c.found;
+        EXPECT_EQ(tech->Id(), c.found);
+    }
+    Player::ClearDefaultData(false);
 }
 
 TEST_F(SetupFixture, ADeathIsCountedFreesItsNodeAndLowersTheForce) {

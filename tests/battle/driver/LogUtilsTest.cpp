@@ -30,6 +30,9 @@ TEST(LogUtilsTest, ListsAndProjectileText) {
     EXPECT_EQ(LogUtils::Log_DestroyProjectile(0, "Arrow 40001", {}), "Arrow 40001 all (0) target was exploded: ");
     EXPECT_EQ(LogUtils::Log_DestroyProjectile(0, "Arrow 40001", {20008, 20009}),
               "Arrow 40001 all (2) target was exploded: 20008, 20009\n");
+    EXPECT_EQ(LogUtils::Log_CharPosition(7, {}), "Character position:\n");
+    EXPECT_EQ(LogUtils::Log_CharPosition(7, {{"Troop.Inf.Swordsman 10003", 1.5f, -2, 0}, {"G", 0, 0, 0.25f}}),
+              "Character position:\n\tTroop.Inf.Swordsman 10003, Pos: (1.5, -2, 0)\n\tG, Pos: (0, 0, 0.25)\n");
 }
 
 TEST(LogUtilsTest, BattleResultNamesEnumsAndSections) {

@@ -267,6 +267,24 @@ TEST_F(GridTest, NeighboursInFrontAndBehind) {
     std::vector<Node*> col;
     grid.FindNodeInCol(Team::Player, 3, col);
     EXPECT_EQ(col, (std::vector<Node*>{front.get(), back.get(), skr.get()}));
+    // Within one block: the gap row is skipped and the list starts afresh.
+    Group* infantry = grid.GetGroup(Team::Player, 0);
+    ASSERT_NE(infantry, nullptr);
+    col.push_back(nullptr);
+    infantry->GetNodes_Available_InCol(3, col);
+    EXPECT_EQ(col, (std::vector<Node*>{front.get(), back.get()}));
+    EXPECT_EQ(infantry->GetNode_FirstAvailable_InCol(3), front.get());
+    EXPECT_EQ(infantry->GetNode_LastAvailable_InCol(3), back.get());
+}
+
+TEST_F(GridTest, AGroupMadeDirectlyIsKeptButNotListed) {
+    Group* made = grid.CreateGroup(Team::Enemy, 4);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(grid.CreateGroup(Team::Enemy, 4), made) << "made once";
+    EXPECT_EQ(grid.GetGroup(Team::Enemy, 4), made);
+    EXPECT_EQ(grid.GetGroup(Team::Player, 4), nullptr);
+    EXPECT_TRUE(grid.GetGroupIds(Team::Enemy).empty()) << "the team's order of groups is not touched";
+    EXPECT_EQ(grid.GetOrCreateGroup(Team::Enemy, 4), made);
 }
 
 TEST_F(GridTest, FirstRowSearchWidensAcrossColumns) {

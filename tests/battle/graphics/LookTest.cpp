@@ -3,12 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/formation/Node.h"
 #include "battle/graphics/ColorAnimation.h"
 #include "battle/graphics/IsometricConverter.h"
 #include "battle/graphics/RandomValueAsset.h"
 #include "battle/graphics/Tower_Handler.h"
 #include "battle/graphics/TroopDistributor.h"
 #include "battle/rules/Tags.h"
+#include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Object.h"
@@ -206,6 +208,17 @@ TEST(RandomValueAssetTest, CacheKeepsTheFirstTableForASeed) {
     // Seed 1 is now served by the table named with 0, whatever index asks.
     EXPECT_EQ(RandomValueAsset::GetCacheValue(3, 1), first->GetValue(3));
     EXPECT_EQ(RandomValueAsset::GetCacheValue(100, 1), -1);
+    // A unit's look varies by the table's value at its place in the group, in thousandths.
+    {
+        World world;
+        auto* unit = world.CreateObject("Unit")->AddComponent<Character>();
+        auto node = std::make_shared<Formation::Node>();
+        node->SetRandomIndex(3);
+        unit->SetNode(node);
+        EXPECT_FLOAT_EQ(unit->GraphicVariant(), float(first->GetValue(3)) / 1000.f);
+        node->SetRandomIndex(100);  // past the table
+        EXPECT_FLOAT_EQ(unit->GraphicVariant(), -0.001f);
+    }
     RandomValueAsset::ClearCache();
     Resources::Reset();
 }

@@ -12,32 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTypes.h"
+#include "../ShippedContentTest.h"
 #include "battle/graphics/CharAnim.h"
 #include "battle/graphics/ColorAnimation.h"
-#include "data/DataTypes.h"
 #include "data/assets/AssetEnums.h"
-#include "data/master/MasterDataTypes.h"
 #include "engine/content/Instantiate.h"
-#include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteLoaders.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/EngineTypes.h"
-#include "foundation/sound/SoundTypes.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* kPrefix = "bundles/character/Unit.";
 
 Transform* FindChild(Transform* t, const std::string& path) {
     size_t start = 0;
@@ -54,28 +43,13 @@ Transform* FindChild(Transform* t, const std::string& path) {
     return t;
 }
 
-TEST(UnitGraphicsTest, EveryGraphicHasItsPartsAndPlaysEachAttackOnce) {
-    const char* dir = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-    std::string error;
-    auto display = platform::Display::Open({.width = 1920, .height = 1080, .headless = true}, error);
-    ASSERT_TRUE(display) << error;
-    RenderDevice::Set(&display->GetRenderer());
-    log::ResetFaults();
-    {
-        World world;
-        world.SetMaxDelta(1000);
-        ASSERT_TRUE(Resources::Mount(dir));
-        RegisterEngineTypes();
-        Qirv::Sound::RegisterSoundTypes();
-        RegisterMasterDataTypes();
-        RegisterDataTypes();
-        RegisterBattleTypes();
-        SpriteLoaders::Register();
+struct UnitGraphicsTest : battletest::ShippedContentTest {};
 
-        std::vector<std::string> names;
-        for (const std::string& rel : Resources::List(kPrefix))
-            if (rel.size() > 5 && rel.ends_with(".yaml")) names.push_back(rel.substr(0, rel.size() - 5));
+TEST_F(UnitGraphicsTest, EveryGraphicHasItsPartsAndPlaysEachAttackOnce) {
+    ASSERT_NO_FATAL_FAILURE(Open(1920, 1080));
+    {
+        World& world = *this->world;
+        const std::vector<std::string> names = UnitGraphicNames();
         // 44 characters (troops, generals, advisors, summons, enemy lords), each side.
         EXPECT_GE(names.size(), 88u);
 
@@ -110,6 +84,7 @@ TEST(UnitGraphicsTest, EveryGraphicHasItsPartsAndPlaysEachAttackOnce) {
 
         RenderSystem render(display->GetRenderer());
         EXPECT_TRUE(render.Render(world, {1920, 1080}, true));
+        std::string error;
         std::string sheet = (std::filesystem::temp_directory_path() / "vellmark_unit_sheet.png").string();
         if (const char* out = std::getenv("VELLMARK_UNIT_SHEET")) sheet = out;
         EXPECT_TRUE(display->SavePng(sheet, error)) << error;
@@ -137,10 +112,7 @@ TEST(UnitGraphicsTest, EveryGraphicHasItsPartsAndPlaysEachAttackOnce) {
                 EXPECT_EQ(units[i].second->GetAnimator()->GetCurrentStateInfo().name, "Idle");
             }
         }
-        EXPECT_EQ(log::FaultCount(), 0);
     }
-    Resources::Reset();
-    RenderDevice::Set(nullptr);
 }
 
 }  // namespace

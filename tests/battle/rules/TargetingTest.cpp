@@ -81,6 +81,46 @@ TEST_F(Targeting, WideningLineFindsWhatEachWidthInTurnFinds) {
     EXPECT_EQ(BattleUtils::FindOpponentInFront_Widening(*me, BattleUtils::Chars{units[0]}, 10, widths, 0), nullptr);
 }
 
+// The target search's widening line in one pass must pick what trying each
+// width in turn picks, for both teams, looking ahead or all round.
+TEST_F(Targeting, WideningTargetLineFindsWhatEachWidthInTurnFinds) {
+    Character* player = Unit(CharClass::Inf, Team::Player, 100, {0, 0, 0});
+    Character* enemy = Unit(CharClass::Inf, Team::Enemy, 100, {4, 0.1f, 0});
+    uint32_t r = 777;
+    auto next = [&r](float lo, float hi) {
+        r = r * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
+    };
+    BattleUtils::Chars all;
+    for (int i = 0; i < 40; ++i) {
+        // Snapped to a coarse grid, and every fourth with a mirror image
+        // across the line, so that equal distances and lines occur.
+        float x = std::round(next(-6, 10) * 2) / 2, y = std::round(next(-2, 2) * 8) / 8;
+        all.emplace_back(Unit(CharClass::Inf, Team::Enemy, 100, {x, y, 0}));
+        if (i % 4 == 0) all.emplace_back(Unit(CharClass::Inf, Team::Enemy, 100, {x, -y, 0}));
+    }
+    all.insert(all.begin() + 5, engine::Ref<Character>());  // a unit that is gone
+    const float widths[] = {0.26f, 0.351f, 0.442f, 0.533f, 0.624f, 1.5f};
+    for (Character* me : {player, enemy})
+        for (size_t first = 0; first < all.size(); first += 6) {
+            BattleUtils::Chars chars(all.begin() + long(first), all.end());
+            std::vector<glm::vec3> positions;
+            BattleUtils::GetCharPosition(chars, positions);
+            for (float range : {1.5f, 4.f, 30.f})
+                for (bool ahead : {true, false}) {
+                    Character* expected = nullptr;
+                    for (float w : widths)
+                        if ((expected = BattleUtils::FindNearestTargetInLine(*me, chars, positions, w, range, ahead)))
+                            break;
+                    EXPECT_EQ(BattleUtils::FindNearestTargetInLine_Widening(*me, chars, widths, 6, range, ahead),
+                              expected)
+                        << "from unit " << first << ", range " << range << ", ahead " << ahead;
+                }
+        }
+    EXPECT_EQ(BattleUtils::FindNearestTargetInLine_Widening(*player, {}, widths, 6, 30, true), nullptr);
+    EXPECT_EQ(BattleUtils::FindNearestTargetInLine_Widening(*player, all, widths, 0, 30, true), nullptr);
+}
+
 TEST_F(Targeting, BandSearchesLookAheadByTeam) {
     Character* player = Unit(CharClass::Skr, Team::Player, 100, {0, 0, 0});
     Character* enemy = Unit(CharClass::Skr, Team::Enemy, 100, {0, 0, 0});

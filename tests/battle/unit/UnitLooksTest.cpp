@@ -10,23 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTypes.h"
+#include "../ShippedContentTest.h"
 #include "battle/graphics/CharAnim.h"
+#include "battle/unit/CharacterGraphics.h"
 #include "data/DataTypes.h"
 #include "data/master/MasterDataTypes.h"
 #include "data/rules/TweenReplay.h"
 #include "engine/content/Instantiate.h"
-#include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/platform/Display.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/SpriteLoaders.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/EngineTypes.h"
-#include "foundation/sound/SoundTypes.h"
 
 using namespace engine;
 
@@ -50,34 +44,16 @@ struct Figure {
     }
 };
 
-void Advance(World& world, double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 30) world.Step(1.0 / 30);
-}
+struct UnitLooksTest : battletest::ShippedContentTest {};
 
-TEST(UnitLooksTest, EveryGraphicFadesOutAndBackAndShakesWhenHit) {
-    const char* dir = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-    std::string error;
-    auto display = platform::Display::Open({.width = 640, .height = 360, .headless = true}, error);
-    ASSERT_TRUE(display) << error;
-    RenderDevice::Set(&display->GetRenderer());
-    log::ResetFaults();
+TEST_F(UnitLooksTest, EveryGraphicFadesOutAndBackAndShakesWhenHit) {
+    ASSERT_NO_FATAL_FAILURE(Open(640, 360));
     {
-        World world;
-        world.SetMaxDelta(1000);
-        ASSERT_TRUE(Resources::Mount(dir));
-        RegisterEngineTypes();
-        Qirv::Sound::RegisterSoundTypes();
-        RegisterMasterDataTypes();
-        RegisterDataTypes();
-        RegisterBattleTypes();
-        SpriteLoaders::Register();
-
+        World& world = *this->world;
         std::vector<Figure> figures;
-        for (const std::string& rel : Resources::List("bundles/character/Unit.")) {
-            if (!rel.ends_with(".yaml")) continue;
+        for (const std::string& name : UnitGraphicNames()) {
             Figure f;
-            f.name = rel.substr(0, rel.size() - 5);
+            f.name = name;
             SCOPED_TRACE(f.name);
             Ref<Template> t = Resources::Load<Template>(f.name);
             ASSERT_TRUE(t);
@@ -99,25 +75,26 @@ TEST(UnitLooksTest, EveryGraphicFadesOutAndBackAndShakesWhenHit) {
 
         // A rider leaving the field fades away on game time, not at once.
         for (Figure& f : figures) f.anim->PlayEffectFadeOut();
-        Advance(world, 0.2);
+        Advance(0.2);
         for (const Figure& f : figures) {
             auto [lo, hi] = f.Alpha();
             EXPECT_GT(lo, 0.f) << f.name;
             EXPECT_LT(hi, 1.f) << f.name;
         }
-        Advance(world, 1);
+        Advance(1);
         for (const Figure& f : figures) EXPECT_EQ(f.Alpha(), std::make_pair(0.f, 0.f)) << f.name;
 
         // Coming back it fades in again, every part to full.
         for (Figure& f : figures) f.anim->PlayEffectFadeIn();
-        Advance(world, 1);
+        Advance(1);
         for (const Figure& f : figures) EXPECT_EQ(f.Alpha(), std::make_pair(1.f, 1.f)) << f.name;
 
         // A hit, played on the unit as the AI plays it, jolts the figure
         // and leaves it where it stood; a second hit mid-shake does too.
         std::vector<glm::vec3> rest;
         for (const Figure& f : figures) rest.push_back(f.graphic->GetTransform()->LocalPosition());
-        for (Figure& f : figures) GameUtils::PlayTween(f.unit, "DamgeShake");
+        // The first through the unit's looks component, the second by name.
+        for (Figure& f : figures) f.unit->AddComponent<CharacterGraphics>()->DamageShake();
         std::vector<float> swing(figures.size(), 0);
         for (int frame = 0; frame < 4; ++frame) {
             world.Step(1.0 / 60);
@@ -127,13 +104,10 @@ TEST(UnitLooksTest, EveryGraphicFadesOutAndBackAndShakesWhenHit) {
         }
         for (size_t i = 0; i < figures.size(); ++i) EXPECT_GT(swing[i], 0.01f) << figures[i].name;
         for (Figure& f : figures) GameUtils::PlayTween(f.unit, "DamgeShake");
-        Advance(world, 1);
+        Advance(1);
         for (size_t i = 0; i < figures.size(); ++i)
             EXPECT_EQ(figures[i].graphic->GetTransform()->LocalPosition(), rest[i]) << figures[i].name;
-        EXPECT_EQ(log::FaultCount(), 0);
     }
-    Resources::Reset();
-    RenderDevice::Set(nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../master/MasterFixture.h"
 #include "data/assets/ArmyEditorSettings.h"
+#include "data/assets/CardAttributes.h"
 #include "data/assets/LookAssets.h"
 #include "data/assets/ResourceCache.h"
+#include "data/assets/RewardItemData_Editor.h"
 #include "data/assets/StageData_Editor.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -63,6 +70,33 @@ TEST_F(AssetsTest, BundlesLoadOnceAndServeByName) {
     EXPECT_EQ(ch.GenerateGraphic(Team::Player), ch.GenerateGraphic(Team::Enemy));
     ch.graphicId = "Unit.Ghost.{c}";
     EXPECT_EQ(ch.GenerateGraphic(Team::Enemy), nullptr);
+}
+
+TEST_F(AssetsTest, TheBundleLoaderLoadsEachBundleOnceByItsRoutine) {
+    Mount({{"bundles/card/Card.Bowman.yaml", "type: CardAsset\nCardId: Card.Bowman\n"}});
+    std::vector<std::string> warnings;
+    const int sink = engine::log::AddSink([&](engine::LogLevel level, std::string_view, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    {
+        engine::World world;
+        engine::Component* loader = world.CreateObject("BundleLoader")->AddComponent<engine::Component>();
+        AssetBundleCache::SetLoader(loader);
+        AssetBundleCache& cache = CardAsset::Cache();
+        cache.Load();
+        EXPECT_TRUE(cache.Loaded());
+        EXPECT_EQ(cache.Bundle(), nullptr) << "the bundle comes a frame later";
+        EXPECT_EQ(world.RoutineCount(), 1u);
+        EXPECT_EQ(warnings, (std::vector<std::string>{"path name card"}));
+        cache.Load();
+        EXPECT_EQ(world.RoutineCount(), 1u) << "a second load starts nothing";
+        world.Step(1.0 / 60);
+        ASSERT_NE(cache.Bundle(), nullptr);
+        EXPECT_NE(CardAsset::Load("Card.Bowman"), nullptr);
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+    AssetBundleCache::SetLoader(nullptr);
+    engine::log::RemoveSink(sink);
 }
 
 TEST_F(AssetsTest, AMissingBundleIsNotTriedAgain) {
@@ -142,6 +176,8 @@ TEST_F(AssetsTest, EditorChoicesAndEnvironments) {
     EXPECT_EQ(row.RewardIds().size(), 6u);
     EXPECT_EQ(RewardItemData_Editor::ResourceIds().size(), 14u);
     EXPECT_EQ(RewardItemData_Editor::CardTroopIds().size(), 26u);
+    row.Type = RewardItemType::Hero;
+    EXPECT_EQ(&row.RewardIds(), &RewardItemData_Editor::CardHeroIds());
 
     EXPECT_EQ(BattleEnvironment::Create("Environment.Desert.Default")->Name(), "desert");
     EXPECT_EQ(BattleEnvironment::Create("Environment.Moon.Default")->Name(), "forest");
@@ -189,6 +225,37 @@ TEST_F(AssetsTest, RarityLooksComeFromTheirFolder) {
            {"Other/Rarity.Epic.Troop.yaml", "type: RarityInfoAsset\nPhrase: other\n"}});
     EXPECT_EQ(RarityInfoAsset::LoadAsset("Rarity.Epic.Troop")->Phrase, "rarity.epic");
     EXPECT_EQ(RarityInfoAsset::LoadAsset("Rarity.Epic.Troop", "Other/")->Phrase, "other");
+}
+
+TEST_F(AssetsTest, AnAttributeGrowsOnlyWhenItsFormatRaisesIt) {
+    Mount({{"AttributeFormat/Health.yaml", "type: CardAttributeFormat\nphrase: attr.health\ngrownRate: 1.08\n"},
+           {"AttributeFormat/Size.yaml", "type: CardAttributeFormat\nphrase: attr.size\ngrownRate: 1\n"}});
+    struct Row {
+        const char* formatId;
+        bool grows;
+    };
+    for (Row r : {Row{"Health", true}, Row{"Size", false}, Row{"Nobody", false}}) {
+        AttributeData attribute;
+        attribute.formatId = r.formatId;
+        EXPECT_EQ(attribute.CanGrow(), r.grows) << r.formatId;
+    }
+    AttributeData health;
+    health.formatId = "Health";
+    ASSERT_NE(health.Format(), nullptr);
+    EXPECT_EQ(health.Format()->phrase, "attr.health");
+}
+
+TEST(RewardChoices, EveryCardADesignerCanPickIsShipped) {
+    const char* dir = std::getenv("VELLMARK_CONTENT");
+    ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
+    const std::filesystem::path cards = std::filesystem::path(dir) / "bundles" / "card";
+    size_t heroes = 0;
+    for (const ChoiceList* list : {&RewardItemData_Editor::CardTroopIds(), &RewardItemData_Editor::CardHeroIds()})
+        for (const auto& [label, id] : *list) {
+            EXPECT_TRUE(std::filesystem::exists(cards / (id + ".yaml"))) << label << " " << id;
+            if (label.starts_with("[GEN] ") || label.starts_with("[ADV] ")) ++heroes;
+        }
+    EXPECT_EQ(heroes, RewardItemData_Editor::CardHeroIds().size()) << "every hero row names its kind";
 }
 
 }  // namespace

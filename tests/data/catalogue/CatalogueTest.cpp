@@ -58,6 +58,19 @@ TEST(Catalogue, TestAccountsAreDrawnEvenly) {
     EXPECT_EQ(Configs::GetRandomPlayfabId({}, random), "");
 }
 
+TEST_F(DataFixture, TestAccountsComeFromTheirSettingSplitAtCommas) {
+    // Read once a run, on first use: nothing else in these tests asks for it.
+    engine::Application::Preferences().SetString("Configs.BATTLE_TEST_PLAYFAB_IDS", "7A2F,,B0C1,E9");
+    EXPECT_EQ(Configs::BATTLE_TEST_PLAYFAB_IDS(), (std::vector<std::string>{"7A2F", "B0C1", "E9"}));
+    engine::Application::Preferences().SetString("Configs.BATTLE_TEST_PLAYFAB_IDS", "other");
+    EXPECT_EQ(Configs::BATTLE_TEST_PLAYFAB_IDS().size(), 3u);
+    engine::Random random(3);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(Configs::GetRandomPlayfabId(random));
+    EXPECT_EQ(seen, (std::set<std::string>{"7A2F", "B0C1", "E9"}));
+    EXPECT_TRUE(seen.contains(Configs::GetRandomPlayfabId()));
+}
+
 TEST_F(DataFixture, SettingsComeFromTheStoredPreferences) {
     engine::Application::Preferences().SetString("Configs.URL_TERM", "https://example.org/terms");
     EXPECT_EQ(Configs::URL_TERM(), "https://example.org/terms");

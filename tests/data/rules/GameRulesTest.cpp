@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "../master/MasterFixture.h"
+#include "data/player/Player.h"
+#include "engine/runtime/Application.h"
 
 namespace {
 
@@ -30,6 +32,31 @@ TEST(GameRules, CityFrameRateFollowsTheSystemsApiNumber) {
     EXPECT_EQ(GameUtils::CityFrameRateFor("API-30"), 30);  // "API" at the start does not count
     EXPECT_EQ(GameUtils::CityFrameRateFor("OS / API-3"), 30);
     EXPECT_EQ(GameUtils::CityFrameRateFor("Linux 6.1"), 30);
+    // This system names no API level, so the city asks for 30.
+    engine::Application::SetTargetFrameRate(60);
+    GameUtils::SetFrameRate_City();
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
+}
+
+TEST(GameRules, ResourceChecksCompareWhatThePlayerHolds) {
+    Player player("checker");
+    auto profile = std::make_shared<ProfileData>();
+    profile->gold = 50;
+    profile->diamond = 3;
+    profile->SetExp(120);
+    profile->GloryPoint = 9;
+    player.SetProfile(profile);
+    struct Case {
+        const char* type;
+        float value;
+        bool enough;
+    };
+    for (Case c : {Case{"Resource.Gold", 50, true}, Case{"Resource.Gold", 50.5f, false},
+                   Case{"Resource.Diamond", 3, true}, Case{"Resource.Diamond", 4, false}, Case{"Point.Exp", 120, true},
+                   Case{"Point.Exp", 121, false}, Case{"Point.Glory", 9, true}, Case{"Point.Glory", 10, false},
+                   Case{"Resource.Key", 0, false}, Case{"Ads", 0, false}})
+        EXPECT_EQ(GameUtils::CheckResource(c.type, c.value, &player), c.enough) << c.type << " " << c.value;
+    EXPECT_FALSE(GameUtils::CheckResource("Resource.Gold", 0, nullptr));
 }
 
 TEST(GameRules, SkillGrowthTruncatesEachTermInSinglePrecision) {

@@ -94,6 +94,16 @@ TEST(JsonReader, NestedValuesAndIndexAccess) {
     EXPECT_EQ(r.ToString(), R"({"a":{"b":[1,2,null]}})");
     EXPECT_THROW(b.ToString(), JsonTypeError);
     EXPECT_EQ(r.GetObject("a").get(), r.Get("a")->Data().get()) << "subtrees are shared";
+
+    // Elements by place read through the same text forms as fields by name.
+    JsonReader mixed(R"([2.5, true, "false", {"k": 1}])");
+    EXPECT_FLOAT_EQ(mixed.GetFloat(0), 2.5f);
+    EXPECT_TRUE(mixed.GetBool(1));
+    EXPECT_FALSE(mixed.GetBool(2));
+    EXPECT_THROW(mixed.GetFloat(4), std::out_of_range);
+    EXPECT_EQ(mixed.Array(), mixed.Data().get());
+    EXPECT_THROW(r.Array(), JsonTypeError) << "an object is no array";
+    EXPECT_EQ(JsonReader().Array(), nullptr);
 }
 
 TEST(JsonReader, NumberTokensAreToldApart) {

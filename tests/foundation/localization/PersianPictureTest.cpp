@@ -28,6 +28,9 @@ const char* kRich =
     "<color=red>دشمن</color> {0} سوار [کنار رود] دارد؛ جنگ در سپیده‌دم آغاز "
     "می‌شود.";
 
+// "Battle 24!": a number inside the line and a closing mark at its end.
+const char* kCry = "نبرد 24!";
+
 class PersianPicture : public DrawFixture {
 protected:
     void SetUp() override {
@@ -38,7 +41,8 @@ protected:
         Translator::SetLoaders(
             [](std::string_view name) -> std::optional<std::string> {
                 if (name == Translator::kLanguageListResource) return R"({"English": "x", "Iran": "x"})";
-                return std::string(R"({"plain": ")") + kPlain + R"(", "rich": ")" + kRich + R"("})";
+                return std::string(R"({"plain": ")") + kPlain + R"(", "rich": ")" + kRich + R"(", "cry": ")" + kCry +
+                       R"("})";
             },
             [this](std::string_view) { return &asset; });
         Translator::ResetDefault();
@@ -103,6 +107,33 @@ TEST_F(PersianPicture, LinesStartTheReadingAndNumbersReadLeftToRight) {
     std::u32string r0 = Line(rich, 0);
     EXPECT_EQ(r0.substr(0, 1), U"\uFEA9");  // dal, first letter of "doshman"
     EXPECT_NE(r0.find(U"052"), std::u32string::npos);
+}
+
+// Where each character of a one-line label lands, from the left.
+float LeftOf(Text* t, char32_t c) {
+    std::u32string line = Line(t, 0);
+    std::vector<float> lefts = t->CharacterLefts();
+    size_t at = line.find(c);
+    EXPECT_NE(at, std::u32string::npos) << "missing " << uint32_t(c);
+    return at < lefts.size() ? lefts[at] : 0;
+}
+
+// Both ways of drawing Persian put the closing mark at the left end, the
+// first letter at the right end, and the number in its own order between.
+TEST_F(PersianPicture, ClosingMarkStandsLeftAndNumbersReadLeftToRight) {
+    Text* plain = Label<LocalText>("cry", {0, 250}, "");
+    Text* rich = Label<LocalTextRichUI>("cry", {0, -150}, "");
+    Draw();
+    for (Text* t : {plain, rich}) {
+        SCOPED_TRACE(t->RightToLeft() ? "rich" : "plain");
+        ASSERT_EQ(t->Lines().size(), 1u);
+        float mark = LeftOf(t, U'!'), two = LeftOf(t, U'2'), four = LeftOf(t, U'4');
+        float noon = LeftOf(t, U'\uFEE7'), dal = LeftOf(t, U'\uFEA9');
+        EXPECT_LT(mark, two);
+        EXPECT_LT(two, four);
+        EXPECT_LT(four, dal);
+        EXPECT_LT(dal, noon) << "the word reads from its right end";
+    }
 }
 
 }  // namespace

@@ -135,6 +135,17 @@ TEST_F(LogStore, ListenersSeeTheRecordStoredAndCounted) {
     EXPECT_EQ(count, 1);
 }
 
+TEST_F(LogStore, PingListenersHearEachPingUntilRemoved) {
+    EXPECT_TRUE(LogManager::HasInstance()) << "the fixture's store";
+    std::vector<int> heard;
+    engine::ListenerId id = store.AddNetworkPingListener([&](int ms) { heard.push_back(ms); });
+    store.AddPing(120);
+    store.AddPing(0);
+    store.RemoveNetworkPingListener(id);
+    store.AddPing(999);
+    EXPECT_EQ(heard, (std::vector<int>{120, 0}));
+}
+
 TEST_F(LogStore, PrintConsolePutsTheCallerBeforeTheText) {
     LogModel m;
     m._type = LogType::Error;

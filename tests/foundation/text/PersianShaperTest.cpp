@@ -57,3 +57,34 @@ TEST(CodePoints, RoundTripsAndReplacesBrokenBytes) {
     EXPECT_EQ(ToCodePoints("\xE2\x28\xA1"), U"\uFFFD(\uFFFD");
     EXPECT_EQ(ToCodePoints("\xC0\x80"), U"\uFFFD\uFFFD");  // overlong
 }
+
+// A right-to-left line drawn left to right: what stands at the end of the
+// reading stands at the left, numbers and Latin words keep their own order,
+// and tags and format items move whole.
+TEST(PersianShaper, PlacesNeutralsWhereARightToLeftReaderExpectsThem) {
+    const char* fight = "\uFEA9\uFEAE\uFE92\uFEE7";  // "nabard", drawn left to right
+    struct Case {
+        const char* in;
+        std::string out;
+    } cases[] = {
+        {"نبرد!", std::string("!") + fight},
+        {"نبرد?", std::string("?") + fight},
+        {"نبرد؟", std::string("\u061F") + fight},
+        {"نبرد.", std::string(".") + fight},
+        {"نبرد:", std::string(":") + fight},
+        {"نبرد…", std::string("\u2026") + fight},
+        {"نبرد! ", std::string(" !") + fight},
+        {"«نبرد»", std::string("\u00AB") + fight + "\u00BB"},
+        {"نبرد 24", std::string("24 ") + fight},
+        {"نبرد ۲۴!", std::string("!\u06F2\u06F4 ") + fight},
+        {"نبرد 3.5 نبرد", std::string(fight) + " 3.5 " + fight},
+        {"نبرد Vellmark!", std::string("!Vellmark ") + fight},
+        {"Vellmark: نبرد", std::string(fight) + " :Vellmark"},
+        {"نبرد big army!", std::string("!big army ") + fight},
+        {"<b>نبرد</b>!", std::string("!</b>") + fight + "<b>"},
+        {"نبرد {0}!", std::string("!{0} ") + fight},
+        {"{0} نبرد", std::string(fight) + " {0}"},
+        {"نبرد!\nنبرد 24", std::string("!") + fight + "\n24 " + fight},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUtf8(Shape(c.in)), c.out) << c.in;
+}

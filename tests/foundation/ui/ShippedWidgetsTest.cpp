@@ -11,6 +11,8 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteLoaders.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/text/Text.h"
@@ -77,6 +79,16 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     Tap("btnWarning");
     auto* stack = Qirv::Toast::Toast::Instance();
     ASSERT_TRUE(stack);
+    // The stack stands under the default canvas where its template puts it
+    // in canvas units, low in the middle of the window; keeping the spot it
+    // had outside the canvas, in world units, would throw it off the screen.
+    Object* canvas = Qirv::UI::GameCanvas::Default()->GetObject();
+    EXPECT_EQ(stack->GetObject()->Parent(), canvas);
+    EXPECT_EQ(stack->GetTransform()->AnchoredPosition(), glm::vec2(0, -300));
+    const glm::vec2 at = canvas->GetComponent<engine::Canvas>()->WorldToScreen(stack->GetTransform()->Position());
+    EXPECT_NEAR(at.x, engine::Screen::Width() / 2.f, 1.f);
+    EXPECT_GT(at.y, engine::Screen::Height() / 2.f);
+    EXPECT_LT(at.y, float(engine::Screen::Height()));
     ASSERT_EQ(stack->Children().size(), 1u);
     auto* label = stack->Children()[0]->GetComponentInChildren<engine::Text>();
     EXPECT_EQ(label->GetText(), "Not enough diamonds");

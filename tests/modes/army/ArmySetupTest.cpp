@@ -345,6 +345,19 @@ TEST_F(ArmySetupScreen, TheTroopAmountPanelStepsByFourAndNeverBelowZero) {
     ASSERT_EQ(changes.size(), 4u);
     EXPECT_EQ(changes[1], std::make_tuple(std::string("Troop.Inf.Swordsman"), 4, 8));
     EXPECT_EQ(changes[3], std::make_tuple(std::string("Troop.Inf.Swordsman"), 4, 0));
+    // The other rows step their own troop the same way.
+    panel->SetSkirmisher("Troop.Skr.Bowman", {});
+    panel->SetCavalry("Troop.Cav.Horseman", {});
+    panel->OnPlus_Skr_Click();
+    panel->OnPlus_Cav_Click();
+    panel->OnMinus_Cav_Click();
+    panel->OnMinus_Cav_Click();  // at 0: nothing
+    EXPECT_EQ(panel->QuantitySkr(), 4);
+    EXPECT_EQ(panel->QuantityCav(), 0);
+    EXPECT_EQ(panel->QuantityInf(), 0);
+    ASSERT_EQ(changes.size(), 7u);
+    EXPECT_EQ(changes[4], std::make_tuple(std::string("Troop.Skr.Bowman"), 0, 4));
+    EXPECT_EQ(changes[6], std::make_tuple(std::string("Troop.Cav.Horseman"), 4, 0));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/DataTypes.h"
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TextAsset.h"
 #include "foundation/time/TimeScale.h"
@@ -26,6 +27,7 @@ struct BattleHudFixture : scenetest::SceneFixture {
         RegisterBattleTypes();
         RegisterWidgetTypes();
         RegisterCardTypes();
+        RegisterChestTypes();  // the result screens show a chest won
         RegisterBattleModeTypes();
         Player::ClearDefaultData(false);
         TimeScale::timeScale(1);

@@ -9,7 +9,6 @@
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
 #include "economy/chests/ChestAnimation.h"
-#include "economy/chests/ChestTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "modes/battle/AdvisorUI.h"
@@ -78,7 +77,12 @@ TEST_F(HudWidgets, TheBannerStopsOnALivingClassWhateverResetWasLeft) {
     EXPECT_EQ(banner->CurrentTurn(), TurnOrder::Cav);
 
     // Nobody left at all: the banner does not turn and raises nothing.
-    for (TurnOrder order : {TurnOrder::Inf, TurnOrder::Skr, TurnOrder::Cav}) banner->SetTurnEnable(order, false);
+    EXPECT_TRUE(banner->HasTurnEnable());
+    for (TurnOrder order : {TurnOrder::Inf, TurnOrder::Skr, TurnOrder::Cav}) {
+        EXPECT_TRUE(banner->HasTurnEnable()) << "a class is still there before " << int(order) << " goes";
+        banner->SetTurnEnable(order, false);
+    }
+    EXPECT_FALSE(banner->HasTurnEnable());
     banner->ChangeNextTurn();
     Frames(30);
     EXPECT_FALSE(banner->IsTurning());
@@ -242,20 +246,30 @@ TEST_F(ResultScreens, AVictoryShowsItsStarsRewardsAndNoRetry) {
     EXPECT_TRUE(screen->EffectDone());
 }
 
-TEST_F(ResultScreens, AChestRewardShowsThatChest) {
-    RegisterChestTypes();
-    BattleResultData won = Result(BattleType::Campaign, ResultStatus::Win, 3);
-    BattleResultLayer* screen = Finish(won);
-    ASSERT_NE(screen, nullptr);
-    screen->_rewardChestRef = engine::Resources::Load<engine::Template>("Chests/LootSlot");
-    ASSERT_TRUE(screen->_rewardChestRef);
-    const size_t before = screen->_itemContent->ChildCount();
-    screen->AddRewardItem(screen->_itemContent.Get(), {{"Chest.Fire.1", 1}});
-    ASSERT_EQ(screen->_itemContent->ChildCount(), before + 1);
-    engine::Object* entry = screen->_itemContent->Child(screen->_itemContent->ChildCount() - 1)->GetObject();
-    auto* chest = entry->GetComponentInChildren<ChestController>(true);
-    ASSERT_NE(chest, nullptr);
-    EXPECT_EQ(chest->CurrentChestId(), "Chest.Fire.1");
+TEST_F(ResultScreens, AChestRewardShowsThatChestDrawnInItsFamilysLookAndNamed) {
+    for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::ClanBoss}) {
+        SCOPED_TRACE(int(type));
+        BattleResultData won = Result(type, ResultStatus::Win, 3);
+        won._rewardItems = {{"Chest.Fortune.1", 1}, {"Resource.Gold", 40}};
+        BattleResultLayer* screen = Finish(won);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->_itemContent->ChildCount(), 2u);
+        engine::Object* entry = screen->_itemContent->Child(0)->GetObject();
+        EXPECT_TRUE(entry->ActiveInHierarchy());
+        auto* chest = entry->GetComponentInChildren<ChestController>(true);
+        ASSERT_NE(chest, nullptr);
+        EXPECT_EQ(chest->CurrentChestId(), "Chest.Fortune.1");
+        Frames(20);  // the family's look goes on a moment after the chest appears
+        engine::Object* body = entry->FindDeep("Body");
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->ActiveInHierarchy());
+        auto* picture = body->GetComponent<engine::Image>();
+        ASSERT_TRUE(picture && picture->GetSprite());
+        EXPECT_EQ(picture->GetSprite(), engine::Resources::Load<engine::Sprite>("art/chests/body_fortune").Get());
+        EXPECT_EQ(chest->_txtChestName->GetText(), "Fortune chest");
+        engine::Object::Destroy(screen->GetObject());
+        Frames();
+    }
 }
 
 TEST_F(ResultScreens, ADefeatOffersRetryAndBackDoesNothing) {

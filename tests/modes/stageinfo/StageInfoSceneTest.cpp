@@ -16,14 +16,18 @@
 #include "data/campaign/CampaignData.h"
 #include "data/economy/ResearchManager.h"
 #include "data/player/Player.h"
+#include "data/player/ProfileData.h"
 #include "data/records/CardProgressData.h"
+#include "data/records/ScoutData.h"
 #include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/cards/Popup_SelectCard.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/Text.h"
 #include "modes/battle/Bundle_StageInfo.h"
+#include "modes/inbox/RaidRewardHud.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoLayer_Conquer.h"
@@ -431,6 +435,61 @@ TEST_F(StageInfoScreen, TheArmyOperationsKeepEntriesFiguresAndSizeTogether) {
     layer->Add_Or_Remove_PlayerChar(army, false);
     EXPECT_TRUE(mine->UnitsOf("Troop.Inf.Pikeman").empty());
     EXPECT_EQ(layer->PlayerArmyData().advisorData, nullptr);
+
+    // A troop readied without units leaves an empty entry and no figure; a
+    // general set alone stands on the field and takes no place.
+    const int size = layer->CharSizeQuantity();
+    layer->InitData_Troop(Team::Player, "Troop.Skr.Chukonu", 2);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Skr.Chukonu"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Chukonu")->_quantity, 0);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Chukonu")->_level, 2);
+    EXPECT_TRUE(mine->UnitsOf("Troop.Skr.Chukonu").empty());
+    EXPECT_EQ(layer->CharSizeQuantity(), size);
+    layer->SetGeneral(Team::Player, "General.Skr.Orwyn", 4);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "General.Skr.Orwyn"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "General.Skr.Orwyn")->_quantity, 1);
+    EXPECT_EQ(mine->UnitsOf("General.Skr.Orwyn").size(), 1u);
+    EXPECT_EQ(layer->CharSizeQuantity(), size);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageInfoScreen, TheOpponentHeaderShowsOnlyAScoutedArenaDefender) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    StageInfoLayer* layer = c->GetLayer();
+    ASSERT_NE(layer, nullptr);
+    engine::Object* header = world->CreateObject("RaidHeader");
+    header->SetParent(layer->GetObject(), false);
+    auto* hud = header->AddComponent<RaidRewardHud>();
+    engine::Object* name = world->CreateObject("Name");
+    name->SetParent(header, false);
+    hud->txtEnemyName = name->AddComponent<engine::Text>();
+    layer->_raidRewardHud = hud;
+
+    auto defender = std::make_shared<ScoutData>();
+    defender->DefenderProfile = std::make_shared<ProfileData>();
+    defender->DefenderProfile->DisplayName = "Orsolan _4k2x9q";  // shown without its suffix
+    struct Row {
+        BattleType type;
+        bool scouted;
+        bool shown;
+    };
+    for (Row row : {Row{BattleType::Arena, true, true}, Row{BattleType::Arena, false, false},
+                    Row{BattleType::Campaign, true, false}}) {
+        SCOPED_TRACE(int(row.type));
+        header->SetActive(true);
+        hud->txtEnemyName->SetText("");
+        record->SetBattleType(row.type);
+        record->SetDefenderData(row.scouted ? defender : nullptr);
+        layer->ShowRaidHeader();
+        EXPECT_EQ(header->ActiveSelf(), row.shown);
+        EXPECT_EQ(hud->txtEnemyName->GetText(), row.shown ? "Orsolan" : "");
+    }
+    record->SetDefenderData(nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // bars (an enemy without health shows 0/1 and an empty bar), the attack
 // button that waits for each turn until the automatic switch is on, the
 // round banner, the pause panel's Play and Return (which restarts the game
-// at the loading screen) and the result screen at the end.
+// at the loading screen), the result screen at the end, and the jolt a
+// heavy blow gives the field.
 #include "../BattleScreenFixture.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "battle/BattleTypes.h"
 #include "battle/driver/Battle.h"
@@ -17,7 +21,11 @@
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/ProgressBarUI.h"
 #include "modes/battle/BattleController.h"
@@ -181,4 +189,33 @@ TEST_F(TextBattleHud, PausePanelPlaysOnAndReturnRestartsAtTheLoadingScreen) {
     panel->OnReturnClick();
     Frames(3);
     EXPECT_EQ(world->ActiveScene().name, "Loading");
+}
+
+TEST_F(TextBattleHud, AHeavyBlowShakesTheFieldWithoutBaringTheBackdropsEdge) {
+    BattleCampaignLayer* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Object* background = world->Find("Background");
+    ASSERT_TRUE(background);
+    auto* backdrop = background->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(backdrop && backdrop->GetSprite());
+    const glm::vec3 rest = camera->GetTransform()->LocalPosition();
+
+    ASSERT_TRUE(engine::Instantiate(std::string("Battle/Projectiles/Impacts/Quake")));
+    float swung = 0, bare = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames();
+        const float x = camera->GetTransform()->Position().x;
+        swung = std::max(swung, std::abs(x - rest.x));
+        const engine::Sprite* sprite = backdrop->GetSprite();
+        const float half =
+            sprite->PixelSize().x / sprite->pixelsPerUnit * background->GetTransform()->LocalScale().x / 2;
+        const float centre = background->GetTransform()->Position().x;
+        const float view = camera->HalfExtents().x;
+        bare = std::max({bare, (centre - half) - (x - view), (x + view) - (centre + half)});
+    }
+    EXPECT_GT(swung, 0.05f) << "the camera shook";
+    EXPECT_LE(bare, 0.f) << "the view went past the painting's edge";
+    EXPECT_EQ(camera->GetTransform()->LocalPosition(), rest);
 }

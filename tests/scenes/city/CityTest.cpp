@@ -26,6 +26,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/util/Random.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
 #include "modes/army/ArmyTypes.h"
@@ -312,6 +313,17 @@ TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
     glm::vec3 after = cloud->GetTransform()->Position();
     EXPECT_NEAR(glm::length(target - glm::vec2(after)), distance - CityCloudAnimation::SPEED, 0.01f);
     EXPECT_EQ(after.z, 0);
+
+    // A random offset always has the asked length, in a new direction each time.
+    engine::Random random{11};
+    anim->SetRandom(&random);
+    std::vector<glm::vec2> offsets;
+    for (int i = 0; i < 20; ++i) {
+        offsets.push_back(anim->RandomPosition(3));
+        EXPECT_NEAR(glm::length(offsets.back()), 3, 1e-4f);
+    }
+    for (size_t i = 1; i < offsets.size(); ++i) EXPECT_NE(offsets[i], offsets[i - 1]);
+    anim->SetRandom(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// TweenAnimationEffect: a named look tween that a figure plays on request
+// TweenAnimationEffect: a named look tween that a figure or the camera plays on request
 // (GameUtils::PlayTween finds it by id, like a move tween). A fade eases the
 // alpha of every sprite under its target from where it stands to `alpha`;
 // a shake rocks the target sideways about where it stood, `strength` wide

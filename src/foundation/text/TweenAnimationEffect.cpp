@@ -1,4 +1,4 @@
-#include "data/rules/TweenAnimationEffect.h"
+#include "foundation/text/TweenAnimationEffect.h"
 
 #include <cmath>
 
