@@ -31,6 +31,11 @@ bool EraseFirst(ItemList& list, const engine::Ref<DpadItem>& item) {
     return true;
 }
 
+// An item the arrows may land on: inside the layer's bounds, and on an
+// object that is shown with the item switched on. A screen that holds the
+// items behind it switches them off; a hidden control keeps its item.
+bool Reachable(const DpadItem* item) { return item && item->IsActivated() && item->IsActiveAndEnabled(); }
+
 float Distance2(glm::vec2 a, glm::vec2 b) {
     glm::vec2 d = a - b;
     return d.x * d.x + d.y * d.y;
@@ -250,7 +255,7 @@ int DpadLayer::Proc_Return() {
 }
 
 bool DpadLayer::CanPrevious(DpadItem* previous, const ItemList& items) {
-    return previous && Holds(items, engine::Ref<DpadItem>(previous));
+    return Reachable(previous) && Holds(items, engine::Ref<DpadItem>(previous));
 }
 
 DpadItem* DpadLayer::GetNearest(DpadItem* current, const ItemList& items) {
@@ -259,7 +264,7 @@ DpadItem* DpadLayer::GetNearest(DpadItem* current, const ItemList& items) {
     float min = FLT_MAX;
     for (auto& ref : items) {
         DpadItem* item = ref.Get();
-        if (!item) continue;
+        if (!Reachable(item)) continue;
         float d = Distance2(item->ManagedPosition(), current->ManagedPosition());
         if (d < min) {
             min = d;
@@ -270,21 +275,18 @@ DpadItem* DpadLayer::GetNearest(DpadItem* current, const ItemList& items) {
 }
 
 bool DpadLayer::HasActivatedItem(const ItemList& items) {
-    return std::any_of(items.begin(), items.end(), [](const engine::Ref<DpadItem>& r) {
-        DpadItem* item = r.Get();
-        return item && item->IsActivated();
-    });
+    return std::any_of(items.begin(), items.end(), [](const engine::Ref<DpadItem>& r) { return Reachable(r.Get()); });
 }
 
 int DpadLayer::GetItem_Next(const ItemList& items, int index) {
     for (int i = std::max(index + 1, 0); i < int(items.size()); ++i)
-        if (DpadItem* item = items[size_t(i)].Get(); item && item->IsActivated()) return i;
+        if (Reachable(items[size_t(i)].Get())) return i;
     return -1;
 }
 
 int DpadLayer::GetItem_Previous(const ItemList& items, int index) {
     for (int i = std::min(index - 1, int(items.size()) - 1); i >= 0; --i)
-        if (DpadItem* item = items[size_t(i)].Get(); item && item->IsActivated()) return i;
+        if (Reachable(items[size_t(i)].Get())) return i;
     return -1;
 }
 

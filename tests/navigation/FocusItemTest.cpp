@@ -119,6 +119,39 @@ TEST_F(FocusItemTest, TheFocusStateDrivesAControlsFocusedLook) {
     EXPECT_FALSE(left->IsFocused());
 }
 
+// The arrows land only where the focus can be seen: an item a screen in
+// front switched off and one on a hidden object are passed over, even when
+// the switched-off one had the focus last (the menu button that opened the
+// screen).
+TEST_F(FocusItemTest, TheArrowsPassOverItemsSwitchedOffOrHidden) {
+    auto make = [&](const char* name, float x) {
+        Object* o = Rect(name, canvas, {x, 0}, {200, 100}, false);
+        o->AddComponent<engine::Button>();
+        auto* item = o->AddComponent<DpadItem_Button>();
+        world->FinishBuilding(o);
+        return item;
+    };
+    DpadItem* start = make("Start", -1200);
+    DpadItem* held = make("Held", -600);
+    DpadItem* hidden = make("Hidden", 0);
+    DpadItem* live = make("Live", 1200);
+    Frames(4);
+    root->FocusItem(held);
+    Frames();
+    held->SetEnabled(false);
+    hidden->GetObject()->SetActive(false);
+    root->FocusItem(start);
+    Frames();
+    Press(Key::Right);
+    EXPECT_EQ(root->CurrentItem(), live);
+    Press(Key::Left);
+    EXPECT_EQ(root->CurrentItem(), start);
+    // Let back in, the held item takes the focus again.
+    held->SetEnabled(true);
+    Press(Key::Right);
+    EXPECT_EQ(root->CurrentItem(), held);
+}
+
 struct DockTest : FocusItemTest {
     DpadDock* dock = nullptr;
     Object* pile = nullptr;

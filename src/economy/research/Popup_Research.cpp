@@ -11,6 +11,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/HudDisplay.h"
 #include "scenes/hud/MainHud.h"
 
@@ -75,6 +77,18 @@ void Popup_Research::OnStart() {
         Load(m->Player_TechIds_Management(), contentManagement.Get());
     }
     RefreshSlots();
+    StartRoutine(FocusFirstItem());
+}
+
+engine::Routine Popup_Research::FocusFirstItem() {
+    // The layer takes in its items over the next frames.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+    engine::Transform* column = contentInf.Get();
+    if (!layer || !column || column->ChildCount() == 0) co_return;
+    if (auto* item = column->Child(0)->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false))
+        layer->FocusItem(item);
 }
 
 void Popup_Research::OnDestroy() {

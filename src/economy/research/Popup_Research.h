@@ -14,6 +14,7 @@
 #include "economy/research/ResearchItemUI.h"
 #include "economy/research/ResearchSlotUI.h"
 #include "engine/content/Template.h"
+#include "engine/core/Routine.h"
 #include "scenes/Popup.h"
 
 class ResearchManager;
@@ -55,6 +56,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The remote starts on the first technology of the first column.
+    engine::Routine FocusFirstItem();
+
     std::vector<ResearchItemUI*> itemUIs;
     std::vector<std::string> claimSlotIds;
     std::shared_ptr<ResearchManager> researchManager;

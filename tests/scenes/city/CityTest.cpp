@@ -5,7 +5,10 @@
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
+#include "data/assets/CardAsset.h"
+#include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/campaign/CampaignData.h"
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
@@ -122,6 +125,13 @@ struct City : SceneFixture {
     void TearDown() override {
         Player::ClearDefaultData(false);
         SceneFixture::TearDown();
+        // The content goes with the fixture: the bundles the screens opened
+        // must be opened afresh by the next test, not read where they were.
+        CardAsset::Cache().Reset();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
+        CampaignData::CampaignCache().Reset();
+        CampaignData::EnvironmentCache().Reset();
     }
 
     /// A fresh game at `level`, then into the city.
