@@ -23,6 +23,10 @@ void CityLayer::Describe(engine::Fields<CityLayer>& f) {
     f.Add("_sidebarQuest", &CityLayer::_sidebarQuest);
     f.Add("_shopUnlockReceiver", &CityLayer::_shopUnlockReceiver);
     f.Add("_academyUnlockReceiver", &CityLayer::_academyUnlockReceiver);
+    f.Add("_gateUnlockReceiver", &CityLayer::_gateUnlockReceiver);
+    f.Add("_trainingUnlockReceiver", &CityLayer::_trainingUnlockReceiver);
+    f.Add("_towerUnlockReceiver", &CityLayer::_towerUnlockReceiver);
+    f.Add("_conquestUnlockReceiver", &CityLayer::_conquestUnlockReceiver);
     f.Action("OnCampaignClick", &CityLayer::OnCampaignClick);
     f.Action("OnConquerClick", &CityLayer::OnConquerClick);
     f.Action("OnSetupDefendArmy", &CityLayer::OnSetupDefendArmy);
@@ -40,6 +44,14 @@ void CityLayer::OnAwake() {
         r->OnNotifyChanged().Add(this, [this](Receiver* rc, Handler* h, bool done) { OnShopUnlock(rc, h, done); });
     if (Receiver* r = _academyUnlockReceiver.Get())
         r->OnNotifyChanged().Add(this, [this](Receiver* rc, Handler* h, bool done) { OnAcademyUnlock(rc, h, done); });
+    if (Receiver* r = _gateUnlockReceiver.Get())
+        r->OnNotifyChanged().Add(this, [this](Receiver* rc, Handler* h, bool done) { OnGateUnlock(rc, h, done); });
+    if (Receiver* r = _trainingUnlockReceiver.Get())
+        r->OnNotifyChanged().Add(this, [this](Receiver* rc, Handler* h, bool done) { OnTrainingUnlock(rc, h, done); });
+    if (Receiver* r = _towerUnlockReceiver.Get())
+        r->OnNotifyChanged().Add(this, [this](Receiver* rc, Handler* h, bool done) { OnTowerUnlock(rc, h, done); });
+    if (Receiver* r = _conquestUnlockReceiver.Get())
+        r->OnNotifyChanged().Add(this, [this](Receiver* rc, Handler* h, bool done) { OnConquestUnlock(rc, h, done); });
 }
 
 void CityLayer::OnAttachController(BaseController* controller) {

@@ -1,6 +1,6 @@
 #pragma once
 // CityLayer: the city's screen. Its buildings are the hub's buttons: the
-// campaign, the conquest, the defence army, the shop, research and an ad
+// campaign gate, the conquest, the defence army, the shop, research and an ad
 // offer. The shop and the academy are gated by conditions whose results
 // arrive through the indicators bound to them; a locked shop says why, a
 // locked academy does nothing. The back key closes an open side panel
@@ -55,6 +55,10 @@ public:
 
     NcHandler_Check* ShopUnlock() const { return _handlerShopUnlock.Get(); }
     NcHandler_Check* AcademyUnlock() const { return _handlerAcademyUnlock.Get(); }
+    NcHandler_Check* GateUnlock() const { return _handlerGateUnlock.Get(); }
+    NcHandler_Check* TrainingUnlock() const { return _handlerTraningUnlock.Get(); }
+    NcHandler_Check* TowerUnlock() const { return _handlerTowerUnlock.Get(); }
+    NcHandler_Check* ConquestUnlock() const { return _handlerConquestUnlock.Get(); }
     CityController* GetController() const { return _controller.Get(); }
     Sidebar* QuestSidebar() const { return _sidebarQuest.Get(); }
 
@@ -71,8 +75,10 @@ private:
     engine::Ref<engine::Template> _popupShopRef, _popupResearchRef, _popupChallengeRef, _popupSettingRef;
     engine::Ref<engine::Object> _buildingShirne;
     engine::Ref<Sidebar> _sidebarQuest;
-    // The indicators whose conditions gate the shop and the academy.
-    engine::Ref<Receiver> _shopUnlockReceiver, _academyUnlockReceiver;
+    // The indicators whose conditions gate the buildings; only the shop's
+    // and the academy's are acted on.
+    engine::Ref<Receiver> _shopUnlockReceiver, _academyUnlockReceiver, _gateUnlockReceiver, _trainingUnlockReceiver,
+        _towerUnlockReceiver, _conquestUnlockReceiver;
     engine::Ref<CityController> _controller;
     std::shared_ptr<ShopManager> _shopManager;
     std::shared_ptr<BattleDataManager> _battleDataManager;

@@ -1,12 +1,14 @@
 // Pieces of the battle screens no road of the game reaches yet, kept
 // working: the score and damage result screens, the kill label, the
-// counter label, the advisor widget's other setters, and the empty reply
+// counter label, the retreat confirmation (no control shows it), the
+// advisor widget's other setters, and the empty reply
 // the battle report would get.
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
 #include "data/battle/BattleDataManager.h"
 #include "foundation/json/JsonReader.h"
 #include "modes/battle/AdvisorUI.h"
+#include "modes/battle/BattleArenaLayer.h"
 #include "modes/battle/BattleBehaviours.h"
 #include "modes/battle/BattleCounterUI.h"
 #include "modes/battle/BattleResultLayer.h"
@@ -111,4 +113,21 @@ TEST_F(Dormant, TheEndReportsEmptyReplyAddsNoRewards) {
         });
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(result->_rewardItems.empty());
+}
+
+// Calling the retreat off brings the retreat button back over the
+// confirmation; confirming with no battle running does nothing.
+TEST_F(Dormant, CancellingTheRetreatBringsBackTheRetreatButton) {
+    auto* layer = canvas->AddComponent<BattleArenaLayer>();
+    engine::Object* flee = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+    engine::Object* confirm = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+    layer->_btnFlee = engine::Ref<engine::Object>(flee);
+    layer->_fleeConfirm = engine::Ref<engine::Object>(confirm);
+    flee->SetActive(false);
+    confirm->SetActive(true);
+    layer->OnCancelRetreatClick();
+    EXPECT_TRUE(flee->ActiveSelf());
+    EXPECT_FALSE(confirm->ActiveSelf());
+    layer->OnConfirmRetreatClick();
+    EXPECT_TRUE(flee->ActiveSelf());
 }

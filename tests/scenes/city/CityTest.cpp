@@ -259,6 +259,33 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
     }
 }
 
+// Each building's gate indicator hands its own condition to the layer.
+TEST_F(City, EachBuildingsIndicatorReachesItsCallback) {
+    ASSERT_NE(Enter(), nullptr);
+    CityLayer* layer = CityLayer::Instance();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        const char* building;
+        NcHandler_Check* stored;
+    } cases[] = {{"btnShop", layer->ShopUnlock()},     {"btnAcademy", layer->AcademyUnlock()},
+                 {"btnGate", layer->GateUnlock()},     {"btnTraining", layer->TrainingUnlock()},
+                 {"btnDefence", layer->TowerUnlock()}, {"btnConquest", layer->ConquestUnlock()}};
+    for (const Case& c : cases) {
+        Object* canvas = world->Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        Object* building = canvas->Find(std::string("Buildings/") + c.building);
+        ASSERT_NE(building, nullptr) << c.building;
+        auto* receiver = building->GetComponent<Qirv::Notification::NcReceiver>();
+        ASSERT_NE(receiver, nullptr) << c.building;
+        ASSERT_NE(c.stored, nullptr) << c.building;
+        EXPECT_EQ(static_cast<Qirv::Notification::NcHandler*>(c.stored), receiver->Handler()) << c.building;
+    }
+    // The gate, the barracks, the tower and the conquest stand open at once.
+    for (NcHandler_Check* open :
+         {layer->GateUnlock(), layer->TrainingUnlock(), layer->TowerUnlock(), layer->ConquestUnlock()})
+        EXPECT_TRUE(open->Completed());
+}
+
 TEST_F(City, TheLevelConditionNeedsAProfile) {
     Object* o = world->CreateUnbuilt("Gate");
     auto* gate = o->AddComponent<NcHandler_CheckLevel>();
