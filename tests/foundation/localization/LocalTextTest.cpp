@@ -113,8 +113,8 @@ TEST_F(LocalTextFixture, PersianReadsFromTheRightAndEnglishFromTheLeft) {
         engine::Object* o = world->CreateUnbuilt("Label");
         auto* t = o->AddComponent<engine::Text>();
         t->SetAlignment(row.laidOut);
-        LocalBehaviour* c = row.rich ? static_cast<LocalBehaviour*>(o->AddComponent<LocalTextRich>())
-                                     : o->AddComponent<LocalText>();
+        LocalBehaviour* c =
+            row.rich ? static_cast<LocalBehaviour*>(o->AddComponent<LocalTextRich>()) : o->AddComponent<LocalText>();
         c->FollowDirection = row.follow;
         c->SetParams({"3", "5"});
         c->SetPhraseName(row.phrase);
