@@ -1,7 +1,10 @@
 #include "foundation/localization/LocalBehaviour.h"
 
+#include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/text/CompositeFormat.h"
+#include "foundation/text/MonoExPersian.h"
+#include "foundation/text/TextEx.h"
 
 namespace Qirv::Localization {
 
@@ -9,6 +12,7 @@ void LocalBehaviour::Describe(engine::Fields<LocalBehaviour>& f) {
     f.Base<engine::Component>().Name("LocalBehaviour");
     f.Add("phrase", &LocalBehaviour::_phrase);
     f.Add("params", &LocalBehaviour::Params);
+    f.Add("followDirection", &LocalBehaviour::FollowDirection);
 }
 
 void LocalBehaviour::SetPhraseName(std::string key) {
@@ -35,6 +39,18 @@ std::string LocalBehaviour::GetFinalText(const std::string& translation) {
 void LocalBehaviour::OnEnable() {
     Translator::Default().OnLocalizationChanged.Add(this, &LocalBehaviour::UpdateLocalization);
     UpdateLocalization();
+}
+
+void LocalBehaviour::FitDirection(engine::Text* element, const std::string& text) {
+    if (!FollowDirection) return;
+    // The first call learns the alignment the screen was laid out with.
+    if (!_laidOut) _laidOut = element->GetAlignment();
+    element->SetAlignment(*_laidOut);
+    // Persian phrases come shaped, in the order they are drawn, so a line
+    // ending in a full stop starts with it: any Persian letter decides.
+    if (Translator::Default().CurrentLanguage() == Translator::kPersian && MonoEx::HasRtl(text)) {
+        TextEx::FitAlignment(element, true);
+    }
 }
 
 void LocalBehaviour::OnDisable() {

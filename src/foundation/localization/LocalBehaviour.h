@@ -3,12 +3,22 @@
 // holds the phrase key and its format arguments, shows the current
 // language's text and follows language changes while it is enabled. A key
 // the table lacks shows as "<key>"; a template that does not fit its
-// arguments shows "!format error!".
+// arguments shows "!format error!". A component that follows the reading
+// direction puts a text with Persian letters on the right side of its
+// element's box (left alignments turn right while it shows,
+// and come back with a left-to-right text); labels laid out beside other
+// parts of a row keep their side.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Alignment.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Qirv::Localization {
 
@@ -29,14 +39,22 @@ public:
     /// The last non-empty translation shown.
     std::string Template;
     std::vector<std::string> Params;
+    /// The text's side follows its reading direction.
+    bool FollowDirection = false;
 
 protected:
     /// Shows a translation; subclasses put it on their element.
     virtual void UpdateTranslation(const std::string& translation) { (void)translation; }
     void OnEnable() override;
     void OnDisable() override;
+    /// Sets the element's alignment for `text`: as laid out, or turned to
+    /// the right for Persian.
+    void FitDirection(engine::Text* element, const std::string& text);
 
     std::string _phrase;
+
+private:
+    std::optional<engine::Alignment> _laidOut;
 };
 
 }  // namespace Qirv::Localization

@@ -11,6 +11,7 @@ void LocalText::UpdateTranslation(const std::string& translation) {
     auto* element = GetComponent<engine::Text>();
     if (!element) return;
     std::string text = GetFinalText(translation);
+    FitDirection(element, text);
     if (Translator::Default().CurrentLanguage() == Translator::kPersian && MonoEx::HasRtl(text)) {
         // Shaped text runs from the end of the reading, so the element's own
         // wrapping would put the last words on the first line.

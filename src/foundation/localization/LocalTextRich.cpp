@@ -25,6 +25,7 @@ void LocalTextRich::UpdateTranslation(const std::string& translation) {
         }
     }
     std::string text = GetFinalText(translation);
+    FitDirection(element, text);
     if (t.CurrentLanguage() == Translator::kPersian) {
         element->SetText(Translator::ReverseTranslation(text));
         element->SetRightToLeft(true);

@@ -85,6 +85,49 @@ TEST_F(LocalTextFixture, EnabledTextsFollowLanguageChangesAndDisabledOnesCatchUp
     EXPECT_EQ(missingInPersian->GetText(), "{0} of {1}");
 }
 
+// On a label that follows the reading direction, Persian reads from the
+// right of its box, by either kind of label and also after a number or
+// before a full stop; a text without Persian letters, a centred or a
+// right-aligned label, and a label that does not follow the direction keep
+// the alignment they were laid out with, and English brings the left back.
+TEST_F(LocalTextFixture, PersianReadsFromTheRightAndEnglishFromTheLeft) {
+    using engine::Alignment;
+    texts["Sources/fa"] = R"({"a.hello": "سلام", "a.count": "{0} از {1}", "a.end": "سلام."})";
+    struct Row {
+        std::string phrase;
+        bool rich, follow;
+        Alignment laidOut, persian;
+    } rows[] = {
+        {"a.hello", false, true, Alignment::MiddleLeft, Alignment::MiddleRight},
+        {"a.hello", true, true, Alignment::UpperLeft, Alignment::UpperRight},
+        {"a.hello", false, true, Alignment::LowerLeft, Alignment::LowerRight},
+        {"a.hello", false, true, Alignment::MiddleCenter, Alignment::MiddleCenter},
+        {"a.hello", false, true, Alignment::MiddleRight, Alignment::MiddleRight},
+        {"a.count", false, true, Alignment::MiddleLeft, Alignment::MiddleRight},
+        {"a.end", true, true, Alignment::UpperLeft, Alignment::UpperRight},
+        {"no.such.key", false, true, Alignment::MiddleLeft, Alignment::MiddleLeft},
+        {"a.hello", false, false, Alignment::MiddleLeft, Alignment::MiddleLeft},
+    };
+    std::vector<engine::Text*> labels;
+    for (const Row& row : rows) {
+        engine::Object* o = world->CreateUnbuilt("Label");
+        auto* t = o->AddComponent<engine::Text>();
+        t->SetAlignment(row.laidOut);
+        LocalBehaviour* c =
+            row.rich ? static_cast<LocalBehaviour*>(o->AddComponent<LocalTextRich>()) : o->AddComponent<LocalText>();
+        c->FollowDirection = row.follow;
+        c->SetParams({"3", "5"});
+        c->SetPhraseName(row.phrase);
+        world->FinishBuilding(o);
+        labels.push_back(t);
+    }
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->GetAlignment(), rows[i].laidOut) << i;
+    T().SetCurrentLanguage("Iran");
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->GetAlignment(), rows[i].persian) << i;
+    T().SetCurrentLanguage("English");
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->GetAlignment(), rows[i].laidOut) << i;
+}
+
 TEST_F(LocalTextFixture, RichTextTurnsRightToLeftInPersianAndBack) {
     texts["Sources/fa"] = R"({"a.hello": "سلام", "a.count": "<color=red>{0}</color> از {1}"})";
     auto* c = Label<LocalTextRichUI>("a.count");
