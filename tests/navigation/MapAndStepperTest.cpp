@@ -86,6 +86,33 @@ TEST_F(SpecialItemTest, UpOnAMapIsAnnouncedAndPassedOnDownGoesBelow) {
     EXPECT_EQ(manager->Current(), map);
 }
 
+TEST_F(SpecialItemTest, AMapThatPassesUpOnLetsTheArrowsReachTheControlAboveIt) {
+    auto* map = MakeMap<DpadMap>(2);
+    map->passUp = true;
+    Object* o = world->CreateUnbuilt("Above");
+    o->GetTransform()->SetPosition({-15, 5, 0});
+    auto* above = o->AddComponent<DpadItem>();
+    world->FinishBuilding(o);
+    Frames(3);
+    ASSERT_EQ(manager->Current(), map);
+    std::vector<int> ups;
+    map->OnUpKeyTap.AddListener([&](int i) { ups.push_back(i); });
+    Press(Key::Right);
+    Press(Key::Up);
+    EXPECT_EQ(ups, std::vector<int>{1});
+    EXPECT_EQ(root->CurrentItem(), above);
+    EXPECT_EQ(manager->Current(), root);
+    // Down comes back onto the map, where it left off.
+    Press(Key::Down);
+    EXPECT_EQ(manager->Current(), map);
+    EXPECT_EQ(map->CurrentIndex(), 1);
+    // Up at the top of the column stays there.
+    Press(Key::Up);
+    Press(Key::Up);
+    EXPECT_EQ(root->CurrentItem(), above);
+    EXPECT_EQ(manager->Current(), root);
+}
+
 TEST_F(SpecialItemTest, AMapWithoutElementsHasNoCurrentOneAndPassesEnterOn) {
     auto* map = MakeMap<DpadMap>(0);
     Press(Key::Right);
