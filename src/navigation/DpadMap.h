@@ -4,8 +4,9 @@
 // onto each. Down goes to the layer below; Up is announced, and on a screen
 // with no use of its own for it (`passUp`) goes on below as well, so the
 // arrows reach the controls above the map. Enter picks the current
-// position. It keeps its place across focus changes. The campaign form wraps round at both ends and only sizes the
-// indicator (the stage navigation moves the view instead).
+// position. It keeps its place across focus changes. The campaign form
+// wraps round at both ends and only sizes the indicator (the stage
+// navigation moves the view instead).
 
 #include <vector>
 
