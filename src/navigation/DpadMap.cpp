@@ -26,6 +26,7 @@ void DpadMap::Describe(engine::Fields<DpadMap>& f) {
     f.Add("OnLeftKeyTap", &DpadMap::OnLeftKeyTap);
     f.Add("OnRighKeyTap", &DpadMap::OnRighKeyTap);
     f.Add("OnUpKeyTap", &DpadMap::OnUpKeyTap);
+    f.Add("passUp", &DpadMap::passUp);
 }
 
 void DpadMap::CleanUp() {
@@ -72,7 +73,7 @@ int DpadMap::OnKeyPressed(DpadKey key) {
     switch (key) {
         case DpadKey::Up:
             OnUpKeyTap.Invoke(_currentIndex);
-            return kNotConsumed;
+            return passUp ? kPassDown : kNotConsumed;
         case DpadKey::Right:
             _currentIndex = SetIndex(_currentIndex + 1);
             OnRighKeyTap.Invoke(_currentIndex);

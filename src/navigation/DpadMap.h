@@ -1,10 +1,12 @@
 #pragma once
 // DpadMap: an item that, once focused, takes Left and Right for itself and
 // walks a list of marked positions, moving and sizing the focus indicator
-// onto each. Up is announced and passed on; Down goes to the layer below;
-// Enter picks the current position. It keeps its place across focus
-// changes. The campaign form wraps round at both ends and only sizes the
-// indicator (the stage navigation moves the view instead).
+// onto each. Down goes to the layer below; Up is announced, and on a screen
+// with no use of its own for it (`passUp`) goes on below as well, so the
+// arrows reach the controls above the map. Enter picks the current
+// position. It keeps its place across focus changes. The campaign form
+// wraps round at both ends and only sizes the indicator (the stage
+// navigation moves the view instead).
 
 #include <vector>
 
@@ -59,6 +61,8 @@ public:
     KeyEvent OnLeftKeyTap;
     KeyEvent OnRighKeyTap;
     KeyEvent OnUpKeyTap;
+    /// Whether Up, once announced, goes on to the layer below.
+    bool passUp = false;
 
 protected:
     ItemEvent _onItemSelected;

@@ -1,6 +1,7 @@
 #include "navigation/NavigationTypes.h"
 
 #include "engine/core/Fields.h"
+#include "navigation/DpadClipRect.h"
 #include "navigation/DpadDock.h"
 #include "navigation/DpadIndicator.h"
 #include "navigation/DpadItem_Button.h"
@@ -28,6 +29,7 @@ void RegisterNavigationTypes() {
     Register<DpadItem_SlideViewChild>();
     Register<DpadItem_ToggleButton>();
     Register<DpadDock>();
+    Register<DpadClipRect>();
     Register<RequestFocus>();
     Register<DpadLayer>();
     Register<DpadLayer_Horizontal>();

@@ -1,6 +1,7 @@
 #include "NavFixture.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "navigation/DpadClipRect.h"
 #include "navigation/DpadItem_Button.h"
 #include "navigation/DpadMap.h"
 #include "navigation/DpadNumericUpDown.h"
@@ -84,6 +85,33 @@ TEST_F(SpecialItemTest, UpOnAMapIsAnnouncedAndPassedOnDownGoesBelow) {
     Press(Key::Escape);
     EXPECT_EQ(back->backs, 1);
     EXPECT_EQ(manager->Current(), map);
+}
+
+TEST_F(SpecialItemTest, AMapThatPassesUpOnLetsTheArrowsReachTheControlAboveIt) {
+    auto* map = MakeMap<DpadMap>(2);
+    map->passUp = true;
+    Object* o = world->CreateUnbuilt("Above");
+    o->GetTransform()->SetPosition({-15, 5, 0});
+    auto* above = o->AddComponent<DpadItem>();
+    world->FinishBuilding(o);
+    Frames(3);
+    ASSERT_EQ(manager->Current(), map);
+    std::vector<int> ups;
+    map->OnUpKeyTap.AddListener([&](int i) { ups.push_back(i); });
+    Press(Key::Right);
+    Press(Key::Up);
+    EXPECT_EQ(ups, std::vector<int>{1});
+    EXPECT_EQ(root->CurrentItem(), above);
+    EXPECT_EQ(manager->Current(), root);
+    // Down comes back onto the map, where it left off.
+    Press(Key::Down);
+    EXPECT_EQ(manager->Current(), map);
+    EXPECT_EQ(map->CurrentIndex(), 1);
+    // Up at the top of the column stays there.
+    Press(Key::Up);
+    Press(Key::Up);
+    EXPECT_EQ(root->CurrentItem(), above);
+    EXPECT_EQ(manager->Current(), root);
 }
 
 TEST_F(SpecialItemTest, AMapWithoutElementsHasNoCurrentOneAndPassesEnterOn) {
@@ -276,6 +304,35 @@ TEST_F(ViewportTest, AVerticalViewportScrollsByItsHeight) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     DpadLayer::ChangeViewPort(below);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-3);
+}
+
+// ---- clipping
+
+TEST_F(ViewportTest, AClipRectHoldsTheItemsOutsideItOutOfReachUntilTheyComeBackIn) {
+    view = world->CreateUnbuilt("Clip", canvas);
+    view->GetTransform()->SetIsRect(true);
+    view->GetTransform()->SetSizeDelta({400, 400});
+    view->AddComponent<DpadClipRect>();
+    world->FinishBuilding(view);
+    DpadItem* inside = ItemIn({0, 0}, {100, 100});
+    DpadItem* outside = ItemIn({600, 0}, {100, 100});
+    DpadItem* off = ItemIn({100, 100}, {100, 100});
+    off->SetEnabled(false);
+    root->FocusItem(inside);
+    Frames(2);
+    EXPECT_TRUE(inside->Enabled());
+    EXPECT_FALSE(outside->Enabled());
+    Press(Key::Right);
+    EXPECT_EQ(root->CurrentItem(), inside);
+    // Scrolled into view, it is back within reach; the one switched off
+    // elsewhere stays off.
+    outside->GetTransform()->SetAnchoredPosition({150, 0});
+    Frames(2);
+    EXPECT_TRUE(outside->Enabled());
+    EXPECT_FALSE(off->Enabled());
+    outside->GetTransform()->SetAnchoredPosition({-600, 0});
+    Frames(2);
+    EXPECT_FALSE(outside->Enabled());
 }
 
 }  // namespace

@@ -7,14 +7,18 @@
 #include "data/records/LootSlotData.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
+#include "navigation/DpadItem.h"
 
 namespace {
 void SetActive(engine::Component* c, bool on) {
     if (c) c->GetObject()->SetActive(on);
 }
+// An empty slot's open control shows nothing and does nothing: the remote
+// passes it by as well.
 void SetButton(Qirv::Tutorial::TriggerButton* trigger, bool on) {
     if (!trigger) return;
     if (auto* button = trigger->GetObject()->GetComponent<engine::Button>()) button->SetInteractable(on);
+    if (auto* item = trigger->GetObject()->GetComponent<DpadInput::DpadItem>()) item->SetEnabled(on);
 }
 }  // namespace
 

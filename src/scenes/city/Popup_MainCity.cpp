@@ -4,6 +4,8 @@
 #include "engine/core/Fields.h"
 #include "scenes/BaseController.h"
 #include "scenes/Popup_Confirm.h"
+#include "scenes/city/CityController.h"
+#include "scenes/city/CityLayer.h"
 #include "scenes/hud/MainHud.h"
 #include "services/ads/admanager.h"
 
@@ -46,6 +48,13 @@ void Popup_MainCity::CampaignClick() {
 void Popup_MainCity::NotiONNewShop() {
     _isShopChange = true;
     if (_imgNoti) _imgNoti->SetActive(true);
+}
+
+void Popup_MainCity::OnBackPressed() {
+    // The menu stays on top of the pop-up stack for the whole visit, so back
+    // reaches it before the city: the quest panel goes first.
+    if (CityLayer* city = CityLayer::Instance(); city && city->HideAnySideBar()) return;
+    Close();
 }
 
 void Popup_MainCity::Close() {

@@ -2,7 +2,8 @@
 // Popup_MainCity: the city's main menu, open for as long as the player is
 // in the city: the card manager, research and the campaign. It has no
 // backdrop; the back key and its close control ask whether to go back to
-// the loading screen. Research opens once the second chapter is won.
+// the loading screen, except that back first puts away the quest panel
+// while it is out. Research opens once the second chapter is won.
 
 #include <string>
 
@@ -31,6 +32,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnBackPressed() override;
 
 private:
     engine::Ref<engine::Button> _btnAcademy;
