@@ -131,7 +131,8 @@ std::string WrapLines(engine::Text* element, std::string_view text) {
     // all fit its height, as the label will then choose that size: broken at
     // its full size, a line that would fit a little smaller would spill onto
     // a second line that the box cuts off.
-    const int largest = int(std::floor(element->MaxSize())), smallest = int(std::ceil(std::max(1.f, element->MinSize())));
+    const int largest = int(std::floor(element->MaxSize())),
+              smallest = int(std::ceil(std::max(1.f, element->MinSize())));
     for (int size = largest; size > smallest; --size) {
         std::string out = WrapAt(element, text, rect.x, float(size));
         engine::TextLayout layout;
