@@ -47,6 +47,8 @@ public:
     /// Shrink-to-fit: the largest whole size from minSize to maxSize that fits.
     bool BestFit() const { return _bestFit; }
     void SetBestFit(bool on, float minSize, float maxSize);
+    float MinSize() const { return _minSize; }
+    float MaxSize() const { return _maxSize; }
     Color OutlineColor() const { return _outlineColor; }
     float OutlineWidth() const { return _outlineWidth; }
     void SetOutline(Color color, float width);

@@ -8,6 +8,7 @@
 #include "foundation/localization/LocalTextRich.h"
 #include "foundation/localization/LocalTextRichUI.h"
 #include "foundation/localization/PhraseTableCheck.h"
+#include "foundation/localization/RtlMirror.h"
 #include "foundation/localization/TranslatorAsset.h"
 
 namespace Qirv::Localization {
@@ -23,6 +24,7 @@ void RegisterLocalizationTypes() {
     engine::Register<LocalText>();
     engine::Register<LocalTextRich>();
     engine::Register<LocalTextRichUI>();
+    engine::Register<RtlMirror>();
 
     // The English table is read at the first phrase key the check meets.
     auto validator = std::make_shared<std::unique_ptr<PhraseKeyValidator>>();

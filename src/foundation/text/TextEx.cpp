@@ -1,5 +1,7 @@
 #include "foundation/text/TextEx.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -80,26 +82,29 @@ std::string WrapLine(const Measure& width, std::string_view line, float extentWi
     return out;
 }
 
-float MeasureWidth(engine::Text* element, std::string_view text) {
+namespace {
+/// The layout of `text` in the element's font at `size`, unwrapped.
+bool LayoutAt(engine::Text* element, std::string_view text, float size, engine::TextLayout& layout) {
     engine::Font* font = element->GetFont();
     engine::platform::Font* chain = font ? font->Chain() : nullptr;
-    if (!chain) return 0;
+    if (!chain) return false;
     engine::TextLayoutOptions o;
-    o.fontSize = element->FontSize();
+    o.fontSize = size;
     o.lineSpacing = element->LineSpacing();
-    engine::TextLayout layout;
     layout.Build(engine::RichText::Parse(text, element->RichTextEnabled()), *chain, o);
+    return true;
+}
+
+float WidthAt(engine::Text* element, std::string_view text, float size) {
+    engine::TextLayout layout;
+    if (!LayoutAt(element, text, size, layout)) return 0;
     float w = 0;
     for (float a : layout.Advances()) w += a;
     return w;
 }
 
-std::string WrapLines(engine::Text* element, std::string_view text) {
-    float rectWidth = element->GetTransform()->Size().x;
-    if (element->GetHorizontalOverflow() != engine::HorizontalOverflow::Wrap || rectWidth <= 0) {
-        return std::string(text);
-    }
-    Measure measure = [element](std::string_view s) { return MeasureWidth(element, s); };
+std::string WrapAt(engine::Text* element, std::string_view text, float rectWidth, float size) {
+    Measure measure = [element, size](std::string_view s) { return WidthAt(element, s, size); };
     std::string out;
     for (size_t start = 0;;) {
         size_t nl = text.find('\n', start);
@@ -110,6 +115,30 @@ std::string WrapLines(engine::Text* element, std::string_view text) {
         start = nl + 1;
     }
     return out;
+}
+}  // namespace
+
+float MeasureWidth(engine::Text* element, std::string_view text) { return WidthAt(element, text, element->FontSize()); }
+
+std::string WrapLines(engine::Text* element, std::string_view text) {
+    const glm::vec2 rect = element->GetTransform()->Size();
+    if (element->GetHorizontalOverflow() != engine::HorizontalOverflow::Wrap || rect.x <= 0) {
+        return std::string(text);
+    }
+    if (!element->BestFit() || element->GetVerticalOverflow() != engine::VerticalOverflow::Truncate)
+        return WrapAt(element, text, rect.x, element->FontSize());
+    // A label that shrinks to fit is broken at the largest size whose lines
+    // all fit its height, as the label will then choose that size: broken at
+    // its full size, a line that would fit a little smaller would spill onto
+    // a second line that the box cuts off.
+    const int largest = int(std::floor(element->MaxSize())),
+              smallest = int(std::ceil(std::max(1.f, element->MinSize())));
+    for (int size = largest; size > smallest; --size) {
+        std::string out = WrapAt(element, text, rect.x, float(size));
+        engine::TextLayout layout;
+        if (LayoutAt(element, out, float(size), layout) && layout.Height() <= rect.y + 0.01f) return out;
+    }
+    return WrapAt(element, text, rect.x, float(smallest));
 }
 
 }  // namespace TextEx

@@ -98,6 +98,17 @@ void TvBox_NavigationStage::LateUpdate() {
     const glm::vec3 at = node->GetTransform()->Position();
     const glm::vec3 now = item->Position();
     if (std::abs(now.x - at.x) > 1e-4f || std::abs(now.y - at.y) > 1e-4f) item->SetPosition({at.x, at.y, now.z});
+    // As large as the stage's mark in world units, so that the ring fits the
+    // stage whatever the screen's shape: a taller screen has more canvas
+    // units to a world unit.
+    auto* element = node->GetComponent<DpadInput::DpadMapElement>();
+    engine::Transform* parent = item->Parent();
+    if (!element || !parent) return;
+    const glm::vec3 unit = parent->LossyScale();
+    if (unit.x <= 0 || unit.y <= 0) return;
+    const glm::vec2 size = element->Size() / glm::vec2(unit.x, unit.y);
+    const glm::vec2 had = item->SizeDelta();
+    if (std::abs(had.x - size.x) > 0.01f || std::abs(had.y - size.y) > 0.01f) item->SetSizeDelta(size);
 }
 
 void TvBox_NavigationStage::FocusNow(int index) {

@@ -14,6 +14,8 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/localization/TranslatorAsset.h"
 #include "foundation/text/CodePoints.h"
+#include "foundation/text/MonoExPersian.h"
+#include "foundation/text/TextEx.h"
 
 using namespace Qirv::Localization;
 
@@ -31,6 +33,9 @@ const char* kRich =
 // "Battle 24!": a number inside the line and a closing mark at its end.
 const char* kCry = "نبرد 24!";
 
+// "Damaged fire chest": a button's caption, too wide for its box at full size.
+const char* kCaption = "صندوق آتش آسیب‌دیده";
+
 class PersianPicture : public DrawFixture {
 protected:
     void SetUp() override {
@@ -42,7 +47,7 @@ protected:
             [](std::string_view name) -> std::optional<std::string> {
                 if (name == Translator::kLanguageListResource) return R"({"English": "x", "Iran": "x"})";
                 return std::string(R"({"plain": ")") + kPlain + R"(", "rich": ")" + kRich + R"(", "cry": ")" + kCry +
-                       R"("})";
+                       R"(", "caption": ")" + kCaption + R"("})";
             },
             [this](std::string_view) { return &asset; });
         Translator::ResetDefault();
@@ -134,6 +139,31 @@ TEST_F(PersianPicture, ClosingMarkStandsLeftAndNumbersReadLeftToRight) {
         EXPECT_LT(four, dal);
         EXPECT_LT(dal, noon) << "the word reads from its right end";
     }
+}
+
+// A caption that shrinks to fit stays on one line when it fits there a
+// little smaller; broken at its full size, its second line would fall
+// outside a box one line high and the caption would lose its last words.
+TEST_F(PersianPicture, ShrinkToFitCaptionKeepsOneLineWhenItFitsSmaller) {
+    Text* caption = Label<LocalText>("caption", {0, 0}, "");
+    caption->SetAlignment(Alignment::MiddleCenter);
+    caption->SetBestFit(true, 28, 40);
+    const std::string shaped = MonoEx::Persian(kCaption);
+    caption->SetFontSize(28);
+    const float narrow = TextEx::MeasureWidth(caption, shaped);
+    caption->SetFontSize(40);
+    const float wide = TextEx::MeasureWidth(caption, shaped);
+    ASSERT_GT(narrow, 0);
+    caption->GetTransform()->SetSizeDelta({(narrow + wide) / 2, 62});
+    caption->GetComponent<LocalText>()->UpdateLocalization();
+    Draw();
+
+    ASSERT_EQ(caption->Lines().size(), 1u) << "one line, made smaller";
+    EXPECT_LT(caption->AppliedFontSize(), 40);
+    std::u32string line = Line(caption, 0), all = Qirv::TextHelpers::ToCodePoints(shaped);
+    std::erase(line, U' ');
+    std::erase(all, U' ');
+    EXPECT_EQ(line, all) << "every word shows";
 }
 
 }  // namespace

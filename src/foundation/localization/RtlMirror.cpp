@@ -1,0 +1,51 @@
+#include "foundation/localization/RtlMirror.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Text.h"
+#include "foundation/localization/Translator.h"
+
+namespace Qirv::Localization {
+
+void RtlMirror::OnEnable() {
+    Translator::Default().OnLocalizationChanged.Add(this, &RtlMirror::Follow);
+    Follow();
+}
+
+void RtlMirror::OnDisable() { Translator::Default().OnLocalizationChanged.Remove(this, &RtlMirror::Follow); }
+
+void RtlMirror::Follow() {
+    const bool rtl = Translator::Default().CurrentLanguage() == Translator::kPersian;
+    if (rtl != _mirrored) Reflect();
+}
+
+void RtlMirror::Reflect() {
+    _mirrored = !_mirrored;
+    engine::Transform* row = GetTransform();
+    for (size_t i = 0; i < row->ChildCount(); ++i) {
+        engine::Transform* piece = row->Child(i);
+        if (!piece || !piece->IsRect()) continue;
+        const glm::vec2 min = piece->AnchorMin(), max = piece->AnchorMax();
+        piece->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+        piece->SetPivot({1 - piece->Pivot().x, piece->Pivot().y});
+        piece->SetAnchoredPosition({2 * axis - piece->AnchoredPosition().x, piece->AnchoredPosition().y});
+        if (auto* text = piece->GetObject()->GetComponent<engine::Text>()) {
+            using engine::Alignment;
+            const Alignment pairs[][2] = {{Alignment::UpperLeft, Alignment::UpperRight},
+                                          {Alignment::MiddleLeft, Alignment::MiddleRight},
+                                          {Alignment::LowerLeft, Alignment::LowerRight}};
+            for (const auto& pair : pairs) {
+                if (text->GetAlignment() == pair[0]) {
+                    text->SetAlignment(pair[1]);
+                    break;
+                }
+                if (text->GetAlignment() == pair[1]) {
+                    text->SetAlignment(pair[0]);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Qirv::Localization

@@ -1,0 +1,92 @@
+#include "foundation/localization/RtlMirror.h"
+
+#include "TranslatorFixture.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/text/Text.h"
+
+using namespace Qirv::Localization;
+using engine::Alignment;
+
+namespace {
+
+class RtlMirrorFixture : public TranslatorFixture {
+protected:
+    void SetUp() override {
+        TranslatorFixture::SetUp();
+        engine::log::ResetFaults();
+        world = std::make_unique<engine::World>();
+    }
+    void TearDown() override {
+        world.reset();
+        EXPECT_EQ(engine::log::FaultCount(), 0);
+        TranslatorFixture::TearDown();
+    }
+
+    engine::Transform* Piece(engine::Object* row, const char* name, glm::vec2 anchor, glm::vec2 pivot, float x,
+                             Alignment alignment) {
+        engine::Object* o = world->CreateObject(name);
+        o->GetTransform()->SetIsRect(true);
+        o->GetTransform()->SetParent(row->GetTransform(), false);
+        o->GetTransform()->SetAnchors(anchor, {anchor.x, 1});
+        o->GetTransform()->SetPivot(pivot);
+        o->GetTransform()->SetAnchoredPosition({x, 6});
+        o->AddComponent<engine::Text>()->SetAlignment(alignment);
+        return o->GetTransform();
+    }
+
+    std::unique_ptr<engine::World> world;
+};
+
+// A caption at the left and its number at the right swap sides in Persian,
+// each text hugging the other, and come back in English; the heights stay.
+TEST_F(RtlMirrorFixture, ChildrenSwapSidesInPersianAndComeBack) {
+    engine::Object* row = world->CreateUnbuilt("Row");
+    row->GetTransform()->SetIsRect(true);
+    engine::Transform* caption = Piece(row, "Caption", {0, 0}, {0, 0.5f}, 20, Alignment::MiddleRight);
+    engine::Transform* number = Piece(row, "Number", {0.5f, 0}, {0.25f, 0.5f}, 110, Alignment::MiddleLeft);
+    auto* mirror = row->AddComponent<RtlMirror>();
+    world->FinishBuilding(row);
+    EXPECT_FALSE(mirror->Mirrored());
+    EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(20, 6));
+
+    T().SetCurrentLanguage("Iran");
+    EXPECT_TRUE(mirror->Mirrored());
+    EXPECT_EQ(caption->AnchorMin(), glm::vec2(1, 0));
+    EXPECT_EQ(caption->AnchorMax(), glm::vec2(1, 1));
+    EXPECT_EQ(caption->Pivot(), glm::vec2(1, 0.5f));
+    EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(-20, 6));
+    EXPECT_EQ(caption->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleLeft);
+    EXPECT_EQ(number->AnchorMin(), glm::vec2(0.5f, 0));
+    EXPECT_EQ(number->Pivot(), glm::vec2(0.75f, 0.5f));
+    EXPECT_EQ(number->AnchoredPosition(), glm::vec2(-110, 6));
+    EXPECT_EQ(number->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleRight);
+
+    // Another language change that stays right-to-left reflects nothing again.
+    T().UpdateTranslations();
+    EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(-20, 6));
+
+    T().SetCurrentLanguage("English");
+    EXPECT_FALSE(mirror->Mirrored());
+    EXPECT_EQ(caption->AnchorMin(), glm::vec2(0, 0));
+    EXPECT_EQ(caption->Pivot(), glm::vec2(0, 0.5f));
+    EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(20, 6));
+    EXPECT_EQ(caption->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleRight);
+    EXPECT_EQ(number->AnchoredPosition(), glm::vec2(110, 6));
+}
+
+// A row made while Persian is already shown stands reflected from the
+// start, about its axis where it has one.
+TEST_F(RtlMirrorFixture, RowMadeInPersianStartsReflectedAboutItsAxis) {
+    T().SetCurrentLanguage("Iran");
+    engine::Object* row = world->CreateUnbuilt("Row");
+    row->GetTransform()->SetIsRect(true);
+    engine::Transform* caption = Piece(row, "Caption", {0, 0}, {0, 0.5f}, 20, Alignment::MiddleCenter);
+    row->AddComponent<RtlMirror>()->axis = 30;
+    world->FinishBuilding(row);
+    EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(40, 6));
+    EXPECT_EQ(caption->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleCenter);
+}
+
+}  // namespace
