@@ -125,6 +125,9 @@ void BM_SpritesThroughEngine(benchmark::State& state) {
         o->AddComponent<SpriteRenderer>()->SetSprite(coin.Get());
         moving.push_back(o->GetTransform());
     }
+    // One frame before the clock starts: the first picture also builds the
+    // back end's shaders and uploads the texture, which no later one does.
+    runtime->Frame(1.0 / 60, true);
     int64_t frame = 0;
     const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
@@ -156,19 +159,20 @@ void BM_SpritesDirect(benchmark::State& state) {
     platform::TextureId texture = coin->TextureId();
     std::vector<platform::Quad> quads(kSprites);
     const float side = kSpriteUnits * kPixelsPerUnit;
-    int64_t frame = 0;
-    const double cpu0 = ProcessCpuSeconds();
-    for (auto _ : state) {
-        ++frame;
+    auto draw = [&](int64_t f) {
         for (int i = 0; i < kSprites; ++i) {
-            glm::vec2 p = SpriteAt(i, frame);
+            glm::vec2 p = SpriteAt(i, f);
             quads[size_t(i)] = {kWidth / 2.f + p.x * kPixelsPerUnit - side / 2,
                                 kHeight / 2.f - p.y * kPixelsPerUnit - side / 2, side, side};
         }
-        renderer.Clear({25, 25, 30, 255});
+        renderer.Clear({26, 26, 31, 255});  // the camera's own background
         platform::DrawQuadsDirect(renderer, texture, quads);
         display.Present();
-    }
+    };
+    draw(0);  // as above, the first picture is not timed
+    int64_t frame = 0;
+    const double cpu0 = ProcessCpuSeconds();
+    for (auto _ : state) draw(++frame);
     g_results.directCpuMs = (ProcessCpuSeconds() - cpu0) * 1e3 / double(std::max<int64_t>(frame, 1));
     state.counters["process_cpu_ms"] = g_results.directCpuMs;
     state.counters["sprites"] = kSprites;

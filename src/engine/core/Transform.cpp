@@ -61,12 +61,21 @@ void Transform::SetLocalScale(glm::vec3 s) {
 
 void Transform::UpdateMatrix() const {
     if (!_dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1), LocalPosition());
-    // z, then x, then y, applied to the point in that order (y outermost)
-    if (_euler.y != 0) local = glm::rotate(local, glm::radians(_euler.y), {0, 1, 0});
-    if (_euler.x != 0) local = glm::rotate(local, glm::radians(_euler.x), {1, 0, 0});
-    if (_euler.z != 0) local = glm::rotate(local, glm::radians(_euler.z), {0, 0, 1});
-    local = glm::scale(local, _scale);
+    glm::mat4 local;
+    if (_euler == glm::vec3(0)) {
+        // Unturned, the matrix is the scale on its diagonal and the position
+        // beside it: written straight in, it is what translating and then
+        // scaling the identity gives, without the products by one and zero.
+        const glm::vec3 p = LocalPosition();
+        local = glm::mat4(_scale.x, 0, 0, 0, 0, _scale.y, 0, 0, 0, 0, _scale.z, 0, p.x, p.y, p.z, 1);
+    } else {
+        local = glm::translate(glm::mat4(1), LocalPosition());
+        // z, then x, then y, applied to the point in that order (y outermost)
+        if (_euler.y != 0) local = glm::rotate(local, glm::radians(_euler.y), {0, 1, 0});
+        if (_euler.x != 0) local = glm::rotate(local, glm::radians(_euler.x), {1, 0, 0});
+        if (_euler.z != 0) local = glm::rotate(local, glm::radians(_euler.z), {0, 0, 1});
+        local = glm::scale(local, _scale);
+    }
     Transform* p = Parent();
     _world = p ? p->LocalToWorld() * local : local;
     _dirty = false;

@@ -21,7 +21,7 @@ void RawImage::SetUvRect(Rect uv) {
 
 void RawImage::BuildMesh(MeshBuilder& mesh) {
     Texture* t = _texture.Get();
-    mesh.SetTexture(t ? t->id : platform::TextureId{});
+    mesh.SetTexture(t ? t->Id() : platform::TextureId{});
     mesh.Quad(GetTransform()->LocalRect(), _uvRect, _color);
 }
 

@@ -5,6 +5,7 @@
 namespace engine::RenderDevice {
 namespace {
 platform::Renderer* g_renderer = nullptr;
+uint64_t g_generation = 1;
 std::vector<std::function<void()>>& Listeners() {
     static std::vector<std::function<void()>> list;
     return list;
@@ -17,7 +18,10 @@ void Set(platform::Renderer* renderer) {
     if (renderer == g_renderer) return;
     for (auto& l : Listeners()) l();
     g_renderer = renderer;
+    ++g_generation;
 }
+
+uint64_t Generation() { return g_generation; }
 
 int OnChange(std::function<void()> listener) {
     Listeners().push_back(std::move(listener));

@@ -165,11 +165,11 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
         _batchTexture = tex;
         _batchClip.reset();
     }
-    // Gathered apart and appended in one piece each: one size check per
-    // buffer and a plain copy, whatever the number of quads.
-    platform::Vertex* quadVertices = _quadVertices;
-    uint32_t* quadIndices = _quadIndices;
-    const auto base = uint32_t(_vertices.size());
+    // Written straight into the batch: one size check per buffer, whatever
+    // the number of quads.
+    const auto base = uint32_t(_vertexCount);
+    platform::Vertex* quadVertices = AddVertices(size_t(n) * 4);
+    uint32_t* quadIndices = AddIndices(size_t(n) * 6);
     for (int q = 0; q < n; ++q) {
         const uint32_t b = base + uint32_t(q) * 4;
         // Upper-left first and round clockwise: the order in which the
@@ -180,11 +180,23 @@ void RenderSystem::DrawSprite(SpriteRenderer& s) {
             quadVertices[q * 4 + k - 1] = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, uv[q][i].x,
                                            1 - uv[q][i].y, color};
         }
-        const uint32_t quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-        std::copy(quad, quad + 6, quadIndices + q * 6);
+        uint32_t* quad = quadIndices + q * 6;
+        quad[0] = b, quad[1] = b + 1, quad[2] = b + 2, quad[3] = b, quad[4] = b + 2, quad[5] = b + 3;
     }
-    _vertices.insert(_vertices.end(), quadVertices, quadVertices + n * 4);
-    _indices.insert(_indices.end(), quadIndices, quadIndices + n * 6);
+}
+
+platform::Vertex* RenderSystem::AddVertices(size_t n) {
+    if (_vertexCount + n > _vertices.size()) _vertices.resize(std::max(_vertices.size() * 2, _vertexCount + n));
+    platform::Vertex* v = _vertices.data() + _vertexCount;
+    _vertexCount += n;
+    return v;
+}
+
+uint32_t* RenderSystem::AddIndices(size_t n) {
+    if (_indexCount + n > _indices.size()) _indices.resize(std::max(_indices.size() * 2, _indexCount + n));
+    uint32_t* i = _indices.data() + _indexCount;
+    _indexCount += n;
+    return i;
 }
 
 void RenderSystem::UseTexture(platform::TextureId tex) {
@@ -209,13 +221,15 @@ void RenderSystem::DrawParticles(ParticleSystem& system) {
         float cs = std::cos(rad) * p.size, sn = std::sin(rad) * p.size;
         platform::Rgba color = ToRgba(p.color);
         if (_greyCamera) color.r = color.g = color.b = Grey(color);
-        auto base = uint32_t(_vertices.size());
+        auto base = uint32_t(_vertexCount);
+        platform::Vertex* out = AddVertices(4);
         for (int i = 0; i < 4; ++i) {
             float x = w.x + corners[i].x * cs - corners[i].y * sn;
             float y = w.y + corners[i].x * sn + corners[i].y * cs;
-            _vertices.push_back({(x - _cx) * _ppu + _halfW, _halfH - (y - _cy) * _ppu, uvs[i].x, 1 - uvs[i].y, color});
+            out[i] = {(x - _cx) * _ppu + _halfW, _halfH - (y - _cy) * _ppu, uvs[i].x, 1 - uvs[i].y, color};
         }
-        _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        uint32_t* quad = AddIndices(6);
+        quad[0] = base, quad[1] = base + 1, quad[2] = base + 2, quad[3] = base, quad[4] = base + 2, quad[5] = base + 3;
     }
 }
 
@@ -233,11 +247,13 @@ void RenderSystem::DrawTrail(TrailRenderer& trail) {
         if (_greyCamera) color.r = color.g = color.b = Grey(color);
         float u = uv.x + uv.width * v.along;
         glm::vec2 l = toPixel(v.left), r = toPixel(v.right);
-        _vertices.push_back({l.x, l.y, u, 1 - (uv.y + uv.height), color});
-        _vertices.push_back({r.x, r.y, u, 1 - uv.y, color});
+        platform::Vertex* out = AddVertices(2);
+        out[0] = {l.x, l.y, u, 1 - (uv.y + uv.height), color};
+        out[1] = {r.x, r.y, u, 1 - uv.y, color};
         if (i > 0) {
-            auto b = uint32_t(_vertices.size() - 4);
-            _indices.insert(_indices.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+            auto b = uint32_t(_vertexCount - 4);
+            uint32_t* quad = AddIndices(6);
+            quad[0] = b, quad[1] = b + 1, quad[2] = b + 3, quad[3] = b, quad[4] = b + 3, quad[5] = b + 2;
         }
     }
 }
@@ -324,29 +340,31 @@ void RenderSystem::Emit(platform::TextureId texture, const Clip& clip, const pla
         _batchTexture = texture;
         _batchClip = clip;
     }
-    auto base = uint32_t(_vertices.size());
+    auto base = uint32_t(_vertexCount);
     const int alpha256 = int(std::lround(std::clamp(alpha, 0.f, 1.f) * 256));
+    platform::Vertex* to = AddVertices(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) {
         platform::Vertex out = v[i];
         out.x = m.a * v[i].x + m.c * v[i].y + m.tx;
         out.y = m.b * v[i].x + m.d * v[i].y + m.ty;
         if (alpha256 < 256) out.color.a = uint8_t((out.color.a * alpha256) >> 8);
         if (grey) out.color.r = out.color.g = out.color.b = Grey(out.color);
-        _vertices.push_back(out);
+        to[i] = out;
     }
-    for (size_t i = 0; i < indexCount; ++i) _indices.push_back(base + indices[i] - firstVertex);
+    uint32_t* into = AddIndices(indexCount);
+    for (size_t i = 0; i < indexCount; ++i) into[i] = base + indices[i] - firstVertex;
 }
 
 void RenderSystem::FlushBatch() {
-    if (_indices.empty()) {
-        _vertices.clear();
+    if (_indexCount == 0) {
+        _vertexCount = 0;
         return;
     }
     _renderer.SetClip(_batchClip);
-    _renderer.DrawTriangles(_batchTexture, _vertices, _indices);
+    _renderer.DrawTriangles(_batchTexture, {_vertices.data(), _vertexCount}, {_indices.data(), _indexCount});
     _stats.submits++;
-    _vertices.clear();
-    _indices.clear();
+    _vertexCount = 0;
+    _indexCount = 0;
 }
 
 }  // namespace engine

@@ -74,16 +74,18 @@ private:
               uint32_t firstVertex, const uint32_t* indices, size_t indexCount, const Affine& m, float alpha,
               bool grey);
     void FlushBatch();
+    // Room for `n` more vertices (indices) at the end of the batch, written
+    // in place: the buffers only grow, and what is in them past the batch
+    // is left as it is rather than cleared.
+    platform::Vertex* AddVertices(size_t n);
+    uint32_t* AddIndices(size_t n);
     std::vector<struct TrailVertex> _strip;
 
     platform::Renderer& _renderer;
     std::vector<Item> _items;
     std::vector<platform::Vertex> _vertices;
-    // One sprite's quads (up to nine) before they join the batch; kept here
-    // so they are not initialised again for every sprite.
-    platform::Vertex _quadVertices[9 * 4];
-    uint32_t _quadIndices[9 * 6] = {};
     std::vector<uint32_t> _indices;
+    size_t _vertexCount = 0, _indexCount = 0;  // the batch's share of the buffers
     platform::TextureId _batchTexture;
     Clip _batchClip;
     bool _greyCamera = false;

@@ -9,21 +9,27 @@
 namespace engine {
 namespace {
 // Which texture asset owns each device id, to find its grey twin.
+// Ids count afresh on each device, so the map holds the current device's only.
 std::unordered_map<uint32_t, Texture*>& Owners() {
     static std::unordered_map<uint32_t, Texture*> map;
+    static const bool hooked = (RenderDevice::OnChange([] { map.clear(); }), true);
+    (void)hooked;
     return map;
 }
 }  // namespace
 
 Texture::~Texture() {
-    if (id) Owners().erase(id.value);
+    auto& owners = Owners();
+    if (auto it = owners.find(id.value); id && it != owners.end() && it->second == this) owners.erase(it);
 }
 
 std::unique_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, bool keepPixels) {
     auto t = std::make_unique<Texture>();
     t->width = width;
     t->height = height;
+    t->_device = RenderDevice::Generation();
     if (platform::Renderer* r = RenderDevice::Current()) {
+        t->_onDevice = true;
         t->id = r->CreateTexture(width, height, rgba.data());
         if (t->id) Owners()[t->id.value] = t.get();
     }
@@ -41,6 +47,19 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& path) {
     auto t = FromPixels(image.width, image.height, std::move(image.rgba), false);
     t->_path = path;
     return t;
+}
+
+void Texture::FollowDevice() {
+    _device = RenderDevice::Generation();
+    if (!_onDevice) return;  // made without a device: it stays without a texture
+    id = {};
+    _grey = {};
+    _greyMade = false;
+    platform::Renderer* r = RenderDevice::Current();
+    std::vector<uint8_t> px;
+    if (!r || !ReadPixels(px)) return;
+    id = r->CreateTexture(width, height, px.data());
+    if (id) Owners()[id.value] = this;
 }
 
 platform::TextureId Texture::GreyOf(platform::TextureId id) {
@@ -93,7 +112,7 @@ std::unique_ptr<Sprite> Sprite::Whole(Texture* texture, float pixelsPerUnit) {
 
 platform::TextureId Sprite::TextureId() const {
     Texture* t = texture.Get();
-    return t ? t->id : platform::TextureId{};
+    return t ? t->Id() : platform::TextureId{};
 }
 
 Rect Sprite::UvRect() const {

@@ -6,7 +6,9 @@
 //
 // A texture keeps what it needs to make its grey twin on first request
 // (its pixels when made in code, its file otherwise): grey-scale drawing
-// swaps each texture for that twin.
+// swaps each texture for that twin. The same lets it follow a change of
+// drawing device: a texture asked for after its device closed is made
+// again on the current one, so it never names another device's texture.
 
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DrawTypes.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
@@ -41,16 +44,26 @@ public:
     /// or its file read again. False when it has neither.
     bool ReadPixels(std::vector<uint8_t>& rgba) const;
 
-    platform::TextureId id;
+    /// Its id on the current device (made there first when the device it
+    /// was made on has since closed); zero without a device.
+    platform::TextureId Id() {
+        if (_device != RenderDevice::Generation()) FollowDevice();
+        return id;
+    }
+
+    platform::TextureId id;  // on the device it was last made on
     int width = 0;
     int height = 0;
 
 private:
     platform::TextureId MakeGrey();
-    std::vector<uint8_t> _pixels;  // kept only to make the grey twin
+    void FollowDevice();
+    std::vector<uint8_t> _pixels;  // kept to make the grey twin, or the texture again
     std::string _path;
     platform::TextureId _grey;
     bool _greyMade = false;
+    uint64_t _device = 0;    // the device generation `id` belongs to
+    bool _onDevice = false;  // once made on a device, it follows the device
 };
 
 class Sprite : public Asset {

@@ -13,6 +13,7 @@
 #include "engine/render/SliceTable.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteLoaders.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine::testing {
 namespace {
@@ -246,6 +247,52 @@ TEST_F(SpriteFiles, ShippedImagesLoadByNameAsSpritesOverTheirTextures) {
     ASSERT_TRUE(coin);
     EXPECT_FALSE(coin->HasBorder());
     EXPECT_FALSE(Resources::Load<Sprite>("art/ui/no_such_image"));
+}
+
+// Textures made before their display closed are drawn on the next display
+// with their own pixels: the new display counts its ids afresh, and an old
+// id would name whatever texture came first there.
+TEST_F(SpriteFiles, TexturesFollowTheDrawingDeviceToTheNextDisplay) {
+    const platform::Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    Sprite* kept = SolidSprite(red, 4, 4, 4);  // keeps its pixels
+    const platform::TextureId first = textures.back()->id;
+    std::vector<uint8_t> raw;
+    for (int y = 0; y < 4; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < 4; ++x) raw.insert(raw.end(), {blue.r, blue.g, blue.b});
+    }
+    const std::string png = TempPath("blue.png");
+    std::vector<uint8_t> file = MakePng(4, 4, 2, raw, {}, {});
+    std::ofstream(png, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    textures.push_back(Texture::FromFile(png));  // read again from its file
+    ASSERT_TRUE(textures.back() && textures.back()->id);
+    sprites.push_back(Sprite::Whole(textures.back().get(), 4));
+    Sprite* fromFile = sprites.back().get();
+
+    world.reset();
+    system.reset();
+    RenderDevice::Set(nullptr);
+    display.reset();
+    EXPECT_FALSE(kept->TextureId()) << "no device, no texture";
+    std::string error;
+    display = platform::Display::Open({.width = kWidth, .height = kHeight, .headless = true}, error);
+    ASSERT_TRUE(display) << error;
+    RenderDevice::Set(&display->GetRenderer());
+    world = std::make_unique<World>();
+    system = std::make_unique<RenderSystem>(display->GetRenderer());
+
+    SolidSprite(green, 4, 4, 4);
+    ASSERT_EQ(textures.back()->id, first) << "the new display gives out the old first id again";
+    Object* left = world->CreateObject("Kept");
+    left->GetTransform()->SetLocalPosition({-2, 0, 0});
+    left->AddComponent<SpriteRenderer>()->SetSprite(kept);
+    Object* right = world->CreateObject("From file");
+    right->GetTransform()->SetLocalPosition({2, 0, 0});
+    right->AddComponent<SpriteRenderer>()->SetSprite(fromFile);
+    EXPECT_EQ(DrawAndRead(kWidth / 2 - 100, kHeight / 2), red);
+    EXPECT_EQ(PixelAt(kWidth / 2 + 100, kHeight / 2), blue);
+    EXPECT_EQ(PixelAt(kWidth / 2, kHeight / 2), (platform::Rgba{26, 26, 31, 255})) << "only they were drawn";
 }
 
 }  // namespace
