@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -44,6 +45,27 @@ TEST(Window, WithoutADisplayOpeningFailsWithAClearError) {
     EXPECT_FALSE(Display::Open({.title = "Vellmark test"}, error));
     EXPECT_NE(error.find("cannot open a window: no display"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+}
+
+// Asked for more than the screen holds, the window keeps within it, so no
+// control lands beyond an edge; what it draws into follows.
+TEST(Window, ALargerSizeThanTheScreenShrinksToFitIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY; run under xvfb-run to cover windows";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    int screenW = 0, screenH = 0;
+    if (FILE* p = ::popen("xdotool getdisplaygeometry", "r")) {
+        if (std::fscanf(p, "%d %d", &screenW, &screenH) != 2) screenW = screenH = 0;
+        ::pclose(p);
+    }
+    ASSERT_GT(screenW, 0);
+    std::string error;
+    auto display = Display::Open({.title = "Vellmark large window test", .width = 16000, .height = 12000}, error);
+    ASSERT_TRUE(display) << error;
+    const PixelSize window = display->WindowSize();
+    EXPECT_GT(window.width, 0);
+    EXPECT_LE(window.width, screenW);
+    EXPECT_LE(window.height, screenH);
+    EXPECT_EQ(display->DrawableSize(), window);
 }
 
 class RealWindow : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,8 +81,17 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height, flags);
+        // A window larger than the screen would hang over its edges, with
+        // the controls there out of reach: it shrinks to the room the
+        // desktop leaves.
+        int width = options.width, height = options.height;
+        SDL_Rect room{};
+        if (!options.fullscreen && SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0) {
+            width = std::min(width, room.w);
+            height = std::min(height, room.h);
+        }
+        state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                         height, flags);
         if (!state->window) {
             error = fmt::format("cannot open a window: {}", SDL_GetError());
             return nullptr;
