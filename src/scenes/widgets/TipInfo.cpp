@@ -13,7 +13,23 @@ void TipInfo::Show() {
 }
 
 void TipInfo::RePosition(glm::vec3 position) {
-    if (_popupAnchor) _popupAnchor->SetPosition(position);
+    engine::Transform* anchor = _popupAnchor.Get();
+    if (!anchor) return;
+    anchor->SetPosition(position);
+    // A counter near a side of the window would push its tip past the edge:
+    // the tip slides back inside the canvas it is shown on.
+    engine::Transform* root = anchor;
+    while (root->Parent()) root = root->Parent();
+    if (root == anchor || !root->IsRect()) return;
+    engine::Rect bounds = root->WorldRect(), tip = GetTransform()->WorldRect();
+    float dx = 0;
+    if (tip.width >= bounds.width)
+        dx = bounds.x + (bounds.width - tip.width) / 2 - tip.x;
+    else if (tip.x < bounds.x)
+        dx = bounds.x - tip.x;
+    else if (tip.x + tip.width > bounds.x + bounds.width)
+        dx = bounds.x + bounds.width - tip.x - tip.width;
+    if (dx != 0) anchor->SetPosition(position + glm::vec3(dx, 0, 0));
 }
 
 void TipInfo_Level::Describe(engine::Fields<TipInfo_Level>& f) {

@@ -14,6 +14,7 @@
 #include "scenes/widgets/SceneUtilities.h"
 #include "scenes/widgets/StatsUpgrade.h"
 #include "scenes/widgets/TextDisplays.h"
+#include "scenes/widgets/TipInfo.h"
 
 using hudtest::HudFixture;
 
@@ -226,4 +227,25 @@ TEST_F(Widgets, TheClanIconChooserWrapsAtBothEndsAndFindsAnIconById) {
     empty->ButtonGoRight();
     EXPECT_EQ(empty->_txtindexIcon->GetText(), "");
     EXPECT_EQ(empty->DataId(), "");
+}
+
+TEST_F(Widgets, ACountersTipSlidesBackInsideItsCanvas) {
+    engine::Object* root = Obj("Canvas");
+    root->GetTransform()->SetIsRect(true);
+    root->GetTransform()->SetSize({1920, 1080});
+    engine::Object* made = Obj("Tip", root);
+    made->GetTransform()->SetIsRect(true);
+    made->GetTransform()->SetPivot({0.5f, 1});
+    made->GetTransform()->SetSize({560, 160});
+    auto* tip = made->AddComponent<Popup_ResourceInfo>();
+    tip->_popupAnchor = engine::Ref<engine::Transform>(made->GetTransform());
+    // The canvas spans -960..960; the tip is 560 wide about its anchor.
+    struct Case {
+        float asked, shown;
+    } cases[] = {{900, 680}, {-900, -680}, {100, 100}, {680, 680}};
+    for (const Case& c : cases) {
+        tip->RePosition({c.asked, 400, 0});
+        EXPECT_FLOAT_EQ(made->GetTransform()->Position().x, c.shown) << c.asked;
+        EXPECT_FLOAT_EQ(made->GetTransform()->Position().y, 400) << c.asked;
+    }
 }
