@@ -45,6 +45,7 @@ float Distance2(glm::vec2 a, glm::vec2 b) {
 void DpadLayer::Describe(engine::Fields<DpadLayer>& f) {
     f.Base<DpadNode>();
     f.Add("spaceCount", &DpadLayer::_spaceCount);
+    f.Add("stripEdges", &DpadLayer::_stripEdges);
 }
 
 DpadItem* DpadLayer::CurrentItem() const { return _current.Get(); }
@@ -78,10 +79,41 @@ void DpadLayer::OnDisable() {
 }
 
 void DpadLayer::BuildStrips(bool columns) {
-    const int n = std::max(_spaceCount, 1);
-    _gridItems.assign(size_t(n), {});
     _rects.clear();
     const float w = DpadManager::LayerSize.x, h = DpadManager::LayerSize.y;
+    const float span = columns ? w : h;
+    // The cuts in world units, inside the space and in order; one given
+    // twice makes no empty strip.
+    std::vector<float> cuts;
+    engine::Transform* t = GetTransform();
+    if (!_stripEdges.empty() && t->IsRect()) {
+        const engine::Rect r = t->WorldRect();
+        const glm::vec2 size = t->Size();
+        const float layout = columns ? size.x : size.y;
+        if (layout > 0) {
+            const float low = columns ? r.x : r.y, perUnit = (columns ? r.width : r.height) / layout;
+            for (float e : _stripEdges)
+                if (float at = low + e * perUnit; at > -span / 2 && at < span / 2) cuts.push_back(at);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    }
+    if (!cuts.empty()) {
+        _spaceCount = int(cuts.size()) + 1;
+        _gridItems.assign(size_t(_spaceCount), {});
+        cuts.insert(cuts.begin(), -span / 2);
+        cuts.push_back(span / 2);
+        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const float mid = (cuts[i] + cuts[i + 1]) / 2, across = cuts[i + 1] - cuts[i];
+            if (columns)
+                _rects.push_back({{mid, 0}, {across, h}});
+            else
+                _rects.push_back({{0, mid}, {w, across}});
+        }
+        return;
+    }
+    const int n = std::max(_spaceCount, 1);
+    _gridItems.assign(size_t(n), {});
     for (int i = 0; i < n; ++i) {
         if (columns)
             _rects.push_back({{-w / 2 + (w / float(n)) * (float(i) + 0.5f), 0}, {w / float(n), h}});
@@ -106,9 +138,24 @@ void DpadLayer::OnUpdate() {
     const bool currentMoved = current && current->IsDirty();
     Proc_RemoveItem();
     Proc_AddItem();
+    RefitStrips();
     RefreshDirty();
     if (currentMoved) ShowIndicator(_current.Get());
     Proc_UpdateCurrent();
+}
+
+void DpadLayer::RefitStrips() {
+    engine::Transform* t = GetTransform();
+    if (_stripEdges.empty() || _gridItems.empty() || !t->IsRect()) return;
+    const engine::Rect r = t->WorldRect();
+    if (r == _fittedTo) return;
+    _fittedTo = r;
+    OnMakeGrid();
+    for (auto& ref : _items)
+        if (DpadItem* item = ref.Get()) {
+            item->SetGroup(-1);
+            item->SetDirty(true);
+        }
 }
 
 void DpadLayer::Proc_RemoveItem() {

@@ -9,6 +9,14 @@
 // are regrouped. A focus request with the lowest priority picks the item
 // focused first.
 //
+// A layer on a rectangle (a canvas) may instead be given the cuts between
+// its strips (stripEdges), in that rectangle's own layout units from its
+// bottom edge for rows or its left edge for columns: the strips then run
+// from cut to cut, as unequal as the screen's rows are, one more than the
+// cuts, and the count set for the layer gives way to them. They follow the
+// rectangle as it is laid out and resized, so they stay between the same
+// controls on a narrow screen as on a wide one.
+//
 // The plain layer builds no strips; the horizontal and vertical layers do.
 // Each scene has one root layer at the bottom of the focus stack; other
 // layers (pop-ups, panels) push themselves when they start or are enabled
@@ -20,6 +28,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "navigation/DpadNode.h"
 
 namespace DpadInput {
@@ -89,6 +98,8 @@ protected:
     void BuildStrips(bool columns);
 
     int _spaceCount = 5;
+    std::vector<float> _stripEdges;
+    engine::Rect _fittedTo;
     std::vector<engine::Ref<DpadItem>> _items;
     std::vector<StripRect> _rects;
     std::vector<std::vector<engine::Ref<DpadItem>>> _gridItems;
@@ -99,6 +110,9 @@ protected:
     std::vector<engine::Ref<RequestFocus>> _requestFocuses;
 
 private:
+    /// Cuts the strips again, and regroups every item, when the rectangle
+    /// the strip edges are measured on has moved or changed size.
+    void RefitStrips();
     void Proc_RemoveItem();
     void Proc_AddItem();
     bool RefreshDirty();

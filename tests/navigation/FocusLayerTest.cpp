@@ -216,5 +216,46 @@ TEST_F(FocusLayerTest, APopupLayerTakesTheKeysAndGivesThemBackWhenDisabled) {
     EXPECT_EQ(manager->Current(), root);
 }
 
+// A screen's rows are seldom equal: cuts given on the layer's rectangle, in
+// its layout units from the bottom, make the strips, in whatever order they
+// are written, and move with the rectangle when it is laid out again.
+TEST_F(FocusLayerTest, StripEdgesCutRowsOnTheLayersRectangleAndFollowIt) {
+    Object* bands = world->CreateUnbuilt("Bands");
+    engine::Transform* rect = bands->GetTransform();
+    rect->SetIsRect(true);
+    rect->SetSize({1000, 800});
+    rect->SetLocalScale({0.01f, 0.01f, 1});  // 10 x 8 world units round the origin
+    auto* layer = bands->AddComponent<DpadLayer_Vertical>();
+    SetField(layer, "customRow", 7);
+    SetField(layer, "stripEdges", std::vector<float>{600, 200});
+    auto item = [&](const char* name, float y, int request = -1) {
+        Object* o = world->CreateUnbuilt(name, bands);
+        o->GetTransform()->SetPosition({0, y, 0});
+        auto* i = o->AddComponent<DpadItem>();
+        if (request >= 0) SetField(o->AddComponent<RequestFocus>(), "priority", request);
+        return i;
+    };
+    DpadItem* cards = item("Cards", -3, 0);
+    DpadItem* army = item("Army", -0.5f);
+    DpadItem* top = item("Top", 3);
+    world->FinishBuilding(bands);
+    Frames(3);
+    ASSERT_EQ(layer->SpaceCount(), 3);  // the cuts, not the count, decide
+    EXPECT_EQ(std::vector<int>({cards->Group(), army->Group(), top->Group()}), std::vector<int>({0, 1, 2}));
+    EXPECT_NEAR(layer->Rects()[1].center.y, 0, 1e-4);  // from -2 to 2
+    EXPECT_NEAR(layer->Rects()[1].size.y, 4, 1e-4);
+    ASSERT_EQ(layer->CurrentItem(), cards);
+    layer->OnKeyPressed(DpadKey::Up);
+    EXPECT_EQ(layer->CurrentItem(), army);
+    layer->OnKeyPressed(DpadKey::Up);
+    EXPECT_EQ(layer->CurrentItem(), top);
+    // Half as tall: the cuts fall at 0 and 4, and the items are regrouped.
+    rect->SetSize({1000, 400});
+    Frames(2);
+    EXPECT_EQ(std::vector<int>({cards->Group(), army->Group(), top->Group()}), std::vector<int>({0, 0, 1}));
+    layer->OnKeyPressed(DpadKey::Down);
+    EXPECT_EQ(layer->CurrentItem(), army);
+}
+
 }  // namespace
 }  // namespace navtest
