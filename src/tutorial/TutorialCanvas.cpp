@@ -243,10 +243,13 @@ engine::Routine TutorialCanvas::RunTutorial() {
     _step = 1;  // the city: open the campaign map
     // Back would raise the quit question, whose close the gate holds shut.
     DropBackKey();
+    // Short enough to fit below the Conquest building's name above the button.
+    ArrowScale(0.75f);
     ArrowTo({248, 280}, "btnCampaign");
     co_await WaitForButton("btnCampaign");
 
     _step = 2;
+    ArrowScale(1);
     ArrowTo(kOffScreen);
     HoldFor("Stage 1");
     co_await WaitForController<CampaignController>();

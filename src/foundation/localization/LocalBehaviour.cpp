@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
+#include "foundation/localization/TranslatorAsset.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/text/MonoExPersian.h"
 #include "foundation/text/TextEx.h"
@@ -13,6 +14,7 @@ void LocalBehaviour::Describe(engine::Fields<LocalBehaviour>& f) {
     f.Add("phrase", &LocalBehaviour::_phrase);
     f.Add("params", &LocalBehaviour::Params);
     f.Add("followDirection", &LocalBehaviour::FollowDirection);
+    f.Add("fontAlias", &LocalBehaviour::FontAlias);
 }
 
 void LocalBehaviour::SetPhraseName(std::string key) {
@@ -50,6 +52,18 @@ void LocalBehaviour::FitDirection(engine::Text* element, const std::string& text
     // ending in a full stop starts with it: any Persian letter decides.
     if (Translator::Default().CurrentLanguage() == Translator::kPersian && MonoEx::HasRtl(text)) {
         TextEx::FitAlignment(element, true);
+    }
+}
+
+void LocalBehaviour::ApplyFont(engine::Text* element) {
+    TranslatorAsset* asset = Translator::Default().Asset();
+    ReferenceValue::StringAsset* alias = FontAlias.Get();
+    if (!asset || !alias) return;
+    const auto* font = asset->Text_FontDict.find(alias->Value);
+    if (!font || !font->Get()) return;
+    element->SetFont(font->Get());
+    if (alias->Value.find("Default") != std::string::npos) {
+        element->SetOutline(asset->OutlineMaterial.color, asset->OutlineMaterial.width);
     }
 }
 

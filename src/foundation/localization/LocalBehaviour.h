@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Alignment.h"
+#include "foundation/utility/referencevalue/StringAsset.h"
 
 namespace engine {
 class Text;
@@ -41,6 +42,8 @@ public:
     std::vector<std::string> Params;
     /// The text's side follows its reading direction.
     bool FollowDirection = false;
+    /// The alias of the language font to use; unset keeps the element's font.
+    engine::Ref<ReferenceValue::StringAsset> FontAlias;
 
 protected:
     /// Shows a translation; subclasses put it on their element.
@@ -50,6 +53,9 @@ protected:
     /// Sets the element's alignment for `text`: as laid out, or turned to
     /// the right for Persian.
     void FitDirection(engine::Text* element, const std::string& text);
+    /// Sets the language's font named by the alias on the element, with the
+    /// language's outline for its plain faces.
+    void ApplyFont(engine::Text* element);
 
     std::string _phrase;
 

@@ -10,6 +10,7 @@ namespace Qirv::Localization {
 void LocalText::UpdateTranslation(const std::string& translation) {
     auto* element = GetComponent<engine::Text>();
     if (!element) return;
+    ApplyFont(element);
     std::string text = GetFinalText(translation);
     FitDirection(element, text);
     if (Translator::Default().CurrentLanguage() == Translator::kPersian && MonoEx::HasRtl(text)) {

@@ -8,16 +8,12 @@
 
 #include "engine/text/Text.h"
 #include "foundation/localization/LocalBehaviour.h"
-#include "foundation/utility/referencevalue/StringAsset.h"
 
 namespace Qirv::Localization {
 
 class LocalTextRich : public LocalBehaviour {
 public:
     static void Describe(engine::Fields<LocalTextRich>& f);
-
-    /// The alias of the language font to use; unset keeps the element's font.
-    engine::Ref<ReferenceValue::StringAsset> FontAlias;
 
 protected:
     void UpdateTranslation(const std::string& translation) override;
