@@ -46,6 +46,7 @@ void DpadLayer::Describe(engine::Fields<DpadLayer>& f) {
     f.Base<DpadNode>();
     f.Add("spaceCount", &DpadLayer::_spaceCount);
     f.Add("stripEdges", &DpadLayer::_stripEdges);
+    f.Add("centreStripEdges", &DpadLayer::_centreStripEdges);
 }
 
 DpadItem* DpadLayer::CurrentItem() const { return _current.Get(); }
@@ -86,14 +87,18 @@ void DpadLayer::BuildStrips(bool columns) {
     // twice makes no empty strip.
     std::vector<float> cuts;
     engine::Transform* t = GetTransform();
-    if (!_stripEdges.empty() && t->IsRect()) {
+    if (HasStripEdges() && t->IsRect()) {
         const engine::Rect r = t->WorldRect();
         const glm::vec2 size = t->Size();
         const float layout = columns ? size.x : size.y;
         if (layout > 0) {
-            const float low = columns ? r.x : r.y, perUnit = (columns ? r.width : r.height) / layout;
-            for (float e : _stripEdges)
-                if (float at = low + e * perUnit; at > -span / 2 && at < span / 2) cuts.push_back(at);
+            const float low = columns ? r.x : r.y, across = columns ? r.width : r.height;
+            const float perUnit = across / layout;
+            auto cut = [&](float at) {
+                if (at > -span / 2 && at < span / 2) cuts.push_back(at);
+            };
+            for (float e : _stripEdges) cut(low + e * perUnit);
+            for (float e : _centreStripEdges) cut(low + across / 2 + e * perUnit);
         }
         std::sort(cuts.begin(), cuts.end());
         cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
@@ -146,7 +151,7 @@ void DpadLayer::OnUpdate() {
 
 void DpadLayer::RefitStrips() {
     engine::Transform* t = GetTransform();
-    if (_stripEdges.empty() || _gridItems.empty() || !t->IsRect()) return;
+    if (!HasStripEdges() || _gridItems.empty() || !t->IsRect()) return;
     const engine::Rect r = t->WorldRect();
     if (r == _fittedTo) return;
     _fittedTo = r;

@@ -15,7 +15,12 @@
 // from cut to cut, as unequal as the screen's rows are, one more than the
 // cuts, and the count set for the layer gives way to them. They follow the
 // rectangle as it is laid out and resized, so they stay between the same
-// controls on a narrow screen as on a wide one.
+// controls on a narrow screen as on a wide one. Cuts between controls that
+// keep to the rectangle's middle, rather than to its edge, are given apart
+// (centreStripEdges), in layout units from the centre, negative to the left
+// or below; the two kinds of cut make one set of strips, so a screen whose
+// side panel keeps to an edge and whose main controls keep to the middle
+// walks alike at every width.
 //
 // The plain layer builds no strips; the horizontal and vertical layers do.
 // Each scene has one root layer at the bottom of the focus stack; other
@@ -99,6 +104,7 @@ protected:
 
     int _spaceCount = 5;
     std::vector<float> _stripEdges;
+    std::vector<float> _centreStripEdges;
     engine::Rect _fittedTo;
     std::vector<engine::Ref<DpadItem>> _items;
     std::vector<StripRect> _rects;
@@ -110,6 +116,7 @@ protected:
     std::vector<engine::Ref<RequestFocus>> _requestFocuses;
 
 private:
+    bool HasStripEdges() const { return !_stripEdges.empty() || !_centreStripEdges.empty(); }
     /// Cuts the strips again, and regroups every item, when the rectangle
     /// the strip edges are measured on has moved or changed size.
     void RefitStrips();

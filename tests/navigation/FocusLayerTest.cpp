@@ -257,5 +257,48 @@ TEST_F(FocusLayerTest, StripEdgesCutRowsOnTheLayersRectangleAndFollowIt) {
     EXPECT_EQ(layer->CurrentItem(), army);
 }
 
+// A side panel keeps to the left edge while the main controls keep to the
+// middle: cuts from the edge and cuts from the centre together make the
+// columns, and on a wider rectangle each kind keeps to its own side.
+TEST_F(FocusLayerTest, CentreStripEdgesKeepToTheMiddleWhileEdgeCutsKeepToTheEdge) {
+    Object* wide = world->CreateUnbuilt("Wide");
+    engine::Transform* rect = wide->GetTransform();
+    rect->SetIsRect(true);
+    rect->SetSize({1000, 800});
+    rect->SetLocalScale({0.01f, 0.01f, 1});  // 10 x 8 world units round the origin
+    auto* layer = wide->AddComponent<DpadLayer_Horizontal>();
+    SetField(layer, "stripEdges", std::vector<float>{200});        // at -3
+    SetField(layer, "centreStripEdges", std::vector<float>{100});  // at 1
+    auto item = [&](const char* name, float x, int request = -1) {
+        Object* o = world->CreateUnbuilt(name, wide);
+        o->GetTransform()->SetPosition({x, 0, 0});
+        auto* i = o->AddComponent<DpadItem>();
+        if (request >= 0) SetField(o->AddComponent<RequestFocus>(), "priority", request);
+        return i;
+    };
+    DpadItem* panel = item("Panel", -4, 0);
+    DpadItem* between = item("Between", -2.5f);
+    DpadItem* middle = item("Middle", 0.5f);
+    DpadItem* right = item("Right", 1.5f);
+    world->FinishBuilding(wide);
+    Frames(3);
+    ASSERT_EQ(layer->SpaceCount(), 3);
+    auto groups = [&] { return std::vector<int>({panel->Group(), between->Group(), middle->Group(), right->Group()}); };
+    EXPECT_EQ(groups(), std::vector<int>({0, 1, 1, 2}));
+    // Wider by 400: the edge cut follows the left edge to -5, the centre cut
+    // stays at 1, so the item between them joins the middle column.
+    rect->SetSize({1400, 800});
+    Frames(2);
+    EXPECT_EQ(groups(), std::vector<int>({1, 1, 1, 2}));
+    panel->GetTransform()->SetPosition({-6, 0, 0});  // the panel keeps to the edge
+    Frames(2);
+    EXPECT_EQ(groups(), std::vector<int>({0, 1, 1, 2}));
+    ASSERT_EQ(layer->CurrentItem(), panel);
+    layer->OnKeyPressed(DpadKey::Right);
+    EXPECT_EQ(layer->CurrentItem(), between);
+    layer->OnKeyPressed(DpadKey::Right);
+    EXPECT_EQ(layer->CurrentItem(), right);
+}
+
 }  // namespace
 }  // namespace navtest
