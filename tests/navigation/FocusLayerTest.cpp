@@ -13,14 +13,30 @@ struct FocusLayerTest : NavFixture {
         keys->AddListener(back);
         Frames();
     }
-    /// A world item at (x, y); `request` >= 0 adds a focus request of that priority.
-    DpadItem* Item(const char* name, float x, float y, int request = -1) {
-        Object* o = world->CreateUnbuilt(name);
+    /// An unbuilt item at (x, y) under `parent`; `request` >= 0 adds a focus
+    /// request of that priority.
+    DpadItem* UnbuiltItem(Object* parent, const char* name, float x, float y, int request = -1) {
+        Object* o = world->CreateUnbuilt(name, parent);
         o->GetTransform()->SetPosition({x, y, 0});
         auto* item = o->AddComponent<DpadItem>();
         if (request >= 0) SetField(o->AddComponent<RequestFocus>(), "priority", request);
-        world->FinishBuilding(o);
         return item;
+    }
+    /// A world item at (x, y).
+    DpadItem* Item(const char* name, float x, float y, int request = -1) {
+        DpadItem* item = UnbuiltItem(nullptr, name, x, y, request);
+        world->FinishBuilding(item->GetObject());
+        return item;
+    }
+    /// An unbuilt rectangle of 1000 x 800 layout units, 10 x 8 world units
+    /// round the origin, for a layer that cuts its strips on it.
+    Object* Board(const char* name) {
+        Object* o = world->CreateUnbuilt(name);
+        engine::Transform* rect = o->GetTransform();
+        rect->SetIsRect(true);
+        rect->SetSize({1000, 800});
+        rect->SetLocalScale({0.01f, 0.01f, 1});
+        return o;
     }
     DpadItem* Focused() const { return root->CurrentItem(); }
 };
@@ -220,24 +236,14 @@ TEST_F(FocusLayerTest, APopupLayerTakesTheKeysAndGivesThemBackWhenDisabled) {
 // its layout units from the bottom, make the strips, in whatever order they
 // are written, and move with the rectangle when it is laid out again.
 TEST_F(FocusLayerTest, StripEdgesCutRowsOnTheLayersRectangleAndFollowIt) {
-    Object* bands = world->CreateUnbuilt("Bands");
+    Object* bands = Board("Bands");
     engine::Transform* rect = bands->GetTransform();
-    rect->SetIsRect(true);
-    rect->SetSize({1000, 800});
-    rect->SetLocalScale({0.01f, 0.01f, 1});  // 10 x 8 world units round the origin
     auto* layer = bands->AddComponent<DpadLayer_Vertical>();
     SetField(layer, "customRow", 7);
     SetField(layer, "stripEdges", std::vector<float>{600, 200});
-    auto item = [&](const char* name, float y, int request = -1) {
-        Object* o = world->CreateUnbuilt(name, bands);
-        o->GetTransform()->SetPosition({0, y, 0});
-        auto* i = o->AddComponent<DpadItem>();
-        if (request >= 0) SetField(o->AddComponent<RequestFocus>(), "priority", request);
-        return i;
-    };
-    DpadItem* cards = item("Cards", -3, 0);
-    DpadItem* army = item("Army", -0.5f);
-    DpadItem* top = item("Top", 3);
+    DpadItem* cards = UnbuiltItem(bands, "Cards", 0, -3, 0);
+    DpadItem* army = UnbuiltItem(bands, "Army", 0, -0.5f);
+    DpadItem* top = UnbuiltItem(bands, "Top", 0, 3);
     world->FinishBuilding(bands);
     Frames(3);
     ASSERT_EQ(layer->SpaceCount(), 3);  // the cuts, not the count, decide
@@ -261,25 +267,15 @@ TEST_F(FocusLayerTest, StripEdgesCutRowsOnTheLayersRectangleAndFollowIt) {
 // middle: cuts from the edge and cuts from the centre together make the
 // columns, and on a wider rectangle each kind keeps to its own side.
 TEST_F(FocusLayerTest, CentreStripEdgesKeepToTheMiddleWhileEdgeCutsKeepToTheEdge) {
-    Object* wide = world->CreateUnbuilt("Wide");
+    Object* wide = Board("Wide");
     engine::Transform* rect = wide->GetTransform();
-    rect->SetIsRect(true);
-    rect->SetSize({1000, 800});
-    rect->SetLocalScale({0.01f, 0.01f, 1});  // 10 x 8 world units round the origin
     auto* layer = wide->AddComponent<DpadLayer_Horizontal>();
     SetField(layer, "stripEdges", std::vector<float>{200});        // at -3
     SetField(layer, "centreStripEdges", std::vector<float>{100});  // at 1
-    auto item = [&](const char* name, float x, int request = -1) {
-        Object* o = world->CreateUnbuilt(name, wide);
-        o->GetTransform()->SetPosition({x, 0, 0});
-        auto* i = o->AddComponent<DpadItem>();
-        if (request >= 0) SetField(o->AddComponent<RequestFocus>(), "priority", request);
-        return i;
-    };
-    DpadItem* panel = item("Panel", -4, 0);
-    DpadItem* between = item("Between", -2.5f);
-    DpadItem* middle = item("Middle", 0.5f);
-    DpadItem* right = item("Right", 1.5f);
+    DpadItem* panel = UnbuiltItem(wide, "Panel", -4, 0, 0);
+    DpadItem* between = UnbuiltItem(wide, "Between", -2.5f, 0);
+    DpadItem* middle = UnbuiltItem(wide, "Middle", 0.5f, 0);
+    DpadItem* right = UnbuiltItem(wide, "Right", 1.5f, 0);
     world->FinishBuilding(wide);
     Frames(3);
     ASSERT_EQ(layer->SpaceCount(), 3);

@@ -11,19 +11,8 @@ using namespace Qirv::Localization;
 
 namespace {
 
-class LocalTextFixture : public TranslatorFixture {
+class LocalTextFixture : public TranslatorWorldFixture {
 protected:
-    void SetUp() override {
-        TranslatorFixture::SetUp();
-        engine::log::ResetFaults();
-        world = std::make_unique<engine::World>();
-    }
-    void TearDown() override {
-        world.reset();
-        EXPECT_EQ(engine::log::FaultCount(), 0);
-        TranslatorFixture::TearDown();
-    }
-
     template <class C>
     C* Label(const std::string& phrase) {
         engine::Object* o = world->CreateUnbuilt("Label");
@@ -34,7 +23,6 @@ protected:
         return c;
     }
 
-    std::unique_ptr<engine::World> world;
     engine::Text* text = nullptr;
 };
 

@@ -11,19 +11,8 @@ using engine::Alignment;
 
 namespace {
 
-class RtlMirrorFixture : public TranslatorFixture {
+class RtlMirrorFixture : public TranslatorWorldFixture {
 protected:
-    void SetUp() override {
-        TranslatorFixture::SetUp();
-        engine::log::ResetFaults();
-        world = std::make_unique<engine::World>();
-    }
-    void TearDown() override {
-        world.reset();
-        EXPECT_EQ(engine::log::FaultCount(), 0);
-        TranslatorFixture::TearDown();
-    }
-
     engine::Transform* Piece(engine::Object* row, const char* name, glm::vec2 anchor, glm::vec2 pivot, float x,
                              Alignment alignment) {
         engine::Object* o = world->CreateObject(name);
@@ -35,8 +24,6 @@ protected:
         o->AddComponent<engine::Text>()->SetAlignment(alignment);
         return o->GetTransform();
     }
-
-    std::unique_ptr<engine::World> world;
 };
 
 // A caption at the left and its number at the right swap sides in Persian,

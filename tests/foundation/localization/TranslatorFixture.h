@@ -10,6 +10,7 @@
 
 #include "../../engine/util/TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
 #include "foundation/localization/Translator.h"
@@ -59,4 +60,22 @@ protected:
     std::map<std::string, std::string> texts;
     std::map<std::string, int> textLoads;
     std::map<std::string, std::unique_ptr<Qirv::Localization::TranslatorAsset>> assets;
+};
+
+/// The translator with a world of objects for labels to live in; a test
+/// fails on any fault logged while it ran.
+class TranslatorWorldFixture : public TranslatorFixture {
+protected:
+    void SetUp() override {
+        TranslatorFixture::SetUp();
+        engine::log::ResetFaults();
+        world = std::make_unique<engine::World>();
+    }
+    void TearDown() override {
+        world.reset();
+        EXPECT_EQ(engine::log::FaultCount(), 0);
+        TranslatorFixture::TearDown();
+    }
+
+    std::unique_ptr<engine::World> world;
 };
