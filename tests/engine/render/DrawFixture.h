@@ -27,12 +27,25 @@ protected:
 
     void SetUp() override {
         log::ResetFaults();
+        OpenDisplay();
+    }
+
+    // The headless display, the world and the render system drawing it. A
+    // test may close and open them again to see what outlives a display.
+    void OpenDisplay() {
         std::string error;
         display = platform::Display::Open({.width = kWidth, .height = kHeight, .headless = true}, error);
         ASSERT_TRUE(display) << error;
         RenderDevice::Set(&display->GetRenderer());
         world = std::make_unique<World>();
         system = std::make_unique<RenderSystem>(display->GetRenderer());
+    }
+
+    void CloseDisplay() {
+        world.reset();
+        system.reset();
+        RenderDevice::Set(nullptr);
+        display.reset();
     }
 
     void TearDown() override {

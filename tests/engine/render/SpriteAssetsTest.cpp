@@ -270,17 +270,10 @@ TEST_F(SpriteFiles, TexturesFollowTheDrawingDeviceToTheNextDisplay) {
     sprites.push_back(Sprite::Whole(textures.back().get(), 4));
     Sprite* fromFile = sprites.back().get();
 
-    world.reset();
-    system.reset();
-    RenderDevice::Set(nullptr);
-    display.reset();
+    CloseDisplay();
     EXPECT_FALSE(kept->TextureId()) << "no device, no texture";
-    std::string error;
-    display = platform::Display::Open({.width = kWidth, .height = kHeight, .headless = true}, error);
-    ASSERT_TRUE(display) << error;
-    RenderDevice::Set(&display->GetRenderer());
-    world = std::make_unique<World>();
-    system = std::make_unique<RenderSystem>(display->GetRenderer());
+    OpenDisplay();
+    ASSERT_FALSE(HasFatalFailure());
 
     SolidSprite(green, 4, 4, 4);
     ASSERT_EQ(textures.back()->id, first) << "the new display gives out the old first id again";
