@@ -25,6 +25,7 @@
 #include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
@@ -249,6 +250,14 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         ASSERT_NE(layer->AcademyUnlock(), nullptr) << c.level;
         EXPECT_EQ(layer->ShopUnlock()->Completed(), c.shopOpen) << c.level;
         EXPECT_EQ(layer->AcademyUnlock()->Completed(), c.academyOpen) << c.level;
+        // A building still locked stands greyed; an open one in its colours.
+        for (auto [name, open] : {std::pair{"btnShop", c.shopOpen}, std::pair{"btnAcademy", c.academyOpen}}) {
+            Object* building = world->Find("Canvas")->Find(std::string("Buildings/") + name);
+            ASSERT_NE(building, nullptr) << name;
+            auto* image = building->GetComponent<engine::Image>();
+            ASSERT_NE(image, nullptr) << name;
+            EXPECT_EQ(image->Greyed(), !open) << name << " at level " << c.level;
+        }
         logged.clear();
         layer->OnShopButtonClick();
         // A locked market says why; an open one opens the market.
