@@ -308,10 +308,10 @@ TEST_F(City, TheRemoteWalksTheSameColumnsAtEveryWindowShape) {
     const Columns expected = {{"btnCardManager", "btnCampaign", "btnBack"},
                               {"btnResearch", "btnConquest"},
                               {"btnSettings", "butClose", "btnDefence"},
-                              {"btnHerald"},
-                              {"btnShop", "btnGate"},
-                              {"btnTraining", "btnAcademy"},
-                              {"btnArmySetup", "btnQuests"}};
+                              {"btnHerald", "btnGate"},
+                              {"btnShop", "btnAcademy"},
+                              {"btnTraining", "btnQuests"},
+                              {"btnArmySetup"}};
     ASSERT_NE(Enter(), nullptr);
     Object* canvas = world->Find("Canvas");
     ASSERT_NE(canvas, nullptr);
