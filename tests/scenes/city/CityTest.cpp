@@ -25,12 +25,16 @@
 #include "economy/training/TrainingTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
 #include "modes/army/ArmyTypes.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "navigation/tvbox/Popup_ManageCard_TvBox.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/Popup_Confirm.h"
@@ -246,6 +250,14 @@ TEST_F(City, TheMarketAndAcademyFollowTheirLevelGates) {
         ASSERT_NE(layer->AcademyUnlock(), nullptr) << c.level;
         EXPECT_EQ(layer->ShopUnlock()->Completed(), c.shopOpen) << c.level;
         EXPECT_EQ(layer->AcademyUnlock()->Completed(), c.academyOpen) << c.level;
+        // A building still locked stands greyed; an open one in its colours.
+        for (auto [name, open] : {std::pair{"btnShop", c.shopOpen}, std::pair{"btnAcademy", c.academyOpen}}) {
+            Object* building = world->Find("Canvas")->Find(std::string("Buildings/") + name);
+            ASSERT_NE(building, nullptr) << name;
+            auto* image = building->GetComponent<engine::Image>();
+            ASSERT_NE(image, nullptr) << name;
+            EXPECT_EQ(image->Greyed(), !open) << name << " at level " << c.level;
+        }
         logged.clear();
         layer->OnShopButtonClick();
         // A locked market says why; an open one opens the market.
@@ -284,6 +296,40 @@ TEST_F(City, EachBuildingsIndicatorReachesItsCallback) {
     for (NcHandler_Check* open :
          {layer->GateUnlock(), layer->TrainingUnlock(), layer->TowerUnlock(), layer->ConquestUnlock()})
         EXPECT_TRUE(open->Completed());
+}
+
+// The remote walks the city in columns, and a column's controls go from
+// the bottom up. The menu keeps to the left edge and the town to the
+// middle, so a window of another shape moves the buildings against the
+// menu: the columns must stay the same from the squarest window to the
+// widest, or the arrows would take another way on each.
+TEST_F(City, TheRemoteWalksTheSameColumnsAtEveryWindowShape) {
+    using Columns = std::vector<std::vector<std::string>>;
+    const Columns expected = {{"btnCardManager", "btnCampaign", "btnBack"},
+                              {"btnResearch", "btnConquest"},
+                              {"btnSettings", "butClose", "btnDefence"},
+                              {"btnHerald", "btnGate"},
+                              {"btnShop", "btnAcademy"},
+                              {"btnTraining", "btnQuests"},
+                              {"btnArmySetup"}};
+    ASSERT_NE(Enter(), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* layer = canvas->GetComponent<DpadInput::DpadLayerRoot_Horizontal>();
+    ASSERT_NE(layer, nullptr);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1280, 720}}) {
+        engine::Screen::SetSize(w, h);
+        Frames(3);  // the canvas is laid out again, then the items regrouped
+        Columns seen;
+        for (int g = 0; g < layer->SpaceCount(); ++g) {
+            std::vector<std::string> column;
+            // The quest panel's controls wait off screen, out of reach.
+            for (const auto& item : layer->GroupItems(g))
+                if (item->IsActivated()) column.push_back(item->GetObject()->Name());
+            if (!column.empty()) seen.push_back(column);
+        }
+        EXPECT_EQ(seen, expected) << w << "x" << h;
+    }
 }
 
 TEST_F(City, TheLevelConditionNeedsAProfile) {
