@@ -23,6 +23,7 @@ void StageInfoLayer_Defensive::Describe(engine::Fields<StageInfoLayer_Defensive>
     f.Add("_txtPlayerUnit", &StageInfoLayer_Defensive::_txtPlayerUnit);
     f.Add("_btnSelectArmy", &StageInfoLayer_Defensive::_btnSelectArmy);
     f.Add("_Merhcent", &StageInfoLayer_Defensive::_Merhcent);
+    f.Add("_emptyNotice", &StageInfoLayer_Defensive::_emptyNotice);
     f.Add("_armyKey", &StageInfoLayer_Defensive::_armyKey);
     f.Action("OnSelectArmyClick", &StageInfoLayer_Defensive::OnSelectArmyClick);
     f.Action("OnDeployClick", &StageInfoLayer_Defensive::OnDeployClick);
@@ -46,6 +47,7 @@ void StageInfoLayer_Defensive::OnStart() {
     _currentArmyData = player ? player->GetArmySetup(_armyKey) : nullptr;
     if (!_currentArmyData) _currentArmyData = std::make_shared<ArmyData_Server>();
     LoadPlayerCardBar(_currentArmyData);
+    ShowEmptyNotice(_currentArmyData.get());
     NotifyUnitChanged();
     StartRoutine(Delay_AddPlayer_Char(_currentArmyData));
 }
@@ -57,6 +59,10 @@ void StageInfoLayer_Defensive::NotifyUnitChanged() {
         label->SetText(Qirv::Utility::StringUtils::FormatAmount(_charSizeQuantity, _charSizeTotal));
         if (auto* animator = label->GetComponent<engine::Animator>()) animator->SetTrigger("PopOut");
     }
+}
+
+void StageInfoLayer_Defensive::ShowEmptyNotice(const ArmyData_Server* army) {
+    if (engine::Object* notice = _emptyNotice.Get()) notice->SetActive(!army || army->IsEmpty());
 }
 
 void StageInfoLayer_Defensive::OnSelectArmyClick() {
@@ -82,6 +88,7 @@ void StageInfoLayer_Defensive::OnSetupArmyResult(const std::string&, std::shared
     if (armyData && !shown->Equals(*armyData, CharDataCompareType::CharId)) {
         Add_Or_Remove_PlayerChar(shown, false);
         OnPlayerArmySelected(armyData);
+        ShowEmptyNotice(armyData.get());
         NotifyUnitChanged();
     }
     if (BattlePreview* preview = _battle.Get()) preview->GetObject()->SetActive(true);

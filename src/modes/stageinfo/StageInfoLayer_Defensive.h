@@ -3,7 +3,8 @@
 // defending army on the preview, lets the player raise and lower troop
 // amounts up to the army-size limit of 12 and change the army in the card
 // manager, and Deploy stores the army (once it fills the limit) and goes
-// back to the city. No battle follows.
+// back to the city. No battle follows. While no army is chosen the card
+// bar says so and points at the card manager.
 
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     engine::Ref<TextUIText> _txtPlayerUnit;
     engine::Ref<Qirv::Tutorial::TriggerButton> _btnSelectArmy;
     engine::Ref<engine::Object> _Merhcent;
+    /// Shown on the card bar while the army has no card.
+    engine::Ref<engine::Object> _emptyNotice;
 
 protected:
     void OnAttachController(BaseController* controller) override;
@@ -46,6 +49,8 @@ protected:
     void OnStart() override;
 
 private:
+    void ShowEmptyNotice(const ArmyData_Server* army);
+
     std::string _armyKey = kDefenceArmy;
     std::shared_ptr<ArmyData_Server> _currentArmyData;
     engine::Ref<StageInfoController_Defensive> _defensiveController;

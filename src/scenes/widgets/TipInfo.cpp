@@ -2,6 +2,8 @@
 
 #include "data/player/ProfileData.h"
 #include "foundation/ui/GameCanvas.h"
+#include "scenes/Popup.h"
+#include "scenes/PopupNode.h"
 
 void TipInfo::Describe(engine::Fields<TipInfo>& f) {
     f.Base<engine::Component>().Name("TipInfo");
@@ -30,6 +32,23 @@ void TipInfo::RePosition(glm::vec3 position) {
     else if (tip.x + tip.width > bounds.x + bounds.width)
         dx = bounds.x + bounds.width - tip.x - tip.width;
     if (dx != 0) anchor->SetPosition(position + glm::vec3(dx, 0, 0));
+    KeepClearOfClose();
+}
+
+void TipInfo::KeepClearOfClose() {
+    // A window's close control sits in its upper corner, just under the
+    // counters: a tip that would hide it drops below it instead.
+    engine::Transform* anchor = _popupAnchor.Get();
+    PopupNode* node = PopupNode::Default();
+    Popup* top = node ? node->Top() : nullptr;
+    engine::Button* close = top ? top->CloseButton() : nullptr;
+    if (!anchor || !close || !close->GetObject()->ActiveInHierarchy()) return;
+    const engine::Rect shut = close->GetTransform()->WorldRect(), tip = GetTransform()->WorldRect();
+    const bool across = tip.x < shut.x + shut.width && shut.x < tip.x + tip.width;
+    const bool level = tip.y < shut.y + shut.height && shut.y < tip.y + tip.height;
+    if (!across || !level) return;
+    const float gap = shut.height * 0.1f;
+    anchor->SetPosition(anchor->Position() - glm::vec3(0, tip.y + tip.height - shut.y + gap, 0));
 }
 
 void TipInfo_Level::Describe(engine::Fields<TipInfo_Level>& f) {

@@ -17,9 +17,14 @@ public:
     static void Describe(engine::Fields<TipInfo>& f);
     /// Becomes the canvas's one tip.
     virtual void Show();
+    /// Places the tip at `position`, slid back inside its canvas and clear
+    /// of the open window's close control.
     void RePosition(glm::vec3 position);
 
     engine::Ref<engine::Transform> _popupAnchor;
+
+private:
+    void KeepClearOfClose();
 };
 
 class TipInfo_Level : public TipInfo, public Qirv::UI::ILevelTip {

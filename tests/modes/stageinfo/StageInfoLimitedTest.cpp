@@ -172,6 +172,29 @@ TEST_F(LimitedScreens, TheDefenceDeploysOnlyAFullArmyAndStoresIt) {
     EXPECT_EQ(loaded.back(), "City");
 }
 
+TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
+    StageInfoLayer_Defensive* stocked = EnterDefence();
+    ASSERT_NE(stocked, nullptr);
+    ASSERT_TRUE(stocked->_emptyNotice);
+    EXPECT_FALSE(stocked->_emptyNotice->ActiveSelf());
+
+    player->SetArmySetup("Army.Defence", std::make_shared<ArmyData_Server>());
+    BaseController::Controller()->LoadScene(SceneType::StageInfo_Defensive, false, nullptr);
+    Frames(10);
+    StageInfoLayer_Defensive* layer = LayerOfScene<StageInfoLayer_Defensive>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->_emptyNotice);
+    EXPECT_TRUE(layer->_emptyNotice->ActiveSelf());
+
+    // An army chosen in the card manager takes the notice's place.
+    auto chosen = std::make_shared<ArmyData_Server>();
+    chosen->Inf = Slot("Troop.Inf.Swordsman", 4);
+    chosen->Gen = Slot("General.Inf.Caldor", 1);
+    layer->OnSetupArmyResult("Army.Defence", chosen);
+    Frames(2);
+    EXPECT_FALSE(layer->_emptyNotice->ActiveSelf());
+}
+
 TEST_F(LimitedScreens, TheCardManagersAnswerChangesTheScreenOnlyForOtherCharacters) {
     StageInfoLayer_Defensive* layer = EnterDefence();
     ASSERT_NE(layer, nullptr);

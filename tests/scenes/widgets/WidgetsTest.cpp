@@ -6,6 +6,9 @@
 #include "data/records/RewardItemData.h"
 #include "data/records/StringServerData.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "scenes/Popup.h"
+#include "scenes/PopupNode.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Controls.h"
 #include "scenes/widgets/Gestures.h"
@@ -247,5 +250,53 @@ TEST_F(Widgets, ACountersTipSlidesBackInsideItsCanvas) {
         tip->RePosition({c.asked, 400, 0});
         EXPECT_FLOAT_EQ(made->GetTransform()->Position().x, c.shown) << c.asked;
         EXPECT_FLOAT_EQ(made->GetTransform()->Position().y, 400) << c.asked;
+    }
+}
+
+namespace {
+/// A window whose close control the test places.
+class ClosableWindow : public Popup {
+public:
+    static void Describe(engine::Fields<ClosableWindow>& f) { f.Base<Popup>(); }
+    void SetClose(engine::Button* button) { butClose = engine::Ref<engine::Button>(button); }
+};
+}  // namespace
+
+TEST_F(Widgets, ACountersTipDropsBelowTheOpenWindowsClose) {
+    engine::Object* root = Obj("Canvas");
+    root->GetTransform()->SetIsRect(true);
+    root->GetTransform()->SetSize({1920, 1080});
+    Obj("Popups", root)->AddComponent<PopupNode>();
+    engine::Object* window = Obj("Window", root);
+    window->GetTransform()->SetIsRect(true);
+    window->GetTransform()->SetSize({1200, 800});
+    engine::Object* close = Obj("butClose", window);
+    close->GetTransform()->SetIsRect(true);
+    close->GetTransform()->SetSize({100, 100});
+    close->GetTransform()->SetPosition({800, 380, 0});
+    auto* popup = window->AddComponent<ClosableWindow>();
+    popup->SetClose(close->AddComponent<engine::Button>());
+    popup->Show();
+    ASSERT_EQ(PopupNode::Default()->Top(), popup);
+
+    engine::Object* made = Obj("Tip", root);
+    made->GetTransform()->SetIsRect(true);
+    made->GetTransform()->SetPivot({0.5f, 1});
+    made->GetTransform()->SetSize({560, 160});
+    auto* tip = made->AddComponent<Popup_ResourceInfo>();
+    tip->_popupAnchor = engine::Ref<engine::Transform>(made->GetTransform());
+    // The close spans 750..850 across and 330..430 up; a tip hanging from
+    // y 440 reaches down to 280. Clear of it across, or once the close is
+    // gone, the tip stays where it was asked.
+    struct Case {
+        float x, y;
+        bool closeShown;
+        float shownY;
+    } cases[] = {{660, 440, true, 320}, {660, 300, true, 300}, {100, 440, true, 440}, {660, 440, false, 440}};
+    for (const Case& c : cases) {
+        close->SetActive(c.closeShown);
+        tip->RePosition({c.x, c.y, 0});
+        EXPECT_FLOAT_EQ(made->GetTransform()->Position().y, c.shownY) << c.x << "," << c.y << "," << c.closeShown;
+        EXPECT_FLOAT_EQ(made->GetTransform()->Position().x, c.x) << c.x;
     }
 }
