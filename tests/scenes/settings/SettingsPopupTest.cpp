@@ -6,6 +6,7 @@
 
 #include "data/catalogue/KEYS.h"
 #include "engine/content/Instantiate.h"
+#include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Toast.h"
@@ -100,6 +101,9 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
     auto* question = dynamic_cast<Popup_Confirm*>(Popup::Top());
     ASSERT_TRUE(question);
     EXPECT_EQ(question->Content()->PhraseName(), "do you want to unlink?");
+    for (auto* words : {question->Title(), question->Content(), question->ButtonLabel()})
+        EXPECT_NE(words->GetComponent<engine::Text>()->GetText(), "<" + words->PhraseName() + ">")
+            << "a phrase of its own";
     EXPECT_EQ(question->ButtonColor(), (engine::Color{0, 0, 1, 1}));
     question->Confirm();
     EXPECT_EQ(player->LinkAccount(), "abcdefghijk");
