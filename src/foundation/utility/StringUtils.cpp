@@ -15,7 +15,7 @@ engine::Random& StringUtils::random() { return engine::RandomSource::Default().C
 
 std::string StringUtils::FormatAmount(int amount, int maxAmount) {
     const char* colour = amount > maxAmount ? "<color=\"red\">" : "<color=\"green\">";
-    return fmt::format("{}{}/<color=\"white\">{}", colour, amount, maxAmount);
+    return fmt::format("{}{}\\<color=\"white\">{}", colour, amount, maxAmount);
 }
 
 std::string StringUtils::FormatNumber(int value) {
