@@ -54,6 +54,27 @@ TEST(ShippedSounds, CatalogueHoldsTheBattleStingersAndEveryClip) {
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
+// A battle ends on its stinger, played by key: the group the sound service
+// holds for the whole run must have both.
+TEST(ShippedSounds, TheServicesGroupHoldsTheStingersABattlePlaysByKey) {
+    std::string error;
+    auto device = engine::platform::Audio::Open({.silent = true, .channels = 4}, error);
+    ASSERT_TRUE(device) << error;
+    engine::AudioSystem::SetDevice(device.get());
+    engine::AudioSystem::RegisterLoaders();
+    RegisterSoundTypes();
+    const char* dir = std::getenv("VELLMARK_CONTENT");
+    ASSERT_TRUE(dir && engine::Resources::Mount(dir)) << "no built content";
+    engine::Ref<SoundAsset> group = engine::Resources::Load<SoundAsset>("SoundAssets/Effects");
+    ASSERT_TRUE(group);
+    std::set<std::string> keys;
+    for (const auto& a : group->_audios)
+        if (a && a->FirstClipData() && a->FirstClipData()->_clip) keys.insert(a->_key);
+    for (const char* key : {"BattleWin", "BattleLose"}) EXPECT_TRUE(keys.count(key)) << key;
+    engine::Resources::Reset();
+    engine::AudioSystem::SetDevice(nullptr);
+}
+
 namespace {
 
 // The interleaved 16-bit samples of a built WAV file; empty if it is not one.
