@@ -10,7 +10,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "foundation/localization/LocalBehaviour.h"
 #include "foundation/ui/ProgressBarUI.h"
 #include "modes/battle/AdvisorUI.h"
 #include "modes/battle/BattleController.h"
@@ -20,15 +19,8 @@
 #include "scenes/SceneResource.h"
 
 namespace {
-// Puts a figure into a label: into its phrase, which words it in the
-// player's language, or as it is on a label without one.
-void ShowFigure(const engine::Ref<engine::Text>& text, const std::string& figure) {
-    engine::Text* t = text.Get();
-    if (!t) return;
-    if (auto* local = t->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>())
-        local->SetParams({figure});
-    else
-        t->SetText(figure);
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->SetText(value);
 }
 
 // The first scene of the game, the loading screen, by its place in the
@@ -65,7 +57,7 @@ void BattleCampaignLayer::Describe(engine::Fields<BattleCampaignLayer>& f) {
     f.Action("OnPauseClick", &BattleCampaignLayer::OnPauseClick);
 }
 
-std::string BattleCampaignLayer::AttackTimeFigure(float time) { return fmt::format("{:.1f}", time); }
+std::string BattleCampaignLayer::AttackTimeText(float time) { return fmt::format("Attack: {:.1f}", time); }
 
 void BattleCampaignLayer::OnAwake() {
     BattleLayer::OnAwake();
@@ -98,18 +90,16 @@ void BattleCampaignLayer::OnPauseClick() {
 }
 
 void BattleCampaignLayer::OnBattle_CharacterSpawned(Team, int) {
-    ShowFigure(_charCount, std::to_string(_totalCharacter));
+    SetText(_charCount, "Char Count: " + std::to_string(_totalCharacter));
 }
 
 void BattleCampaignLayer::OnBattle_CharacterDestroyed(Team, int) {
-    ShowFigure(_charCount, std::to_string(_totalCharacter));
+    SetText(_charCount, "Char Count: " + std::to_string(_totalCharacter));
 }
 
-void BattleCampaignLayer::OnBattle_AttackTimeChanged(float time, float) {
-    ShowFigure(_attackTime, AttackTimeFigure(time));
-}
+void BattleCampaignLayer::OnBattle_AttackTimeChanged(float time, float) { SetText(_attackTime, AttackTimeText(time)); }
 
-void BattleCampaignLayer::OnBattle_TimeChanged(int time) { ShowFigure(_battleTime, std::to_string(time)); }
+void BattleCampaignLayer::OnBattle_TimeChanged(int time) { SetText(_battleTime, "Time: " + std::to_string(time)); }
 
 void BattleCampaignLayer::OnBattle_NextTurn(CharClass, int) {
     // This HUD has no turn banner to wait for: the turn goes on at once.
@@ -125,9 +115,9 @@ void BattleCampaignLayer::OnBattle_TurnFinished() {
 }
 
 void BattleCampaignLayer::OnBattle_RoundChanged(int round) {
-    ShowFigure(_txtRound, std::to_string(round));
+    SetText(_txtRound, "Round: " + std::to_string(round));
     if (RoundUI* banner = _roundUI.Get()) {
-        ShowFigure(banner->_text, std::to_string(round));
+        banner->SetText("Round " + std::to_string(round));
         banner->Play();
     }
 }

@@ -48,8 +48,8 @@ public:
     int TotalEnemyHp() const { return _totalEnemyHp; }
     int TotalPlayerHp() const { return _totalPlayerHp; }
 
-    /// The attack time as its counter shows it: "2.3" for 2.345 s.
-    static std::string AttackTimeFigure(float time);
+    /// "Attack: 2.3" for 2.345 s.
+    static std::string AttackTimeText(float time);
 
     engine::Ref<engine::Object> _debug;
     engine::Ref<engine::Text> _charCount;

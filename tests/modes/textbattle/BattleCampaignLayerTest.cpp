@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "battle/BattleTypes.h"
@@ -28,7 +27,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/localization/Translator.h"
 #include "foundation/ui/ProgressBarUI.h"
 #include "modes/battle/BattleController.h"
 #include "modes/battle/BattleModeTypes.h"
@@ -94,9 +92,9 @@ struct TextBattleHud : BattleScreenFixture {
 }  // namespace
 
 TEST(TextBattleHudFormats, AttackTimeShowsOneDecimalPlace) {
-    EXPECT_EQ(BattleCampaignLayer::AttackTimeFigure(2.345f), "2.3");
-    EXPECT_EQ(BattleCampaignLayer::AttackTimeFigure(0.f), "0.0");
-    EXPECT_EQ(BattleCampaignLayer::AttackTimeFigure(10.06f), "10.1");
+    EXPECT_EQ(BattleCampaignLayer::AttackTimeText(2.345f), "Attack: 2.3");
+    EXPECT_EQ(BattleCampaignLayer::AttackTimeText(0.f), "Attack: 0.0");
+    EXPECT_EQ(BattleCampaignLayer::AttackTimeText(10.06f), "Attack: 10.1");
 }
 
 TEST_F(TextBattleHud, AnEnemyWithoutHealthShowsZeroOfOneAndAnEmptyBar) {
@@ -139,32 +137,6 @@ TEST_F(TextBattleHud, CountersRoundAndHealthFollowTheHooks) {
     EXPECT_NEAR(hud->_pbEnemy->Percent(), float(total / 2) / float(total), 1e-6);
     hud->UpdateHp(Team::Player, -5, false);
     EXPECT_FLOAT_EQ(hud->_pbPlayer->Percent(), 0.f);
-}
-
-TEST_F(TextBattleHud, CountersAndRoundBannerSpeakPersian) {
-    TwoSwordsmen();
-    BattleCampaignLayer* hud = Enter();
-    ASSERT_NE(hud, nullptr);
-    Qirv::Localization::Translator::Default().SetCurrentLanguage("Iran");
-    hud->OnBattle_AttackTimeChanged(2.345f, 5);
-    hud->OnBattle_TimeChanged(42);
-    hud->OnBattle_RoundChanged(3);
-    hud->OnBattle_CharacterSpawned(Team::Player, 0);
-    const std::vector<std::pair<std::string, std::string>> shown = {
-        {TextOf(hud->_charCount), std::to_string(hud->TotalCharacter())},
-        {TextOf(hud->_attackTime), "2.3"},
-        {TextOf(hud->_battleTime), "42"},
-        {TextOf(hud->_txtRound), "3"},
-        {hud->_roundUI->Text(), "3"},
-    };
-    for (const auto& [text, figure] : shown) {
-        SCOPED_TRACE(text);
-        // The figure reads as it is, and no English word is left beside it.
-        EXPECT_NE(text.find(figure), std::string::npos);
-        EXPECT_FALSE(
-            std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }));
-        EXPECT_GT(text.size(), figure.size() + 2);
-    }
 }
 
 TEST_F(TextBattleHud, TurnsWaitForAttackUntilTheSwitchIsOnAndTheBannerPlaysOut) {
