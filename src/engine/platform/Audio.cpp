@@ -39,11 +39,11 @@ bool OpenSilentMixer(std::string& reason) {
     return ok;
 }
 
-int ToMixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
 }  // namespace
+
+int Audio::MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+}
 
 Audio::Audio(std::shared_ptr<MixerLifetime> mixer, bool silent) : _mixer(std::move(mixer)), _silent(silent) {}
 
@@ -127,7 +127,7 @@ std::shared_ptr<MusicTrack> Audio::LoadMusic(const std::string& path, std::strin
 void Audio::PlayMusic(std::shared_ptr<MusicTrack> track, float fadeInSeconds) {
     if (!track) return;
     auto* music = static_cast<Mix_Music*>(track->_music);
-    Mix_VolumeMusic(ToMixerVolume(_musicVolume));
+    Mix_VolumeMusic(MixerVolume(_musicVolume));
     const int started = fadeInSeconds > 0 ? Mix_FadeInMusic(music, -1, static_cast<int>(fadeInSeconds * 1000))
                                           : Mix_PlayMusic(music, -1);
     if (started != 0) log::Warn("audio", "cannot play music: {}", Mix_GetError());
@@ -151,7 +151,7 @@ void Audio::StopMusic(float fadeOutSeconds) {
 
 void Audio::SetMusicVolume(float volume) {
     _musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    Mix_VolumeMusic(ToMixerVolume(_musicVolume));
+    Mix_VolumeMusic(MixerVolume(_musicVolume));
 }
 
 void Audio::Update(double seconds) {
@@ -180,7 +180,7 @@ int Audio::StartChannel(SoundSource& source, bool loop) {
     // counting by the game's clock, plays on unheard.
     if (SoundSource* previous = _channelOwner[channel]; previous && previous != &source) previous->_channel = -1;
     _channelOwner[channel] = &source;
-    Mix_Volume(channel, ToMixerVolume(source._volume));
+    Mix_Volume(channel, MixerVolume(source._volume));
     return channel;
 }
 

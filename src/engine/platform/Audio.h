@@ -33,6 +33,13 @@ public:
 
     bool IsSilent() const { return _silent; }
 
+    /// The mixer's level, 0..128, for a sound or the music at `volume`
+    /// (0..1). Everything is mixed 6 dB down: the mixer adds its channels
+    /// and cuts whatever passes full scale, and the music under a melee's
+    /// effects at their thickest would pass it.
+    static int MixerVolume(float volume);
+    static constexpr float kHeadroom = 0.5f;
+
     /// WAV or OGG, decoded whole; for effects.
     std::shared_ptr<Sound> LoadSound(const std::string& path, std::string& error);
     /// WAV or OGG, streamed; for music.

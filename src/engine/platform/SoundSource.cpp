@@ -39,7 +39,7 @@ void SoundSource::Stop() {
 
 void SoundSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (_channel >= 0) Mix_Volume(_channel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+    if (_channel >= 0) Mix_Volume(_channel, Audio::MixerVolume(_volume));
 }
 
 void SoundSource::Advance(double seconds) {

@@ -17,8 +17,10 @@ void TriggerButton::Describe(engine::Fields<TriggerButton>& f) {
 void TriggerButton::Awake() {
     auto* button = GetComponent<engine::Button>();
     if (!button) return;
-    button->onClick.AddListener(this, [this] { CheckClick(); });
+    // The open tip closes before the button acts, so that a button whose
+    // action opens a tip keeps it open.
     button->onClick.AddListener(this, [this] { TurnoffInfo(); });
+    button->onClick.AddListener(this, [this] { CheckClick(); });
 }
 
 void TriggerButton::CheckClick() {

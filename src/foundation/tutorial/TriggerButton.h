@@ -3,6 +3,7 @@
 // the button acts. Screens bind what the button does to OnButtonClicked
 // instead of the button's own click. A press that the gate refuses still
 // looks like a press and still closes an open tip, but nothing else happens.
+// The tip closes first, so a tip that the button's action opens stays open.
 
 #include <string>
 

@@ -28,6 +28,13 @@ struct Gate : uikit::WorldTest {
         TutorialGate::Reset();
         WorldTest::TearDown();
     }
+    Qirv::UI::GameCanvas* MakeCanvas() {
+        Object* c = world.CreateUnbuilt("Canvas");
+        c->AddComponent<engine::Canvas>();
+        auto* canvas = c->AddComponent<Qirv::UI::GameCanvas>();
+        world.FinishBuilding(c);
+        return canvas;
+    }
     engine::Button* MakeButton(const char* name, std::string overrideMessage = "") {
         Object* o = Rect(name, nullptr, {0, 0}, {100, 100});
         auto* button = o->AddComponent<engine::Button>();
@@ -109,16 +116,30 @@ TEST_F(Gate, AWaitingRoutineEndsOnceItsButtonIsAccepted) {
 }
 
 TEST_F(Gate, ARefusedPressStillClosesTheOpenTip) {
-    Object* c = world.CreateUnbuilt("Canvas");
-    c->AddComponent<engine::Canvas>();
-    auto* canvas = c->AddComponent<Qirv::UI::GameCanvas>();
-    world.FinishBuilding(c);
+    Qirv::UI::GameCanvas* canvas = MakeCanvas();
     Object* tip = world.CreateObject("Tip");
     canvas->Show(tip);
     TutorialGate::WaitForButtonTouch("btnFight", nullptr);
     MakeButton("btnCampaign")->Click();
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(tip->IsDestroying());
+}
+
+TEST_F(Gate, AButtonWhoseActionOpensATipKeepsItOpenAndClosesTheOldOne) {
+    Qirv::UI::GameCanvas* canvas = MakeCanvas();
+    Object* old = world.CreateObject("OldTip");
+    canvas->Show(old);
+    Object* opened = nullptr;
+    engine::Button* info = MakeButton("btnInfo");
+    info->GetObject()->GetComponent<TriggerButton>()->OnButtonClicked.AddListener([&] {
+        opened = world.CreateObject("StarTip");
+        canvas->Show(opened);
+    });
+    info->Click();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(old->IsDestroying());
+    EXPECT_FALSE(opened->IsDestroying());
+    EXPECT_EQ(Qirv::UI::GameCanvas::CurrentTip(), opened);
 }
 
 }  // namespace
