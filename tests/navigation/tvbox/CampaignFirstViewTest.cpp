@@ -6,6 +6,8 @@
 // each stage the remote walks to comes to rest on the screen clear of them.
 #include "../../scenes/SceneFixture.h"
 
+#include "../../modes/campaign/CampaignScene.h"
+
 #include <fmt/format.h>
 
 #include "battle/BattleTypes.h"
@@ -53,20 +55,7 @@ Box Around(std::initializer_list<glm::vec2> points) {
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterChestTypes();
-        RegisterStageInfoTypes();
-        RegisterCampaignTypes();
-        RegisterBattleModeTypes();
-        RegisterTvBoxTypes();
-        RegisterBonusTypes();
-        CampaignData::CampaignCache().Reset();
-        CampaignData::EnvironmentCache().Reset();
+        campaigntest::RegisterCampaignSceneTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         Load("Loading", 3);
     }

@@ -4,6 +4,7 @@
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignContent.h"
+#include "../../modes/campaign/CampaignScene.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/battle/BattleDataManager.h"
@@ -43,20 +44,7 @@ struct CampaignScreen : SceneFixture {
         SceneFixture::SetUp();
         engine::Resources::Reset();
         ASSERT_TRUE(engine::Resources::Mount(campaigntest::TestContent()));
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterChestTypes();
-        RegisterStageInfoTypes();
-        RegisterCampaignTypes();
-        RegisterBattleModeTypes();
-        RegisterTvBoxTypes();
-        RegisterBonusTypes();  // the map's tax collector
-        CampaignData::CampaignCache().Reset();
-        CampaignData::EnvironmentCache().Reset();
+        campaigntest::RegisterCampaignSceneTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         Load("Loading", 3);
     }
