@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -22,16 +23,35 @@
 
 using namespace Qirv::Sound;
 
-TEST(ShippedSounds, CatalogueHoldsTheBattleStingersAndEveryClip) {
-    engine::log::ResetFaults();
-    std::string error;
-    auto device = engine::platform::Audio::Open({.silent = true, .channels = 4}, error);
-    ASSERT_TRUE(device) << error;
-    engine::AudioSystem::SetDevice(device.get());
-    engine::AudioSystem::RegisterLoaders();
-    RegisterSoundTypes();
-    const char* dir = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(dir && engine::Resources::Mount(dir)) << "no built content";
+namespace {
+
+// A silent sound device with the built content mounted, as the game has them.
+class ShippedSounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::ResetFaults();
+        std::string error;
+        device = engine::platform::Audio::Open({.silent = true, .channels = 4}, error);
+        ASSERT_TRUE(device) << error;
+        engine::AudioSystem::SetDevice(device.get());
+        engine::AudioSystem::RegisterLoaders();
+        RegisterSoundTypes();
+        const char* dir = std::getenv("VELLMARK_CONTENT");
+        ASSERT_TRUE(dir && engine::Resources::Mount(dir)) << "no built content";
+    }
+
+    void TearDown() override {
+        engine::Resources::Reset();
+        engine::AudioSystem::SetDevice(nullptr);
+        EXPECT_EQ(engine::log::FaultCount(), 0);
+    }
+
+    std::unique_ptr<engine::platform::Audio> device;
+};
+
+}  // namespace
+
+TEST_F(ShippedSounds, CatalogueHoldsTheBattleStingersAndEveryClip) {
     engine::Ref<SoundAsset> catalogue = engine::Resources::Load<SoundAsset>("SoundAssets/Catalogue");
     ASSERT_TRUE(catalogue);
     std::set<std::string> keys;
@@ -49,30 +69,17 @@ TEST(ShippedSounds, CatalogueHoldsTheBattleStingersAndEveryClip) {
         if (a->_key == "BattleWin" || a->_key == "BattleLose") {
             EXPECT_EQ(a->_type, AudioType::BGM);
         }
-    engine::Resources::Reset();
-    engine::AudioSystem::SetDevice(nullptr);
-    EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
 // A battle ends on its stinger, played by key: the group the sound service
 // holds for the whole run must have both.
-TEST(ShippedSounds, TheServicesGroupHoldsTheStingersABattlePlaysByKey) {
-    std::string error;
-    auto device = engine::platform::Audio::Open({.silent = true, .channels = 4}, error);
-    ASSERT_TRUE(device) << error;
-    engine::AudioSystem::SetDevice(device.get());
-    engine::AudioSystem::RegisterLoaders();
-    RegisterSoundTypes();
-    const char* dir = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(dir && engine::Resources::Mount(dir)) << "no built content";
+TEST_F(ShippedSounds, TheServicesGroupHoldsTheStingersABattlePlaysByKey) {
     engine::Ref<SoundAsset> group = engine::Resources::Load<SoundAsset>("SoundAssets/Effects");
     ASSERT_TRUE(group);
     std::set<std::string> keys;
     for (const auto& a : group->_audios)
         if (a && a->FirstClipData() && a->FirstClipData()->_clip) keys.insert(a->_key);
     for (const char* key : {"BattleWin", "BattleLose"}) EXPECT_TRUE(keys.count(key)) << key;
-    engine::Resources::Reset();
-    engine::AudioSystem::SetDevice(nullptr);
 }
 
 namespace {
@@ -104,15 +111,7 @@ std::vector<int16_t> ReadSamples(const std::string& path) {
 // block, arrow and death sounding as often as the rule allows and each
 // copy a little louder, must stay under full scale wherever in the music
 // the melee falls.
-TEST(ShippedSounds, TheMusicUnderAThickMeleeStaysUnderFullScale) {
-    std::string error;
-    auto device = engine::platform::Audio::Open({.silent = true, .channels = 4}, error);
-    ASSERT_TRUE(device) << error;
-    engine::AudioSystem::SetDevice(device.get());
-    engine::AudioSystem::RegisterLoaders();
-    RegisterSoundTypes();
-    const char* dir = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(dir && engine::Resources::Mount(dir)) << "no built content";
+TEST_F(ShippedSounds, TheMusicUnderAThickMeleeStaysUnderFullScale) {
     engine::Ref<SoundAsset> catalogue = engine::Resources::Load<SoundAsset>("SoundAssets/Catalogue");
     ASSERT_TRUE(catalogue);
     std::map<std::string, const AudioClipData*> byKey;
@@ -149,6 +148,4 @@ TEST(ShippedSounds, TheMusicUnderAThickMeleeStaysUnderFullScale) {
         for (size_t j = 0; j < melee.size(); ++j)
             peak = std::max(peak, std::abs(music[offset + j] * musicGain + melee[j]));
     EXPECT_LT(peak, 32767.0) << 20 * std::log10(peak / 32768) << " dBFS";
-    engine::Resources::Reset();
-    engine::AudioSystem::SetDevice(nullptr);
 }

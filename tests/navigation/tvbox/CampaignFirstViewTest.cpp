@@ -8,6 +8,8 @@
 
 #include "../../modes/campaign/CampaignScene.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "battle/BattleTypes.h"
@@ -128,50 +130,51 @@ struct CampaignFirstView : SceneFixture {
         for (const auto& [path, box] : hud)
             EXPECT_FALSE(mark.Meets(box)) << "stage " << stage + 1 << " lies under " << path;
     }
+
+    /// Opens every chapter at every window shape and hands each map, as it
+    /// first shows, to `look` with the screen's rectangle.
+    void EveryChapterAtEverySize(CampaignController* c,
+                                 const std::function<void(ChapterMap_Campaign*, const Box&)>& look) {
+        for (glm::ivec2 size : kSizes) {
+            engine::Screen::SetSize(size.x, size.y);
+            Frames(2);
+            const Box screen{0, 0, float(size.x), float(size.y)};
+            for (int chapter = 1; chapter <= 10; ++chapter) {
+                SCOPED_TRACE(fmt::format("chapter {} at {}x{}", chapter, size.x, size.y));
+                ChapterMap_Campaign* map = Open(c, chapter);
+                ASSERT_NE(map, nullptr);
+                look(map, screen);
+            }
+        }
+    }
 };
 
 TEST_F(CampaignFirstView, EveryChaptersFirstViewShowsItsStagesWholeAndClearOfTheHud) {
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
-    for (glm::ivec2 size : kSizes) {
-        engine::Screen::SetSize(size.x, size.y);
-        Frames(2);
-        const Box screen{0, 0, float(size.x), float(size.y)};
-        for (int chapter = 1; chapter <= 10; ++chapter) {
-            SCOPED_TRACE(fmt::format("chapter {} at {}x{}", chapter, size.x, size.y));
-            ChapterMap_Campaign* map = Open(c, chapter);
-            ASSERT_NE(map, nullptr);
-            const auto hud = Hud(c);
-            for (size_t i = 0; i < map->StageNodes().size(); ++i) {
-                const Box mark = OnScreen(map->StageNodes()[i].Get());
-                if (mark.Meets(screen)) ExpectClear(mark, screen, hud, i);
-            }
+    EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
+        const auto hud = Hud(c);
+        for (size_t i = 0; i < map->StageNodes().size(); ++i) {
+            const Box mark = OnScreen(map->StageNodes()[i].Get());
+            if (mark.Meets(screen)) ExpectClear(mark, screen, hud, i);
         }
-    }
+    });
 }
 
 TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
-    for (glm::ivec2 size : kSizes) {
-        engine::Screen::SetSize(size.x, size.y);
-        Frames(2);
-        const Box screen{0, 0, float(size.x), float(size.y)};
-        for (int chapter = 1; chapter <= 10; ++chapter) {
-            SCOPED_TRACE(fmt::format("chapter {} at {}x{}", chapter, size.x, size.y));
-            ChapterMap_Campaign* map = Open(c, chapter);
-            ASSERT_NE(map, nullptr);
-            auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
-            for (size_t i = 0; i < map->StageNodes().size(); ++i) {
-                if (i > 0) {
-                    nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
-                    Frames(40);
-                }
-                ASSERT_EQ(nav->CurrentIndex(), int(i));
-                ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, Hud(c), i);
+    EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
+        auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+        for (size_t i = 0; i < map->StageNodes().size(); ++i) {
+            if (i > 0) {
+                nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+                Frames(40);
             }
+            ASSERT_EQ(nav->CurrentIndex(), int(i));
+            ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, Hud(c), i);
         }
-    }
+    });
 }
 
 }  // namespace
