@@ -24,6 +24,21 @@ using hudtest::HudFixture;
 namespace {
 struct Widgets : HudFixture {
     engine::Text* Label(const char* name, engine::Object* parent = nullptr) { return Make<engine::Text>(name, parent); }
+
+    /// A full-HD canvas and a counter's tip on it, 560 by 160, hanging
+    /// from its anchor.
+    Popup_ResourceInfo* TipOnCanvas(engine::Object*& canvas) {
+        canvas = Obj("Canvas");
+        canvas->GetTransform()->SetIsRect(true);
+        canvas->GetTransform()->SetSize({1920, 1080});
+        engine::Object* made = Obj("Tip", canvas);
+        made->GetTransform()->SetIsRect(true);
+        made->GetTransform()->SetPivot({0.5f, 1});
+        made->GetTransform()->SetSize({560, 160});
+        auto* tip = made->AddComponent<Popup_ResourceInfo>();
+        tip->_popupAnchor = engine::Ref<engine::Transform>(made->GetTransform());
+        return tip;
+    }
 };
 }  // namespace
 
@@ -233,15 +248,9 @@ TEST_F(Widgets, TheClanIconChooserWrapsAtBothEndsAndFindsAnIconById) {
 }
 
 TEST_F(Widgets, ACountersTipSlidesBackInsideItsCanvas) {
-    engine::Object* root = Obj("Canvas");
-    root->GetTransform()->SetIsRect(true);
-    root->GetTransform()->SetSize({1920, 1080});
-    engine::Object* made = Obj("Tip", root);
-    made->GetTransform()->SetIsRect(true);
-    made->GetTransform()->SetPivot({0.5f, 1});
-    made->GetTransform()->SetSize({560, 160});
-    auto* tip = made->AddComponent<Popup_ResourceInfo>();
-    tip->_popupAnchor = engine::Ref<engine::Transform>(made->GetTransform());
+    engine::Object* root = nullptr;
+    auto* tip = TipOnCanvas(root);
+    engine::Object* made = tip->GetObject();
     // The canvas spans -960..960; the tip is 560 wide about its anchor.
     struct Case {
         float asked, shown;
@@ -263,9 +272,9 @@ public:
 }  // namespace
 
 TEST_F(Widgets, ACountersTipDropsBelowTheOpenWindowsClose) {
-    engine::Object* root = Obj("Canvas");
-    root->GetTransform()->SetIsRect(true);
-    root->GetTransform()->SetSize({1920, 1080});
+    engine::Object* root = nullptr;
+    auto* tip = TipOnCanvas(root);
+    engine::Object* made = tip->GetObject();
     Obj("Popups", root)->AddComponent<PopupNode>();
     engine::Object* window = Obj("Window", root);
     window->GetTransform()->SetIsRect(true);
@@ -279,12 +288,6 @@ TEST_F(Widgets, ACountersTipDropsBelowTheOpenWindowsClose) {
     popup->Show();
     ASSERT_EQ(PopupNode::Default()->Top(), popup);
 
-    engine::Object* made = Obj("Tip", root);
-    made->GetTransform()->SetIsRect(true);
-    made->GetTransform()->SetPivot({0.5f, 1});
-    made->GetTransform()->SetSize({560, 160});
-    auto* tip = made->AddComponent<Popup_ResourceInfo>();
-    tip->_popupAnchor = engine::Ref<engine::Transform>(made->GetTransform());
     // The close spans 750..850 across and 330..430 up; a tip hanging from
     // y 440 reaches down to 280. Clear of it across, or once the close is
     // gone, the tip stays where it was asked.
