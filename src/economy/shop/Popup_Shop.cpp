@@ -98,6 +98,12 @@ engine::Routine Popup_Shop::FocusRequested() {
     co_await engine::EndOfFrame();
     auto* layer = GetComponent<DpadInput::DpadLayer>();
     if (!layer) co_return;
+    // Opened on a later page (the diamond counter's plus opens the diamond
+    // packs), the ring starts on that page's tab.
+    if (_bottomBar && _bottomBar->CurrentIndex > 0 && size_t(_bottomBar->CurrentIndex) < _bottomBar->icons.size()) {
+        FocusTab(_bottomBar->CurrentIndex);
+        co_return;
+    }
     for (auto* request : GetObject()->GetComponentsInChildren<DpadInput::RequestFocus>(false))
         if (DpadInput::DpadItem* item = request->Item()) {
             layer->FocusItem(item);
