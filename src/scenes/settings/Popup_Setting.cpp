@@ -92,11 +92,8 @@ void Popup_Setting::RefreshUI() {
     engine::Prefs& prefs = engine::Application::Preferences();
     std::string serverId = prefs.GetString(KEYS::PREFS.PLAYFAB_SERVER_ID, "");
     Player* player = Player::Default();
-    // Until an account gives the player an id and a server, each reads as
-    // a plain dash rather than a bare caption or a made-up label.
-    const std::string playerId = player ? player->PlayerId() : "";
-    if (_txtPlayerId) _txtPlayerId->SetText(playerId.empty() ? kNone : playerId);
-    if (_txtServerId) _txtServerId->SetParams({serverId.empty() ? kNone : ServerLabel(serverId)});
+    if (_txtPlayerId) _txtPlayerId->SetText(player ? player->PlayerId() : "");
+    if (_txtServerId) _txtServerId->SetParams({ServerLabel(serverId)});
     std::string account = player ? player->LinkAccount() : "";
     if (_txtLinkAccount) {
         _txtLinkAccount->GetObject()->SetActive(!account.empty());

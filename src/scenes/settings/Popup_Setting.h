@@ -20,8 +20,6 @@ public:
     static void Describe(engine::Fields<Popup_Setting>& f);
 
     static constexpr const char* kTemplate = "Popup/Popup_Setting";
-    /// What the id and the server read while the player has neither.
-    static constexpr const char* kNone = "-";
 
     /// Makes the pop-up from its template and shows it; null when the template is missing.
     static Popup_Setting* Create();

@@ -112,9 +112,7 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
 TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
-    // No account, no id and no server: each reads as a dash.
-    EXPECT_EQ(settings->ServerText()->GetParams(), std::vector<std::string>{"-"});
-    EXPECT_EQ(settings->PlayerIdText()->text(), "-");
+    EXPECT_EQ(settings->ServerText()->GetParams(), std::vector<std::string>{"XX"});
     EXPECT_FALSE(settings->LinkAccountText()->GetObject()->ActiveSelf());
     EXPECT_TRUE(settings->LinkButton()->GetObject()->ActiveSelf());
     prefs->SetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, 1);
