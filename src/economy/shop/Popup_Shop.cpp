@@ -56,6 +56,18 @@ void Popup_Shop::OnAwake() {
     if (!_shopManager) _shopManager = ShopManager::Instance();
 }
 
+void Popup_Shop::OnStart() {
+    Popup::OnStart();
+    if (_bottomBar) _bottomBar->ListenOnLerpToPage([this](int page) { FocusTab(page); });
+}
+
+void Popup_Shop::FocusTab(int page) {
+    auto* layer = GetComponent<DpadInput::DpadLayer>();
+    if (!layer || !_bottomBar || page < 0 || size_t(page) >= _bottomBar->icons.size()) return;
+    engine::Object* tab = _bottomBar->icons[size_t(page)].Get();
+    if (DpadInput::DpadItem* item = tab ? tab->GetComponent<DpadInput::DpadItem>() : nullptr) layer->FocusItem(item);
+}
+
 void Popup_Shop::OnDestroy() {
     // A shop that goes with its scene, without Close, leaves no tick behind.
     UnregisterTick();
@@ -86,6 +98,12 @@ engine::Routine Popup_Shop::FocusRequested() {
     co_await engine::EndOfFrame();
     auto* layer = GetComponent<DpadInput::DpadLayer>();
     if (!layer) co_return;
+    // Opened on a later page (the diamond counter's plus opens the diamond
+    // packs), the ring starts on that page's tab.
+    if (_bottomBar && _bottomBar->CurrentIndex > 0 && size_t(_bottomBar->CurrentIndex) < _bottomBar->icons.size()) {
+        FocusTab(_bottomBar->CurrentIndex);
+        co_return;
+    }
     for (auto* request : GetObject()->GetComponentsInChildren<DpadInput::RequestFocus>(false))
         if (DpadInput::DpadItem* item = request->Item()) {
             layer->FocusItem(item);

@@ -65,9 +65,13 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
+    /// Gives the focus to the tab of `page`, so that the ring stands on
+    /// the tab the player chose, by pointer as by keys.
+    void FocusTab(int page);
     void Select(ShopItemUI* itemUI, std::shared_ptr<ShopItemModel> itemModel);
     void ListenTo(ShopItemUI* tile);
     void ShowRefreshTime();

@@ -24,10 +24,15 @@ void GridLayout::Describe(Fields<GridLayout>& f) {
     f.Add("spacing", &GridLayout::_spacing);
     f.Add("constraint", &GridLayout::_constraint);
     f.Add("constraintCount", &GridLayout::_constraintCount);
+    f.Add("rightToLeft", &GridLayout::_rightToLeft);
 }
 
 void GridLayout::SetCellSize(glm::vec2 s) {
     _cellSize = s;
+    Touch();
+}
+void GridLayout::SetRightToLeft(bool rtl) {
+    _rightToLeft = rtl;
     Touch();
 }
 void GridLayout::SetSpacing(glm::vec2 s) {
@@ -92,7 +97,8 @@ void GridLayout::Arrange() {
     float top = r.y + r.height - _padding.top - (innerH - blockH) * (1 - AlignY(_childAlignment));
     for (size_t i = 0; i < children.size(); ++i) {
         int col = int(i) % cols, row = int(i) / cols;
-        float x = left + col * (_cellSize.x + _spacing.x);
+        float x = _rightToLeft ? left + blockW - _cellSize.x - col * (_cellSize.x + _spacing.x)
+                               : left + col * (_cellSize.x + _spacing.x);
         float y = top - row * (_cellSize.y + _spacing.y) - _cellSize.y;
         PlaceChild(*children[i], x, y, _cellSize.x, _cellSize.y);
     }

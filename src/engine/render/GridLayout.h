@@ -1,6 +1,7 @@
 #pragma once
 // GridLayout: places children in equal cells, row by row from the upper
-// left. The column count follows the width (Flexible) or is fixed, or the
+// left (from the upper right when right-to-left, for a script read that
+// way). The column count follows the width (Flexible) or is fixed, or the
 // row count is fixed and the columns follow. Children take the cell size.
 
 #include "engine/render/LayoutGroup.h"
@@ -21,6 +22,8 @@ public:
     GridConstraint Constraint() const { return _constraint; }
     void SetConstraint(GridConstraint c, int count);
     int ConstraintCount() const { return _constraintCount; }
+    bool RightToLeft() const { return _rightToLeft; }
+    void SetRightToLeft(bool rtl);
 
     /// Columns for `childCount` children in a rectangle `width` wide.
     int Columns(size_t childCount, float width) const;
@@ -32,6 +35,7 @@ private:
     glm::vec2 _spacing{0, 0};
     GridConstraint _constraint = GridConstraint::Flexible;
     int _constraintCount = 2;
+    bool _rightToLeft = false;
 };
 
 }  // namespace engine

@@ -2,10 +2,26 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/GridLayout.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 
 namespace Qirv::Localization {
+
+namespace {
+/// The alignment on the other side: left for right and right for left.
+engine::Alignment Opposite(engine::Alignment a) {
+    using engine::Alignment;
+    const Alignment pairs[][2] = {{Alignment::UpperLeft, Alignment::UpperRight},
+                                  {Alignment::MiddleLeft, Alignment::MiddleRight},
+                                  {Alignment::LowerLeft, Alignment::LowerRight}};
+    for (const auto& pair : pairs) {
+        if (a == pair[0]) return pair[1];
+        if (a == pair[1]) return pair[0];
+    }
+    return a;
+}
+}  // namespace
 
 void RtlMirror::OnEnable() {
     Translator::Default().OnLocalizationChanged.Add(this, &RtlMirror::Follow);
@@ -29,21 +45,12 @@ void RtlMirror::Reflect() {
         piece->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
         piece->SetPivot({1 - piece->Pivot().x, piece->Pivot().y});
         piece->SetAnchoredPosition({2 * axis - piece->AnchoredPosition().x, piece->AnchoredPosition().y});
-        if (auto* text = piece->GetObject()->GetComponent<engine::Text>()) {
-            using engine::Alignment;
-            const Alignment pairs[][2] = {{Alignment::UpperLeft, Alignment::UpperRight},
-                                          {Alignment::MiddleLeft, Alignment::MiddleRight},
-                                          {Alignment::LowerLeft, Alignment::LowerRight}};
-            for (const auto& pair : pairs) {
-                if (text->GetAlignment() == pair[0]) {
-                    text->SetAlignment(pair[1]);
-                    break;
-                }
-                if (text->GetAlignment() == pair[1]) {
-                    text->SetAlignment(pair[0]);
-                    break;
-                }
-            }
+        if (auto* text = piece->GetObject()->GetComponent<engine::Text>())
+            text->SetAlignment(Opposite(text->GetAlignment()));
+        // A grid of cards fills its rows from the other side and leans there.
+        if (auto* grid = piece->GetObject()->GetComponent<engine::GridLayout>()) {
+            grid->SetRightToLeft(!grid->RightToLeft());
+            grid->SetChildAlignment(Opposite(grid->ChildAlignment()));
         }
     }
 }

@@ -13,6 +13,7 @@ void BottomBar::Describe(engine::Fields<BottomBar>& f) {
     f.Add("txtHighlightOffsetY", &BottomBar::txtHighlightOffsetY);
     f.Add("highlightScaleMod", &BottomBar::highlightScaleMod);
     f.Add("space", &BottomBar::space);
+    f.Add("evenSlots", &BottomBar::evenSlots);
     f.Add("panels", &BottomBar::panels);
     f.Add("icons", &BottomBar::icons);
     f.Add("lines", &BottomBar::lines);
@@ -46,6 +47,7 @@ engine::Routine BottomBar::FirstLayout() {
 
 float BottomBar::IconPosition(int tab) const {
     if (tab < 0 || size_t(tab + 1) >= spaces.size()) return 0;
+    if (evenSlots) return size_t(tab) < lineSpaces.size() ? lineSpaces[size_t(tab)] : 0;
     if (tab == CurrentIndex) return (spaces[size_t(tab)] + spaces[size_t(tab + 1)]) * 0.5f;
     return tab < CurrentIndex ? spaces[size_t(tab)] : spaces[size_t(tab + 1)];
 }

@@ -101,6 +101,29 @@ TEST_F(Layout, GridFillsRowsFromTheUpperLeft) {
     EXPECT_EQ(g->Columns(5, 330), 5);
 }
 
+// Right to left, a row starts at the right and a short last row keeps to
+// the right of the block; leaning right puts the block against the edge.
+TEST_F(Layout, ARightToLeftGridFillsRowsFromTheUpperRight) {
+    Object* grid = UiChild(canvas, "Grid", {0, 0}, {450, 400});
+    auto* g = grid->AddComponent<GridLayout>();
+    g->SetCellSize({100, 50});
+    g->SetSpacing({10, 5});
+    g->SetConstraint(GridConstraint::FixedColumnCount, 3);
+    g->SetRightToLeft(true);
+    std::vector<Object*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(UiChild(grid, "Cell", {0, 0}, {1, 1}));
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(RectIn(cells[0]), (Rect{-5, 150, 100, 50}));
+    EXPECT_EQ(RectIn(cells[2]), (Rect{-225, 150, 100, 50}));
+    EXPECT_EQ(RectIn(cells[3]), (Rect{-5, 95, 100, 50}));
+
+    g->SetChildAlignment(Alignment::UpperRight);
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(RectIn(cells[0]), (Rect{125, 150, 100, 50}));
+    EXPECT_EQ(RectIn(cells[1]), (Rect{15, 150, 100, 50}));
+    EXPECT_EQ(RectIn(cells[3]), (Rect{125, 95, 100, 50}));
+}
+
 TEST_F(Layout, ImagesAskForTheirSpriteSizeAndTheDrawSystemLaysOut) {
     Object* row = UiChild(canvas, "Row", {0, 0}, {600, 200});
     auto* h = row->AddComponent<HorizontalLayout>();

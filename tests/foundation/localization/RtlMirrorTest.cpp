@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/GridLayout.h"
 #include "engine/text/Text.h"
 
 using namespace Qirv::Localization;
@@ -61,6 +62,29 @@ TEST_F(RtlMirrorFixture, ChildrenSwapSidesInPersianAndComeBack) {
     EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(20, 6));
     EXPECT_EQ(caption->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleRight);
     EXPECT_EQ(number->AnchoredPosition(), glm::vec2(110, 6));
+}
+
+// A grid among the pieces fills its rows from the right and leans right in
+// Persian, and goes back in English.
+TEST_F(RtlMirrorFixture, AGridFillsFromTheRightInPersian) {
+    engine::Object* list = world->CreateUnbuilt("List");
+    list->GetTransform()->SetIsRect(true);
+    engine::Object* cards = world->CreateObject("Cards");
+    cards->GetTransform()->SetIsRect(true);
+    cards->GetTransform()->SetParent(list->GetTransform(), false);
+    auto* grid = cards->AddComponent<engine::GridLayout>();
+    grid->SetChildAlignment(Alignment::UpperLeft);
+    list->AddComponent<RtlMirror>();
+    world->FinishBuilding(list);
+    EXPECT_FALSE(grid->RightToLeft());
+
+    T().SetCurrentLanguage("Iran");
+    EXPECT_TRUE(grid->RightToLeft());
+    EXPECT_EQ(grid->ChildAlignment(), Alignment::UpperRight);
+
+    T().SetCurrentLanguage("English");
+    EXPECT_FALSE(grid->RightToLeft());
+    EXPECT_EQ(grid->ChildAlignment(), Alignment::UpperLeft);
 }
 
 // A row made while Persian is already shown stands reflected from the

@@ -94,6 +94,21 @@ TEST_F(Pager, TheStripLaysTheSelectedTabInADoubleSlot) {
     EXPECT_EQ(pager->currentPage(), 2);
 }
 
+// With even slots the selected tab keeps its own slot: the gaps stay equal
+// whichever tab is chosen.
+TEST_F(Pager, EvenSlotsKeepTheGapsEqual) {
+    Build(5);
+    strip->evenSlots = true;
+    for (int selected : {2, 0, 4}) {
+        strip->TabSelected(selected);
+        Frames(10);
+        EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(3), IconX(4)}),
+                  (std::vector<float>{-100, -50, 0, 50, 100}))
+            << "tab " << selected;
+        EXPECT_FLOAT_EQ(strip->icons[size_t(selected)]->GetTransform()->LocalScale().x, 1.2f);
+    }
+}
+
 TEST_F(Pager, SelectionIsClampedAndReselectingOnlyPops) {
     Build(5);
     std::vector<int> raised;
