@@ -219,7 +219,7 @@ TEST_F(AutomatorRun, APreviewCutsItsTranslationAtTwentyLetters) {
     };
     // 19 letters stand alone; from 20 on the preview ends in "...".
     for (Row r :
-         {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Tap to go on"},
+         {Row{"tutorial.no_such_phrase", "..."}, Row{"tutorial.tap_on", "Click or press OK to..."},
           Row{"common.not_enough_diamond", "Not enough diamonds"}, Row{"dev.debug.download", "Download master data..."},
           Row{"tutorial.sample.note", "Press the gold butto..."}}) {
         TranslationText t;

@@ -1,5 +1,6 @@
 #include "economy/cards/Popup_SelectCard.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "data/assets/CardAsset.h"
@@ -10,6 +11,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
 
 // ---- Popup_SelectCard ----
@@ -56,6 +59,13 @@ void Popup_SelectCard::OnSelected(CardDisplay* cardDisplay) {
 }
 
 // ---- Popup_SelectCard_Conquer ----
+
+namespace {
+// A right-to-left reader meets the first card at the right end of the row.
+bool ReadsFromRight() {
+    return Qirv::Localization::Translator::Default().CurrentLanguage() == Qirv::Localization::Translator::kPersian;
+}
+}  // namespace
 
 void Popup_SelectCard_Conquer::Describe(engine::Fields<Popup_SelectCard_Conquer>& f) {
     f.Base<Popup_SelectCard>().Name("Popup_SelectCard_Conquer");
@@ -127,6 +137,7 @@ void Popup_SelectCard_Conquer::AddCard(CardAsset* cardAsset, bool used) {
     engine::Object* made = engine::Instantiate(tmpl, parent, false);
     auto* card = made ? made->GetComponentInChildren<CardDisplay>(true) : nullptr;
     if (!card) return;
+    if (ReadsFromRight()) made->GetTransform()->SetAsFirstSibling();
     card->Setup(cardAsset->CardId);
     if (card->Data()) card->Data()->canSelect = !used;
     card->RefreshUI();
@@ -151,5 +162,6 @@ std::vector<CardDisplay*> Popup_SelectCard_Conquer::ListedCards() const {
         if (child->IsDestroying()) continue;
         if (auto* card = child->GetComponentInChildren<CardDisplay>(true)) out.push_back(card);
     }
+    if (ReadsFromRight()) std::reverse(out.begin(), out.end());
     return out;
 }

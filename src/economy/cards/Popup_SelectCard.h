@@ -53,7 +53,7 @@ public:
     /// The five card lists (infantry, skirmishers, cavalry, generals, advisors), read on first use.
     const std::array<std::vector<std::string>, 5>& AllCardIds();
     void LoadCardIds(const std::string& path, int index);
-    /// The cards listed, in order.
+    /// The cards listed, in the order they are read (from the right in Persian).
     std::vector<CardDisplay*> ListedCards() const;
 
     engine::Ref<engine::Template> _cardTroopRef;

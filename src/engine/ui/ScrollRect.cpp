@@ -91,9 +91,11 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
     c.max += delta;
     for (int axis = 0; axis < 2; ++axis) {
         if (axis == 0 ? !horizontal : !vertical) continue;
-        // Content smaller than the view keeps to its top-left, as a list does.
+        // Content smaller than the view keeps to its top-left, as a list does;
+        // a row hung from its right end (a right-to-left one) keeps to the right.
         if (c.Size()[axis] <= view.Size()[axis]) {
-            offset[axis] = axis == 0 ? view.min.x - c.min.x : view.max.y - c.max.y;
+            const bool fromRight = axis == 0 && content.Get() && content.Get()->Pivot().x >= 1;
+            offset[axis] = axis == 0 ? (fromRight ? view.max.x - c.max.x : view.min.x - c.min.x) : view.max.y - c.max.y;
             continue;
         }
         if (c.min[axis] > view.min[axis])

@@ -8,7 +8,12 @@
 #include "economy/cards/CardBattle.h"
 #include "economy/cards/CardDisplay.h"
 #include "economy/cards/Popup_SelectCard.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
 #include "engine/ui/Button.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/localization/TranslatorAsset.h"
 #include "foundation/ui/Toast.h"
 #include "scenes/PopupNode.h"
 
@@ -296,4 +301,52 @@ children:
     picker->Close();  // a second close answers nothing more
     EXPECT_EQ(answers.size(), 2u);
     Frames(1);
+}
+
+// A Persian reader meets the first card at the right end of the row, and
+// the picker still lists its cards in reading order.
+TEST_F(Cards, InPersianThePickersFirstCardStandsRightmost) {
+    using Qirv::Localization::Translator;
+    Make<PopupNode>("Popups");
+    Own("Card.Horseman", 2);
+    Own("Card.Knight", 1);
+    auto pickCard = Tmpl("components: {CardDisplay: {}}\n", "Test/PickCard");
+    Tmpl(R"(
+components:
+  Popup_SelectCard_Conquer: {content: List}
+children:
+  List: {}
+)",
+         Popup_SelectCard_Conquer::kTemplate);
+    // Both languages known, without their phrase tables.
+    Translator::SetLoaders(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name != "Localizations/Sources/_Language_List_") return std::nullopt;
+            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
+        },
+        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
+    Translator::ResetDefault();
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        auto* picker = Popup_SelectCard_Conquer::ShowSelect(CharClass::Cav, CharType::Troop, [](CardDisplay*) {});
+        ASSERT_NE(picker, nullptr);
+        picker->_cardTroopRef = picker->_cardHeroRef = pickCard;
+        Frames(2);
+        const auto listed = picker->ListedCards();
+        ASSERT_EQ(listed.size(), 2u) << language;
+        EXPECT_EQ(listed[0]->CardId(), "Card.Knight") << language;
+        // The row lays its cards out from the left in the order they are held.
+        const int first = listed[0]->GetTransform()->SiblingIndex();
+        const int second = listed[1]->GetTransform()->SiblingIndex();
+        if (language == std::string(Translator::kPersian))
+            EXPECT_GT(first, second);
+        else
+            EXPECT_LT(first, second);
+        picker->Close();
+        Frames(1);
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+    Translator::ResetDefault();
+    Translator::SetLoaders({}, {});
 }

@@ -94,4 +94,19 @@ TEST_F(ScrollRectTest, TheWheelAndTheNormalizedPositionMoveIt) {
     EXPECT_NEAR(reported.back().y, 0.5f, 1e-4);
 }
 
+// A short row keeps to the side it hangs from: the left, or the right for a
+// row pivoted on its right end, wherever it is pushed.
+TEST_F(ScrollRectTest, AShortRowKeepsToItsOwnEnd) {
+    for (float pivot : {0.0f, 1.0f}) {
+        scroll->horizontal = true;
+        scroll->vertical = false;
+        content->SetSizeDelta({100, 400});
+        content->SetAnchors({pivot, 0.5f}, {pivot, 0.5f});
+        content->SetPivot({pivot, 0.5f});
+        content->SetAnchoredPosition({pivot == 0 ? 120.0f : -120.0f, 0});
+        Frames(60);
+        EXPECT_NEAR(content->AnchoredPosition().x, 0, 0.5) << "pivot " << pivot;
+    }
+}
+
 }  // namespace
