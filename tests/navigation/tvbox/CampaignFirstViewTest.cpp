@@ -78,10 +78,11 @@ struct CampaignFirstView : SceneFixture {
         SceneFixture::TearDown();
     }
 
-    CampaignController* Enter() {
+    /// The campaign map entered with `lastStage` as the stage last played.
+    CampaignController* Enter(const char* lastStage = "Campaign.1.Stage.0") {
         Player* player = Player::Create("DefaultPlayer");
         player->ResetData();
-        DataManagement::Instance()->GetBattleDataManager()->SetStageId("Campaign.1.Stage.0");
+        DataManagement::Instance()->GetBattleDataManager()->SetStageId(lastStage);
         BaseController::Controller()->LoadScene(SceneType::Campaign, false, nullptr);
         Frames(15);
         return dynamic_cast<CampaignController*>(BaseController::Controller());
@@ -198,6 +199,21 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
                 }
             }
         }
+    }
+}
+
+TEST_F(CampaignFirstView, BackOnTheMapTheViewRestsOnTheStageLastPlayed) {
+    for (glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::SetSize(size.x, size.y);
+        CampaignController* c = Enter("Campaign.1.Stage.6");
+        ASSERT_NE(c, nullptr);
+        Frames(45);
+        auto* map = dynamic_cast<ChapterMap_Campaign*>(c->GetChapterMap());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->CurrentFocusedStage(), map->StageNodes()[6].Get());
+        EXPECT_EQ(world->FindObjectsOfType<TvBox_NavigationStage>().front()->CurrentIndex(), 6);
+        ExpectClear(OnScreen(map->StageNodes()[6].Get()), {0, 0, float(size.x), float(size.y)}, Hud(c), 6);
     }
 }
 
