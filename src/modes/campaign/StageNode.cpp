@@ -17,12 +17,16 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
+#include "modes/campaign/ChapterMap.h"
 #include "scenes/hud/CampaignSlider.h"
 #include "scenes/hud/MainHud.h"
 
 namespace {
 constexpr engine::Color kOpen{1, 1, 1, 1};
 constexpr engine::Color kLocked{0.5f, 0.5f, 0.5f, 1};
+/// How far above the screen's middle, in half screen heights, a stage of
+/// the first road may sit at the first view's height.
+constexpr float kFirstRoadBand = 0.5f;
 
 /// The screen's shape as the main camera sees it.
 float ScreenRatio() {
@@ -256,8 +260,23 @@ void StageNode::SetFocusSlowly(float duration) {
     if (!settings->GetCameraSize(ScreenRatio(), size, position)) return;
     Qirv::UI::SlideView* view = View();
     if (!view) return;
-    // The node comes to the centre of the screen, as far as the map's art reaches.
-    const glm::vec3 target = KeepOnTheArt(*view, view->GetTransform()->Position() - GetTransform()->Position());
+    // The node comes to the centre of the screen, as far as the map's art
+    // reaches. The stages along the chapter's first road keep the height of
+    // the chapter's first view, so that walking them does not bring the road
+    // above in, cut by the screen's top edge; a stage well above the middle
+    // at that height is centred.
+    const glm::vec3 at = view->GetTransform()->Position();
+    glm::vec3 target = at - GetTransform()->Position();
+    const ChapterMap* map = GetComponentInParent<ChapterMap>();
+    const StageNode* first = map && !map->StageNodes().empty() ? map->StageNodes().front().Get() : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (first && first != this && camera) {
+        const float firstHeight = KeepOnTheArt(*view, at - first->GetTransform()->Position()).y;
+        const float aboveMiddle =
+            GetTransform()->Position().y - at.y + firstHeight - camera->GetTransform()->Position().y;
+        if (aboveMiddle < camera->OrthographicSize() * kFirstRoadBand) target.y = firstHeight;
+    }
+    target = KeepOnTheArt(*view, target);
     if (duration != 0) {
         engine::Ref<StageNode> self(this);
         view->SetPositionSlowly(target, duration, [self] {

@@ -3,7 +3,9 @@
 // rectangle the remote's ring takes) lies either wholly off the screen or
 // wholly on it, clear of the counters, the chapter chest and its button,
 // the map's buttons and plate, and the preview of the stage in view; and
-// each stage the remote walks to comes to rest on the screen clear of them.
+// each stage the remote walks to comes to rest on the screen clear of them;
+// while it walks the road of the first view, the stages above that view do
+// not peek in, cut by the top edge.
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
@@ -67,10 +69,11 @@ struct CampaignFirstView : SceneFixture {
         SceneFixture::TearDown();
     }
 
-    CampaignController* Enter() {
+    /// The campaign map entered with `lastStage` as the stage last played.
+    CampaignController* Enter(const char* lastStage = "Campaign.1.Stage.0") {
         Player* player = Player::Create("DefaultPlayer");
         player->ResetData();
-        DataManagement::Instance()->GetBattleDataManager()->SetStageId("Campaign.1.Stage.0");
+        DataManagement::Instance()->GetBattleDataManager()->SetStageId(lastStage);
         BaseController::Controller()->LoadScene(SceneType::Campaign, false, nullptr);
         Frames(15);
         return dynamic_cast<CampaignController*>(BaseController::Controller());
@@ -166,6 +169,13 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
     ASSERT_NE(c, nullptr);
     EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
         auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+        // The stages of the first view (the road the chapter starts on) and
+        // those above it (the road that comes back along the top).
+        std::vector<bool> firstRoad, above;
+        for (const auto& node : map->StageNodes()) {
+            firstRoad.push_back(OnScreen(node.Get()).Within(screen));
+            above.push_back(OnScreen(node.Get()).y1 <= 0);
+        }
         for (size_t i = 0; i < map->StageNodes().size(); ++i) {
             if (i > 0) {
                 nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
@@ -173,8 +183,30 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
             }
             ASSERT_EQ(nav->CurrentIndex(), int(i));
             ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, Hud(c), i);
+            // Along the first road, the road above does not peek in, cut by
+            // the top edge.
+            for (size_t j = 0; firstRoad[i] && j < map->StageNodes().size(); ++j) {
+                const Box other = OnScreen(map->StageNodes()[j].Get());
+                EXPECT_FALSE(above[j] && other.Meets(screen) && other.y0 < 0)
+                    << "stage " << j + 1 << " is cut by the top edge while stage " << i + 1 << " is in view";
+            }
         }
     });
+}
+
+TEST_F(CampaignFirstView, BackOnTheMapTheViewRestsOnTheStageLastPlayed) {
+    for (glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::SetSize(size.x, size.y);
+        CampaignController* c = Enter("Campaign.1.Stage.6");
+        ASSERT_NE(c, nullptr);
+        Frames(45);
+        auto* map = dynamic_cast<ChapterMap_Campaign*>(c->GetChapterMap());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->CurrentFocusedStage(), map->StageNodes()[6].Get());
+        EXPECT_EQ(world->FindObjectsOfType<TvBox_NavigationStage>().front()->CurrentIndex(), 6);
+        ExpectClear(OnScreen(map->StageNodes()[6].Get()), {0, 0, float(size.x), float(size.y)}, Hud(c), 6);
+    }
 }
 
 }  // namespace
