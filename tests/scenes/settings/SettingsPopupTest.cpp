@@ -86,9 +86,18 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
     SoundManager::BGM_SetMute(true);
     Player* player = Player::Create(LoadingController::kPlayerName);
     player->SetLinkedAccount("abcdefghijk");
+    player->SetPlayerId("A1B2C3");
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->ServerText()->GetParams(), std::vector<std::string>{"XX07"});
+    // The id's caption is a phrase, so it turns with the language.
+    auto* idText = settings->PlayerIdText()->GetComponent<engine::Text>();
+    EXPECT_EQ(idText->GetText(), "ID A1B2C3");
+    Translator::Default().SetCurrentLanguage(Translator::kPersian);
+    EXPECT_EQ(idText->GetText().find("ID"), std::string::npos) << idText->GetText();
+    EXPECT_EQ(idText->GetText().find('<'), std::string::npos) << idText->GetText();
+    Translator::Default().SetCurrentLanguage("English");
+    EXPECT_EQ(idText->GetText(), "ID A1B2C3");
     EXPECT_TRUE(settings->LinkAccountText()->GetObject()->ActiveSelf());
     EXPECT_EQ(settings->LinkAccountText()->text(), "abcd****fghijk");
     EXPECT_FALSE(settings->LinkButton()->GetObject()->ActiveSelf());
