@@ -92,7 +92,7 @@ void Popup_Setting::RefreshUI() {
     engine::Prefs& prefs = engine::Application::Preferences();
     std::string serverId = prefs.GetString(KEYS::PREFS.PLAYFAB_SERVER_ID, "");
     Player* player = Player::Default();
-    if (_txtPlayerId) _txtPlayerId->SetParams({player ? player->PlayerId() : ""});
+    if (_txtPlayerId) _txtPlayerId->SetText(player ? player->PlayerId() : "");
     if (_txtServerId) _txtServerId->SetParams({ServerLabel(serverId)});
     std::string account = player ? player->LinkAccount() : "";
     if (_txtLinkAccount) {

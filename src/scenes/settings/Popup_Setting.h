@@ -51,7 +51,7 @@ public:
     engine::Toggle* MusicToggle() const { return _tglMusic.Get(); }
     engine::Toggle* SoundToggle() const { return _tglSoundFx.Get(); }
     engine::Button* LinkButton() const { return _btnLink.Get(); }
-    Qirv::Localization::LocalBehaviour* PlayerIdText() const { return _txtPlayerId.Get(); }
+    TextUIText* PlayerIdText() const { return _txtPlayerId.Get(); }
     TextUIText* LinkAccountText() const { return _txtLinkAccount.Get(); }
     Qirv::Localization::LocalBehaviour* ServerText() const { return _txtServerId.Get(); }
     const DeveloperEntry& Entry() const { return _entry; }
@@ -61,7 +61,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Ref<Qirv::Localization::LocalBehaviour> _txtPlayerId;
+    engine::Ref<TextUIText> _txtPlayerId;
     engine::Ref<Qirv::Localization::LocalBehaviour> _txtServerId;
     engine::Ref<TextUIText> _txtLinkAccount;
     engine::Ref<engine::Button> _btnLink;
