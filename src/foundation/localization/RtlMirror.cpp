@@ -45,6 +45,10 @@ void RtlMirror::Reflect() {
         piece->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
         piece->SetPivot({1 - piece->Pivot().x, piece->Pivot().y});
         piece->SetAnchoredPosition({2 * axis - piece->AnchoredPosition().x, piece->AnchoredPosition().y});
+        // A piece turned in the plane, such as an arrow between two levels,
+        // turns the other way, so it points to the other side.
+        const glm::vec3 turn = piece->LocalEuler();
+        if (turn.z != 0) piece->SetLocalEuler({turn.x, turn.y, -turn.z});
         if (auto* text = piece->GetObject()->GetComponent<engine::Text>())
             text->SetAlignment(Opposite(text->GetAlignment()));
         // A grid of cards fills its rows from the other side and leans there.

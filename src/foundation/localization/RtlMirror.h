@@ -4,8 +4,8 @@
 // each direct child stands reflected about an upright line (this object's
 // centre, or `axis` units to the right of it where art on one side takes
 // room of its own): its anchors, pivot and horizontal place, and the left
-// or right alignment of its text, and the side a grid fills its rows
-// from. It follows language changes and puts the row back for a
+// or right alignment of its text, the way a piece turned in the plane
+// points, and the side a grid fills its rows from. It follows language changes and puts the row back for a
 // left-to-right language.
 
 #include "engine/core/Component.h"

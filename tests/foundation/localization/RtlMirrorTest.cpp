@@ -34,6 +34,8 @@ TEST_F(RtlMirrorFixture, ChildrenSwapSidesInPersianAndComeBack) {
     row->GetTransform()->SetIsRect(true);
     engine::Transform* caption = Piece(row, "Caption", {0, 0}, {0, 0.5f}, 20, Alignment::MiddleRight);
     engine::Transform* number = Piece(row, "Number", {0.5f, 0}, {0.25f, 0.5f}, 110, Alignment::MiddleLeft);
+    engine::Transform* arrow = Piece(row, "Arrow", {0.5f, 0}, {0.5f, 0.5f}, 60, Alignment::MiddleCenter);
+    arrow->SetLocalEuler({0, 0, -90});
     auto* mirror = row->AddComponent<RtlMirror>();
     world->FinishBuilding(row);
     EXPECT_FALSE(mirror->Mirrored());
@@ -50,6 +52,7 @@ TEST_F(RtlMirrorFixture, ChildrenSwapSidesInPersianAndComeBack) {
     EXPECT_EQ(number->Pivot(), glm::vec2(0.75f, 0.5f));
     EXPECT_EQ(number->AnchoredPosition(), glm::vec2(-110, 6));
     EXPECT_EQ(number->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleRight);
+    EXPECT_EQ(arrow->LocalEuler(), glm::vec3(0, 0, 90)) << "an arrow from the caption to the number still points to it";
 
     // Another language change that stays right-to-left reflects nothing again.
     T().UpdateTranslations();
@@ -62,6 +65,7 @@ TEST_F(RtlMirrorFixture, ChildrenSwapSidesInPersianAndComeBack) {
     EXPECT_EQ(caption->AnchoredPosition(), glm::vec2(20, 6));
     EXPECT_EQ(caption->GetObject()->GetComponent<engine::Text>()->GetAlignment(), Alignment::MiddleRight);
     EXPECT_EQ(number->AnchoredPosition(), glm::vec2(110, 6));
+    EXPECT_EQ(arrow->LocalEuler(), glm::vec3(0, 0, -90));
 }
 
 // A grid among the pieces fills its rows from the right and leans right in

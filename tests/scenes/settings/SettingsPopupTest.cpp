@@ -86,9 +86,22 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
     SoundManager::BGM_SetMute(true);
     Player* player = Player::Create(LoadingController::kPlayerName);
     player->SetLinkedAccount("abcdefghijk");
+    player->SetPlayerId("A1B2C3");
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->ServerText()->GetParams(), std::vector<std::string>{"XX07"});
+    // The id shows as it stands; its caption is a phrase, so it turns with
+    // the language.
+    EXPECT_EQ(settings->PlayerIdText()->text(), "A1B2C3");
+    auto* caption = settings->GetObject()->Find("Frame/Body/PlayerIdCaption");
+    ASSERT_NE(caption, nullptr);
+    auto* captionText = caption->GetComponent<engine::Text>();
+    EXPECT_EQ(captionText->GetText(), "ID");
+    Translator::Default().SetCurrentLanguage(Translator::kPersian);
+    EXPECT_NE(captionText->GetText(), "ID");
+    EXPECT_EQ(captionText->GetText().find('<'), std::string::npos) << captionText->GetText();
+    Translator::Default().SetCurrentLanguage("English");
+    EXPECT_EQ(captionText->GetText(), "ID");
     EXPECT_TRUE(settings->LinkAccountText()->GetObject()->ActiveSelf());
     EXPECT_EQ(settings->LinkAccountText()->text(), "abcd****fghijk");
     EXPECT_FALSE(settings->LinkButton()->GetObject()->ActiveSelf());
