@@ -9,6 +9,7 @@
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
+#include "MapOnScreen.h"
 
 #include <functional>
 
@@ -44,17 +45,9 @@ using namespace scenetest;
 
 namespace {
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
-};
-
-Box Around(std::initializer_list<glm::vec2> points) {
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (glm::vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-    return b;
-}
+using maptest::Box;
+using maptest::kSizes;
+using maptest::OnScreen;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -78,25 +71,6 @@ struct CampaignFirstView : SceneFixture {
         Frames(15);
         return dynamic_cast<CampaignController*>(BaseController::Controller());
     }
-
-    /// A control's rectangle on the screen, in pixels from the top left.
-    static Box OnScreen(engine::Object* o) {
-        engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
-        glm::vec3 c[4];
-        o->GetTransform()->WorldCorners(c);
-        return Around({canvas->WorldToScreen(c[0]), canvas->WorldToScreen(c[1]), canvas->WorldToScreen(c[2]),
-                       canvas->WorldToScreen(c[3])});
-    }
-    /// A stage's mark on the screen.
-    static Box OnScreen(StageNode* node) {
-        engine::Camera* camera = engine::Camera::Main();
-        const glm::vec3 at = node->GetTransform()->Position();
-        const glm::vec2 half = node->GetComponent<DpadInput::DpadMapElement>()->Size() * 0.5f;
-        return Around({camera->WorldToScreen(at + glm::vec3(-half.x, -half.y, 0)),
-                       camera->WorldToScreen(at + glm::vec3(half.x, half.y, 0))});
-    }
-
-    static constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}};
 
     /// The controls laid over the map, where they stand now.
     static std::vector<std::pair<std::string, Box>> Hud(CampaignController* c) {

@@ -1,0 +1,54 @@
+#pragma once
+// Where a stage map's marks and the controls laid over it stand on the
+// screen, in pixels from the top left, for the tests that lay a real map out
+// at the window shapes the game is made for.
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "modes/campaign/StageNode.h"
+#include "navigation/DpadMap.h"
+
+namespace maptest {
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
+inline Box Around(std::initializer_list<glm::vec2> points) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (glm::vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    return b;
+}
+
+/// The window shapes the game is made for: 16:9, 4:3 and the wide phone.
+inline constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}};
+
+/// A control's rectangle on the screen.
+inline Box OnScreen(engine::Object* o) {
+    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
+    glm::vec3 c[4];
+    o->GetTransform()->WorldCorners(c);
+    return Around({canvas->WorldToScreen(c[0]), canvas->WorldToScreen(c[1]), canvas->WorldToScreen(c[2]),
+                   canvas->WorldToScreen(c[3])});
+}
+
+/// A stage's mark on the screen: the rectangle the remote's ring takes,
+/// the seal with its number plate and whatever the map shows above it.
+inline Box OnScreen(StageNode* node) {
+    engine::Camera* camera = engine::Camera::Main();
+    const glm::vec3 at = node->GetTransform()->Position();
+    const glm::vec2 half = node->GetComponent<DpadInput::DpadMapElement>()->Size() * 0.5f;
+    return Around({camera->WorldToScreen(at + glm::vec3(-half.x, -half.y, 0)),
+                   camera->WorldToScreen(at + glm::vec3(half.x, half.y, 0))});
+}
+
+}  // namespace maptest
