@@ -4,8 +4,8 @@
 // wholly on it, clear of the counters, the chapter chest and its button,
 // the map's buttons and plate, and the preview of the stage in view; and
 // each stage the remote walks to comes to rest on the screen clear of them;
-// while it walks the road of the first view, the stages above that view do
-// not peek in, cut by the top edge.
+// while it walks the stages of the first view, no other stage peeks in, cut
+// by the top edge.
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
@@ -143,13 +143,9 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
     ASSERT_NE(c, nullptr);
     EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
         auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
-        // The stages of the first view (the road the chapter starts on) and
-        // those above it (the road that comes back along the top).
-        std::vector<bool> firstRoad, above;
-        for (const auto& node : map->StageNodes()) {
-            firstRoad.push_back(OnScreen(node.Get()).Within(screen));
-            above.push_back(OnScreen(node.Get()).y1 <= 0);
-        }
+        // The stages of the first view (the road the chapter starts on).
+        std::vector<bool> firstRoad;
+        for (const auto& node : map->StageNodes()) firstRoad.push_back(OnScreen(node.Get()).Within(screen));
         for (size_t i = 0; i < map->StageNodes().size(); ++i) {
             if (i > 0) {
                 nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
@@ -157,12 +153,13 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
             }
             ASSERT_EQ(nav->CurrentIndex(), int(i));
             ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, Hud(c), i);
-            // Along the first road, the road above does not peek in, cut by
-            // the top edge.
+            // Along the first road, no other stage (the road above, the climb
+            // at the side) peeks in, cut by the top edge.
             for (size_t j = 0; firstRoad[i] && j < map->StageNodes().size(); ++j) {
                 const Box other = OnScreen(map->StageNodes()[j].Get());
-                EXPECT_FALSE(above[j] && other.Meets(screen) && other.y0 < 0)
-                    << "stage " << j + 1 << " is cut by the top edge while stage " << i + 1 << " is in view";
+                EXPECT_FALSE(other.Meets(screen) && other.y0 < 0)
+                    << "stage " << j + 1 << " is cut by the top edge (" << other.y0 << " to " << other.y1
+                    << ") while stage " << i + 1 << " is in view";
             }
         }
     });
