@@ -249,7 +249,9 @@ void Popup_ManageCard_TvBox::Update() {
         else if (input->OnReadKey_Right())
             step = 1;
         if (step != 0) {
-            bottomBar->TabSelected(bottomBar->CurrentIndex + step);
+            // Left and Right go to the tab beside this one on screen, also
+            // while the strip runs from the right.
+            bottomBar->TabSelected(bottomBar->CurrentIndex + bottomBar->StepOnScreen(step));
             FocusFirstOf(bottomBar->CurrentIndex);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/localization/RtlMirror.h"
 #include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/TabArrow.h"
 
@@ -45,16 +46,22 @@ engine::Routine BottomBar::FirstLayout() {
     TabSelected(startingPage);
 }
 
+bool BottomBar::Mirrored() const {
+    auto* mirror = GetObject()->GetComponent<Qirv::Localization::RtlMirror>();
+    return mirror && mirror->Mirrored();
+}
+
 float BottomBar::IconPosition(int tab) const {
     if (tab < 0 || size_t(tab + 1) >= spaces.size()) return 0;
-    if (evenSlots) return size_t(tab) < lineSpaces.size() ? lineSpaces[size_t(tab)] : 0;
-    if (tab == CurrentIndex) return (spaces[size_t(tab)] + spaces[size_t(tab + 1)]) * 0.5f;
-    return tab < CurrentIndex ? spaces[size_t(tab)] : spaces[size_t(tab + 1)];
+    const float side = Mirrored() ? -1.f : 1.f;
+    if (evenSlots) return size_t(tab) < lineSpaces.size() ? side * lineSpaces[size_t(tab)] : 0;
+    if (tab == CurrentIndex) return side * (spaces[size_t(tab)] + spaces[size_t(tab + 1)]) * 0.5f;
+    return side * (tab < CurrentIndex ? spaces[size_t(tab)] : spaces[size_t(tab + 1)]);
 }
 
 float BottomBar::LinePosition(int line) const {
     size_t at = size_t(line < CurrentIndex ? line : line + 1);
-    return at < lineSpaces.size() ? lineSpaces[at] : 0;
+    return at < lineSpaces.size() ? (Mirrored() ? -lineSpaces[at] : lineSpaces[at]) : 0;
 }
 
 void BottomBar::TabSelected(int index) {
@@ -99,8 +106,10 @@ void BottomBar::LerpToPage(int index) {
                 rArrow->SetActive(true);
                 if (auto* a = lArrow->GetComponent<TabArrow>()) a->ShowAt(x, y);
                 if (auto* a = rArrow->GetComponent<TabArrow>()) a->ShowAt(x, y);
-                if (tab == 0) lArrow->SetActive(false);
-                if (tab == n - 1) rArrow->SetActive(false);
+                // No arrow points past the end of the strip on screen.
+                const bool mirrored = Mirrored();
+                if (tab == (mirrored ? n - 1 : 0)) lArrow->SetActive(false);
+                if (tab == (mirrored ? 0 : n - 1)) rArrow->SetActive(false);
             }
         } else {
             if (icon) icon->ScaleTo(1, TAB_MOVE_TIME);

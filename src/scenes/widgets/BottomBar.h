@@ -5,7 +5,10 @@
 // enlarged with its label shown and an arrow either side; a light bar
 // follows the pager's scroll position. With `evenSlots` every tab keeps a
 // slot of the same width and the selected one is only raised and enlarged,
-// so the gaps between the tabs stay equal.
+// so the gaps between the tabs stay equal. A strip that carries RtlMirror
+// runs from the right while a right-to-left language shows: the first tab
+// stands rightmost, and the tabs, their labels, lines and arrows change
+// sides.
 
 #include <vector>
 
@@ -32,6 +35,10 @@ public:
     void ListenOnLerpToPage(std::function<void(int)> listener) { _onLerpToPage.Add(std::move(listener)); }
     /// Works out the slots for the tabs there are.
     void ComputeSpaces();
+    /// Whether the strip runs from the right now.
+    bool Mirrored() const;
+    /// The step in the tab list for a step on screen (-1 left, +1 right).
+    int StepOnScreen(int screenStep) const { return Mirrored() ? -screenStep : screenStep; }
 
     float iconOffsetY = 0, iconHighlightOfssetY = 0, txtOffsetY = 0, txtHighlightOffsetY = 0, highlightScaleMod = 0;
     float space = 50;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../../engine/util/TempDir.h"
 #include "../hud/HudFixture.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Application.h"
+#include "foundation/localization/RtlMirror.h"
+#include "foundation/localization/Translator.h"
 #include "scenes/widgets/BottomBar.h"
 #include "scenes/widgets/MoveToScript.h"
 #include "scenes/widgets/ScrollSnapRect.h"
@@ -24,7 +29,7 @@ struct Pager : HudFixture {
     ScrollSnapRect* pager = nullptr;
     BottomBar* strip = nullptr;
 
-    void Build(int pages) {
+    void Build(int pages, bool mirror = false) {
         engine::Object* view = RectObject(world, "View", nullptr, {400, 300});
         engine::Object* content = RectObject(world, "Content", view, {400, 300});
         for (int i = 0; i < pages; ++i) RectObject(world, "Page", content, {400, 300});
@@ -47,6 +52,7 @@ struct Pager : HudFixture {
         strip->rArrow = engine::Ref<engine::Object>(world.CreateUnbuilt("Right", stripObject));
         strip->rArrow->AddComponent<engine::Image>();
         strip->rArrow->AddComponent<TabArrow>();
+        if (mirror) stripObject->AddComponent<Qirv::Localization::RtlMirror>();
         world.FinishBuilding(stripObject);
 
         auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -107,6 +113,49 @@ TEST_F(Pager, EvenSlotsKeepTheGapsEqual) {
             << "tab " << selected;
         EXPECT_FLOAT_EQ(strip->icons[size_t(selected)]->GetTransform()->LocalScale().x, 1.2f);
     }
+}
+
+// A strip that mirrors runs from the right while Persian shows: the first
+// tab stands rightmost, the arrows hide at the ends on screen, and a step
+// to the left on screen is a step on along the list.
+TEST_F(Pager, AMirroredStripRunsFromTheRightInPersian) {
+    using Qirv::Localization::Translator;
+    testing_support::TempDir dir;
+    engine::Prefs prefs(dir.path());
+    engine::Application::Install(&prefs, nullptr);
+    Translator::SetLoaders(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name != Translator::kLanguageListResource) return std::nullopt;
+            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
+        },
+        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
+    Translator::ResetDefault();
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        prefs.SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        const float side = language == std::string(Translator::kPersian) ? -1 : 1;
+        Build(5, true);
+        EXPECT_EQ(strip->Mirrored(), side < 0) << language;
+        EXPECT_EQ(strip->StepOnScreen(-1), int(-side)) << language;
+        EXPECT_EQ(strip->StepOnScreen(1), int(side)) << language;
+        strip->TabSelected(1);
+        Frames(10);
+        EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(4)}),
+                  (std::vector<float>{side * -125, side * -50, side * 25, side * 125}))
+            << language;
+        strip->evenSlots = true;
+        strip->TabSelected(0);
+        Frames(10);
+        EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(3), IconX(4)}),
+                  (std::vector<float>{side * -100, side * -50, 0, side * 50, side * 100}))
+            << language;
+        // Nothing lies beyond the first tab, on its side of the screen.
+        EXPECT_EQ(strip->lArrow->ActiveSelf(), side < 0) << language;
+        EXPECT_EQ(strip->rArrow->ActiveSelf(), side > 0) << language;
+    }
+    Translator::ResetDefault();
+    Translator::SetLoaders({}, {});
+    engine::Application::Install(nullptr, nullptr);
 }
 
 TEST_F(Pager, SelectionIsClampedAndReselectingOnlyPops) {
