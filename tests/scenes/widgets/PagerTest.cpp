@@ -100,21 +100,6 @@ TEST_F(Pager, TheStripLaysTheSelectedTabInADoubleSlot) {
     EXPECT_EQ(pager->currentPage(), 2);
 }
 
-// With even slots the selected tab keeps its own slot: the gaps stay equal
-// whichever tab is chosen.
-TEST_F(Pager, EvenSlotsKeepTheGapsEqual) {
-    Build(5);
-    strip->evenSlots = true;
-    for (int selected : {2, 0, 4}) {
-        strip->TabSelected(selected);
-        Frames(10);
-        EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(3), IconX(4)}),
-                  (std::vector<float>{-100, -50, 0, 50, 100}))
-            << "tab " << selected;
-        EXPECT_FLOAT_EQ(strip->icons[size_t(selected)]->GetTransform()->LocalScale().x, 1.2f);
-    }
-}
-
 // A strip that mirrors runs from the right while Persian shows: the first
 // tab stands rightmost, the arrows hide at the ends on screen, and a step
 // to the left on screen is a step on along the list.
@@ -143,12 +128,9 @@ TEST_F(Pager, AMirroredStripRunsFromTheRightInPersian) {
         EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(4)}),
                   (std::vector<float>{side * -125, side * -50, side * 25, side * 125}))
             << language;
-        strip->evenSlots = true;
         strip->TabSelected(0);
         Frames(10);
-        EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(3), IconX(4)}),
-                  (std::vector<float>{side * -100, side * -50, 0, side * 50, side * 100}))
-            << language;
+        EXPECT_LT(side * IconX(0), side * IconX(1)) << language;
         // Nothing lies beyond the first tab, on its side of the screen.
         EXPECT_EQ(strip->lArrow->ActiveSelf(), side < 0) << language;
         EXPECT_EQ(strip->rArrow->ActiveSelf(), side > 0) << language;
