@@ -5,6 +5,7 @@
 #include "data/root/DataManagement.h"
 #include "economy/quests/AchievementItemUI.h"
 #include "economy/quests/AchievementNotificationUI.h"
+#include "economy/quests/NoticeSpot.h"
 #include "economy/quests/QuestAssets.h"
 #include "economy/quests/QuestChestController.h"
 #include "economy/quests/QuestItemUI.h"
@@ -52,6 +53,7 @@ void RegisterQuestTypes() {
     Register<AchievementItemUI>();
     Register<AchievementNotificationUI>();
     Register<AchievementNotificationItemUI>();
+    Register<NoticeSpot>();
     ConnectAchievementSources();
     // The HUD's badge: achievement lines and quests ready to claim.
     HudScreens::claimableCount = [] {

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/GridLayout.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 #include "foundation/localization/Translator.h"
 
 namespace Qirv::Localization {
@@ -55,6 +56,16 @@ void RtlMirror::Reflect() {
         if (auto* grid = piece->GetObject()->GetComponent<engine::GridLayout>()) {
             grid->SetRightToLeft(!grid->RightToLeft());
             grid->SetChildAlignment(Opposite(grid->ChildAlignment()));
+        }
+        // A bar that fills along the row fills from the other end, so it
+        // grows the way the row reads; an upright one stays as it is.
+        if (auto* bar = piece->GetObject()->GetComponent<engine::Slider>()) {
+            using engine::SliderDirection;
+            if (bar->direction == SliderDirection::LeftToRight || bar->direction == SliderDirection::RightToLeft) {
+                bar->direction = bar->direction == SliderDirection::LeftToRight ? SliderDirection::RightToLeft
+                                                                                : SliderDirection::LeftToRight;
+                bar->SetValueWithoutNotify(bar->Value());
+            }
         }
     }
 }

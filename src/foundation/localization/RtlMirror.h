@@ -3,10 +3,11 @@
 // language, such as a caption beside its number. While Persian is shown,
 // each direct child stands reflected about an upright line (this object's
 // centre, or `axis` units to the right of it where art on one side takes
-// room of its own): its anchors, pivot and horizontal place, and the left
-// or right alignment of its text, the way a piece turned in the plane
-// points, and the side a grid fills its rows from. It follows language changes and puts the row back for a
-// left-to-right language.
+// room of its own): its anchors, pivot and horizontal place, the left or
+// right alignment of its text, the way a piece turned in the plane points,
+// the side a grid fills its rows from and the end a level bar fills from.
+// It follows language changes and puts the row back for a left-to-right
+// language.
 
 #include "engine/core/Component.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/GridLayout.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 
 using namespace Qirv::Localization;
 using engine::Alignment;
@@ -89,6 +90,46 @@ TEST_F(RtlMirrorFixture, AGridFillsFromTheRightInPersian) {
     T().SetCurrentLanguage("English");
     EXPECT_FALSE(grid->RightToLeft());
     EXPECT_EQ(grid->ChildAlignment(), Alignment::UpperLeft);
+}
+
+// A level bar in the row fills from the right in Persian and from the left
+// again in English, at the value it holds; an upright bar keeps filling
+// upwards.
+TEST_F(RtlMirrorFixture, ABarFillsFromTheRightInPersian) {
+    engine::Object* row = world->CreateUnbuilt("Row");
+    row->GetTransform()->SetIsRect(true);
+    auto bar = [&](const char* name, engine::SliderDirection direction) {
+        engine::Object* track = world->CreateObject(name);
+        track->GetTransform()->SetIsRect(true);
+        track->GetTransform()->SetParent(row->GetTransform(), false);
+        engine::Object* fill = world->CreateObject("Fill");
+        fill->GetTransform()->SetIsRect(true);
+        fill->GetTransform()->SetParent(track->GetTransform(), false);
+        auto* slider = track->AddComponent<engine::Slider>();
+        slider->direction = direction;
+        slider->fillRect = fill->GetTransform();
+        slider->SetValueWithoutNotify(0.25f);
+        return fill->GetTransform();
+    };
+    engine::Transform* level = bar("Level", engine::SliderDirection::LeftToRight);
+    engine::Transform* upright = bar("Upright", engine::SliderDirection::BottomToTop);
+    row->AddComponent<RtlMirror>();
+    world->FinishBuilding(row);
+    EXPECT_EQ(level->AnchorMin().x, 0);
+    EXPECT_EQ(level->AnchorMax().x, 0.25f);
+
+    T().SetCurrentLanguage("Iran");
+    EXPECT_EQ(level->AnchorMin().x, 0.75f);
+    EXPECT_EQ(level->AnchorMax().x, 1);
+    EXPECT_EQ(upright->AnchorMin().y, 0);
+    EXPECT_EQ(upright->AnchorMax().y, 0.25f);
+    // A value set while Persian is shown still grows from the right.
+    level->Parent()->GetObject()->GetComponent<engine::Slider>()->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(level->AnchorMin().x, 0.5f);
+
+    T().SetCurrentLanguage("English");
+    EXPECT_EQ(level->AnchorMin().x, 0);
+    EXPECT_EQ(level->AnchorMax().x, 0.5f);
 }
 
 // A row made while Persian is already shown stands reflected from the

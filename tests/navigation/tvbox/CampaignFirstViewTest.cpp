@@ -2,7 +2,8 @@
 // for. As a pointer player first sees each chapter, a stage's mark (the
 // rectangle the remote's ring takes) lies either wholly off the screen or
 // wholly on it, clear of the counters, the chapter chest and its button,
-// the map's buttons and plate, and the preview of the stage in view; and
+// the map's buttons and plate, the preview of the stage in view and the
+// place where a deed's notice passes (itself clear of those controls); and
 // each stage the remote walks to comes to rest on the screen clear of them;
 // while it walks the stages of the first view, no other stage peeks in, cut
 // by the top edge.
@@ -24,9 +25,13 @@
 #include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/quests/QuestTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/LayoutSystem.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
@@ -53,6 +58,7 @@ struct CampaignFirstView : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
         campaigntest::RegisterCampaignSceneTypes();
+        RegisterQuestTypes();  // the deeds' notices
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         Load("Loading", 3);
     }
@@ -69,11 +75,24 @@ struct CampaignFirstView : SceneFixture {
         DataManagement::Instance()->GetBattleDataManager()->SetStageId(lastStage);
         BaseController::Controller()->LoadScene(SceneType::Campaign, false, nullptr);
         Frames(15);
+        // The deeds' notices, which come along from the city, with one
+        // notice held where it shows (its clip would take it away).
+        notices = engine::Instantiate("Quests/AchievementNotices");
+        deedNotice = notices ? engine::Instantiate("Quests/AchievementNotice", notices->Find("List")) : nullptr;
+        EXPECT_NE(deedNotice, nullptr);
+        if (deedNotice) {
+            deedNotice->SetActive(true);
+            deedNotice->GetComponent<engine::Animator>()->SetEnabled(false);
+        }
         return dynamic_cast<CampaignController*>(BaseController::Controller());
     }
+    engine::Object* notices = nullptr;
+    engine::Object* deedNotice = nullptr;
+    static constexpr const char* kDeedNotice = "the deeds' notice";
 
-    /// The controls laid over the map, where they stand now.
-    static std::vector<std::pair<std::string, Box>> Hud(CampaignController* c) {
+    /// The controls laid over the map, and a deed's notice, where they
+    /// stand now.
+    std::vector<std::pair<std::string, Box>> Hud(CampaignController* c) {
         static const char* controls[] = {"HUD/Level",
                                          "HUD/Gold",
                                          "HUD/Diamond",
@@ -91,6 +110,11 @@ struct CampaignFirstView : SceneFixture {
             if (o && o->ActiveInHierarchy()) hud.emplace_back(path, OnScreen(o));
         }
         EXPECT_GE(hud.size(), 9u) << "the HUD the map is laid out around";
+        if (deedNotice) {
+            // The layout pass runs before drawing; these frames draw nothing.
+            engine::LayoutSystem::Run(*notices);
+            hud.emplace_back(kDeedNotice, OnScreen(deedNotice));
+        }
         return hud;
     }
 
@@ -131,6 +155,13 @@ TEST_F(CampaignFirstView, EveryChaptersFirstViewShowsItsStagesWholeAndClearOfThe
     ASSERT_NE(c, nullptr);
     EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
         const auto hud = Hud(c);
+        ASSERT_EQ(hud.back().first, kDeedNotice);
+        const Box plate = hud.back().second;
+        EXPECT_TRUE(plate.Within(screen)) << "the deeds' notice is cut by the screen's edge";
+        for (const auto& [path, box] : hud) {
+            if (path == kDeedNotice) continue;
+            EXPECT_FALSE(plate.Meets(box)) << "the deeds' notice hides " << path;
+        }
         for (size_t i = 0; i < map->StageNodes().size(); ++i) {
             const Box mark = OnScreen(map->StageNodes()[i].Get());
             if (mark.Meets(screen)) ExpectClear(mark, screen, hud, i);

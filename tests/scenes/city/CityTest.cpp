@@ -1,7 +1,10 @@
 // The city as shipped: what entering it sets up, the back key's way through
 // the side panel, the menu and the quit question, the hub's back button,
-// the gated market and academy, and the drifting clouds.
+// the gated market and academy, the drifting clouds, and where a deed's
+// notice passes.
 #include "../SceneFixture.h"
+
+#include <fmt/format.h>
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -23,11 +26,16 @@
 #include "economy/shop/Popup_Shop.h"
 #include "economy/shop/ShopTypes.h"
 #include "economy/training/TrainingTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/util/Random.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
@@ -67,6 +75,26 @@ CityCloudAnimation* Cloud(engine::World& world, std::string_view name) {
     for (CityCloudAnimation* a : world.FindObjectsOfType<CityCloudAnimation>())
         if (a->GetObject()->Name() == name) return a;
     return nullptr;
+}
+
+/// A rectangle on the screen, in pixels from the top left.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
+/// Where a control of a canvas stands on the screen.
+Box OnScreen(engine::Object* o) {
+    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
+    glm::vec3 c[4];
+    o->GetTransform()->WorldCorners(c);
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const glm::vec3& corner : c) {
+        const glm::vec2 p = canvas->WorldToScreen(corner);
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    return b;
 }
 
 /// The tutorial's overlay lives in a higher layer; the city's scene names
@@ -370,6 +398,54 @@ TEST_F(City, CloudsAlternateBetweenTheirCrossings) {
                 EXPECT_NE(seen[i], seen[i - 1]) << "crossing " << i;
         }
         Load("Loading", 3);
+    }
+}
+
+// A deed's notice passes where it hides nothing a player may press: in the
+// city and over the academy's research screen, at every window shape the
+// game is made for, it stays on the screen clear of every control, and of
+// the research slots and the screen's title.
+TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
+    ASSERT_NE(Enter(5), nullptr);
+    Object* run = world->Find("Quests");
+    Object* list = run ? run->Find("Notices/List") : nullptr;
+    ASSERT_NE(list, nullptr);
+    Object* notice = engine::Instantiate("Quests/AchievementNotice", list);
+    ASSERT_NE(notice, nullptr);
+    notice->SetActive(true);
+    // Held where it shows: its clip would take it away after a few seconds.
+    notice->GetComponent<engine::Animator>()->SetEnabled(false);
+    for (bool academy : {false, true}) {
+        if (academy) CityLayer::Instance()->OnResearchClick();
+        Frames(10);
+        Popup_Research* research = world->FindObjectOfType<Popup_Research>();
+        ASSERT_EQ(research != nullptr, academy);
+        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", w, h, academy ? " in the academy" : ""));
+            engine::Screen::SetSize(w, h);
+            Frames(3);
+            // The layout pass runs before drawing; these frames draw nothing.
+            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            const Box screen{0, 0, float(w), float(h)};
+            const Box plate = OnScreen(notice);
+            EXPECT_TRUE(plate.Within(screen)) << "the notice is cut by the screen's edge";
+            int controls = 0;
+            for (engine::Button* button : world->FindObjectsOfType<engine::Button>()) {
+                // A pop-up's dim backdrop closes it wherever it is pressed.
+                if (button->GetObject()->Name() == "Backdrop") continue;
+                const Box box = OnScreen(button->GetObject());
+                if (!box.Meets(screen)) continue;  // the quest panel waits off screen
+                ++controls;
+                EXPECT_FALSE(plate.Meets(box)) << "the notice hides " << button->GetObject()->Name();
+            }
+            EXPECT_GT(controls, 10) << "the controls the notice is measured against";
+            for (const char* part : {"Frame/Body/Slot1", "Frame/Body/Slot2", "Frame/Ribbon/Title"}) {
+                if (!research) break;
+                Object* o = research->GetObject()->Find(part);
+                ASSERT_NE(o, nullptr) << part;
+                EXPECT_FALSE(plate.Meets(OnScreen(o))) << "the notice hides " << part;
+            }
+        }
     }
 }
 
