@@ -21,6 +21,7 @@ void ChestPress::Describe(engine::Fields<ChestPress>& f) {
     f.Add("chestInfoMiniRef", &ChestPress::chestInfoMiniRef);
     f.Add("_chapterId", &ChestPress::_chapterId);
     f.Add("_chestId", &ChestPress::_chestId);
+    f.Add("_plainHeight", &ChestPress::_plainHeight);
     f.Add("type", &ChestPress::type);
     f.Add("_star", &ChestPress::_star);
     f.Add("_requiredStar", &ChestPress::_requiredStar);
@@ -45,6 +46,13 @@ void ChestPress::ShowChestInfo() {
     ShopItemModel model;
     model._itemId = _chestId;
     panel->UpdateDisplay(model);
+    // Without the guaranteed rows the panel ends under the gold and cards
+    // rather than round an empty band.
+    engine::Object* caption = panel->txtContaintTitled.Get();
+    if (_plainHeight > 0 && caption && !caption->ActiveSelf()) {
+        engine::Transform* t = made->GetTransform();
+        t->SetSize({t->Size().x, _plainHeight});
+    }
 }
 
 void ChestPress::OpenChest() {

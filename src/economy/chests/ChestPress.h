@@ -1,6 +1,7 @@
 #pragma once
 // ChestPress: the chest button of a campaign chapter. A tap shows the small
-// contents panel under the button; its open control shows the chest's
+// contents panel under the button (shorter, when a plain height is set, for a
+// chest that guarantees no rarity); its open control shows the chest's
 // information pop-up, whose answer is not acted on (the chapter chest is
 // claimed by the back end). Its sprites and labels stay as the scene sets them.
 
@@ -43,6 +44,9 @@ public:
     CampaignChestType type = CampaignChestType::Silver;
     int _star = 0;
     int _requiredStar = 0;
+    /// The contents panel's height for a chest without guaranteed rows; 0
+    /// keeps the panel's own.
+    float _plainHeight = 0;
 };
 
 void DescribeEnum(engine::EnumFields<ChestPress::CampaignChestType>& e);

@@ -432,6 +432,24 @@ TEST_F(Chests, TheChapterChestReadsItsMarkerAndShowsOneContentsPanelAtATime) {
     EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 1u) << "the earlier panel is gone";
 }
 
+TEST_F(Chests, TheChapterChestsPanelIsShorterOnlyForAChestThatGuaranteesNoRarity) {
+    auto* press = Make<ChestPress>("ChapterChest");
+    press->chestInfoMiniRef = panelRef;
+    press->_plainHeight = 190;
+    auto panelHeight = [&](const char* id) {
+        press->_chestId = id;
+        press->ShowChestInfo();
+        Frames(1);
+        return ChestInfoDisplay::Default()->GetTransform()->Size().y;
+    };
+    const float own = engine::Instantiate(panelRef)->GetTransform()->Size().y;
+    ASSERT_NE(own, 190.f);
+    EXPECT_EQ(panelHeight("Chest.Fire.1"), own) << "25 cards guarantee two rares: the rows keep their room";
+    EXPECT_EQ(panelHeight("Chest.Fire.3"), 190.f) << "5 cards guarantee nothing";
+    press->_plainHeight = 0;
+    EXPECT_EQ(panelHeight("Chest.Fire.3"), own) << "no plain height keeps the panel's own";
+}
+
 TEST_F(Chests, AChestControllerReloadsOnlyForANewId) {
     engine::Object* o = Obj("Chest");
     auto* animation = o->AddComponent<ChestAnimation>();
