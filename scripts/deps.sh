@@ -9,10 +9,12 @@ VELLMARK_PACKAGES=(
   libfreetype-dev libfribidi-dev fonts-noto-core fonts-dejavu-core
   libyaml-cpp-dev nlohmann-json3-dev librsvg2-bin
   libcurl4-openssl-dev zlib1g-dev libmd-dev libfmt-dev libglm-dev libcli11-dev
+  # The build's configuration looks for the test and benchmark libraries
+  # even when only the game is built, so playing needs them too.
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 VELLMARK_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool
-  desktop-file-utils
+  xvfb xauth xdotool desktop-file-utils
 )
 
 vellmark_install() {
