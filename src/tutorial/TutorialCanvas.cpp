@@ -44,10 +44,15 @@ std::string TutorialMark() {
 
 // While the walkthrough stays on `step`, the remote's focus goes to the
 // control of `name` each time one comes up on screen, so that OK does what
-// the arrow asks. Once given, the focus is the player's to move: it is given
-// again only to a control made anew (a screen that rebuilds its cards).
+// the arrow asks. It waits while a pop-up above holds the keys, and a few
+// frames more once the control's layer is back on top: the layer hands its
+// own last focus back a couple of frames after it returns. Once given, the
+// focus is the player's to move: it is given again only to a control made
+// anew (a screen that rebuilds its cards).
 engine::Routine FocusWhenShown(engine::Ref<TutorialCanvas> self, std::string name, int step) {
+    constexpr int kSettledPolls = 3;
     engine::Ref<DpadInput::DpadItem> given;
+    int onTopPolls = 0;
     for (;;) {
         TutorialCanvas* overlay = self.Get();
         if (!overlay || overlay->CurrentStep() != step) co_return;
@@ -56,7 +61,10 @@ engine::Routine FocusWhenShown(engine::Ref<TutorialCanvas> self, std::string nam
                          ? target->GetComponent<DpadInput::DpadItem>()
                          : nullptr;
         DpadInput::DpadLayer* layer = item ? item->Layer() : nullptr;
-        if (layer && engine::Ref<DpadInput::DpadItem>(item) != given) {
+        DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+        const bool onTop = layer && manager && manager->Current() == layer;
+        onTopPolls = onTop ? onTopPolls + 1 : 0;
+        if (onTopPolls >= kSettledPolls && engine::Ref<DpadInput::DpadItem>(item) != given) {
             layer->FocusItem(item);
             given = engine::Ref<DpadInput::DpadItem>(item);
         }
@@ -312,6 +320,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowScale(0.75f);
     ArrowRotation({0, 0, 90});
     ArrowTo({0, 30}, "btnFight");
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "btnFight", _step));
     co_await WaitForButton("btnFight");
 
     _step = 8;  // the battle, then back to the city
