@@ -14,6 +14,8 @@
 #include "modes/campaign/CampaignController.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "navigation/DpadIndicator.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "navigation/DpadManager.h"
 #include "navigation/KeyInput.h"
 #include "navigation/tvbox/Popup_ManageCard_TvBox.h"
@@ -38,6 +40,36 @@ constexpr double kManagerPatience = 2.0;
 std::string TutorialMark() {
     Player* player = Player::Default();
     return player ? player->GetString(TutorialCanvas::kTutorialKey, "") : std::string();
+}
+
+// While the walkthrough stays on `step`, the remote's focus goes to the
+// control of `name` each time one comes up on screen, so that OK does what
+// the arrow asks. It waits while a pop-up above holds the keys, and a few
+// frames more once the control's layer is back on top: the layer hands its
+// own last focus back a couple of frames after it returns. Once given, the
+// focus is the player's to move: it is given again only to a control made
+// anew (a screen that rebuilds its cards).
+engine::Routine FocusWhenShown(engine::Ref<TutorialCanvas> self, std::string name, int step) {
+    constexpr int kSettledPolls = 3;
+    engine::Ref<DpadInput::DpadItem> given;
+    int onTopPolls = 0;
+    for (;;) {
+        TutorialCanvas* overlay = self.Get();
+        if (!overlay || overlay->CurrentStep() != step) co_return;
+        engine::Object* target = engine::World::Current().Find(name);
+        auto* item = target && !target->IsDestroying() && target->ActiveInHierarchy()
+                         ? target->GetComponent<DpadInput::DpadItem>()
+                         : nullptr;
+        DpadInput::DpadLayer* layer = item ? item->Layer() : nullptr;
+        DpadInput::DpadManager* manager = DpadInput::DpadManager::Instance();
+        const bool onTop = layer && manager && manager->Current() == layer;
+        onTopPolls = onTop ? onTopPolls + 1 : 0;
+        if (onTopPolls >= kSettledPolls && engine::Ref<DpadInput::DpadItem>(item) != given) {
+            layer->FocusItem(item);
+            given = engine::Ref<DpadInput::DpadItem>(item);
+        }
+        co_await engine::WaitSeconds(kPoll);
+    }
 }
 
 }  // namespace
@@ -273,6 +305,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowRotation({0, 0, 90});
     ArrowTo({83, -359}, "btnChangeSkr");
     HideFocusIndicator();
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "btnChangeSkr", _step));
     co_await WaitForButton("btnChangeSkr");
 
     _step = 6;  // the picker: the longbowmen
@@ -287,6 +320,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowScale(0.75f);
     ArrowRotation({0, 0, 90});
     ArrowTo({0, 30}, "btnFight");
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "btnFight", _step));
     co_await WaitForButton("btnFight");
 
     _step = 8;  // the battle, then back to the city
