@@ -4,20 +4,16 @@
 // information without a close control, and its Open goes on to the opening.
 #include "../scenes/SceneFixture.h"
 
-#include "battle/BattleTypes.h"
-#include "data/DataTypes.h"
+#include "../scenes/ScreenTypes.h"
+
 #include "data/player/Player.h"
 #include "data/player/ProfileData.h"
 #include "data/records/RewardCacheData.h"
-#include "economy/cards/CardTypes.h"
-#include "economy/chests/ChestTypes.h"
 #include "economy/chests/Popup_ChestInfo.h"
 #include "economy/chests/Popup_OpenChest.h"
 #include "engine/anim/Animator.h"
 #include "scenes/BaseController.h"
-#include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
-#include "scenes/widgets/WidgetTypes.h"
 #include "tutorial/GuideSteps.h"
 #include "tutorial/SceneSteps.h"
 #include "tutorial/TutorialTypes.h"
@@ -32,12 +28,7 @@ struct TutorialSteps : SceneFixture {
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterChestTypes();
+        RegisterScreenTypes();
         RegisterTutorialTypes();
     }
     void TearDown() override {

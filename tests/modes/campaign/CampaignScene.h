@@ -4,18 +4,10 @@
 // made of, and the campaign tables' caches, which belong to the content a
 // test mounts.
 
-#include "battle/BattleTypes.h"
-#include "data/DataTypes.h"
+#include "MapSceneTypes.h"
 #include "data/campaign/CampaignData.h"
 #include "economy/bonus/BonusTypes.h"
-#include "economy/cards/CardTypes.h"
-#include "economy/chests/ChestTypes.h"
-#include "modes/battle/BattleModeTypes.h"
-#include "modes/campaign/CampaignTypes.h"
-#include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/tvbox/TvBoxTypes.h"
-#include "scenes/hud/HudTypes.h"
-#include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
 namespace campaigntest {
@@ -26,16 +18,8 @@ inline void ResetCampaignCaches() {
 }
 
 inline void RegisterCampaignSceneTypes() {
-    RegisterDataTypes();
+    RegisterMapSceneTypes();
     Ads::RegisterAdTypes();
-    RegisterBattleTypes();
-    RegisterHudTypes();
-    RegisterWidgetTypes();
-    RegisterCardTypes();
-    RegisterChestTypes();
-    RegisterStageInfoTypes();
-    RegisterCampaignTypes();
-    RegisterBattleModeTypes();
     RegisterTvBoxTypes();
     RegisterBonusTypes();  // the map's tax collector
     ResetCampaignCaches();

@@ -5,19 +5,17 @@
 // star-chest trial.
 #include "../../scenes/SceneFixture.h"
 
+#include "../campaign/MapSceneTypes.h"
+
 #include <algorithm>
 
-#include "battle/BattleTypes.h"
-#include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
 #include "data/records/RecordClock.h"
 #include "data/records/SkinData.h"
-#include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestInfoDisplay.h"
-#include "economy/chests/ChestTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
@@ -25,8 +23,6 @@
 #include "foundation/text/CodePoints.h"
 #include "foundation/text/MonoExPersian.h"
 #include "foundation/utility/Formatter.h"
-#include "modes/battle/BattleModeTypes.h"
-#include "modes/campaign/CampaignTypes.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/inbox/BattleLogItemUI.h"
 #include "modes/inbox/BattleLogPopupUI.h"
@@ -39,13 +35,10 @@
 #include "modes/inbox/RaidRewardHud.h"
 #include "modes/inbox/Spy.h"
 #include "modes/inbox/TestAnimation.h"
-#include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
-#include "scenes/hud/HudTypes.h"
 #include "scenes/hud/LevelHud.h"
 #include "scenes/widgets/Controls.h"
 #include "scenes/widgets/TextDisplays.h"
-#include "scenes/widgets/WidgetTypes.h"
 
 using namespace scenetest;
 
@@ -56,15 +49,7 @@ struct InboxScreens : SceneFixture {
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterChestTypes();
-        RegisterStageInfoTypes();
-        RegisterCampaignTypes();
-        RegisterBattleModeTypes();
+        campaigntest::RegisterMapSceneTypes();
         RegisterInboxTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         Load("InboxPreview", 3);
