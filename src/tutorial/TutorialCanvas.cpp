@@ -312,6 +312,9 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowTo({240, 110}, "Card.Longbowman");
     ArrowRotation({0, 0, 0});
     FollowTarget();
+    // The picker makes its cards after it opens: the focus goes to the
+    // longbowmen once they are there.
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "Card.Longbowman", _step));
     co_await WaitForButton("Card.Longbowman");
 
     _step = 7;  // fight
@@ -337,6 +340,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowScale(0.5f);
     ArrowTo({172, 107}, "btnCardManager");
     HideFocusIndicator();
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "btnCardManager", _step));
     co_await WaitForButton("btnCardManager");
 
     _step = 10;  // the card manager: upgrade a card
