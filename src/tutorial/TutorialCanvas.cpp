@@ -32,8 +32,10 @@ namespace {
 constexpr double kPoll = 0.1;
 // How far the arrow's tip sways towards its control, in canvas units.
 constexpr float kBobDepth = 14;
-// The half size, in canvas units, of a world object the arrow points at.
-constexpr float kWorldTargetHalf = 60;
+// The half size, in world units, of a world object the arrow points at: a
+// stage on the map with its row of stars above it, which the arrow's tip
+// keeps clear of.
+constexpr float kWorldTargetHalf = 1.3f;
 // How long step 10 gives the card manager to come up after its button.
 constexpr double kManagerPatience = 2.0;
 
@@ -203,9 +205,11 @@ void TutorialCanvas::FollowTarget() {
         engine::Camera* camera = engine::Camera::Main();
         engine::Canvas* own = canvas();
         if (!camera || !own) return;
-        glm::vec2 at = own->ScreenToWorld(camera->WorldToScreen(target->GetTransform()->Position()));
-        float half = kWorldTargetHalf * unit;
-        r = {at.x - half, at.y - half, 2 * half, 2 * half};
+        auto shown = [&](glm::vec3 p) { return own->ScreenToWorld(camera->WorldToScreen(p)); };
+        glm::vec3 centre = target->GetTransform()->Position();
+        glm::vec2 at = shown(centre);
+        glm::vec2 half = glm::abs(shown(centre + glm::vec3(kWorldTargetHalf, kWorldTargetHalf, 0)) - at);
+        r = {at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y};
     }
     // The arrow's tip is its pivot; unturned it points down, a quarter turn
     // makes it point right. It rests on the top edge or the left edge of
@@ -312,6 +316,9 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowTo({240, 110}, "Card.Longbowman");
     ArrowRotation({0, 0, 0});
     FollowTarget();
+    // The picker makes its cards after it opens: the focus goes to the
+    // longbowmen once they are there.
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "Card.Longbowman", _step));
     co_await WaitForButton("Card.Longbowman");
 
     _step = 7;  // fight
@@ -337,6 +344,7 @@ engine::Routine TutorialCanvas::RunTutorial() {
     ArrowScale(0.5f);
     ArrowTo({172, 107}, "btnCardManager");
     HideFocusIndicator();
+    StartRoutine(FocusWhenShown(engine::Ref<TutorialCanvas>(this), "btnCardManager", _step));
     co_await WaitForButton("btnCardManager");
 
     _step = 10;  // the card manager: upgrade a card
