@@ -1,6 +1,7 @@
 #include "modes/campaign/StageNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "modes/campaign/ChapterMap.h"
+#include "navigation/DpadMap.h"
 #include "scenes/hud/CampaignSlider.h"
 #include "scenes/hud/MainHud.h"
 
@@ -260,21 +262,34 @@ void StageNode::SetFocusSlowly(float duration) {
     if (!settings->GetCameraSize(ScreenRatio(), size, position)) return;
     Qirv::UI::SlideView* view = View();
     if (!view) return;
-    // The node comes to the centre of the screen, as far as the map's art
-    // reaches. The stages along the chapter's first road keep the height of
-    // the chapter's first view, so that walking them does not bring the road
-    // above in, cut by the screen's top edge; a stage well above the middle
-    // at that height is centred.
+    // A stage the chapter's first view shows whole is walked to in that
+    // view: the map stays still, laid out as the player first saw it, with
+    // every stage on it whole beside the controls around the map. Any other
+    // node comes to the centre of the screen, as far as the map's art
+    // reaches. The stages further along the first road keep the height of
+    // the first view, so that walking them does not bring the road above
+    // in, cut by the screen's top edge; a stage well above the middle at
+    // that height is centred.
     const glm::vec3 at = view->GetTransform()->Position();
     glm::vec3 target = at - GetTransform()->Position();
     const ChapterMap* map = GetComponentInParent<ChapterMap>();
     const StageNode* first = map && !map->StageNodes().empty() ? map->StageNodes().front().Get() : nullptr;
     engine::Camera* camera = engine::Camera::Main();
-    if (first && first != this && camera) {
-        const float firstHeight = KeepOnTheArt(*view, at - first->GetTransform()->Position()).y;
-        const float aboveMiddle =
-            GetTransform()->Position().y - at.y + firstHeight - camera->GetTransform()->Position().y;
-        if (aboveMiddle < camera->OrthographicSize() * kFirstRoadBand) target.y = firstHeight;
+    if (first && camera) {
+        const glm::vec3 firstView = KeepOnTheArt(*view, at - first->GetTransform()->Position());
+        const glm::vec3 eye = camera->GetTransform()->Position();
+        const glm::vec2 halfScreen{camera->OrthographicSize() * ScreenRatio(), camera->OrthographicSize()};
+        const DpadInput::DpadMapElement* mark = GetComponent<DpadInput::DpadMapElement>();
+        const glm::vec3 there = GetTransform()->Position() + firstView - at;
+        const glm::vec2 half = mark ? mark->Size() * 0.5f : glm::vec2(0);
+        const bool wholeInFirstView = mark && std::abs(there.x - eye.x) + half.x <= halfScreen.x &&
+                                      std::abs(there.y - eye.y) + half.y <= halfScreen.y;
+        if (wholeInFirstView) {
+            target = firstView;
+        } else if (first != this) {
+            const float aboveMiddle = GetTransform()->Position().y - at.y + firstView.y - eye.y;
+            if (aboveMiddle < camera->OrthographicSize() * kFirstRoadBand) target.y = firstView.y;
+        }
     }
     target = KeepOnTheArt(*view, target);
     if (duration != 0) {

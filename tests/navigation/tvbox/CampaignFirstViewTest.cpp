@@ -5,13 +5,15 @@
 // the map's buttons and plate, the preview of the stage in view and the
 // place where a deed's notice passes (itself clear of those controls); and
 // each stage the remote walks to comes to rest on the screen clear of them;
-// while it walks the stages of the first view, no other stage peeks in, cut
-// by the top edge.
+// while it walks, every other stage shows whole beside those controls or
+// lies wholly under one, and along the first view no other stage peeks in,
+// cut by the top edge.
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
 #include "MapOnScreen.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <fmt/format.h>
@@ -183,14 +185,27 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
                 Frames(40);
             }
             ASSERT_EQ(nav->CurrentIndex(), int(i));
-            ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, Hud(c), i);
-            // Along the first road, no other stage (the road above, the climb
-            // at the side) peeks in, cut by the top edge.
-            for (size_t j = 0; firstRoad[i] && j < map->StageNodes().size(); ++j) {
+            const auto hud = Hud(c);
+            ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, hud, i);
+            if (!firstRoad[i]) continue;
+            // Along the first road, every other stage shows whole beside the
+            // controls or lies wholly under one of them (or off the screen),
+            // none half hidden behind a panel; and none (the road above, the
+            // climb at the side) peeks in, cut by the top edge.
+            for (size_t j = 0; j < map->StageNodes().size(); ++j) {
+                if (j == i) continue;
                 const Box other = OnScreen(map->StageNodes()[j].Get());
-                EXPECT_FALSE(other.Meets(screen) && other.y0 < 0)
-                    << "stage " << j + 1 << " is cut by the top edge (" << other.y0 << " to " << other.y1
-                    << ") while stage " << i + 1 << " is in view";
+                const Box seen = other.Clipped(screen);
+                if (seen.Empty()) continue;
+                EXPECT_FALSE(other.y0 < 0) << "stage " << j + 1 << " is cut by the top edge (" << other.y0 << " to "
+                                           << other.y1 << ") while stage " << i + 1 << " is in view";
+                for (const auto& [path, box] : hud) {
+                    if (path == kDeedNotice || !seen.Meets(box)) continue;
+                    const bool hidden =
+                        std::any_of(hud.begin(), hud.end(), [&](const auto& h) { return seen.Within(h.second); });
+                    EXPECT_TRUE(hidden) << "stage " << j + 1 << " lies partly under " << path << " while stage "
+                                        << i + 1 << " is in view";
+                }
             }
         }
     });

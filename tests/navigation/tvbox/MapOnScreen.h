@@ -21,6 +21,11 @@ struct Box {
     float x0, y0, x1, y1;
     bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    /// The part of this box inside `o` (empty where they do not meet).
+    Box Clipped(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
 inline Box Around(std::initializer_list<glm::vec2> points) {
