@@ -3,7 +3,9 @@
 // pages laid side by side (or one above the other). It snaps to whole
 // pages: when a drag ends it asks the tab strip to select the page to go
 // to (the next or previous one after a quick swipe, else the nearest), and
-// the strip tells it to glide there.
+// the strip tells it to glide there. Under a strip that runs from the
+// right (a right-to-left language) the pages run from the right as well,
+// so the next page comes on from the left.
 
 #include <vector>
 
@@ -70,6 +72,7 @@ private:
     engine::Ref<engine::ScrollRect> _scrollRectComponent;
     engine::Ref<engine::Transform> _scrollRectRect;
     bool _horizontal = true;
+    bool _mirrored = false;
     int _pageCount = 0;
     int _currentPage = 0;
     bool _lerping = false;
