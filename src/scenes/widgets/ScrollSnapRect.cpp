@@ -42,6 +42,11 @@ void ScrollSnapRect::Start() {
 
 BottomBar* ScrollSnapRect::Bar() const { return bottomBar ? bottomBar->GetComponent<BottomBar>() : nullptr; }
 
+bool ScrollSnapRect::RunsFromTheRight() const {
+    const BottomBar* bar = Bar();
+    return _horizontal && bar && bar->Mirrored();
+}
+
 glm::vec2 ScrollSnapRect::ContainerPosition() const { return container ? container->AnchoredPosition() : glm::vec2(0); }
 
 void ScrollSnapRect::SetContainerPosition(glm::vec2 p) {
@@ -68,8 +73,7 @@ void ScrollSnapRect::SetPagePositions() {
     int containerWidth = int(whole.x), containerHeight = int(whole.y);
     // Under a strip that runs from the right the pages do too: the first at
     // the right end, each next one to the left of the one before.
-    _mirrored = _horizontal && Bar() && Bar()->Mirrored();
-    const float side = _mirrored ? -1.f : 1.f;
+    const float side = RunsFromTheRight() ? -1.f : 1.f;
     SetContainerPosition({side * float(containerWidth / 2), float(containerHeight / 2)});
     _pagePositions.clear();
     for (int i = 0; i < _pageCount; ++i) {
@@ -153,7 +157,7 @@ void ScrollSnapRect::EndOwnDrag() {
     glm::vec2 p = ContainerPosition();
     float delta = _horizontal ? _startPosition.x - p.x : p.y - _startPosition.y;
     // Pages that run from the right come on from the left: a swipe to the right.
-    if (_mirrored) delta = -delta;
+    if (RunsFromTheRight()) delta = -delta;
     float elapsed = float(engine::World::Current().RealTime()) - _timeStamp;
     BottomBar* bar = Bar();
     float distance = std::abs(delta);

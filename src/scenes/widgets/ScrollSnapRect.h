@@ -65,6 +65,8 @@ protected:
 
 private:
     BottomBar* Bar() const;
+    /// Whether the pages run from the right, under a mirrored tab strip.
+    bool RunsFromTheRight() const;
     glm::vec2 ContainerPosition() const;
     void SetContainerPosition(glm::vec2 p);
 
@@ -72,7 +74,6 @@ private:
     engine::Ref<engine::ScrollRect> _scrollRectComponent;
     engine::Ref<engine::Transform> _scrollRectRect;
     bool _horizontal = true;
-    bool _mirrored = false;
     int _pageCount = 0;
     int _currentPage = 0;
     bool _lerping = false;
