@@ -42,6 +42,11 @@ void ScrollSnapRect::Start() {
 
 BottomBar* ScrollSnapRect::Bar() const { return bottomBar ? bottomBar->GetComponent<BottomBar>() : nullptr; }
 
+bool ScrollSnapRect::RunsFromTheRight() const {
+    const BottomBar* bar = Bar();
+    return _horizontal && bar && bar->Mirrored();
+}
+
 glm::vec2 ScrollSnapRect::ContainerPosition() const { return container ? container->AnchoredPosition() : glm::vec2(0); }
 
 void ScrollSnapRect::SetContainerPosition(glm::vec2 p) {
@@ -66,12 +71,15 @@ void ScrollSnapRect::SetPagePositions() {
     }
     glm::vec2 whole = container->Size();
     int containerWidth = int(whole.x), containerHeight = int(whole.y);
-    SetContainerPosition({float(containerWidth / 2), float(containerHeight / 2)});
+    // Under a strip that runs from the right the pages do too: the first at
+    // the right end, each next one to the left of the one before.
+    const float side = RunsFromTheRight() ? -1.f : 1.f;
+    SetContainerPosition({side * float(containerWidth / 2), float(containerHeight / 2)});
     _pagePositions.clear();
     for (int i = 0; i < _pageCount; ++i) {
         engine::Transform* page = container->Child(size_t(i));
         page->SetSize({float(width), page->Size().y});
-        glm::vec2 at = _horizontal ? glm::vec2(width / 2.0f - containerWidth / 2.0f + float(i * width), 0)
+        glm::vec2 at = _horizontal ? glm::vec2(side * (width / 2.0f - containerWidth / 2.0f + float(i * width)), 0)
                                    : glm::vec2(0, containerHeight / 2.0f - height / 2.0f - float(i * height));
         page->SetAnchoredPosition(at);
         _pagePositions.push_back(-at);
@@ -148,6 +156,8 @@ void ScrollSnapRect::OnEndDrag(engine::PointerEventData&) { EndOwnDrag(); }
 void ScrollSnapRect::EndOwnDrag() {
     glm::vec2 p = ContainerPosition();
     float delta = _horizontal ? _startPosition.x - p.x : p.y - _startPosition.y;
+    // Pages that run from the right come on from the left: a swipe to the right.
+    if (RunsFromTheRight()) delta = -delta;
     float elapsed = float(engine::World::Current().RealTime()) - _timeStamp;
     BottomBar* bar = Bar();
     float distance = std::abs(delta);

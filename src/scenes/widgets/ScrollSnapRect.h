@@ -3,7 +3,9 @@
 // pages laid side by side (or one above the other). It snaps to whole
 // pages: when a drag ends it asks the tab strip to select the page to go
 // to (the next or previous one after a quick swipe, else the nearest), and
-// the strip tells it to glide there.
+// the strip tells it to glide there. Under a strip that runs from the
+// right (a right-to-left language) the pages run from the right as well,
+// so the next page comes on from the left.
 
 #include <vector>
 
@@ -63,6 +65,8 @@ protected:
 
 private:
     BottomBar* Bar() const;
+    /// Whether the pages run from the right, under a mirrored tab strip.
+    bool RunsFromTheRight() const;
     glm::vec2 ContainerPosition() const;
     void SetContainerPosition(glm::vec2 p);
 

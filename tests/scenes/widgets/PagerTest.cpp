@@ -140,6 +140,44 @@ TEST_F(Pager, AMirroredStripRunsFromTheRightInPersian) {
     engine::Application::Install(nullptr, nullptr);
 }
 
+// Under a strip that runs from the right the pages run from the right too:
+// in Persian the next page lies to the left, a swipe to the right brings it
+// on and the light bar heads left with it; English keeps its order.
+TEST_F(Pager, PagesFollowAMirroredStripInPersian) {
+    using Qirv::Localization::Translator;
+    testing_support::TempDir dir;
+    engine::Prefs prefs(dir.path());
+    engine::Application::Install(&prefs, nullptr);
+    Translator::SetLoaders(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name != Translator::kLanguageListResource) return std::nullopt;
+            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
+        },
+        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
+    Translator::ResetDefault();
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        prefs.SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        const float side = language == std::string(Translator::kPersian) ? -1 : 1;
+        Build(3, true);
+        EXPECT_EQ(pager->PagePositions(), (std::vector<glm::vec2>{{side * 400, 0}, {0, 0}, {side * -400, 0}}))
+            << language;
+        EXPECT_EQ(pager->Container()->AnchoredPosition(), glm::vec2(side * 400, 0)) << language;
+        strip->lightBar = engine::Ref<engine::Object>(world.CreateObject("Light"));
+        Frames(1);
+        const float barAtFirst = strip->lightBar->GetTransform()->LocalPosition().x;
+        Swipe(side * 150, 3);  // a quick swipe against the reading direction turns to the next page
+        EXPECT_EQ(pager->currentPage(), 1) << language;
+        EXPECT_EQ(pager->Container()->AnchoredPosition(), glm::vec2(0, 0)) << language;
+        EXPECT_LT(side * barAtFirst, side * strip->lightBar->GetTransform()->LocalPosition().x) << language;
+        Swipe(side * -150, 3);
+        EXPECT_EQ(pager->currentPage(), 0) << language;
+    }
+    Translator::ResetDefault();
+    Translator::SetLoaders({}, {});
+    engine::Application::Install(nullptr, nullptr);
+}
+
 TEST_F(Pager, SelectionIsClampedAndReselectingOnlyPops) {
     Build(5);
     std::vector<int> raised;
