@@ -1,13 +1,19 @@
 // The deeds' notices follow the player from scene to scene: they stand in
 // their own place unless the scene holds a rectangle for them, and come
-// back to it in the next scene that holds none.
+// back to it in the next scene that holds none. Several deeds reached at
+// once are told one after another in that one place.
 #include "../../scenes/SceneFixture.h"
 
+#include <algorithm>
+
+#include "economy/quests/AchievementNotificationUI.h"
 #include "economy/quests/QuestTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/LayoutSystem.h"
 
 using namespace scenetest;
 
@@ -61,6 +67,77 @@ TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
     EXPECT_EQ(Of(list), home) << "back in a scene without a rectangle for it";
     Load("Battle");
     EXPECT_EQ(Of(list), battle) << "and again the next time";
+}
+
+/// A rectangle on the screen, in pixels from the top left.
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box OnScreen(engine::Object* o) {
+    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
+    glm::vec3 c[4];
+    o->GetTransform()->WorldCorners(c);
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const glm::vec3& corner : c) {
+        const glm::vec2 p = canvas->WorldToScreen(corner);
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    return b;
+}
+
+TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
+    RegisterQuestTypes();
+    scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
+    Load("Plain");
+    Object* notices = engine::Instantiate("Quests/AchievementNotices");
+    ASSERT_NE(notices, nullptr);
+    Object* list = notices->Find("List");
+    ASSERT_NE(list, nullptr);
+    auto* ui = list->GetComponent<AchievementNotificationUI>();
+    ASSERT_NE(ui, nullptr);
+    Frames(2);
+    for (const char* id : {"Deed.1", "Deed.2", "Deed.3"})
+        ui->OnAchievementDone(std::make_shared<AchievementNotificationUI::Element>(
+            id, nullptr, std::weak_ptr<Qirv::Achievement::AchievementModel>{}));
+    // Every notice shown meanwhile, with the lowest and highest it stood,
+    // measured each frame until the last is gone.
+    std::vector<Object*> seen;
+    std::vector<Box> reach;
+    int mostAtOnce = 0;
+    for (int frame = 0; frame < 30 * 8; ++frame) {
+        Frames(1);
+        engine::LayoutSystem::Run(*notices);
+        int shown = 0;
+        for (size_t i = 0; i < list->ChildCount(); ++i) {
+            Object* notice = list->Child(i);
+            if (!notice->ActiveInHierarchy()) continue;
+            ++shown;
+            const Box box = OnScreen(notice);
+            auto at = std::find(seen.begin(), seen.end(), notice);
+            if (at == seen.end()) {
+                seen.push_back(notice);
+                reach.push_back(box);
+                continue;
+            }
+            Box& r = reach[size_t(at - seen.begin())];
+            r.y0 = std::min(r.y0, box.y0);
+            r.y1 = std::max(r.y1, box.y1);
+        }
+        mostAtOnce = std::max(mostAtOnce, shown);
+    }
+    ASSERT_FALSE(reach.empty());
+    const Box place = OnScreen(list);
+    EXPECT_NEAR(reach[0].y0, place.y0, 0.5f) << "the first notice stands in the list's place";
+    EXPECT_NEAR(reach[0].y1, place.y1, 0.5f) << "the first notice stands in the list's place";
+    EXPECT_NEAR(reach[0].x0, place.x0, 0.5f) << "the first notice stands in the list's place";
+    for (size_t i = 1; i < reach.size(); ++i) {
+        EXPECT_LE(reach[i].y1, reach[0].y1 + 0.5f) << "notice " << i + 1 << " hangs below the first one's band";
+        EXPECT_GE(reach[i].y0, reach[0].y0 - 0.5f) << "notice " << i + 1 << " rises above the first one's band";
+    }
+    EXPECT_EQ(seen.size(), 3u) << "each deed reached has its notice";
+    EXPECT_GT(mostAtOnce, 1) << "the notices overlap in time, as they are queued a second apart";
+    EXPECT_EQ(ui->Queued(), 0u);
+    EXPECT_EQ(list->ChildCount(), 0u) << "each notice leaves when its clip ends";
 }
 
 }  // namespace
