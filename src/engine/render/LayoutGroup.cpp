@@ -68,6 +68,10 @@ void LinearLayout::SetSpacing(float s) {
     _spacing = s;
     Touch();
 }
+void LinearLayout::SetRightToLeft(bool rtl) {
+    _rightToLeft = rtl;
+    Touch();
+}
 void LinearLayout::SetControlChildSize(bool width, bool height) {
     _controlWidth = width;
     _controlHeight = height;
@@ -166,7 +170,9 @@ void LinearLayout::Arrange() {
         float crossSpare = avail[cross] - d[cross];
         float x, y;
         if (_horizontal) {
-            x = inner.x + pos;
+            // Right to left the block keeps its place and fills from its
+            // right end.
+            x = _rightToLeft ? inner.x + lead + used - (pos - lead) - d.x : inner.x + pos;
             y = inner.y + crossSpare * AlignY(_childAlignment);
         } else {
             x = inner.x + crossSpare * AlignX(_childAlignment);

@@ -1,8 +1,9 @@
 #pragma once
 // Layout groups place their active children (those not ignoring layout)
 // inside their own rectangle each time the interface changes:
-// HorizontalLayout in a row, VerticalLayout in a column from the top,
-// GridLayout in cells. When a group controls its children's size it gives
+// HorizontalLayout in a row (from the left, or from the right when set
+// right-to-left for a script read that way), VerticalLayout in a column
+// from the top, GridLayout in cells. When a group controls its children's size it gives
 // each its preferred size, shares spare room among the flexible ones and
 // squeezes toward the minimum sizes when room is short. A group also tells
 // the group or fitter above how much room it wants.
@@ -69,6 +70,10 @@ public:
     bool ControlChildWidth() const { return _controlWidth; }
     bool ControlChildHeight() const { return _controlHeight; }
     void SetControlChildSize(bool width, bool height);
+    /// A row that runs from the right: the first child stands at the right
+    /// end of the block, the others leftwards. A column ignores it.
+    bool RightToLeft() const { return _rightToLeft; }
+    void SetRightToLeft(bool rtl);
 
     LayoutSizes Measure() const override;
     void Arrange() override;
@@ -79,6 +84,7 @@ protected:
     float _spacing = 0;
     bool _controlWidth = false;
     bool _controlHeight = false;
+    bool _rightToLeft = false;
 
 private:
     bool _horizontal;

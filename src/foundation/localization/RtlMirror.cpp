@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GridLayout.h"
+#include "engine/render/LayoutGroup.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
 #include "foundation/localization/Translator.h"
@@ -39,6 +40,12 @@ void RtlMirror::Follow() {
 void RtlMirror::Reflect() {
     _mirrored = !_mirrored;
     engine::Transform* row = GetTransform();
+    // A row that lays out its own pieces in order runs them from the other
+    // end and leans to the other side; the layout then places them.
+    if (auto* layout = GetObject()->GetComponent<engine::HorizontalLayout>()) {
+        layout->SetRightToLeft(!layout->RightToLeft());
+        layout->SetChildAlignment(Opposite(layout->ChildAlignment()));
+    }
     for (size_t i = 0; i < row->ChildCount(); ++i) {
         engine::Transform* piece = row->Child(i);
         if (!piece || !piece->IsRect()) continue;

@@ -6,6 +6,8 @@
 // room of its own): its anchors, pivot and horizontal place, the left or
 // right alignment of its text, the way a piece turned in the plane points,
 // the side a grid fills its rows from and the end a level bar fills from.
+// A row that lays its pieces out itself (a horizontal layout on this
+// object) runs them from the other end instead.
 // It follows language changes and puts the row back for a left-to-right
 // language.
 

@@ -57,6 +57,35 @@ TEST_F(Layout, HorizontalRowGivesPreferredSizesAndSharesSpareRoom) {
     EXPECT_GE(RectIn(a).width, 0);
 }
 
+// Right to left, a row's first child stands at the right end of the block,
+// which keeps to the side its alignment gives; a column is left as it is.
+TEST_F(Layout, ARightToLeftRowRunsFromTheRight) {
+    Object* row = UiChild(canvas, "Row", {0, 0}, {500, 100});  // x -250..250
+    auto* h = row->AddComponent<HorizontalLayout>();
+    h->SetSpacing(10);
+    h->SetRightToLeft(true);
+    Object* a = UiChild(row, "A", {0, 0}, {100, 40});
+    Object* b = UiChild(row, "B", {0, 0}, {50, 40});
+    Object* c = UiChild(row, "C", {0, 0}, {60, 40});
+    LayoutSystem::Run(*canvas);
+    // A block of 230 against the left edge, filled from its right end.
+    EXPECT_EQ(RectIn(a), (Rect{-120, 10, 100, 40}));
+    EXPECT_EQ(RectIn(b), (Rect{-180, 10, 50, 40}));
+    EXPECT_EQ(RectIn(c), (Rect{-250, 10, 60, 40}));
+
+    h->SetChildAlignment(Alignment::UpperRight);
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(RectIn(a), (Rect{150, 10, 100, 40})) << "the first against the right edge";
+    EXPECT_EQ(RectIn(c), (Rect{20, 10, 60, 40}));
+
+    Object* column = UiChild(canvas, "Column", {0, 0}, {300, 400});
+    auto* v = column->AddComponent<VerticalLayout>();
+    v->SetRightToLeft(true);
+    Object* top = UiChild(column, "Top", {0, 0}, {100, 50});
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(RectIn(top), (Rect{-150, 150, 100, 50}));
+}
+
 TEST_F(Layout, VerticalColumnAlignsAndAFitterWrapsItsContent) {
     Object* column = UiChild(canvas, "Column", {0, 0}, {300, 400});
     auto* v = column->AddComponent<VerticalLayout>();

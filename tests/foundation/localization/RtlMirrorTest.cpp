@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/GridLayout.h"
+#include "engine/render/LayoutGroup.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
 
@@ -90,6 +91,31 @@ TEST_F(RtlMirrorFixture, AGridFillsFromTheRightInPersian) {
     T().SetCurrentLanguage("English");
     EXPECT_FALSE(grid->RightToLeft());
     EXPECT_EQ(grid->ChildAlignment(), Alignment::UpperLeft);
+}
+
+// A row that lays its own pieces out runs them from the right and leans
+// right in Persian, so its first piece stands at the right; English puts it
+// back.
+TEST_F(RtlMirrorFixture, ARowLaidOutInOrderRunsFromTheRightInPersian) {
+    engine::Object* row = world->CreateUnbuilt("Row");
+    row->GetTransform()->SetIsRect(true);
+    auto* layout = row->AddComponent<engine::HorizontalLayout>();
+    layout->SetChildAlignment(Alignment::MiddleLeft);
+    auto* mirror = row->AddComponent<RtlMirror>();
+    world->FinishBuilding(row);
+    EXPECT_FALSE(layout->RightToLeft());
+
+    T().SetCurrentLanguage("Iran");
+    EXPECT_TRUE(mirror->Mirrored());
+    EXPECT_TRUE(layout->RightToLeft());
+    EXPECT_EQ(layout->ChildAlignment(), Alignment::MiddleRight);
+
+    T().UpdateTranslations();
+    EXPECT_TRUE(layout->RightToLeft()) << "a second right-to-left change leaves it as it is";
+
+    T().SetCurrentLanguage("English");
+    EXPECT_FALSE(layout->RightToLeft());
+    EXPECT_EQ(layout->ChildAlignment(), Alignment::MiddleLeft);
 }
 
 // A level bar in the row fills from the right in Persian and from the left
