@@ -11,7 +11,6 @@
 #include "data/assets/CardAttributes.h"
 #include "data/economy/TechModel.h"
 #include "foundation/localization/LocalBehaviour.h"
-#include "foundation/localization/Translator.h"
 
 namespace AttributeNumbers {
 
@@ -65,11 +64,6 @@ namespace {
 using AttributeNumbers::Text;
 
 float TechBonus(float value, TechModel* tech) { return tech ? value * (tech->Value() - 1.f) : 0.f; }
-
-/// The value and its bonus in the order the language reads.
-std::string WithBonus(const std::string& value, const std::string& bonus) {
-    return Qirv::Localization::Translator::Default().ValueWithBonus(value, bonus);
-}
 
 }  // namespace
 
@@ -153,14 +147,11 @@ void AttributesCompoment::UpdateCardValue(float value, float upgradeBonus, float
     if (up <= 0 && tech <= 0)
         text = fmt::format(fmt::runtime(format_Info), Text(v), suffix);
     else if (up <= 0)
-        text = WithBonus(fmt::format(fmt::runtime(format_Info), Text(v), suffix),
-                         fmt::format(fmt::runtime(format_Bonus_Tech), Text(tech), suffix));
+        text = fmt::format(fmt::runtime(format_Info_Tech), Text(v), suffix, Text(tech), suffix);
     else if (tech <= 0)
-        text = WithBonus(fmt::format(fmt::runtime(format_Info), Text(v), suffix),
-                         fmt::format(fmt::runtime(format_Bonus_Upgrade), Text(up), suffix));
+        text = fmt::format(fmt::runtime(format_Info_Upgrade), Text(v), suffix, Text(up), suffix);
     else
-        text = WithBonus(fmt::format(fmt::runtime(format_Info_Tech), Text(v + tech), suffix),
-                         fmt::format(fmt::runtime(format_Bonus_Upgrade), Text(up), suffix));
+        text = fmt::format(fmt::runtime(format_Info_Upgrade_Tech), Text(v + tech), suffix, Text(up), suffix);
     txtValue->SetText(text);
 }
 
@@ -170,11 +161,16 @@ void AttributesCompoment::SetupTech(AttributeData& att, int level, bool upgradin
     if (techId != "Tech_Eco_Troop") {
         float scaled = att.baseValue() * 100.f;
         int p = int(std::ceil(scaled));
-        text = fmt::format(fmt::runtime(format_Info), level * p, "%");
-        if (upgrading) text = WithBonus(text, fmt::format(fmt::runtime(format_Bonus_Tech), p, "%"));
+        if (!upgrading)
+            text = fmt::format(fmt::runtime(format_Info), level * p, "%");
+        else
+            text = fmt::format(fmt::runtime(format_Info_Tech), level * p, "%", p, "%");
     } else {
-        text = fmt::format(fmt::runtime(format_Info), 4 + 2 * level, "");
-        if (upgrading) text = WithBonus(text, fmt::format(fmt::runtime(format_Bonus_Tech), 2, ""));
+        int n = 4 + 2 * level;
+        if (!upgrading)
+            text = fmt::format(fmt::runtime(format_Info), n, "");
+        else
+            text = fmt::format(fmt::runtime(format_Info_Troop), n, 2);
     }
     if (upgrading) PlayUpgrade();
     if (txtValue) txtValue->SetText(text);
@@ -190,8 +186,7 @@ void AttributesCompoment::SetupCard_backup(AttributeData& att, int level, bool u
     std::string text;
     if (upgrading && std::fabs(rate - 1.f) > 0.0001f) {
         double gain = AttributeNumbers::Round(float(value) * (rate - 1.f), suffix);
-        text = WithBonus(fmt::format(fmt::runtime(format_Info), (long long)value, suffix),
-                         fmt::format(fmt::runtime(format_Bonus_Upgrade), (long long)gain, suffix));
+        text = fmt::format(fmt::runtime(format_Info_Upgrade), (long long)value, suffix, (long long)gain, suffix);
         PlayUpgrade();
     } else if (suffix == "s") {
         text = fmt::format(fmt::runtime(format_Info), Text(value), suffix);

@@ -43,13 +43,11 @@ class AttributesCompoment : public engine::Component {
 public:
     static void Describe(engine::Fields<AttributesCompoment>& f);
 
-    /// A value and its unit.
     static constexpr const char* format_Info = "{0}{1}";
-    /// A value with the research counted in, when the next upgrade's gain goes with it.
-    static constexpr const char* format_Info_Tech = "<color=purple>{0}{1}";
-    /// The bonuses that stand beside a value, on its reading-side end.
-    static constexpr const char* format_Bonus_Tech = "<color=purple>+ {0}{1}";
-    static constexpr const char* format_Bonus_Upgrade = "<color=green>+ {0}{1}";
+    static constexpr const char* format_Info_Tech = "{0}{1} <color=purple>+ {2}{3}";
+    static constexpr const char* format_Info_Troop = "{0} <color=purple>+ {1}";
+    static constexpr const char* format_Info_Upgrade = "{0}{1} <color=green>+ {2}{3}";
+    static constexpr const char* format_Info_Upgrade_Tech = "<color=purple>{0}{1} <color=green>+ {2}{3}";
 
     void SetupCard(AttributeData& att, int level, TechModel* techModel, bool upgrading);
     void UpdateCardValue(float value, float upgradeBonus, float techBonus, const std::string& suffix);

@@ -13,7 +13,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "foundation/localization/LocalBehaviour.h"
-#include "foundation/localization/Translator.h"
 
 engine::Ref<ChestInfoDisplay> ChestInfoDisplay::_default;
 
@@ -108,8 +107,7 @@ void ChestInfoDisplay::UpdateDisplay(const ShopItemModel& model) {
     if (TechModel* tech = GameUtils::GetPlayerManagerTech(ManagementTech::GoldChest)) techValue = tech->Value();
     int bonus = int(std::round((techValue - 1.0f) * float(gold)));
     if (txtGold)
-        txtGold->SetText(bonus > 0 ? Qirv::Localization::Translator::Default().ValueWithBonus(
-                                         std::to_string(gold), "<color=purple>+" + std::to_string(bonus))
+        txtGold->SetText(bonus > 0 ? std::to_string(gold) + " <color=purple>+" + std::to_string(bonus)
                                    : std::to_string(gold) + " ");
     if (txtCardTotal) txtCardTotal->SetText("x" + std::to_string(level->CardCount - lostCards));
 

@@ -187,16 +187,4 @@ std::string Translator::Reverse(std::string_view s) {
     return TextHelpers::ToUtf8(out);
 }
 
-std::string Translator::ValueWithBonus(std::string_view value, std::string_view bonus, std::string_view gap) {
-    if (CurrentLanguage() != kPersian) return std::string(value) + std::string(gap) + std::string(bonus);
-    std::string out(bonus);
-    // Each colour the bonus opens and leaves open ends before the value.
-    size_t opened = 0, closed = 0;
-    for (size_t at = bonus.find("<color"); at != std::string_view::npos; at = bonus.find("<color", at + 1)) ++opened;
-    for (size_t at = bonus.find("</color>"); at != std::string_view::npos; at = bonus.find("</color>", at + 1))
-        ++closed;
-    for (; closed < opened; ++closed) out += "</color>";
-    return out + std::string(gap) + std::string(value);
-}
-
 }  // namespace Qirv::Localization

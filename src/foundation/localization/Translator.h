@@ -73,13 +73,6 @@ public:
     static std::string Reverse(std::string_view s);
     static std::string ReverseTranslation(std::string_view s) { return Reverse(s); }
 
-    /// A value and the bonus that goes with it ("120" and a green "+ 20")
-    /// as one rich text, in the order the current language reads: the
-    /// bonus after the value, or to its left while Persian shows. The
-    /// figures keep their own order either way; a bonus that comes first
-    /// has its colours closed, so the value keeps its own.
-    std::string ValueWithBonus(std::string_view value, std::string_view bonus, std::string_view gap = " ");
-
 private:
     TranslatorAsset* LoadAsset(const std::string& language);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/assets/CardAttributes.h"
-#include "foundation/localization/Translator.h"
 
 void StatsUpgrade::Describe(engine::Fields<StatsUpgrade>& f) {
     f.Base<engine::Component>().Name("StatsUpgrade");
@@ -25,8 +24,7 @@ void StatsUpgrade::Setup(AttributeData& attribute, int level) {
     if (!valueRunner) return;
     valueRunner->minValue = float(int(base));
     valueRunner->maxValue = float(int(base + growth));
-    valueRunner->format = Qirv::Localization::Translator::Default().ValueWithBonus(
-        "{0}", "<color=green>+" + std::to_string(int(valueRunner->maxValue - valueRunner->minValue)));
+    valueRunner->format = "{0} <color=green>+" + std::to_string(int(valueRunner->maxValue - valueRunner->minValue));
     valueRunner->UpdateText();
 }
 
@@ -34,8 +32,7 @@ void StatsUpgrade::Setup(int curLevel, int bonus, const std::string& prefix) {
     if (!valueRunner) return;
     valueRunner->minValue = float(curLevel);
     valueRunner->maxValue = float(curLevel + bonus);
-    valueRunner->format = Qirv::Localization::Translator::Default().ValueWithBonus(
-        "{0}" + prefix, "<color=green>+" + std::to_string(bonus) + prefix, "");
+    valueRunner->format = "{0}" + prefix + "<color=green>+" + std::to_string(bonus) + prefix;
     valueRunner->UpdateText();
 }
 

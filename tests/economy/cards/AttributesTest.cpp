@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/util/TempDir.h"
 #include "CardsFixture.h"
 #include "data/assets/CardAttributes.h"
 #include "data/economy/TechModel.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/runtime/Application.h"
-#include "foundation/localization/Translator.h"
 
 using cardtest::CardsTest;
 
@@ -136,40 +132,4 @@ TEST_F(Rows, ResearchRowsCountPercentOrTroops) {
     EXPECT_EQ(row->txtValue->GetText(), "10");
     row->SetupTech(gold, 3, true, "Tech_Eco_Troop");
     EXPECT_EQ(row->txtValue->GetText(), "10 <color=purple>+ 2");
-}
-
-// In Persian the bonus stands on the value's reading-side end, left of it,
-// closed so that the value keeps its own colour; the figures and units are
-// the same as in English.
-TEST_F(Rows, InPersianTheBonusStandsLeftOfTheValue) {
-    using Qirv::Localization::Translator;
-    testing_support::TempDir dir;
-    engine::Prefs prefs(dir.path());
-    engine::Application::Install(&prefs, nullptr);
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name != Translator::kLanguageListResource) return std::nullopt;
-            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-        },
-        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
-    Translator::ResetDefault();
-    prefs.SetString(Translator::kLanguageKey, Translator::kPersian);
-    ASSERT_EQ(Translator::Default().CurrentLanguage(), Translator::kPersian);
-
-    AttributesCompoment* row = Row();
-    row->UpdateCardValue(121, 0, 0, "");
-    EXPECT_EQ(row->txtValue->GetText(), "121");
-    row->UpdateCardValue(121, 12.1f, 0, "");
-    EXPECT_EQ(row->txtValue->GetText(), "<color=green>+ 12</color> 121");
-    row->UpdateCardValue(121, 12.1f, 24.2f, "");
-    EXPECT_EQ(row->txtValue->GetText(), "<color=green>+ 12</color> <color=purple>145");
-    row->UpdateCardValue(12.5f, 0, 1.25f, "%");
-    EXPECT_EQ(row->txtValue->GetText(), "<color=purple>+ 1.3%</color> 12.5%");
-    AttributeData gold = Attribute("Percent", 0.025f);
-    row->SetupTech(gold, 3, true, "Tech_Eco_Troop");
-    EXPECT_EQ(row->txtValue->GetText(), "<color=purple>+ 2</color> 10");
-
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
-    engine::Application::Install(nullptr, nullptr);
 }
