@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "navigation/DpadIndicator.h"
-#include "navigation/DpadInputUtils.h"
 #include "navigation/DpadManager.h"
 
 namespace DpadInput {
@@ -42,10 +41,8 @@ int DpadMap::SetIndex(int index) {
     DpadMapElement* element = _current.Get();
     if (!element) return index;  // an element gone: nothing to show
     if (DpadIndicator* indicator = _indicator.Get()) {
-        engine::Transform* frame = indicator->RectTransform();
-        frame->SetSizeDelta(element->Size() * DpadInputUtils::kReferencePixelsPerUnit);
-        glm::vec2 at = DpadInputUtils::WorldToSpace(frame, element->GetTransform()->Position());
-        frame->SetLocalPosition({at.x, at.y, 0});
+        indicator->SetWorldSize(element->Size());
+        indicator->SetWorldPosition(element->GetTransform()->Position());
     }
     _onItemChanged.Invoke(engine::Ref<engine::Object>(element->GetObject()));
     return index;
