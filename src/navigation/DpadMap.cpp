@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "navigation/DpadIndicator.h"
+#include "navigation/DpadInputUtils.h"
 #include "navigation/DpadManager.h"
 
 namespace DpadInput {
@@ -41,8 +42,10 @@ int DpadMap::SetIndex(int index) {
     DpadMapElement* element = _current.Get();
     if (!element) return index;  // an element gone: nothing to show
     if (DpadIndicator* indicator = _indicator.Get()) {
-        indicator->SetWorldSize(element->Size());
-        indicator->SetWorldPosition(element->GetTransform()->Position());
+        engine::Transform* frame = indicator->RectTransform();
+        frame->SetSizeDelta(DpadInputUtils::WorldToSpaceSize(frame, element->Size()));
+        glm::vec2 at = DpadInputUtils::WorldToSpace(frame, element->GetTransform()->Position());
+        frame->SetLocalPosition({at.x, at.y, 0});
     }
     _onItemChanged.Invoke(engine::Ref<engine::Object>(element->GetObject()));
     return index;
