@@ -27,7 +27,13 @@ void DpadIndicator::Show(DpadItem* item) {
     engine::Transform* frame = RectTransform();
     glm::vec2 centre = item->CenterPosition();
     glm::vec2 at = item->IsOverlay() ? centre : DpadInputUtils::WorldToSpace(frame, {centre.x, centre.y, 0});
-    frame->SetSizeDelta(item->Size() * DpadInputUtils::kReferencePixelsPerUnit);
+    // An interface element's size counts hundreds of canvas units, alike on
+    // every canvas; a world object's counts world units, which make more or
+    // fewer canvas units by the camera's size and the window's shape.
+    if (item->IsRectItem() || item->IsOverlay())
+        frame->SetSizeDelta(item->Size() * DpadInputUtils::kReferencePixelsPerUnit);
+    else
+        frame->SetSizeDelta(DpadInputUtils::WorldToSpaceSize(frame, item->OwnSize()));
     frame->SetLocalPosition({at.x, at.y, 0});
     engine::log::Info("navigation", "Show indicator at: {}", item->GetObject()->Name());
 }
@@ -40,7 +46,8 @@ void DpadIndicator::SetSelectionMode(DirectionMode mode) {
 }
 
 void DpadIndicator::SetWorldSize(glm::vec2 size) {
-    RectTransform()->SetSizeDelta(size * DpadInputUtils::kReferencePixelsPerUnit);
+    engine::Transform* frame = RectTransform();
+    frame->SetSizeDelta(DpadInputUtils::WorldToSpaceSize(frame, size));
 }
 
 void DpadIndicator::SetWorldPosition(glm::vec3 position) {

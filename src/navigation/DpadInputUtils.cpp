@@ -26,6 +26,13 @@ glm::vec3 DpadInputUtils::SpaceToWorld(const engine::Transform* space, glm::vec3
     return parent ? parent->TransformPoint(p) : p;
 }
 
+glm::vec2 DpadInputUtils::WorldToSpaceSize(const engine::Transform* space, glm::vec2 size) {
+    const engine::Transform* parent = CanvasOf(space) ? space->Parent() : nullptr;
+    const glm::vec3 unit = parent ? parent->LossyScale() : glm::vec3(0);
+    if (unit.x <= 0 || unit.y <= 0) return size * kReferencePixelsPerUnit;
+    return {size.x / unit.x, size.y / unit.y};
+}
+
 glm::vec2 DpadInputUtils::GetCenterAnchoredPosition(const engine::Transform* source, const engine::Canvas* target) {
     if (!source || !target) return glm::vec2(0);
     glm::vec2 size = source->Size();

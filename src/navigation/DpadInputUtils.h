@@ -25,6 +25,12 @@ public:
     /// The world point under a point given in `space`'s coordinates; (0, 0, 0)
     /// without a canvas above `space`.
     static glm::vec3 SpaceToWorld(const engine::Transform* space, glm::vec3 position);
+    /// A size of `size` world units in `space`'s coordinates. The canvas
+    /// follows the camera and spans the screen's height, so how many canvas
+    /// units make a world unit depends on the camera's size and on the
+    /// window's shape; without a canvas above `space`, a world unit counts
+    /// as the reference hundred.
+    static glm::vec2 WorldToSpaceSize(const engine::Transform* space, glm::vec2 size);
     /// The centre of `source` in the local units of `target`'s rectangle.
     static glm::vec2 GetCenterAnchoredPosition(const engine::Transform* source, const engine::Canvas* target);
 };

@@ -48,6 +48,11 @@ public:
     /// World units: the set size for an interface element, otherwise the
     /// set size shrunk by how far the camera has zoomed out.
     glm::vec2 Size() const;
+    /// The size set on the item, the camera's zoom left out: world units for
+    /// a world object, hundreds of canvas units for an interface element.
+    glm::vec2 OwnSize() const { return _size; }
+    /// Sets the size, in the units of OwnSize().
+    void SetSize(glm::vec2 size) { _size = size; }
     float PixelPerUnit() const { return _pixelPerUnit; }
     float CameraRatio() const { return _ratioCamera; }
 

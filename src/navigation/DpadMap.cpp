@@ -43,7 +43,7 @@ int DpadMap::SetIndex(int index) {
     if (!element) return index;  // an element gone: nothing to show
     if (DpadIndicator* indicator = _indicator.Get()) {
         engine::Transform* frame = indicator->RectTransform();
-        frame->SetSizeDelta(element->Size() * DpadInputUtils::kReferencePixelsPerUnit);
+        frame->SetSizeDelta(DpadInputUtils::WorldToSpaceSize(frame, element->Size()));
         glm::vec2 at = DpadInputUtils::WorldToSpace(frame, element->GetTransform()->Position());
         frame->SetLocalPosition({at.x, at.y, 0});
     }

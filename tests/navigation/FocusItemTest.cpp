@@ -263,6 +263,27 @@ TEST_F(FocusItemTest, AWorldItemsFrameShrinksAsTheCameraZoomsOut) {
     EXPECT_NEAR(frame->LocalPosition().y, 100, 1e-2);
 }
 
+TEST_F(FocusItemTest, OnASquarerWindowAWorldItemsFrameKeepsItsWorldSize) {
+    // At 4:3 the canvas is taller than at 16:9, so a world unit spans more canvas units.
+    engine::Screen::SetSize(1024, 768);
+    auto* camera = world->CreateObject("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(8.1f);
+    Frames();
+    Object* o = world->CreateUnbuilt("Tower");
+    o->GetTransform()->SetPosition({4, 2, 0});
+    auto* item = o->AddComponent<DpadItem>();
+    SetField(item, "size", glm::vec2(2, 1));
+    world->FinishBuilding(o);
+    Frames(3);
+    ASSERT_EQ(root->CurrentItem(), item);
+    glm::vec3 c[4];
+    indicator->GetTransform()->WorldCorners(c);
+    EXPECT_NEAR(c[2].x - c[0].x, 2, 1e-3);
+    EXPECT_NEAR(c[2].y - c[0].y, 1, 1e-3);
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, 4, 1e-3);
+    EXPECT_NEAR((c[0].y + c[2].y) / 2, 2, 1e-3);
+}
+
 TEST_F(FocusItemTest, TheFrameHidesForGoodOnceTheWalkthroughIsPlayed) {
     Frames(2);
     EXPECT_TRUE(indicator->GetObject()->ActiveSelf());

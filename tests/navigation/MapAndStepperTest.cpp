@@ -71,6 +71,24 @@ TEST_F(SpecialItemTest, ACampaignMapWrapsRoundAndOnlySizesTheFrame) {
     EXPECT_EQ(indicator->GetTransform()->LocalPosition(), before);
 }
 
+TEST_F(SpecialItemTest, OnASquarerWindowTheFrameTakesAnElementsWorldSize) {
+    // At 4:3 the canvas is taller than at 16:9, so a world unit spans more canvas units.
+    engine::Screen::SetSize(1024, 768);
+    Frames();
+    for (bool campaign : {false, true}) {
+        SCOPED_TRACE(campaign ? "the campaign's map" : "a map");
+        DpadMap* map = campaign ? static_cast<DpadMap*>(MakeMap<DpadMap_Campaign>(3)) : MakeMap<DpadMap>(3);
+        Press(Key::Right);
+        ASSERT_EQ(map->CurrentIndex(), 1);
+        glm::vec3 c[4];
+        indicator->GetTransform()->WorldCorners(c);
+        EXPECT_NEAR(c[2].x - c[0].x, 0.5f, 1e-3);
+        EXPECT_NEAR(c[2].y - c[0].y, 0.5f, 1e-3);
+        Object::Destroy(map->GetObject());
+        Frames(2);
+    }
+}
+
 TEST_F(SpecialItemTest, UpOnAMapIsAnnouncedAndPassedOnDownGoesBelow) {
     auto* map = MakeMap<DpadMap>(2);
     std::vector<int> ups;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
+#include "navigation/DpadInputUtils.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
 void TvBox_NavigationStage::Describe(engine::Fields<TvBox_NavigationStage>& f) {
@@ -109,6 +110,9 @@ void TvBox_NavigationStage::LateUpdate() {
     const glm::vec2 size = element->Size() / glm::vec2(unit.x, unit.y);
     const glm::vec2 had = item->SizeDelta();
     if (std::abs(had.x - size.x) > 0.01f || std::abs(had.y - size.y) > 0.01f) item->SetSizeDelta(size);
+    // The item's own size goes with it, so that the focus frame, which the
+    // layer fits to the item each time it moves, fits the ring too.
+    dpad->SetSize(size / DpadInput::DpadInputUtils::kReferencePixelsPerUnit);
 }
 
 void TvBox_NavigationStage::FocusNow(int index) {

@@ -1,10 +1,16 @@
 // The campaign map as shipped, on the small test campaign: which chapter
 // opens and which stage has the focus, the stage choice and the battle
-// hand-over, the chapter list, and the remote walking the stages round.
+// hand-over, the chapter list, and the remote walking the stages round with
+// its focus frame and the map's ring fitted to the stage at every window
+// shape.
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignContent.h"
 #include "../../modes/campaign/CampaignScene.h"
+#include "MapOnScreen.h"
+
+#include <fmt/format.h>
+
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/battle/BattleDataManager.h"
@@ -16,6 +22,7 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/Toast.h"
 #include "modes/battle/BattleModeTypes.h"
@@ -326,6 +333,35 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     // Up opens the chapter list on the campaign map.
     dpad->OnKeyPressed(DpadInput::DpadKey::Up);
     EXPECT_TRUE(c->Layer()->Chapters()->GetObject()->ActiveSelf());
+}
+
+TEST_F(CampaignScreen, TheFocusFrameAndTheRingFitTheStageAtEveryWindowShape) {
+    for (glm::ivec2 size : maptest::kSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::SetSize(size.x, size.y);
+        CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.0", 3); });
+        TvBox_NavigationStage* nav = Navigation();
+        ASSERT_NE(nav, nullptr);
+        Frames(40);
+        engine::Object* ring = nav->DpadMapCampaign()->GetObject()->Find("Ring");
+        ASSERT_NE(ring, nullptr);
+        // On the stage first in view, then on the one the remote walks to.
+        for (size_t stage : {size_t(0), size_t(1)}) {
+            if (stage > 0) {
+                nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+                Frames(40);
+            }
+            ASSERT_EQ(nav->CurrentStageNode(), Node(c, stage));
+            const maptest::Box mark = maptest::OnScreen(Node(c, stage));
+            const std::optional<maptest::Box> frame = maptest::FocusFrameOnScreen();
+            ASSERT_TRUE(frame.has_value());
+            EXPECT_TRUE(DpadInput::DpadManager::SceneIndicator()->GetObject()->ActiveInHierarchy());
+            EXPECT_TRUE(frame->Matches(mark)) << "stage " << stage + 1 << ": the focus frame stands at " << *frame
+                                              << ", the stage's mark at " << mark;
+            EXPECT_TRUE(maptest::OnScreen(ring).Matches(mark)) << "stage " << stage + 1 << ": the ring stands at "
+                                                               << maptest::OnScreen(ring) << ", the mark at " << mark;
+        }
+    }
 }
 
 TEST_F(CampaignScreen, FocusNowMovesAtOnceWithoutAPreview) {

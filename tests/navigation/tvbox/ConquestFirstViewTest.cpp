@@ -5,7 +5,8 @@
 // in play is clear of the score, the buttons at the left, the purse, the
 // way back and the preview of the stronghold in view; and with all eight
 // open, each stronghold the remote walks to comes to rest on the screen
-// clear of them.
+// clear of them. The remote's focus frame and the map's ring take the
+// stronghold's mark exactly.
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
@@ -132,6 +133,34 @@ TEST_F(ConquestFirstView, EveryStrongholdTheRemoteWalksToRestsClearOfThePanels) 
             Frames(40);
             ASSERT_EQ(nav->CurrentIndex(), stage - 1);
             ExpectClear(OnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, Panels(c), stage);
+        }
+    }
+}
+
+TEST_F(ConquestFirstView, TheFocusFrameAndTheRingFitTheStrongholdAtEveryWindowShape) {
+    for (glm::ivec2 size : kSizes) {
+        engine::Screen::SetSize(size.x, size.y);
+        ConquerController* c = Enter(3);
+        ASSERT_NE(c, nullptr);
+        ChapterMap_Conquer* map = c->ChapterMap();
+        ASSERT_NE(map, nullptr);
+        auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+        engine::Object* ring = nav->DpadMapCampaign()->GetObject()->Find("Ring");
+        ASSERT_NE(ring, nullptr);
+        // The stronghold in play as the map opens, then the one won before it.
+        for (int stage : {3, 2}) {
+            SCOPED_TRACE(fmt::format("stronghold {} at {}x{}", stage, size.x, size.y));
+            if (stage != 3) {
+                nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Left);
+                Frames(40);
+            }
+            ASSERT_EQ(nav->CurrentStageNode(), map->StageNodes()[size_t(stage - 1)].Get());
+            const Box mark = OnScreen(nav->CurrentStageNode());
+            const std::optional<Box> frame = maptest::FocusFrameOnScreen();
+            ASSERT_TRUE(frame.has_value());
+            EXPECT_TRUE(frame->Matches(mark)) << "the focus frame stands at " << *frame << ", the mark at " << mark;
+            EXPECT_TRUE(OnScreen(ring).Matches(mark))
+                << "the ring stands at " << OnScreen(ring) << ", the mark at " << mark;
         }
     }
 }

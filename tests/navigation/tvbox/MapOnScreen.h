@@ -4,7 +4,10 @@
 // at the window shapes the game is made for.
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <ostream>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "modes/campaign/StageNode.h"
+#include "navigation/DpadIndicator.h"
+#include "navigation/DpadManager.h"
 #include "navigation/DpadMap.h"
 
 namespace maptest {
@@ -26,7 +31,16 @@ struct Box {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    /// Whether every edge lies within `pixels` of `o`'s.
+    bool Matches(const Box& o, float pixels = 1) const {
+        return std::abs(x0 - o.x0) <= pixels && std::abs(y0 - o.y0) <= pixels && std::abs(x1 - o.x1) <= pixels &&
+               std::abs(y1 - o.y1) <= pixels;
+    }
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
+}
 
 inline Box Around(std::initializer_list<glm::vec2> points) {
     Box b{1e9f, 1e9f, -1e9f, -1e9f};
@@ -54,6 +68,13 @@ inline Box OnScreen(StageNode* node) {
     const glm::vec2 half = node->GetComponent<DpadInput::DpadMapElement>()->Size() * 0.5f;
     return Around({camera->WorldToScreen(at + glm::vec3(-half.x, -half.y, 0)),
                    camera->WorldToScreen(at + glm::vec3(half.x, half.y, 0))});
+}
+
+/// The remote's focus frame on the screen, or nothing without a scene frame.
+inline std::optional<Box> FocusFrameOnScreen() {
+    DpadInput::DpadIndicator* frame = DpadInput::DpadManager::SceneIndicator();
+    if (!frame) return std::nullopt;
+    return OnScreen(frame->GetObject());
 }
 
 }  // namespace maptest
