@@ -17,6 +17,24 @@ constexpr char32_t kFiller = 0xFEFF;
 // takes a digit and reads as one.
 constexpr char32_t kTagMask = 0xFFFC;
 constexpr char32_t kItemMask = U'0';
+// A space between the thousands of a figure ("12 000") would part the
+// groups, and a right-to-left line would list them last first. The
+// no-break space separates within a number, as a comma does, so it stands
+// in for such a space while the line is ordered.
+constexpr char32_t kGroupMask = 0x00A0;
+
+bool IsDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
+
+// Whether the space at `i` parts two thousands groups of one figure: a digit
+// before it, and exactly three digits after it.
+bool IsGroupSpace(std::u32string_view line, size_t i) {
+    if (line[i] != U' ' || i == 0 || !IsDigit(line[i - 1]) || i + 3 >= line.size()) return false;
+    for (size_t j = i + 1; j <= i + 3; ++j)
+        if (!IsDigit(line[j])) return false;
+    return i + 4 == line.size() || !IsDigit(line[i + 4]);
+}
 
 // The end of the tag or format item starting at `i` (one past its closing
 // character), or `i` when none closes on this line.
@@ -36,7 +54,8 @@ std::u32string ShapeLine(std::u32string_view line) {
     if (!arabic) return std::u32string(line);
 
     std::vector<std::u32string> pieces;
-    std::vector<int> pieceAt;  // per logical character: its piece, or -1
+    constexpr int kPlain = -1, kGroupSpace = -2;
+    std::vector<int> pieceAt;  // per logical character: its piece, kPlain or kGroupSpace
     std::vector<FriBidiChar> logical;
     logical.reserve(line.size());
     for (size_t i = 0; i < line.size();) {
@@ -46,9 +65,13 @@ std::u32string ShapeLine(std::u32string_view line) {
             pieceAt.push_back(static_cast<int>(pieces.size()));
             pieces.emplace_back(line.substr(i, end - i));
             i = end;
+        } else if (IsGroupSpace(line, i)) {
+            logical.push_back(kGroupMask);
+            pieceAt.push_back(kGroupSpace);
+            ++i;
         } else {
             logical.push_back(static_cast<FriBidiChar>(line[i]));
-            pieceAt.push_back(-1);
+            pieceAt.push_back(kPlain);
             ++i;
         }
     }
@@ -67,6 +90,10 @@ std::u32string ShapeLine(std::u32string_view line) {
         FriBidiStrIndex from = toLogical[v];
         if (from >= 0 && from < length && pieceAt[from] >= 0) {
             out += pieces[pieceAt[from]];
+            continue;
+        }
+        if (from >= 0 && from < length && pieceAt[from] == kGroupSpace) {
+            out.push_back(U' ');
             continue;
         }
         auto c = static_cast<char32_t>(visual[v]);

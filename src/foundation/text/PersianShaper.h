@@ -5,7 +5,8 @@
 // right-to-left paragraph on its own, and a line with no Arabic-script
 // letter is returned as it was. Rich-text tags ("<color=red>") and format
 // items ("{0}") are kept whole: each moves as one piece and its inside is
-// never reordered. The zero-width non-joiner reaches the shaper (it keeps
+// never reordered, and a figure whose thousands are parted by spaces
+// ("12 000") reads as one number. The zero-width non-joiner reaches the shaper (it keeps
 // two letters apart) and is removed afterwards, as are the fillers the
 // shaper leaves where two letters became one ligature.
 

@@ -88,3 +88,26 @@ TEST(PersianShaper, PlacesNeutralsWhereARightToLeftReaderExpectsThem) {
     };
     for (const auto& c : cases) EXPECT_EQ(ToUtf8(Shape(c.in)), c.out) << c.in;
 }
+
+// A figure grouped by thousands reads as one number, whatever stands
+// between its groups; a space anywhere else still parts what it stands
+// between, so the words and separate numbers keep the line's order.
+TEST(PersianShaper, KeepsAGroupedFigureWhole) {
+    const char* fight = "\uFEA9\uFEAE\uFE92\uFEE7";  // "nabard", drawn left to right
+    const char* az = "\uFEAF\uFE8D";                 // "az" ("of"), drawn left to right
+    struct Case {
+        const char* in;
+        std::string out;
+    } cases[] = {
+        {"نبرد 1200", std::string("1200 ") + fight},
+        {"نبرد 1 200", std::string("1 200 ") + fight},
+        {"نبرد 12 000", std::string("12 000 ") + fight},
+        {"1 200 000 نبرد", std::string(fight) + " 1 200 000"},
+        {"نبرد 1,200", std::string("1,200 ") + fight},
+        {"نبرد ۱ ۲۰۰", std::string("\u06F1 \u06F2\u06F0\u06F0 ") + fight},
+        {"5 از 10", std::string("10 ") + az + " 5"},
+        {"نبرد 5 10", std::string("10 5 ") + fight},
+        {"نبرد 12 3456", std::string("3456 12 ") + fight},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUtf8(Shape(c.in)), c.out) << c.in;
+}
