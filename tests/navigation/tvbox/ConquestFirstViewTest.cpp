@@ -140,7 +140,11 @@ Box DrawingOnScreen(StageNode* node) {
         if (static_cast<engine::Component*>(r)->Enabled() && r->GetSprite()) drawing = Union(drawing, OnScreen(r));
     engine::SpriteRenderer* art = MapArt();
     EXPECT_NE(art, nullptr) << "the map's art";
-    if (art) drawing = Union(drawing, CastleOnScreen(art, node));
+    if (art) {
+        const Box castle = CastleOnScreen(art, node);
+        EXPECT_FALSE(castle.Empty()) << "no castle found on the map's art under " << node->GetObject()->Name();
+        drawing = Union(drawing, castle);
+    }
     return drawing;
 }
 
