@@ -1,21 +1,27 @@
 // The shipped conquest map at the four window shapes the game is made for.
 // As the map first shows in a conquest's first battles, each stronghold's
-// mark (the rectangle the remote's ring takes, its number plate and score
-// within it) lies either wholly off the screen or wholly on it, and the one
-// in play is clear of the score, the buttons at the left, the purse, the
-// way back and the preview of the stronghold in view; and with all eight
-// open, each stronghold the remote walks to comes to rest on the screen
-// clear of them. The remote's focus frame and the map's ring take the
-// stronghold's mark exactly.
+// whole drawing (the rectangle the remote's ring takes, its seal, number
+// plate and score, and the castle the map's art draws under it, towers and
+// flags and all) lies either wholly off the screen or wholly on it, and the
+// one in play is clear of the score, the buttons at the left, the purse,
+// the way back and the preview of the stronghold in view; and with all
+// eight open, each stronghold the remote walks to comes to rest on the
+// screen clear of them. The remote's focus frame and the map's ring take
+// the stronghold's mark exactly.
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "data/player/Player.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/json/JsonParser.h"
 #include "modes/conquest/ChapterMap_Conquer.h"
 #include "modes/conquest/ConquerController.h"
@@ -32,6 +38,115 @@ namespace {
 using maptest::Box;
 using maptest::kSizes;
 using maptest::OnScreen;
+using maptest::Union;
+
+/// The map's art: the parchment with the strongholds' castles drawn on it.
+engine::SpriteRenderer* MapArt() {
+    for (engine::SpriteRenderer* r : engine::SpriteRenderer::Enabled())
+        if (r->GetSprite() && r->GetSprite()->AssetName() == "art/conquest/map") return r;
+    return nullptr;
+}
+
+/// The art's pixels (RGBA, top row first), read once per texture.
+const std::vector<uint8_t>& PixelsOf(engine::Texture* texture) {
+    static std::map<engine::Texture*, std::vector<uint8_t>> read;
+    auto [it, fresh] = read.try_emplace(texture);
+    if (fresh) {
+        EXPECT_TRUE(texture->ReadPixels(it->second)) << "the map's art has no pixels to read";
+    }
+    return it->second;
+}
+
+/// The castle the art draws under a stronghold, on the screen: the box of
+/// its stone, roofs and flags with the ink that outlines them (the flags'
+/// poles stand a few pixels above the cloth). They are looked for from the
+/// foot of the ring up to two units above the stronghold and 1.4 units to
+/// either side, which holds one castle and none of its neighbours', inside
+/// the parchment's gilt frame.
+Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node) {
+    static const uint8_t colours[][3] = {
+        {0xd5, 0xc9, 0xb0},  // stone
+        {0xd2, 0x43, 0x2b},  // roofs
+        {0x8f, 0x26, 0x19},  // their shade
+        {0xd9, 0xa4, 0x2c},  // flags
+    };
+    const int frame = 40;   // the gilt frame's width, in the art's pixels
+    const int outline = 6;  // the widest ink line round the castle
+    engine::Sprite* sprite = art->GetSprite();
+    engine::Texture* texture = sprite->texture.Get();
+    const std::vector<uint8_t>& rgba = PixelsOf(texture);
+    if (rgba.size() < size_t(texture->width) * size_t(texture->height) * 4) return {0, 0, 0, 0};
+    const auto pixel = [&](int c, int r) { return &rgba[(size_t(r) * size_t(texture->width) + size_t(c)) * 4]; };
+    const engine::Transform* t = art->GetObject()->GetTransform();
+    const float ppu = sprite->pixelsPerUnit;
+    // From the art's units to its texture's columns and rows (counted from the top), and back.
+    const auto column = [&](float x) { return sprite->rect.x + sprite->pivot.x * sprite->rect.width + x * ppu; };
+    const auto row = [&](float y) {
+        return float(texture->height) - (sprite->rect.y + sprite->pivot.y * sprite->rect.height + y * ppu);
+    };
+    const auto local = [&](float col, float r) { return glm::vec3((col - column(0)) / ppu, (row(0) - r) / ppu, 0); };
+    const glm::vec3 at = t->InverseTransformPoint(node->GetTransform()->Position());
+    const float foot = node->GetComponent<DpadInput::DpadMapElement>()->Size().y * 0.5f;
+    const int c0 = std::max(frame, int(column(at.x - 1.4f)));
+    const int c1 = std::min(texture->width - frame, int(column(at.x + 1.4f)));
+    const int r0 = std::max(frame, int(row(at.y + 2.0f)));
+    const int r1 = std::min(texture->height - frame, int(row(at.y - foot)));
+    // Which pixels of the search are the castle's colours, counted up from
+    // the search's top left so that any box of them is counted at once.
+    const int w = c1 - c0, h = r1 - r0;
+    if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+    std::vector<int> counted(size_t(w + 1) * size_t(h + 1), 0);
+    const auto count = [&](int c, int r) -> int& { return counted[size_t(r) * size_t(w + 1) + size_t(c)]; };
+    int x0 = c1, y0 = r1, x1 = c0, y1 = r0;
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) {
+            const uint8_t* p = pixel(c, r);
+            bool coloured = false;
+            for (const auto& k : colours)
+                coloured = coloured ||
+                           (std::abs(p[0] - k[0]) <= 8 && std::abs(p[1] - k[1]) <= 8 && std::abs(p[2] - k[2]) <= 8);
+            if (coloured)
+                x0 = std::min(x0, c), y0 = std::min(y0, r), x1 = std::max(x1, c + 1), y1 = std::max(y1, r + 1);
+            count(c - c0 + 1, r - r0 + 1) =
+                int(coloured) + count(c - c0, r - r0 + 1) + count(c - c0 + 1, r - r0) - count(c - c0, r - r0);
+        }
+    if (x0 >= x1 || y0 >= y1) return {0, 0, 0, 0};
+    // Its ink: dark pixels with the castle's colours within an outline's width.
+    const auto nearColour = [&](int c, int r) {
+        const int a = std::max(0, c - c0 - outline), b = std::max(0, r - r0 - outline);
+        const int e = std::min(w, c - c0 + outline + 1), f = std::min(h, r - r0 + outline + 1);
+        return count(e, f) - count(a, f) - count(e, b) + count(a, b) > 0;
+    };
+    int inkX0 = x0, inkY0 = y0, inkX1 = x1, inkY1 = y1;
+    for (int r = std::max(r0, y0 - outline); r < std::min(r1, y1 + outline); ++r)
+        for (int c = std::max(c0, x0 - outline); c < std::min(c1, x1 + outline); ++c) {
+            const uint8_t* p = pixel(c, r);
+            if (p[0] < 140 && p[1] < 80 && p[2] < 70 && nearColour(c, r))
+                inkX0 = std::min(inkX0, c), inkY0 = std::min(inkY0, r), inkX1 = std::max(inkX1, c + 1),
+                inkY1 = std::max(inkY1, r + 1);
+        }
+    x0 = inkX0, y0 = inkY0, x1 = inkX1, y1 = inkY1;
+    if (x0 >= x1 || y0 >= y1) return {0, 0, 0, 0};
+    engine::Camera* camera = engine::Camera::Main();
+    return maptest::Around({camera->WorldToScreen(t->TransformPoint(local(float(x0), float(y1)))),
+                            camera->WorldToScreen(t->TransformPoint(local(float(x1), float(y0))))});
+}
+
+/// A stronghold's whole drawing on the screen: its mark, every sprite the
+/// node shows (seal, number plate, score) and the castle under it.
+Box DrawingOnScreen(StageNode* node) {
+    Box drawing = OnScreen(node);
+    for (engine::SpriteRenderer* r : node->GetObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+        if (static_cast<engine::Component*>(r)->Enabled() && r->GetSprite()) drawing = Union(drawing, OnScreen(r));
+    engine::SpriteRenderer* art = MapArt();
+    EXPECT_NE(art, nullptr) << "the map's art";
+    if (art) {
+        const Box castle = CastleOnScreen(art, node);
+        EXPECT_FALSE(castle.Empty()) << "no castle found on the map's art under " << node->GetObject()->Name();
+        drawing = Union(drawing, castle);
+    }
+    return drawing;
+}
 
 struct ConquestFirstView : SceneFixture {
     void SetUp() override {
@@ -87,11 +202,12 @@ struct ConquestFirstView : SceneFixture {
         return shown;
     }
 
-    static void ExpectClear(const Box& mark, const Box& screen, const std::vector<std::pair<std::string, Box>>& panels,
-                            int stage) {
-        EXPECT_TRUE(mark.Within(screen)) << "stronghold " << stage << " is cut by the screen's edge";
+    static void ExpectClear(const Box& drawing, const Box& screen,
+                            const std::vector<std::pair<std::string, Box>>& panels, int stage) {
+        EXPECT_TRUE(drawing.Within(screen)) << "stronghold " << stage << " is cut by the screen's edge at " << drawing;
         for (const auto& [path, box] : panels)
-            EXPECT_FALSE(mark.Meets(box)) << "stronghold " << stage << " lies under " << path;
+            EXPECT_FALSE(drawing.Meets(box))
+                << "stronghold " << stage << " at " << drawing << " lies under " << path << " at " << box;
     }
 };
 
@@ -107,10 +223,10 @@ TEST_F(ConquestFirstView, TheFirstViewShowsEveryStrongholdInSightWhole) {
             ChapterMap_Conquer* map = c->ChapterMap();
             ASSERT_NE(map, nullptr);
             ASSERT_EQ(map->CurrentFocusedStage(), map->StageNodes()[size_t(open - 1)].Get());
-            ExpectClear(OnScreen(map->CurrentFocusedStage()), screen, Panels(c), open);
+            ExpectClear(DrawingOnScreen(map->CurrentFocusedStage()), screen, Panels(c), open);
             for (size_t i = 0; i < map->StageNodes().size(); ++i) {
-                const Box mark = OnScreen(map->StageNodes()[i].Get());
-                EXPECT_TRUE(!mark.Meets(screen) || mark.Within(screen))
+                const Box drawing = DrawingOnScreen(map->StageNodes()[i].Get());
+                EXPECT_TRUE(!drawing.Meets(screen) || drawing.Within(screen))
                     << "stronghold " << i + 1 << " is cut by the screen's edge";
             }
         }
@@ -132,7 +248,7 @@ TEST_F(ConquestFirstView, EveryStrongholdTheRemoteWalksToRestsClearOfThePanels) 
             nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
             Frames(40);
             ASSERT_EQ(nav->CurrentIndex(), stage - 1);
-            ExpectClear(OnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, Panels(c), stage);
+            ExpectClear(DrawingOnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, Panels(c), stage);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/campaign/StageNode.h"
 #include "navigation/DpadIndicator.h"
 #include "navigation/DpadManager.h"
@@ -48,6 +49,13 @@ inline Box Around(std::initializer_list<glm::vec2> points) {
     return b;
 }
 
+/// The smallest box holding both (an empty one counts for nothing).
+inline Box Union(const Box& a, const Box& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 /// The window shapes the game is made for: 16:9, 4:3 and the wide phone.
 inline constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}};
 
@@ -68,6 +76,21 @@ inline Box OnScreen(StageNode* node) {
     const glm::vec2 half = node->GetComponent<DpadInput::DpadMapElement>()->Size() * 0.5f;
     return Around({camera->WorldToScreen(at + glm::vec3(-half.x, -half.y, 0)),
                    camera->WorldToScreen(at + glm::vec3(half.x, half.y, 0))});
+}
+
+/// A sprite drawn in the world, as it stands on the screen: every quad it draws.
+inline Box OnScreen(engine::SpriteRenderer* sprite) {
+    engine::Camera* camera = engine::Camera::Main();
+    const engine::Transform* t = sprite->GetObject()->GetTransform();
+    glm::vec2 pos[9][4], uv[9][4];
+    const int quads = sprite->Quads(pos, uv);
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (int q = 0; q < quads; ++q)
+        for (glm::vec2 corner : pos[q]) {
+            const glm::vec2 p = camera->WorldToScreen(t->TransformPoint({corner, 0}));
+            b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+        }
+    return b;
 }
 
 /// The remote's focus frame on the screen, or nothing without a scene frame.
