@@ -8,6 +8,7 @@
 
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
+#include "economy/cards/CardDisplay.h"
 #include "economy/chests/ChestAnimation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -17,6 +18,8 @@
 #include "modes/battle/BattleResultLayer.h"
 #include "modes/battle/GameRoundAnimator.h"
 #include "modes/battle/Popup_Pause.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 
 using battlehudtest::BattleHudFixture;
 
@@ -236,6 +239,15 @@ TEST_F(ResultScreens, AVictoryShowsItsStarsRewardsAndNoRetry) {
     EXPECT_FALSE(screen->_btnRetry->GetObject()->ActiveSelf());
     EXPECT_FALSE(screen->_txtClaimed->GetObject()->ActiveSelf());
     EXPECT_EQ(screen->_itemContent->ChildCount(), 3u) << "experience points show nothing";
+    // The card won shows as its portrait, with no card face (and no empty
+    // name plate) at that small size.
+    engine::Object* cardEntry = screen->_itemContent->Child(1)->GetObject();
+    engine::Object* card = cardEntry->Find("Card");
+    ASSERT_TRUE(card && card->ActiveSelf());
+    auto* display = card->GetComponent<CardDisplay>();
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->imgCard.Get(), card->GetComponent<engine::Image>());
+    EXPECT_EQ(card->FindDeep("Name"), nullptr);
     EXPECT_TRUE(screen->_victoryTimeline->ActiveSelf());
     Frames(10);
     EXPECT_EQ(screen->_cupAnimator->GetInteger("Star"), 0) << "the cup waits for the fireworks";
@@ -296,4 +308,24 @@ TEST_F(ResultScreens, ADefeatOffersRetryAndBackDoesNothing) {
     }
     EXPECT_EQ(BattleResultLayer::RemainingPercent(0.f), 100);
     EXPECT_EQ(BattleResultLayer::RemainingPercent(1.f), 0);
+}
+
+// OK on the remote means "go on": every kind of result screen, won or lost,
+// opens with its Return button focused rather than the corner's close.
+TEST_F(ResultScreens, TheRemoteStartsOnReturnWonOrLost) {
+    for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::ClanBoss}) {
+        for (ResultStatus status : {ResultStatus::Win, ResultStatus::Lose}) {
+            SCOPED_TRACE(fmt::format("{} {}", int(type), int(status)));
+            BattleResultLayer* screen = Finish(Result(type, status, status == ResultStatus::Win ? 3 : 0));
+            ASSERT_NE(screen, nullptr);
+            Frames(20);
+            auto* focus = screen->GetObject()->GetComponent<DpadInput::DpadLayer>();
+            ASSERT_NE(focus, nullptr);
+            DpadInput::DpadItem* current = focus->CurrentItem();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current, screen->_btnReturn->GetObject()->GetComponent<DpadInput::DpadItem>());
+            engine::Object::Destroy(screen->GetObject());
+            Frames();
+        }
+    }
 }
