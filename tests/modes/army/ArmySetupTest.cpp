@@ -17,6 +17,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/LayoutSystem.h"
 #include "foundation/localization/LocalText.h"
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/DeckSelectionUI.h"
@@ -108,6 +109,32 @@ TEST_F(ArmySetupScreen, OpensOnTheInfantrysSlotWithItsCards) {
     ASSERT_NE(swordsman, nullptr);
     EXPECT_EQ(popup->EquipedCard(), swordsman);
     EXPECT_EQ(GridCard(popup, "Card.Bowman"), nullptr) << "only the infantry's cards";
+}
+
+// A card's menu sets its two buttons wider than the card; the list keeps
+// room for them, so the first card's Details is not cut by the list's
+// left edge.
+TEST_F(ArmySetupScreen, TheFirstCardsMenuStaysInsideTheList) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    engine::Transform* viewport = popup->gridTransform->Parent();
+    ASSERT_NE(viewport, nullptr);
+    auto left = [](engine::Transform* t) {
+        glm::vec3 c[4];
+        t->WorldCorners(c);
+        float lo = c[0].x;
+        for (const glm::vec3& p : c) lo = std::min(lo, p.x);
+        return lo;
+    };
+    CardDisplay_Simple* card = GridCard(popup, "Card.Swordsman");  // the infantry's only card
+    ASSERT_NE(card, nullptr);
+    popup->SelectCard(card);
+    Frames(1);
+    // Laid out as a drawn frame would lay it.
+    engine::LayoutSystem::Run(*popup->GetObject());
+    CardDisplay_MenuEquip* menu = CardDisplay_MenuEquip::CurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GE(left(menu->btnInfo->GetTransform()), left(viewport)) << "Details is cut by the list's edge";
 }
 
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
