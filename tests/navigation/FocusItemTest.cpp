@@ -27,6 +27,15 @@ struct FocusItemTest : NavFixture {
         t->SetSizeDelta(size);
         return o;
     }
+    /// A world object at (4, 2) with a focus item two units by one.
+    DpadItem* Tower() {
+        Object* o = world->CreateUnbuilt("Tower");
+        o->GetTransform()->SetPosition({4, 2, 0});
+        auto* item = o->AddComponent<DpadItem>();
+        SetField(item, "size", glm::vec2(2, 1));
+        world->FinishBuilding(o);
+        return item;
+    }
 };
 
 TEST_F(FocusItemTest, ARectItemIsPlacedByItsCentreWhateverItsPivot) {
@@ -249,11 +258,7 @@ TEST_F(FocusItemTest, TheFrameTakesARectItemsSizeAndCentre) {
 TEST_F(FocusItemTest, AWorldItemsFrameShrinksAsTheCameraZoomsOut) {
     auto* camera = world->CreateObject("Camera")->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(10.8f);  // twice the preferred size
-    Object* o = world->CreateUnbuilt("Tower");
-    o->GetTransform()->SetPosition({4, 2, 0});
-    auto* item = o->AddComponent<DpadItem>();
-    SetField(item, "size", glm::vec2(2, 1));
-    world->FinishBuilding(o);
+    DpadItem* item = Tower();
     Frames(3);
     EXPECT_FLOAT_EQ(item->CameraRatio(), 2);
     engine::Transform* frame = indicator->GetTransform();
@@ -269,11 +274,7 @@ TEST_F(FocusItemTest, OnASquarerWindowAWorldItemsFrameKeepsItsWorldSize) {
     auto* camera = world->CreateObject("Camera")->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(8.1f);
     Frames();
-    Object* o = world->CreateUnbuilt("Tower");
-    o->GetTransform()->SetPosition({4, 2, 0});
-    auto* item = o->AddComponent<DpadItem>();
-    SetField(item, "size", glm::vec2(2, 1));
-    world->FinishBuilding(o);
+    DpadItem* item = Tower();
     Frames(3);
     ASSERT_EQ(root->CurrentItem(), item);
     glm::vec3 c[4];

@@ -3,6 +3,7 @@
 // back to it in the next scene that holds none. Several deeds reached at
 // once are told one after another in that one place.
 #include "../../scenes/SceneFixture.h"
+#include "../../scenes/ScreenBox.h"
 
 #include <algorithm>
 
@@ -69,21 +70,8 @@ TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
     EXPECT_EQ(Of(list), battle) << "and again the next time";
 }
 
-/// A rectangle on the screen, in pixels from the top left.
-struct Box {
-    float x0, y0, x1, y1;
-};
-Box OnScreen(engine::Object* o) {
-    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
-    glm::vec3 c[4];
-    o->GetTransform()->WorldCorners(c);
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const glm::vec3& corner : c) {
-        const glm::vec2 p = canvas->WorldToScreen(corner);
-        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-    }
-    return b;
-}
+using scenetest::Box;
+using scenetest::OnScreen;
 
 TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
     RegisterQuestTypes();

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "../../scenes/ScreenBox.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -23,31 +24,9 @@
 
 namespace maptest {
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
-    /// The part of this box inside `o` (empty where they do not meet).
-    Box Clipped(const Box& o) const {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    /// Whether every edge lies within `pixels` of `o`'s.
-    bool Matches(const Box& o, float pixels = 1) const {
-        return std::abs(x0 - o.x0) <= pixels && std::abs(y0 - o.y0) <= pixels && std::abs(x1 - o.x1) <= pixels &&
-               std::abs(y1 - o.y1) <= pixels;
-    }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
-}
-
-inline Box Around(std::initializer_list<glm::vec2> points) {
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (glm::vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-    return b;
-}
+using scenetest::Around;
+using scenetest::Box;
+using scenetest::OnScreen;
 
 /// The smallest box holding both (an empty one counts for nothing).
 inline Box Union(const Box& a, const Box& b) {
@@ -58,15 +37,6 @@ inline Box Union(const Box& a, const Box& b) {
 
 /// The window shapes the game is made for: 16:9, 4:3 and the wide phone.
 inline constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}};
-
-/// A control's rectangle on the screen.
-inline Box OnScreen(engine::Object* o) {
-    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
-    glm::vec3 c[4];
-    o->GetTransform()->WorldCorners(c);
-    return Around({canvas->WorldToScreen(c[0]), canvas->WorldToScreen(c[1]), canvas->WorldToScreen(c[2]),
-                   canvas->WorldToScreen(c[3])});
-}
 
 /// A stage's mark on the screen: the rectangle the remote's ring takes,
 /// the seal with its number plate and whatever the map shows above it.

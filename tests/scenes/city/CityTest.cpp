@@ -3,6 +3,7 @@
 // the gated market and academy, the drifting clouds, and where a deed's
 // notice passes.
 #include "../SceneFixture.h"
+#include "../ScreenBox.h"
 
 #include <fmt/format.h>
 
@@ -77,25 +78,8 @@ CityCloudAnimation* Cloud(engine::World& world, std::string_view name) {
     return nullptr;
 }
 
-/// A rectangle on the screen, in pixels from the top left.
-struct Box {
-    float x0, y0, x1, y1;
-    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
-};
-
-/// Where a control of a canvas stands on the screen.
-Box OnScreen(engine::Object* o) {
-    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
-    glm::vec3 c[4];
-    o->GetTransform()->WorldCorners(c);
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const glm::vec3& corner : c) {
-        const glm::vec2 p = canvas->WorldToScreen(corner);
-        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-    }
-    return b;
-}
+using scenetest::Box;
+using scenetest::OnScreen;
 
 /// The tutorial's overlay lives in a higher layer; the city's scene names
 /// it, so these tests give the name a plain stand-in.

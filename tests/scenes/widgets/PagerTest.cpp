@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "../../engine/util/TempDir.h"
@@ -66,6 +68,31 @@ struct Pager : HudFixture {
         strip->scrollSnapRect = engine::Ref<ScrollSnapRect>(pager);
         Frames(2);  // the strip's first full layout comes at the end of its first frame
     }
+    /// Runs `body` once in English and once in Persian, the language set as
+    /// the player's choice; `side` is 1 for a language read from the left
+    /// and -1 for one read from the right.
+    void InBothLanguages(const std::function<void(const char* language, float side)>& body) {
+        using Qirv::Localization::Translator;
+        testing_support::TempDir dir;
+        engine::Prefs prefs(dir.path());
+        engine::Application::Install(&prefs, nullptr);
+        Translator::SetLoaders(
+            [](std::string_view name) -> std::optional<std::string> {
+                if (name != Translator::kLanguageListResource) return std::nullopt;
+                return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
+            },
+            [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
+        Translator::ResetDefault();
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+            prefs.SetString(Translator::kLanguageKey, language);
+            ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+            body(language, language == std::string(Translator::kPersian) ? -1.f : 1.f);
+            if (testing::Test::HasFatalFailure()) break;
+        }
+        Translator::ResetDefault();
+        Translator::SetLoaders({}, {});
+        engine::Application::Install(nullptr, nullptr);
+    }
     float IconX(int tab) { return strip->icons[size_t(tab)]->GetTransform()->LocalPosition().x; }
     float LineX(int line) { return strip->lines[size_t(line)]->GetTransform()->LocalPosition().x; }
     void Swipe(float by, int frames) {
@@ -104,21 +131,7 @@ TEST_F(Pager, TheStripLaysTheSelectedTabInADoubleSlot) {
 // tab stands rightmost, the arrows hide at the ends on screen, and a step
 // to the left on screen is a step on along the list.
 TEST_F(Pager, AMirroredStripRunsFromTheRightInPersian) {
-    using Qirv::Localization::Translator;
-    testing_support::TempDir dir;
-    engine::Prefs prefs(dir.path());
-    engine::Application::Install(&prefs, nullptr);
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name != Translator::kLanguageListResource) return std::nullopt;
-            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-        },
-        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
-    Translator::ResetDefault();
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        prefs.SetString(Translator::kLanguageKey, language);
-        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
-        const float side = language == std::string(Translator::kPersian) ? -1 : 1;
+    InBothLanguages([&](const char* language, float side) {
         Build(5, true);
         EXPECT_EQ(strip->Mirrored(), side < 0) << language;
         EXPECT_EQ(strip->StepOnScreen(-1), int(-side)) << language;
@@ -134,31 +147,14 @@ TEST_F(Pager, AMirroredStripRunsFromTheRightInPersian) {
         // Nothing lies beyond the first tab, on its side of the screen.
         EXPECT_EQ(strip->lArrow->ActiveSelf(), side < 0) << language;
         EXPECT_EQ(strip->rArrow->ActiveSelf(), side > 0) << language;
-    }
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
-    engine::Application::Install(nullptr, nullptr);
+    });
 }
 
 // Under a strip that runs from the right the pages run from the right too:
 // in Persian the next page lies to the left, a swipe to the right brings it
 // on and the light bar heads left with it; English keeps its order.
 TEST_F(Pager, PagesFollowAMirroredStripInPersian) {
-    using Qirv::Localization::Translator;
-    testing_support::TempDir dir;
-    engine::Prefs prefs(dir.path());
-    engine::Application::Install(&prefs, nullptr);
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name != Translator::kLanguageListResource) return std::nullopt;
-            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-        },
-        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
-    Translator::ResetDefault();
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        prefs.SetString(Translator::kLanguageKey, language);
-        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
-        const float side = language == std::string(Translator::kPersian) ? -1 : 1;
+    InBothLanguages([&](const char* language, float side) {
         Build(3, true);
         EXPECT_EQ(pager->PagePositions(), (std::vector<glm::vec2>{{side * 400, 0}, {0, 0}, {side * -400, 0}}))
             << language;
@@ -172,10 +168,7 @@ TEST_F(Pager, PagesFollowAMirroredStripInPersian) {
         EXPECT_LT(side * barAtFirst, side * strip->lightBar->GetTransform()->LocalPosition().x) << language;
         Swipe(side * -150, 3);
         EXPECT_EQ(pager->currentPage(), 0) << language;
-    }
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
-    engine::Application::Install(nullptr, nullptr);
+    });
 }
 
 TEST_F(Pager, SelectionIsClampedAndReselectingOnlyPops) {

@@ -1,0 +1,55 @@
+#pragma once
+// Where the controls of a screen stand on the screen, in pixels from the
+// top left, for the tests that lay a real screen out at the window shapes
+// the game is made for and check what covers what.
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <ostream>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Canvas.h"
+
+namespace scenetest {
+
+/// A rectangle on the screen, in pixels from the top left.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    /// The part of this box inside `o` (empty where they do not meet).
+    Box Clipped(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    /// Whether every edge lies within `pixels` of `o`'s.
+    bool Matches(const Box& o, float pixels = 1) const {
+        return std::abs(x0 - o.x0) <= pixels && std::abs(y0 - o.y0) <= pixels && std::abs(x1 - o.x1) <= pixels &&
+               std::abs(y1 - o.y1) <= pixels;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
+}
+
+inline Box Around(std::initializer_list<glm::vec2> points) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (glm::vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    return b;
+}
+
+/// A control's rectangle on the screen.
+inline Box OnScreen(engine::Object* o) {
+    engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
+    glm::vec3 c[4];
+    o->GetTransform()->WorldCorners(c);
+    return Around({canvas->WorldToScreen(c[0]), canvas->WorldToScreen(c[1]), canvas->WorldToScreen(c[2]),
+                   canvas->WorldToScreen(c[3])});
+}
+
+}  // namespace scenetest
