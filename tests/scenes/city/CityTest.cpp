@@ -17,8 +17,11 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
+#include "economy/cards/CardDisplayVariants.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/deck/DeckTypes.h"
+#include "economy/deck/Popup_UpgradeCard.h"
 #include "economy/quests/QuestTypes.h"
 #include "economy/reddots/NcHandler_Check.h"
 #include "economy/reddots/RedDotTypes.h"
@@ -41,6 +44,7 @@
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
 #include "modes/army/ArmyTypes.h"
+#include "modes/army/Popup_SetupArmy.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
@@ -133,6 +137,7 @@ struct City : SceneFixture {
         RegisterBonusTypes();  // the tax collector
         // The HUD's army button opens the army set-up and the deck choice.
         RegisterArmyTypes();
+        RegisterDeckTypes();  // the card page a card's Details opens
         world->SetSceneBuilder(engine::SceneLoader::Builder());
         // The lasting services come from the loading screen, as in the game.
         Load("Loading", 3);
@@ -430,6 +435,60 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
                 EXPECT_FALSE(plate.Meets(OnScreen(o))) << "the notice hides " << part;
             }
         }
+    }
+}
+
+// The card page that a card's Details opens over the army set-up shows
+// both rows of counters; at every window shape the game is made for, its
+// title ribbon and close control stand whole on the screen and clear of
+// every counter, so the page can always be read and closed.
+TEST_F(City, TheArmySetupsCardPageKeepsItsRibbonAndCloseClearOfTheCounters) {
+    ASSERT_NE(Enter(), nullptr);
+    MainHud* hud = MainHud::Default();
+    ASSERT_NE(hud, nullptr);
+    hud->OnSetupArmyClick();
+    Frames(3);
+    auto* setup = world->FindObjectOfType<Popup_SetupArmy>();
+    ASSERT_NE(setup, nullptr);
+    CardDisplay* swordsman = nullptr;
+    for (auto* card : setup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay>())
+        if (card->CardId() == "Card.Swordsman") swordsman = card;
+    ASSERT_NE(swordsman, nullptr);
+    setup->SelectCard(swordsman);
+    Frames(1);
+    CardDisplay_MenuEquip* menu = CardDisplay_MenuEquip::CurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->ShowCardInfo();
+    Frames(3);
+    auto* page = world->FindObjectOfType<Popup_UpgradeCard>();
+    ASSERT_NE(page, nullptr);
+    Object* ribbon = page->GetObject()->Find("Frame/Ribbon");
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_NE(page->CloseButton(), nullptr);
+    const std::vector<Object*> counters = {hud->goldBar->GetObject(),    hud->diamondBar->GetObject(),
+                                           hud->keyBar->GetObject(),     hud->honorBar->GetObject(),
+                                           hud->attemptBar->GetObject(), hud->levelBar->GetObject()};
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        const Box screen{0, 0, float(w), float(h)};
+        int shown = 0;
+        for (Object* counter : counters) {
+            if (!counter->ActiveInHierarchy()) continue;
+            ++shown;
+            const Box plate = OnScreen(counter);
+            EXPECT_FALSE(plate.Meets(OnScreen(ribbon))) << counter->Name() << " covers the title ribbon";
+            EXPECT_FALSE(plate.Meets(OnScreen(page->CloseButton()->GetObject())))
+                << counter->Name() << " covers the close control";
+        }
+        EXPECT_EQ(shown, int(counters.size())) << "the page shows both rows of counters";
+        EXPECT_TRUE(OnScreen(ribbon).Within(screen)) << "the title ribbon is cut by the screen's edge";
+        EXPECT_TRUE(OnScreen(page->CloseButton()->GetObject()).Within(screen))
+            << "the close control is cut by the screen's edge";
+        EXPECT_TRUE(OnScreen(page->GetObject()->Find("Frame")).Within(screen))
+            << "the page is cut by the screen's edge";
     }
 }
 
