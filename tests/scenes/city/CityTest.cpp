@@ -20,9 +20,11 @@
 #include "economy/cards/CardDisplayVariants.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/chests/Popup_RewardCard.h"
 #include "economy/deck/DeckTypes.h"
 #include "economy/deck/Popup_UpgradeCard.h"
 #include "economy/quests/QuestTypes.h"
+#include "economy/quests/Sidebar_Quest.h"
 #include "economy/reddots/NcHandler_Check.h"
 #include "economy/reddots/RedDotTypes.h"
 #include "economy/research/Popup_Research.h"
@@ -519,3 +521,53 @@ TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
 }
 
 }  // namespace
+
+// A quest's reward revealed over the open quest panel shades the city and
+// the panel as firmly as its colour says, and its close control stands by
+// the card, clear of the panel's own close and of the HUD's counters, at
+// every window shape.
+TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
+    ASSERT_NE(Enter(5), nullptr);
+    Sidebar_Quest* panel = Sidebar_Quest::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->OnButtonQuestClick();
+    Frames(30);  // the panel slides in
+    Popup_RewardCard* reward = Popup_RewardCard::Create();
+    ASSERT_NE(reward, nullptr);
+    reward->ShowReward(RewardItemData("Resource.Gold", 150));
+    Frames(60);  // the card settles and the close control wakes
+
+    Object* root = reward->GetObject();
+    auto* shade = root->Find("Backdrop")->GetComponent<engine::Image>();
+    ASSERT_NE(shade, nullptr);
+    // A translucent sprite under the colour would thin the shade out.
+    EXPECT_EQ(shade->GetSprite(), nullptr);
+    EXPECT_GE(shade->GetColor().a, 0.85f);
+
+    Object* close = root->Find("Frame/butClose");
+    Object* card = root->Find("Card_OpenChest/Body/Frame");
+    Object* panelClose = panel->GetObject()->Find("butClose");
+    Object* hud = world->Find("Canvas/HUD");
+    ASSERT_TRUE(close && card && panelClose && hud);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+        const Box screen{0, 0, float(w), float(h)};
+        const Box mine = OnScreen(close);
+        EXPECT_TRUE(mine.Within(screen));
+        EXPECT_FALSE(mine.Meets(OnScreen(panelClose))) << "two close controls stacked";
+        EXPECT_FALSE(mine.Meets(OnScreen(card))) << "the close hides the card";
+        for (const char* counter : {"Gold", "Diamond"}) {
+            Object* o = hud->Find(counter);
+            if (o && o->ActiveInHierarchy()) {
+                EXPECT_FALSE(mine.Meets(OnScreen(o))) << "the close hides the " << counter << " counter";
+            }
+        }
+        // Beside the card: within a close control's width of its edge.
+        const Box by = OnScreen(card);
+        EXPECT_LT(mine.x0 - by.x1, mine.x1 - mine.x0);
+        EXPECT_LT(mine.y0, by.y0 + (by.y1 - by.y0) / 2);
+    }
+}
