@@ -148,7 +148,7 @@ void ConnectChestScreens() {
     // back key does not lose them.
     QuestRewardHooks::showReward = [](const RewardItemData& reward, std::function<void()> closed) {
         Popup_OpenChest::CacheResources();
-        Popup_RewardCard* popup = Popup_RewardCard::Create();
+        Popup_RewardCard* popup = Popup_RewardCard::Create(Popup_RewardCard::kBesideQuestsTemplate);
         if (!popup) {
             if (closed) closed();
             return;

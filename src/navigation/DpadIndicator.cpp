@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Canvas.h"
 #include "engine/runtime/Application.h"
 #include "navigation/DpadInputUtils.h"
 #include "navigation/DpadItem.h"
@@ -15,7 +16,13 @@ void DpadIndicator::Describe(engine::Fields<DpadIndicator>& f) {
     f.Add("horizontal", &DpadIndicator::_horizontal);
 }
 
-void DpadIndicator::Awake() { _rectTran = GetTransform(); }
+void DpadIndicator::Awake() {
+    _rectTran = GetTransform();
+    engine::Canvas* own = GetObject()->GetComponent<engine::Canvas>();
+    if (!own) own = GetObject()->AddComponent<engine::Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(kSortingOrder);
+}
 
 engine::Transform* DpadIndicator::RectTransform() {
     if (!_rectTran) _rectTran = GetTransform();

@@ -4,6 +4,11 @@
 // docks and maps move it between their entries and switch its arrows.
 // Once the first-time walkthrough has been played it hides itself for
 // good; focus handling goes on unseen.
+//
+// It marks whatever holds the keys, which is always the topmost thing on
+// the screen: a pop-up put on the canvas after it, a panel on a canvas of
+// its own, the tutorial's overlay. So the frame sorts on a canvas of its
+// own above all of them, and under the cover of a scene change only.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -25,6 +30,9 @@ public:
 
     /// The stored preference that marks the walkthrough as played.
     static constexpr const char* kTutorialPlayedKey = "Tutplayed";
+    /// The frame's own canvas order: above the tutorial's overlay (900),
+    /// under the scene change's cover (1000).
+    static constexpr int kSortingOrder = 950;
 
     engine::Transform* RectTransform();
     /// Frames `item`: its size and its place on the screen.

@@ -10,12 +10,15 @@ namespace DpadInput {
 void DpadMapElement::Describe(engine::Fields<DpadMapElement>& f) {
     f.Base<engine::Component>();
     f.Add("size", &DpadMapElement::_size);
+    f.Add("offset", &DpadMapElement::_offset);
 }
 
 glm::vec2 DpadMapElement::Position() const {
     glm::vec3 p = GetTransform()->Position();
     return {p.x, p.y};
 }
+
+glm::vec3 DpadMapElement::MarkCentre() const { return GetTransform()->Position() + glm::vec3(_offset, 0); }
 
 void DpadMap::Describe(engine::Fields<DpadMap>& f) {
     f.Base<DpadItem>();
@@ -44,7 +47,7 @@ int DpadMap::SetIndex(int index) {
     if (DpadIndicator* indicator = _indicator.Get()) {
         engine::Transform* frame = indicator->RectTransform();
         frame->SetSizeDelta(DpadInputUtils::WorldToSpaceSize(frame, element->Size()));
-        glm::vec2 at = DpadInputUtils::WorldToSpace(frame, element->GetTransform()->Position());
+        glm::vec2 at = DpadInputUtils::WorldToSpace(frame, element->MarkCentre());
         frame->SetLocalPosition({at.x, at.y, 0});
     }
     _onItemChanged.Invoke(engine::Ref<engine::Object>(element->GetObject()));

@@ -21,14 +21,20 @@ namespace DpadInput {
 class DpadIndicator;
 
 /// A marked position on a map, with the size the indicator takes there.
+/// The indicator's rectangle stands centred on the position, or `offset`
+/// world units from it where what the element marks is drawn lopsided.
 class DpadMapElement : public engine::Component {
 public:
     static void Describe(engine::Fields<DpadMapElement>& f);
     glm::vec2 Position() const;
     glm::vec2 Size() const { return _size; }
+    glm::vec2 Offset() const { return _offset; }
+    /// The world position of the indicator's centre.
+    glm::vec3 MarkCentre() const;
 
 private:
     glm::vec2 _size{1, 1};
+    glm::vec2 _offset{0, 0};
 };
 
 class DpadMap : public DpadItem {

@@ -1,4 +1,7 @@
 #include "NavFixture.h"
+
+#include <tuple>
+
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "navigation/DpadClipRect.h"
@@ -57,6 +60,20 @@ TEST_F(SpecialItemTest, AMapTakesLeftAndRightAndStopsAtItsEnds) {
     map->OnItemSelected().AddListener([&](engine::Ref<Object> e) { picked.push_back(e->Name()); });
     Press(Key::Enter);
     EXPECT_EQ(picked, std::vector<std::string>{"Stage2"});
+}
+
+// An element whose mark is drawn lopsided round it moves the frame by its
+// offset; its neighbours stay centred on their positions.
+TEST_F(SpecialItemTest, AnElementsOffsetMovesTheFrameOffItsPosition) {
+    auto* map = MakeMap<DpadMap>(3);
+    SetField(map->DpadMapElements()[1].Get(), "offset", glm::vec2(0.2f, 0.4f));
+    for (auto [key, x, y] : {std::tuple{Key::Right, 120.f, 140.f}, std::tuple{Key::Right, 200.f, 100.f},
+                             std::tuple{Key::Left, 120.f, 140.f}}) {
+        Press(key);
+        EXPECT_NEAR(indicator->GetTransform()->LocalPosition().x, x, 1e-2);
+        EXPECT_NEAR(indicator->GetTransform()->LocalPosition().y, y, 1e-2);
+        EXPECT_EQ(indicator->GetTransform()->SizeDelta(), glm::vec2(50, 50));
+    }
 }
 
 TEST_F(SpecialItemTest, ACampaignMapWrapsRoundAndOnlySizesTheFrame) {

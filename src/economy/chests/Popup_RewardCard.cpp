@@ -11,8 +11,8 @@ void Popup_RewardCard::Describe(engine::Fields<Popup_RewardCard>& f) {
     f.Add("cardOpenChest_Ref", &Popup_RewardCard::cardOpenChest_Ref);
 }
 
-Popup_RewardCard* Popup_RewardCard::Create() {
-    engine::Object* made = engine::Instantiate(kTemplate);
+Popup_RewardCard* Popup_RewardCard::Create(const char* templateName) {
+    engine::Object* made = engine::Instantiate(templateName);
     auto* popup = made ? made->GetComponentInChildren<Popup_RewardCard>(true) : nullptr;
     if (!popup) {
         engine::log::Error("chests", "the reward pop-up cannot be made");

@@ -17,10 +17,12 @@ public:
     static void Describe(engine::Fields<Popup_RewardCard>& f);
 
     static constexpr const char* kTemplate = "Chests/Popup_RewardCard";
+    /// The same, centred in the room the open quest panel leaves.
+    static constexpr const char* kBesideQuestsTemplate = "Quests/Popup_RewardCard";
     /// Seconds the close control stays asleep after the card appears.
     static constexpr double kCloseDelay = 1.5;
 
-    static Popup_RewardCard* Create();
+    static Popup_RewardCard* Create(const char* templateName = kTemplate);
     engine::Routine ShowWithReward(RewardItemData reward);
     void ShowReward(const RewardItemData& reward);
     using Popup::Show;

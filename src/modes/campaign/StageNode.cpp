@@ -280,7 +280,7 @@ void StageNode::SetFocusSlowly(float duration) {
         const glm::vec3 eye = camera->GetTransform()->Position();
         const glm::vec2 halfScreen{camera->OrthographicSize() * ScreenRatio(), camera->OrthographicSize()};
         const DpadInput::DpadMapElement* mark = GetComponent<DpadInput::DpadMapElement>();
-        const glm::vec3 there = GetTransform()->Position() + firstView - at;
+        const glm::vec3 there = (mark ? mark->MarkCentre() : GetTransform()->Position()) + firstView - at;
         const glm::vec2 half = mark ? mark->Size() * 0.5f : glm::vec2(0);
         const bool wholeInFirstView = mark && std::abs(there.x - eye.x) + half.x <= halfScreen.x &&
                                       std::abs(there.y - eye.y) + half.y <= halfScreen.y;

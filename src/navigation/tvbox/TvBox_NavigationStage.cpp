@@ -96,13 +96,13 @@ void TvBox_NavigationStage::LateUpdate() {
     DpadInput::DpadMap_Campaign* dpad = _dpadMapCampaign.Get();
     if (!node || !dpad) return;
     engine::Transform* item = dpad->GetTransform();
-    const glm::vec3 at = node->GetTransform()->Position();
+    auto* element = node->GetComponent<DpadInput::DpadMapElement>();
+    const glm::vec3 at = element ? element->MarkCentre() : node->GetTransform()->Position();
     const glm::vec3 now = item->Position();
     if (std::abs(now.x - at.x) > 1e-4f || std::abs(now.y - at.y) > 1e-4f) item->SetPosition({at.x, at.y, now.z});
     // As large as the stage's mark in world units, so that the ring fits the
     // stage whatever the screen's shape: a taller screen has more canvas
     // units to a world unit.
-    auto* element = node->GetComponent<DpadInput::DpadMapElement>();
     engine::Transform* parent = item->Parent();
     if (!element || !parent) return;
     const glm::vec3 unit = parent->LossyScale();

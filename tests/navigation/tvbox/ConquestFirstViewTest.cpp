@@ -1,13 +1,13 @@
 // The shipped conquest map at the four window shapes the game is made for.
 // As the map first shows in a conquest's first battles, each stronghold's
-// whole drawing (the rectangle the remote's ring takes, its seal, number
-// plate and score, and the castle the map's art draws under it, towers and
-// flags and all) lies either wholly off the screen or wholly on it, and the
-// one in play is clear of the score, the buttons at the left, the purse,
-// the way back and the preview of the stronghold in view; and with all
-// eight open, each stronghold the remote walks to comes to rest on the
+// drawing (its seal, number plate and score, and the castle the map's art
+// draws under it, towers and flags and all) lies either wholly off the
+// screen or wholly on it, and the one in play, with the rectangle the
+// remote's ring takes, is clear of the score, the buttons at the left, the
+// purse, the way back and the preview of the stronghold in view; and with
+// all eight open, each stronghold the remote walks to comes to rest on the
 // screen clear of them. The remote's focus frame and the map's ring take
-// the stronghold's mark exactly.
+// the stronghold's mark exactly, and that mark goes round the whole castle.
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
@@ -60,9 +60,9 @@ const std::vector<uint8_t>& PixelsOf(engine::Texture* texture) {
 /// The castle the art draws under a stronghold, on the screen: the box of
 /// its stone, roofs and flags with the ink that outlines them (the flags'
 /// poles stand a few pixels above the cloth). They are looked for from the
-/// foot of the ring up to two units above the stronghold and 1.4 units to
-/// either side, which holds one castle and none of its neighbours', inside
-/// the parchment's gilt frame.
+/// foot of its wall up to two units above the stronghold and 1.4 units to
+/// either side, which holds one castle and none of its neighbours' nor the
+/// roads below it, inside the parchment's gilt frame.
 Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node) {
     static const uint8_t colours[][3] = {
         {0xd5, 0xc9, 0xb0},  // stone
@@ -86,7 +86,9 @@ Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node) {
     };
     const auto local = [&](float col, float r) { return glm::vec3((col - column(0)) / ppu, (row(0) - r) / ppu, 0); };
     const glm::vec3 at = t->InverseTransformPoint(node->GetTransform()->Position());
-    const float foot = node->GetComponent<DpadInput::DpadMapElement>()->Size().y * 0.5f;
+    // The castle stands on its seal: its wall's foot lies within 0.7 units
+    // under the seal's centre, and below it the number plate, a sprite.
+    const float foot = 0.7f;
     const int c0 = std::max(frame, int(column(at.x - 1.4f)));
     const int c1 = std::min(texture->width - frame, int(column(at.x + 1.4f)));
     const int r0 = std::max(frame, int(row(at.y + 2.0f)));
@@ -132,10 +134,10 @@ Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node) {
                             camera->WorldToScreen(t->TransformPoint(local(float(x1), float(y0))))});
 }
 
-/// A stronghold's whole drawing on the screen: its mark, every sprite the
-/// node shows (seal, number plate, score) and the castle under it.
-Box DrawingOnScreen(StageNode* node) {
-    Box drawing = OnScreen(node);
+/// What a stronghold draws on the screen: every sprite the node shows
+/// (seal, number plate, score) and the castle under it.
+Box ArtOnScreen(StageNode* node) {
+    Box drawing{0, 0, 0, 0};
     for (engine::SpriteRenderer* r : node->GetObject()->GetComponentsInChildren<engine::SpriteRenderer>())
         if (static_cast<engine::Component*>(r)->Enabled() && r->GetSprite()) drawing = Union(drawing, OnScreen(r));
     engine::SpriteRenderer* art = MapArt();
@@ -147,6 +149,9 @@ Box DrawingOnScreen(StageNode* node) {
     }
     return drawing;
 }
+
+/// A stronghold's whole drawing on the screen: its mark and its art.
+Box DrawingOnScreen(StageNode* node) { return Union(OnScreen(node), ArtOnScreen(node)); }
 
 struct ConquestFirstView : SceneFixture {
     void SetUp() override {
@@ -224,10 +229,11 @@ TEST_F(ConquestFirstView, TheFirstViewShowsEveryStrongholdInSightWhole) {
             ASSERT_NE(map, nullptr);
             ASSERT_EQ(map->CurrentFocusedStage(), map->StageNodes()[size_t(open - 1)].Get());
             ExpectClear(DrawingOnScreen(map->CurrentFocusedStage()), screen, Panels(c), open);
+            // The ring stands on the one in play only; the others show their art.
             for (size_t i = 0; i < map->StageNodes().size(); ++i) {
-                const Box drawing = DrawingOnScreen(map->StageNodes()[i].Get());
+                const Box drawing = ArtOnScreen(map->StageNodes()[i].Get());
                 EXPECT_TRUE(!drawing.Meets(screen) || drawing.Within(screen))
-                    << "stronghold " << i + 1 << " is cut by the screen's edge";
+                    << "stronghold " << i + 1 << " is cut by the screen's edge at " << drawing;
             }
         }
     }
@@ -277,6 +283,35 @@ TEST_F(ConquestFirstView, TheFocusFrameAndTheRingFitTheStrongholdAtEveryWindowSh
             EXPECT_TRUE(frame->Matches(mark)) << "the focus frame stands at " << *frame << ", the mark at " << mark;
             EXPECT_TRUE(OnScreen(ring).Matches(mark))
                 << "the ring stands at " << OnScreen(ring) << ", the mark at " << mark;
+        }
+    }
+}
+
+// The ring (and the focus frame, which takes the same rectangle) goes
+// round the whole castle: its gold line, drawn inside the ring's edge,
+// stays outside every tower, roof and flag, and the ring reaches no other
+// stronghold's drawing.
+TEST_F(ConquestFirstView, TheRingGoesRoundTheWholeCastleAndMeetsNoNeighbour) {
+    for (glm::ivec2 size : kSizes) {
+        engine::Screen::SetSize(size.x, size.y);
+        ConquerController* c = Enter(ConquerManager::kStageCount);
+        ASSERT_NE(c, nullptr);
+        ChapterMap_Conquer* map = c->ChapterMap();
+        ASSERT_NE(map, nullptr);
+        // The ring art's line and its ink lie 13 of its units inside its edge.
+        const float line = 13 * c->GetObject()->GetComponent<engine::Canvas>()->ScaleFactor();
+        const auto& nodes = map->StageNodes();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(fmt::format("stronghold {} at {}x{}", i + 1, size.x, size.y));
+            const Box ring = OnScreen(nodes[i].Get());
+            const Box inside{ring.x0 + line, ring.y0 + line, ring.x1 - line, ring.y1 - line};
+            const Box art = ArtOnScreen(nodes[i].Get());
+            EXPECT_TRUE(art.Within(inside))
+                << "the castle at " << art << " stands out of the ring's line at " << inside;
+            for (size_t j = 0; j < nodes.size(); ++j)
+                if (j != i) {
+                    EXPECT_FALSE(ring.Meets(ArtOnScreen(nodes[j].Get()))) << "the ring reaches stronghold " << j + 1;
+                }
         }
     }
 }

@@ -42,8 +42,9 @@ inline constexpr glm::ivec2 kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, 
 /// the seal with its number plate and whatever the map shows above it.
 inline Box OnScreen(StageNode* node) {
     engine::Camera* camera = engine::Camera::Main();
-    const glm::vec3 at = node->GetTransform()->Position();
-    const glm::vec2 half = node->GetComponent<DpadInput::DpadMapElement>()->Size() * 0.5f;
+    const auto* mark = node->GetComponent<DpadInput::DpadMapElement>();
+    const glm::vec3 at = mark->MarkCentre();
+    const glm::vec2 half = mark->Size() * 0.5f;
     return Around({camera->WorldToScreen(at + glm::vec3(-half.x, -half.y, 0)),
                    camera->WorldToScreen(at + glm::vec3(half.x, half.y, 0))});
 }

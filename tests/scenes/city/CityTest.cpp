@@ -523,16 +523,17 @@ TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
 }  // namespace
 
 // A quest's reward revealed over the open quest panel shades the city and
-// the panel as firmly as its colour says, and its close control stands by
-// the card, clear of the panel's own close and of the HUD's counters, at
-// every window shape.
+// the panel as firmly as its colour says; at every window shape the card,
+// its count-up bar and its close control stand in the room the panel
+// leaves, clear of the panel, and the close stands by the card, clear of
+// the HUD's counters.
 TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
     ASSERT_NE(Enter(5), nullptr);
     Sidebar_Quest* panel = Sidebar_Quest::Instance();
     ASSERT_NE(panel, nullptr);
     panel->OnButtonQuestClick();
     Frames(30);  // the panel slides in
-    Popup_RewardCard* reward = Popup_RewardCard::Create();
+    Popup_RewardCard* reward = Popup_RewardCard::Create(Popup_RewardCard::kBesideQuestsTemplate);
     ASSERT_NE(reward, nullptr);
     reward->ShowReward(RewardItemData("Resource.Gold", 150));
     Frames(60);  // the card settles and the close control wakes
@@ -546,9 +547,11 @@ TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
 
     Object* close = root->Find("Frame/butClose");
     Object* card = root->Find("Card_OpenChest/Body/Frame");
+    Object* wholeCard = root->Find("Card_OpenChest");
+    Object* bar = root->Find("Card_OpenChest/Body/Progress");
     Object* panelClose = panel->GetObject()->Find("butClose");
     Object* hud = world->Find("Canvas/HUD");
-    ASSERT_TRUE(close && card && panelClose && hud);
+    ASSERT_TRUE(close && card && wholeCard && bar && panelClose && hud);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
         engine::Screen::SetSize(w, h);
@@ -559,6 +562,14 @@ TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
         EXPECT_TRUE(mine.Within(screen));
         EXPECT_FALSE(mine.Meets(OnScreen(panelClose))) << "two close controls stacked";
         EXPECT_FALSE(mine.Meets(OnScreen(card))) << "the close hides the card";
+        const Box shelf = OnScreen(panel->GetObject());
+        EXPECT_TRUE(shelf.Within(screen)) << "the panel is not in view";
+        EXPECT_FALSE(mine.Meets(shelf)) << "the close lies over the panel at " << mine;
+        for (Object* o : {wholeCard, bar}) {
+            const Box b = OnScreen(o);
+            EXPECT_TRUE(b.Within(screen)) << o->Name() << " is cut by the screen's edge at " << b;
+            EXPECT_FALSE(b.Meets(shelf)) << o->Name() << " at " << b << " lies over the panel at " << shelf;
+        }
         for (const char* counter : {"Gold", "Diamond"}) {
             Object* o = hud->Find(counter);
             if (o && o->ActiveInHierarchy()) {
