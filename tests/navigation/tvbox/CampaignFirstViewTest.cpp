@@ -26,6 +26,8 @@
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestInfoDisplay.h"
+#include "economy/chests/ChestPress.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
 #include "engine/anim/Animator.h"
@@ -208,6 +210,31 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
                 }
             }
         }
+    });
+}
+
+TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
+        engine::Object* chest = c->Layer()->GetObject()->Find("ChapterChest");
+        ASSERT_NE(chest, nullptr);
+        chest->GetComponent<ChestPress>()->ShowChestInfo();
+        Frames(2);
+        auto* display = c->Layer()->GetObject()->Find("ChestContents")->GetComponentInChildren<ChestInfoDisplay>();
+        ASSERT_NE(display, nullptr);
+        engine::Object* panel = display->GetObject()->Parent();
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*panel);
+        const Box contents = OnScreen(panel);
+        EXPECT_TRUE(contents.Within(screen)) << "the chest's contents are cut by the screen's edge: " << contents;
+        for (size_t i = 0; i < map->StageNodes().size(); ++i) {
+            const Box seen = OnScreen(map->StageNodes()[i].Get()).Clipped(screen);
+            if (seen.Empty() || !seen.Meets(contents)) continue;
+            EXPECT_TRUE(seen.Within(contents))
+                << "stage " << i + 1 << " lies partly under the chest's contents " << contents;
+        }
+        engine::Object::Destroy(panel);
+        Frames(1);
     });
 }
 
