@@ -5,9 +5,9 @@
 // the map's buttons and plate, the preview of the stage in view and the
 // place where a deed's notice passes (itself clear of those controls); and
 // each stage the remote walks to comes to rest on the screen clear of them;
-// while it walks, every other stage shows whole beside those controls or
-// lies wholly under one, and along the first view no other stage peeks in,
-// cut by the top edge.
+// while it walks the first view, every other stage shows whole beside those
+// controls or lies wholly under one and none peeks in, cut by the top edge.
+// The chapter chest's contents half hide no stage either, and go frame and all.
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
@@ -221,7 +221,9 @@ TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
         ASSERT_NE(chest, nullptr);
         chest->GetComponent<ChestPress>()->ShowChestInfo();
         Frames(2);
-        auto* display = c->Layer()->GetObject()->Find("ChestContents")->GetComponentInChildren<ChestInfoDisplay>();
+        engine::Object* place = c->Layer()->GetObject()->Find("ChestContents");
+        ASSERT_NE(place, nullptr);
+        auto* display = place->GetComponentInChildren<ChestInfoDisplay>();
         ASSERT_NE(display, nullptr);
         engine::Object* panel = display->GetObject()->Parent();
         for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*panel);
@@ -233,8 +235,10 @@ TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
             EXPECT_TRUE(seen.Within(contents))
                 << "stage " << i + 1 << " lies partly under the chest's contents " << contents;
         }
-        engine::Object::Destroy(panel);
+        // Moving the map puts the contents away, frame and all.
+        ChestInfoDisplay::HideDefault();
         Frames(1);
+        EXPECT_EQ(place->ChildCount(), 0u) << "the empty frame stays";
     });
 }
 
