@@ -19,6 +19,7 @@ void ChestPress::Describe(engine::Fields<ChestPress>& f) {
     f.Add("_txtOpen", &ChestPress::_txtOpen);
     f.Add("_goArrow", &ChestPress::_goArrow);
     f.Add("chestInfoMiniRef", &ChestPress::chestInfoMiniRef);
+    f.Add("_contentsNode", &ChestPress::_contentsNode);
     f.Add("_chapterId", &ChestPress::_chapterId);
     f.Add("_chestId", &ChestPress::_chestId);
     f.Add("type", &ChestPress::type);
@@ -39,7 +40,8 @@ void ChestPress::SetData(const std::string&, const std::string&, int) {}
 void ChestPress::ShowChestInfo() {
     ChestInfoDisplay::HideDefault();
     if (!chestInfoMiniRef) return;
-    engine::Object* made = engine::Instantiate(chestInfoMiniRef, GetObject());
+    engine::Object* where = _contentsNode ? _contentsNode.Get() : GetObject();
+    engine::Object* made = engine::Instantiate(chestInfoMiniRef, where);
     auto* panel = made ? made->GetComponentInChildren<ChestInfoDisplay>(true) : nullptr;
     if (!panel) return;
     ShopItemModel model;

@@ -1,6 +1,7 @@
 #pragma once
 // ChestPress: the chest button of a campaign chapter. A tap shows the small
-// contents panel under the button; its open control shows the chest's
+// contents panel beside the button, or in the place the screen keeps for
+// it; its open control shows the chest's
 // information pop-up, whose answer is not acted on (the chapter chest is
 // claimed by the back end). Its sprites and labels stay as the scene sets them.
 
@@ -38,6 +39,9 @@ public:
     engine::Ref<engine::Object> _txtOpen;
     engine::Ref<engine::Object> _goArrow;
     engine::Ref<engine::Template> chestInfoMiniRef;
+    /// Where the contents panel shows: the chest itself unless the screen
+    /// keeps a place for it.
+    engine::Ref<engine::Object> _contentsNode;
     std::string _chapterId;
     std::string _chestId;
     CampaignChestType type = CampaignChestType::Silver;

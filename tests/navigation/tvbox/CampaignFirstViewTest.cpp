@@ -5,9 +5,9 @@
 // the map's buttons and plate, the preview of the stage in view and the
 // place where a deed's notice passes (itself clear of those controls); and
 // each stage the remote walks to comes to rest on the screen clear of them;
-// while it walks, every other stage shows whole beside those controls or
-// lies wholly under one, and along the first view no other stage peeks in,
-// cut by the top edge.
+// while it walks the first view, every other stage shows whole beside those
+// controls or lies wholly under one and none peeks in, cut by the top edge.
+// The chapter chest's contents half hide no stage either, and go frame and all.
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
@@ -26,6 +26,8 @@
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestInfoDisplay.h"
+#include "economy/chests/ChestPress.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/QuestTypes.h"
 #include "engine/anim/Animator.h"
@@ -208,6 +210,35 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
                 }
             }
         }
+    });
+}
+
+TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
+        engine::Object* chest = c->Layer()->GetObject()->Find("ChapterChest");
+        ASSERT_NE(chest, nullptr);
+        chest->GetComponent<ChestPress>()->ShowChestInfo();
+        Frames(2);
+        engine::Object* place = c->Layer()->GetObject()->Find("ChestContents");
+        ASSERT_NE(place, nullptr);
+        auto* display = place->GetComponentInChildren<ChestInfoDisplay>();
+        ASSERT_NE(display, nullptr);
+        engine::Object* panel = display->GetObject()->Parent();
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*panel);
+        const Box contents = OnScreen(panel);
+        EXPECT_TRUE(contents.Within(screen)) << "the chest's contents are cut by the screen's edge: " << contents;
+        for (size_t i = 0; i < map->StageNodes().size(); ++i) {
+            const Box seen = OnScreen(map->StageNodes()[i].Get()).Clipped(screen);
+            if (seen.Empty() || !seen.Meets(contents)) continue;
+            EXPECT_TRUE(seen.Within(contents))
+                << "stage " << i + 1 << " lies partly under the chest's contents " << contents;
+        }
+        // Moving the map puts the contents away, frame and all.
+        ChestInfoDisplay::HideDefault();
+        Frames(1);
+        EXPECT_EQ(place->ChildCount(), 0u) << "the empty frame stays";
     });
 }
 
