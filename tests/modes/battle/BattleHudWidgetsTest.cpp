@@ -3,7 +3,8 @@
 // "Reset" cannot cut a turn short; the speed button and the pause window
 // set and restore the game's speed; the advisor's circle eases to its
 // target; the finished battle opens the result screen of its kind, whose
-// buttons and back key behave as a result screen should.
+// buttons and back key behave as a result screen should, and whose
+// rewards read from the right in Persian.
 #include <fmt/format.h>
 
 #include "BattleHudFixture.h"
@@ -12,6 +13,10 @@
 #include "economy/chests/ChestAnimation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "engine/text/Text.h"
+#include "foundation/localization/Translator.h"
 #include "modes/battle/AdvisorUI.h"
 #include "modes/battle/ArmyForceDisplay.h"
 #include "modes/battle/BattleArenaLayer.h"
@@ -281,6 +286,46 @@ TEST_F(ResultScreens, AChestRewardShowsThatChestDrawnInItsFamilysLookAndNamed) {
         EXPECT_EQ(chest->_txtChestName->GetText(), "Fortune chest");
         engine::Object::Destroy(screen->GetObject());
         Frames();
+    }
+}
+
+// A Persian reader meets each reward's icon at the right of its amount (and
+// a chest at the right of its name), as in a chest's contents; an English
+// one at the left, on every kind of result screen.
+TEST_F(ResultScreens, InPersianEachRewardsIconStandsAtTheRightOfItsAmount) {
+    using Qirv::Localization::Translator;
+    // In the reward's own units: the result screen is drawn on no window here.
+    auto centreX = [](engine::Object* o) {
+        const engine::Transform* t = o->GetTransform();
+        return t->LocalPosition().x + t->LocalRect().Center().x;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        const bool persian = language == std::string(Translator::kPersian);
+        for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::ClanBoss}) {
+            SCOPED_TRACE(fmt::format("{} {}", language, int(type)));
+            BattleResultData won = Result(type, ResultStatus::Win, 3);
+            won._rewardItems = {{"Chest.Fortune.1", 1}, {"Resource.Gold", 40}};
+            BattleResultLayer* screen = Finish(won);
+            ASSERT_NE(screen, nullptr);
+            Frames(2);
+            ASSERT_EQ(screen->_itemContent->ChildCount(), 2u);
+            engine::Object* chest = screen->_itemContent->Child(0)->GetObject();
+            engine::Object* gold = screen->_itemContent->Child(1)->GetObject();
+            engine::Object* icon = gold->Find("Icon");
+            engine::Object* value = gold->Find("Value");
+            ASSERT_TRUE(icon && value);
+            EXPECT_EQ(centreX(icon) > centreX(value), persian);
+            EXPECT_EQ(value->GetComponent<engine::Text>()->GetAlignment(),
+                      persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
+            engine::Object* picture = chest->Find("Chest");
+            engine::Object* name = chest->Find("Name");
+            ASSERT_TRUE(picture && name);
+            EXPECT_EQ(centreX(picture) > centreX(name), persian);
+            engine::Object::Destroy(screen->GetObject());
+            Frames();
+        }
     }
 }
 
