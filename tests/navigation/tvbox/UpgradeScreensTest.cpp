@@ -216,11 +216,18 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
     ASSERT_TRUE(panel->CanUpgrade());
     EXPECT_TRUE(panel->holdBar->ActiveSelf());
+    ASSERT_TRUE(panel->upgradeButton);
+    EXPECT_TRUE(panel->upgradeButton->ActiveSelf());
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_FALSE(panel->txtUpgradePrice->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
     EXPECT_FALSE(panel->holdBar->ActiveSelf()) << "no empty bar for a card not owned";
+    EXPECT_FALSE(panel->upgradeButton->ActiveSelf()) << "no Upgrade button that does nothing";
+    // The next owned card brings the button back.
+    panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
+    EXPECT_TRUE(panel->upgradeButton->ActiveSelf());
+    panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     panel->UpgradeCard();
     EXPECT_EQ(Gold(), 100000);
 }
