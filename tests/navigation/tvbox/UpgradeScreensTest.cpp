@@ -355,10 +355,13 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     EXPECT_TRUE(cell->isFullIUpgrade());
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_FALSE(panel->txtPrice->GetObject()->ActiveSelf());
-    // The next one focused shows its price again.
+    ASSERT_TRUE(panel->holdNode);
+    EXPECT_FALSE(panel->holdNode->ActiveSelf()) << "no prompt or Upgrade button for a technology at its top";
+    // The next one focused shows its price and its Upgrade button again.
     ResearchItemUI* other = screen->ItemUIs()[1].Get();
     screen->RefreshPopupUpgrade(other);
     EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
+    EXPECT_TRUE(panel->holdNode->ActiveSelf());
 }
 
 // The swordsmen's hit points in a battle field made from the hand-over that
