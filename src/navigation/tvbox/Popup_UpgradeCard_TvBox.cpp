@@ -86,6 +86,7 @@ void Popup_UpgradeCard_TvBox::Describe(engine::Fields<Popup_UpgradeCard_TvBox>& 
     f.Add("txtNotEnoughCard", &Popup_UpgradeCard_TvBox::txtNotEnoughCard);
     f.Add("upgradeNode", &Popup_UpgradeCard_TvBox::upgradeNode);
     f.Add("holdBar", &Popup_UpgradeCard_TvBox::holdBar);
+    f.Add("upgradeButton", &Popup_UpgradeCard_TvBox::upgradeButton);
     f.Add("_animator", &Popup_UpgradeCard_TvBox::_animator);
 }
 
@@ -122,10 +123,12 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     if (auto* look = card->GetObject()->GetComponent<engine::Animator>()) look->SetTrigger("Normal");
     if (card->txtProgress) card->txtProgress->GetObject()->SetActive(true);
     SetShown(holdBar.Get(), true);
+    SetShown(upgradeButton.Get(), true);
 
     CardDisplayModel* model = card->Data();
     if (!model) {
         SetShown(holdBar.Get(), false);
+        SetShown(upgradeButton.Get(), false);
         // A card that is not shipped: nothing to describe or raise.
         ClearStats();
         SetShown(txtUpgradePrice ? txtUpgradePrice->GetObject() : nullptr, false);
@@ -196,6 +199,7 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     SetShown(txtNotEnoughCard ? txtNotEnoughCard->GetObject() : nullptr, false);
     SetShown(upgradeNode.Get(), false);
     SetShown(holdBar.Get(), false);
+    SetShown(upgradeButton.Get(), false);
 }
 
 void Popup_UpgradeCard_TvBox::SetupLabel(const CardDisplayModel& data) {

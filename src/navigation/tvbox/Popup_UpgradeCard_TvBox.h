@@ -63,6 +63,9 @@ public:
     engine::Ref<engine::Object> upgradeNode;
     /// The bar that holding OK fills: gone for a card with no upgrade to hold for.
     engine::Ref<engine::Object> holdBar;
+    /// The pointer's Upgrade button: gone with the bar, so a card with no
+    /// level to buy offers no button that does nothing.
+    engine::Ref<engine::Object> upgradeButton;
     engine::Ref<engine::Animator> _animator;
 
 private:

@@ -30,6 +30,7 @@ void Popup_UpgradeItem_TvBox::Describe(engine::Fields<Popup_UpgradeItem_TvBox>& 
     f.Add("txtLvlRequire", &Popup_UpgradeItem_TvBox::txtLvlRequire);
     f.Add("statBarRef", &Popup_UpgradeItem_TvBox::statBarRef);
     f.Add("animtor", &Popup_UpgradeItem_TvBox::animtor);
+    f.Add("holdNode", &Popup_UpgradeItem_TvBox::holdNode);
     f.Add("priceColor", &Popup_UpgradeItem_TvBox::priceColor);
     f.Add("priceShortColor", &Popup_UpgradeItem_TvBox::priceShortColor);
 }
@@ -70,7 +71,9 @@ void Popup_UpgradeItem_TvBox::Show() {
                     comp->SetupTech(att, shownLevel, upgrading, techId);
     };
 
-    if (_isFullUpgrade || !_upgradeAsset) {
+    const bool atTop = _isFullUpgrade || !_upgradeAsset;
+    if (holdNode) holdNode->SetActive(!atTop);
+    if (atTop) {
         addRows(level == 0 ? 1 : level, false);
         if (txtPrice) txtPrice->GetObject()->SetActive(false);
         return;

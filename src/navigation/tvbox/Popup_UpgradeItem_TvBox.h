@@ -38,6 +38,9 @@ public:
     engine::Ref<Qirv::Localization::LocalTextRichUI> txtLvlRequire;
     engine::Ref<engine::Template> statBarRef;
     engine::Ref<engine::Animator> animtor;
+    /// The prompt, the hold bar and the Upgrade button: gone for a
+    /// technology at its top, which has no level left to buy.
+    engine::Ref<engine::Object> holdNode;
     /// The price's colour when the gold covers it, and when it falls short.
     engine::Color priceColor{1, 1, 1, 1};
     engine::Color priceShortColor{1, 0, 0, 1};

@@ -216,11 +216,18 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
     ASSERT_TRUE(panel->CanUpgrade());
     EXPECT_TRUE(panel->holdBar->ActiveSelf());
+    ASSERT_TRUE(panel->upgradeButton);
+    EXPECT_TRUE(panel->upgradeButton->ActiveSelf());
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_FALSE(panel->txtUpgradePrice->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
     EXPECT_FALSE(panel->holdBar->ActiveSelf()) << "no empty bar for a card not owned";
+    EXPECT_FALSE(panel->upgradeButton->ActiveSelf()) << "no Upgrade button that does nothing";
+    // The next owned card brings the button back.
+    panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
+    EXPECT_TRUE(panel->upgradeButton->ActiveSelf());
+    panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     panel->UpgradeCard();
     EXPECT_EQ(Gold(), 100000);
 }
@@ -348,10 +355,13 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     EXPECT_TRUE(cell->isFullIUpgrade());
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_FALSE(panel->txtPrice->GetObject()->ActiveSelf());
-    // The next one focused shows its price again.
+    ASSERT_TRUE(panel->holdNode);
+    EXPECT_FALSE(panel->holdNode->ActiveSelf()) << "no prompt or Upgrade button for a technology at its top";
+    // The next one focused shows its price and its Upgrade button again.
     ResearchItemUI* other = screen->ItemUIs()[1].Get();
     screen->RefreshPopupUpgrade(other);
     EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
+    EXPECT_TRUE(panel->holdNode->ActiveSelf());
 }
 
 // The swordsmen's hit points in a battle field made from the hand-over that
