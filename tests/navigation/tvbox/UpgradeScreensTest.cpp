@@ -200,6 +200,8 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_TRUE(panel->txtNotEnoughGold->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
+    ASSERT_NE(panel->btnUpgrade.Get(), nullptr);
+    EXPECT_FALSE(panel->btnUpgrade->Interactable()) << "an Upgrade that would do nothing is greyed";
     Hold(Key::Enter, 0.6);
     EXPECT_FLOAT_EQ(screen->BarWidth(), 0);
     EXPECT_EQ(Card("Card.Swordsman")->Lvl, 1);
@@ -210,14 +212,17 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_TRUE(panel->txtNotEnoughCard->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->txtNotEnoughGold->ActiveSelf());
+    EXPECT_FALSE(panel->btnUpgrade->Interactable());
 
     // A card the player does not own: greyed, no price, whatever came before.
     Card("Card.Swordsman")->Qty = 50;
     panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
     ASSERT_TRUE(panel->CanUpgrade());
     EXPECT_TRUE(panel->holdBar->ActiveSelf());
+    EXPECT_TRUE(panel->btnUpgrade->Interactable());
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_FALSE(panel->btnUpgrade->Interactable());
     EXPECT_FALSE(panel->txtUpgradePrice->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
     EXPECT_FALSE(panel->holdBar->ActiveSelf()) << "no empty bar for a card not owned";
