@@ -343,6 +343,9 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     EXPECT_FALSE(panel->EnoughLevel());  // level 2 needs a player of level 2
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_TRUE(panel->txtLvlRequire->GetObject()->ActiveSelf());
+    ASSERT_NE(panel->btnUpgrade.Get(), nullptr);
+    EXPECT_FALSE(panel->btnUpgrade->Interactable()) << "an Upgrade that would do nothing is greyed";
+    EXPECT_FALSE(panel->prompt->ActiveSelf());
     Hold(Key::Enter, 0.6);
     EXPECT_EQ(Player::GetData<TechProgressData>(cell->TechId())->Level, 1);
     EXPECT_EQ(Gold(), 100000);
@@ -353,10 +356,13 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     EXPECT_TRUE(cell->isFullIUpgrade());
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_FALSE(panel->txtPrice->GetObject()->ActiveSelf());
-    // The next one focused shows its price again.
+    EXPECT_FALSE(panel->btnUpgrade->Interactable());
+    // The next one focused shows its price again, and can be raised.
     ResearchItemUI* other = screen->ItemUIs()[1].Get();
     screen->RefreshPopupUpgrade(other);
     EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
+    EXPECT_TRUE(panel->btnUpgrade->Interactable());
+    EXPECT_TRUE(panel->prompt->ActiveSelf());
 }
 
 // The swordsmen's hit points in a battle field made from the hand-over that
