@@ -85,8 +85,8 @@ void Popup_UpgradeCard_TvBox::Describe(engine::Fields<Popup_UpgradeCard_TvBox>& 
     f.Add("txtNotEnoughGold", &Popup_UpgradeCard_TvBox::txtNotEnoughGold);
     f.Add("txtNotEnoughCard", &Popup_UpgradeCard_TvBox::txtNotEnoughCard);
     f.Add("upgradeNode", &Popup_UpgradeCard_TvBox::upgradeNode);
+    f.Add("btnUpgrade", &Popup_UpgradeCard_TvBox::btnUpgrade);
     f.Add("holdBar", &Popup_UpgradeCard_TvBox::holdBar);
-    f.Add("upgradeButton", &Popup_UpgradeCard_TvBox::upgradeButton);
     f.Add("_animator", &Popup_UpgradeCard_TvBox::_animator);
 }
 
@@ -123,18 +123,18 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     if (auto* look = card->GetObject()->GetComponent<engine::Animator>()) look->SetTrigger("Normal");
     if (card->txtProgress) card->txtProgress->GetObject()->SetActive(true);
     SetShown(holdBar.Get(), true);
-    SetShown(upgradeButton.Get(), true);
+    SetShown(btnUpgrade ? btnUpgrade->GetObject() : nullptr, true);
 
     CardDisplayModel* model = card->Data();
     if (!model) {
         SetShown(holdBar.Get(), false);
-        SetShown(upgradeButton.Get(), false);
+        SetShown(btnUpgrade ? btnUpgrade->GetObject() : nullptr, false);
         // A card that is not shipped: nothing to describe or raise.
         ClearStats();
         SetShown(txtUpgradePrice ? txtUpgradePrice->GetObject() : nullptr, false);
         SetShown(txtNotEnoughGold.Get(), false);
         SetShown(txtNotEnoughCard ? txtNotEnoughCard->GetObject() : nullptr, false);
-        SetShown(upgradeNode.Get(), false);
+        ShowReady(false);
         return;
     }
     auto techModels = GameUtils::GetPlayer_TechModels(model->charType, model->charClass);
@@ -168,17 +168,17 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
                 txtNotEnoughCard->SetParams({std::to_string(next->CardReq)});
                 txtNotEnoughCard->GetObject()->SetActive(true);
             }
-            SetShown(upgradeNode.Get(), false);
+            ShowReady(false);
             return;
         }
         SetShown(txtNotEnoughCard ? txtNotEnoughCard->GetObject() : nullptr, false);
         if (_enoughGold) {
             SetShown(txtNotEnoughGold.Get(), false);
-            SetShown(upgradeNode.Get(), true);
+            ShowReady(true);
             _canUpgrade = true;
         } else {
             SetShown(txtNotEnoughGold.Get(), true);
-            SetShown(upgradeNode.Get(), false);
+            ShowReady(false);
         }
         return;
     }
@@ -197,9 +197,14 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
     if (card->txtProgress) card->txtProgress->GetObject()->SetActive(false);
     SetShown(txtNotEnoughGold.Get(), false);
     SetShown(txtNotEnoughCard ? txtNotEnoughCard->GetObject() : nullptr, false);
-    SetShown(upgradeNode.Get(), false);
+    ShowReady(false);
     SetShown(holdBar.Get(), false);
-    SetShown(upgradeButton.Get(), false);
+    SetShown(btnUpgrade ? btnUpgrade->GetObject() : nullptr, false);
+}
+
+void Popup_UpgradeCard_TvBox::ShowReady(bool ready) {
+    SetShown(upgradeNode.Get(), ready);
+    if (btnUpgrade) btnUpgrade->SetInteractable(ready);
 }
 
 void Popup_UpgradeCard_TvBox::SetupLabel(const CardDisplayModel& data) {

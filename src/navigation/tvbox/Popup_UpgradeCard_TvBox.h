@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "foundation/text/TextRichText.h"
 #include "scenes/PopupResult.h"
@@ -61,14 +62,16 @@ public:
     engine::Ref<engine::Object> txtNotEnoughGold;
     engine::Ref<Qirv::Localization::LocalBehaviour> txtNotEnoughCard;
     engine::Ref<engine::Object> upgradeNode;
+    /// The pointer's Upgrade button: greyed while the card shown cannot be
+    /// raised now, and gone with the bar for a card with no level to buy.
+    engine::Ref<engine::Button> btnUpgrade;
     /// The bar that holding OK fills: gone for a card with no upgrade to hold for.
     engine::Ref<engine::Object> holdBar;
-    /// The pointer's Upgrade button: gone with the bar, so a card with no
-    /// level to buy offers no button that does nothing.
-    engine::Ref<engine::Object> upgradeButton;
     engine::Ref<engine::Animator> _animator;
 
 private:
+    /// Shows the prompt and lights the Upgrade button when `ready`.
+    void ShowReady(bool ready);
     void ClearStats();
     engine::Object* AddRow(const engine::Ref<engine::Template>& tmpl);
 

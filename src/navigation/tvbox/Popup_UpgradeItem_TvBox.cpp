@@ -28,6 +28,8 @@ void Popup_UpgradeItem_TvBox::Describe(engine::Fields<Popup_UpgradeItem_TvBox>& 
     f.Add("txtPrice", &Popup_UpgradeItem_TvBox::txtPrice);
     f.Add("imgResearchIcon", &Popup_UpgradeItem_TvBox::imgResearchIcon);
     f.Add("txtLvlRequire", &Popup_UpgradeItem_TvBox::txtLvlRequire);
+    f.Add("btnUpgrade", &Popup_UpgradeItem_TvBox::btnUpgrade);
+    f.Add("prompt", &Popup_UpgradeItem_TvBox::prompt);
     f.Add("statBarRef", &Popup_UpgradeItem_TvBox::statBarRef);
     f.Add("animtor", &Popup_UpgradeItem_TvBox::animtor);
     f.Add("holdNode", &Popup_UpgradeItem_TvBox::holdNode);
@@ -52,6 +54,7 @@ void Popup_UpgradeItem_TvBox::SetAsset(TechAsset* asset, ResearchUpgradeAsset* u
 void Popup_UpgradeItem_TvBox::Show() {
     if (txtLvlRequire) txtLvlRequire->GetObject()->SetActive(false);
     _canUpgrade = false;
+    ShowReady(false);
     TechAsset* tech = _techAsset.Get();
     if (!tech) return;
     const std::string techId = TechId();
@@ -103,7 +106,13 @@ void Popup_UpgradeItem_TvBox::Show() {
         }
     }
     _canUpgrade = _enoughLevel && _enoughGold;
+    ShowReady(_canUpgrade);
     if (txtPrice && txtPrice->RichText()) txtPrice->RichText()->SetColor(_enoughGold ? priceColor : priceShortColor);
+}
+
+void Popup_UpgradeItem_TvBox::ShowReady(bool ready) {
+    if (btnUpgrade) btnUpgrade->SetInteractable(ready);
+    if (prompt) prompt->SetActive(ready);
 }
 
 void Popup_UpgradeItem_TvBox::UpgradeCard() {

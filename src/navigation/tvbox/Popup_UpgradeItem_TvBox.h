@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "foundation/localization/LocalTextRichUI.h"
 #include "foundation/text/TextRichText.h"
@@ -36,6 +37,10 @@ public:
     engine::Ref<Qirv::UI::TextRichText> txtPrice;
     engine::Ref<engine::Image> imgResearchIcon;
     engine::Ref<Qirv::Localization::LocalTextRichUI> txtLvlRequire;
+    /// The Upgrade button, greyed, and the prompt to click it or hold OK,
+    /// hidden, while the technology shown cannot be raised.
+    engine::Ref<engine::Button> btnUpgrade;
+    engine::Ref<engine::Object> prompt;
     engine::Ref<engine::Template> statBarRef;
     engine::Ref<engine::Animator> animtor;
     /// The prompt, the hold bar and the Upgrade button: gone for a
@@ -54,6 +59,8 @@ public:
 
 private:
     std::string TechId() const;
+    /// Lights the Upgrade button and shows the prompt when `ready`.
+    void ShowReady(bool ready);
 
     bool _enoughGold = false;
     bool _enoughLevel = false;

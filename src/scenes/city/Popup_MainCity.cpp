@@ -2,6 +2,8 @@
 
 #include "data/campaign/CampaignData.h"
 #include "engine/core/Fields.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/BaseController.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/city/CityController.h"
@@ -22,19 +24,38 @@ void Popup_MainCity::Describe(engine::Fields<Popup_MainCity>& f) {
     f.Action("NotiONNewShop", &Popup_MainCity::NotiONNewShop);
 }
 
+std::string Popup_MainCity::s_focusOnReturn;
+
 void Popup_MainCity::OnStart() {
     Popup::OnStart();
     if (_btnAcademy) _btnAcademy->SetInteractable(CampaignData::CheckChapterCompleted(kAcademyChapter));
     _isShopChange = false;
     if (_imgNoti) _imgNoti->SetActive(false);
+    if (!s_focusOnReturn.empty()) {
+        StartRoutine(FocusWhenSettled(s_focusOnReturn));
+        s_focusOnReturn.clear();
+    }
+}
+
+engine::Routine Popup_MainCity::FocusWhenSettled(std::string path) {
+    // The layer takes the menu's buttons in and focuses the campaign a frame
+    // or two after the menu starts; the button named goes after that.
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    engine::Object* button = GetObject()->Find(path);
+    auto* item = button && button->ActiveInHierarchy() ? button->GetComponent<DpadInput::DpadItem>() : nullptr;
+    if (DpadInput::DpadLayer* layer = item ? item->Layer() : nullptr) layer->FocusItem(item);
 }
 
 void Popup_MainCity::CardClick() {
+    s_focusOnReturn = "Band/btnCardManager";
     Popup::Close();
     if (MainHud* hud = MainHud::Default()) hud->OnCardManagerClick();
 }
 
 void Popup_MainCity::ResearchClick() {
+    s_focusOnReturn = "Band/btnResearch";
     Popup::Close();
     if (MainHud* hud = MainHud::Default()) hud->OnButtonResearchClick();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "scenes/Popup.h"
@@ -35,6 +36,15 @@ protected:
     void OnBackPressed() override;
 
 private:
+    /// Gives the focus to the child at `path` once the town's layer has
+    /// settled on its own first choice.
+    engine::Routine FocusWhenSettled(std::string path);
+
+    // The menu is made anew when the card or research screen it opened
+    // closes; this names the button that opened it, so the focus comes back
+    // there and not to the campaign.
+    static std::string s_focusOnReturn;
+
     engine::Ref<engine::Button> _btnAcademy;
     engine::Ref<engine::Object> _imgNoti;
     engine::Ref<engine::Text> _txtTimeToRefresh;

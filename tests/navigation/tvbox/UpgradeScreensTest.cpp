@@ -200,6 +200,8 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_TRUE(panel->txtNotEnoughGold->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
+    ASSERT_NE(panel->btnUpgrade.Get(), nullptr);
+    EXPECT_FALSE(panel->btnUpgrade->Interactable()) << "an Upgrade that would do nothing is greyed";
     Hold(Key::Enter, 0.6);
     EXPECT_FLOAT_EQ(screen->BarWidth(), 0);
     EXPECT_EQ(Card("Card.Swordsman")->Lvl, 1);
@@ -210,23 +212,26 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_TRUE(panel->txtNotEnoughCard->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->txtNotEnoughGold->ActiveSelf());
+    EXPECT_FALSE(panel->btnUpgrade->Interactable());
 
     // A card the player does not own: greyed, no price, whatever came before.
     Card("Card.Swordsman")->Qty = 50;
     panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
     ASSERT_TRUE(panel->CanUpgrade());
     EXPECT_TRUE(panel->holdBar->ActiveSelf());
-    ASSERT_TRUE(panel->upgradeButton);
-    EXPECT_TRUE(panel->upgradeButton->ActiveSelf());
+    ASSERT_TRUE(panel->btnUpgrade);
+    EXPECT_TRUE(panel->btnUpgrade->GetObject()->ActiveSelf());
+    EXPECT_TRUE(panel->btnUpgrade->Interactable());
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     EXPECT_FALSE(panel->CanUpgrade());
+    EXPECT_FALSE(panel->btnUpgrade->Interactable());
     EXPECT_FALSE(panel->txtUpgradePrice->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
     EXPECT_FALSE(panel->holdBar->ActiveSelf()) << "no empty bar for a card not owned";
-    EXPECT_FALSE(panel->upgradeButton->ActiveSelf()) << "no Upgrade button that does nothing";
+    EXPECT_FALSE(panel->btnUpgrade->GetObject()->ActiveSelf()) << "no Upgrade button that does nothing";
     // The next owned card brings the button back.
     panel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
-    EXPECT_TRUE(panel->upgradeButton->ActiveSelf());
+    EXPECT_TRUE(panel->btnUpgrade->GetObject()->ActiveSelf());
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     panel->UpgradeCard();
     EXPECT_EQ(Gold(), 100000);
@@ -345,6 +350,9 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     EXPECT_FALSE(panel->EnoughLevel());  // level 2 needs a player of level 2
     EXPECT_FALSE(panel->CanUpgrade());
     EXPECT_TRUE(panel->txtLvlRequire->GetObject()->ActiveSelf());
+    ASSERT_NE(panel->btnUpgrade.Get(), nullptr);
+    EXPECT_FALSE(panel->btnUpgrade->Interactable()) << "an Upgrade that would do nothing is greyed";
+    EXPECT_FALSE(panel->prompt->ActiveSelf());
     Hold(Key::Enter, 0.6);
     EXPECT_EQ(Player::GetData<TechProgressData>(cell->TechId())->Level, 1);
     EXPECT_EQ(Gold(), 100000);
@@ -357,11 +365,15 @@ TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     EXPECT_FALSE(panel->txtPrice->GetObject()->ActiveSelf());
     ASSERT_TRUE(panel->holdNode);
     EXPECT_FALSE(panel->holdNode->ActiveSelf()) << "no prompt or Upgrade button for a technology at its top";
-    // The next one focused shows its price and its Upgrade button again.
+    EXPECT_FALSE(panel->btnUpgrade->Interactable());
+    // The next one focused shows its price, its prompt and its Upgrade
+    // button again, and can be raised.
     ResearchItemUI* other = screen->ItemUIs()[1].Get();
     screen->RefreshPopupUpgrade(other);
     EXPECT_TRUE(panel->txtPrice->GetObject()->ActiveSelf());
     EXPECT_TRUE(panel->holdNode->ActiveSelf());
+    EXPECT_TRUE(panel->btnUpgrade->Interactable());
+    EXPECT_TRUE(panel->prompt->ActiveSelf());
 }
 
 // The swordsmen's hit points in a battle field made from the hand-over that
