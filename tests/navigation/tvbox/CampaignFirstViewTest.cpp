@@ -6,7 +6,8 @@
 // place where a deed's notice passes (itself clear of those controls); and
 // each stage the remote walks to comes to rest on the screen clear of them;
 // while it walks the first view, every other stage shows whole beside those
-// controls or lies wholly under one and none peeks in, cut by the top edge.
+// controls or lies wholly under one and none peeks in, cut by the top edge;
+// past it, the stages left peeking in are counted, and the count may only fall.
 // The chapter chest's contents half hide no stage either, and go frame and all.
 #include "../../scenes/SceneFixture.h"
 
