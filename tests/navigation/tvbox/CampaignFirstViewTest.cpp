@@ -6,7 +6,8 @@
 // place where a deed's notice passes (itself clear of those controls); and
 // each stage the remote walks to comes to rest on the screen clear of them;
 // while it walks the first view, every other stage shows whole beside those
-// controls or lies wholly under one and none peeks in, cut by the top edge.
+// controls or lies wholly under one and none peeks in, cut by the top edge;
+// past it, the stages left peeking in are counted, and the count may only fall.
 // The chapter chest's contents half hide no stage either, and go frame and all.
 #include "../../scenes/SceneFixture.h"
 
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -57,6 +60,10 @@ namespace {
 using maptest::Box;
 using maptest::kSizes;
 using maptest::OnScreen;
+
+/// How many times, over all chapters and window shapes, a stage half peeks
+/// in past the controls while the remote rests on a stage off the first road.
+constexpr int kPeeksPastTheFirstRoad = 1046;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -176,7 +183,14 @@ TEST_F(CampaignFirstView, EveryChaptersFirstViewShowsItsStagesWholeAndClearOfThe
 TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
+    // Past the first road, a stage peeking in by halves is counted, by
+    // window shape and chapter, and the sum may not grow.
+    std::map<std::pair<int, int>, int> peeks;
+    int opened = 0;
     EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
+        // Window shapes in turn, the ten chapters at each.
+        int& peeked = peeks[{opened / 10, opened % 10 + 1}];
+        ++opened;
         auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
         // The stages of the first view (the road the chapter starts on).
         std::vector<bool> firstRoad;
@@ -189,28 +203,44 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
             ASSERT_EQ(nav->CurrentIndex(), int(i));
             const auto hud = Hud(c);
             ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, hud, i);
-            if (!firstRoad[i]) continue;
-            // Along the first road, every other stage shows whole beside the
-            // controls or lies wholly under one of them (or off the screen),
-            // none half hidden behind a panel; and none (the road above, the
-            // climb at the side) peeks in, cut by the top edge.
+            // Every other stage shows whole beside the controls or lies
+            // wholly under one of them (or off the screen), none half hidden
+            // behind a panel; and none (the road above, the climb at the
+            // side) peeks in, cut by the top edge. Along the first road that
+            // holds without fail.
             for (size_t j = 0; j < map->StageNodes().size(); ++j) {
                 if (j == i) continue;
                 const Box other = OnScreen(map->StageNodes()[j].Get());
                 const Box seen = other.Clipped(screen);
                 if (seen.Empty()) continue;
-                EXPECT_FALSE(other.y0 < 0) << "stage " << j + 1 << " is cut by the top edge (" << other.y0 << " to "
-                                           << other.y1 << ") while stage " << i + 1 << " is in view";
+                if (other.y0 < 0) {
+                    ++peeked;
+                    EXPECT_FALSE(firstRoad[i]) << "stage " << j + 1 << " is cut by the top edge (" << other.y0 << " to "
+                                               << other.y1 << ") while stage " << i + 1 << " is in view";
+                }
                 for (const auto& [path, box] : hud) {
                     if (path == kDeedNotice || !seen.Meets(box)) continue;
                     const bool hidden =
                         std::any_of(hud.begin(), hud.end(), [&](const auto& h) { return seen.Within(h.second); });
-                    EXPECT_TRUE(hidden) << "stage " << j + 1 << " lies partly under " << path << " while stage "
-                                        << i + 1 << " is in view";
+                    if (hidden) continue;
+                    ++peeked;
+                    EXPECT_FALSE(firstRoad[i]) << "stage " << j + 1 << " lies partly under " << path << " while stage "
+                                               << i + 1 << " is in view";
                 }
             }
         }
     });
+    int total = 0;
+    std::string table = "chapter  1920x1080 1280x720 1024x768 2400x1080\n";
+    for (int ch = 1; ch <= 10; ++ch) {
+        table += fmt::format("{:7}", ch);
+        for (int s = 0; s < 4; ++s) {
+            table += fmt::format(" {:9}", peeks[{s, ch}]);
+            total += peeks[{s, ch}];
+        }
+        table += "\n";
+    }
+    EXPECT_LE(total, kPeeksPastTheFirstRoad) << table;
 }
 
 TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
