@@ -124,6 +124,8 @@ void Popup_SetupArmy::Describe(engine::Fields<Popup_SetupArmy>& f) {
     f.Add("simpleCardTroopRef", &Popup_SetupArmy::simpleCardTroopRef);
     f.Add("simpleCardHeroRef", &Popup_SetupArmy::simpleCardHeroRef);
     f.Add("menuCardRef", &Popup_SetupArmy::menuCardRef);
+    f.Add("socketRef", &Popup_SetupArmy::socketRef);
+    f.Add("socketCount", &Popup_SetupArmy::socketCount);
     f.Add("gridTransform", &Popup_SetupArmy::gridTransform);
     f.Add("slots", &Popup_SetupArmy::slots);
     f.Action("OnConfirmSetupClick", &Popup_SetupArmy::OnConfirmSetupClick);
@@ -257,6 +259,10 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
         card->OnSelected.Add(GetObject(), [this](CardDisplay* chosen) { SelectCard(chosen); });
         if (auto* button = card->btnSelect.Get()) button->overrideMessage = cardId;
     }
+    if (socketRef)
+        for (int n = int(slot->cardList.size()); n < socketCount; ++n)
+            if (engine::Object* socket = engine::Instantiate(socketRef, grid->GetObject(), false))
+                socket->SetName("Socket");
 }
 
 void Popup_SetupArmy::SelectCard(CardDisplay* card) {

@@ -91,6 +91,11 @@ public:
     engine::Ref<engine::Template> simpleCardTroopRef;
     engine::Ref<engine::Template> simpleCardHeroRef;
     engine::Ref<engine::Template> menuCardRef;
+    // An empty place in the card list: the list shows at least
+    // socketCount places, the cards first, so a short list reads as a row
+    // still to be filled rather than as bare parchment.
+    engine::Ref<engine::Template> socketRef;
+    int socketCount = 0;
     engine::Ref<engine::Transform> gridTransform;
     std::vector<engine::Ref<PopupSetupArmy_TroopSlot>> slots;
 

@@ -18,6 +18,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/ui/Button.h"
 #include "foundation/localization/LocalText.h"
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/DeckSelectionUI.h"
@@ -135,6 +136,43 @@ TEST_F(ArmySetupScreen, TheFirstCardsMenuStaysInsideTheList) {
     CardDisplay_MenuEquip* menu = CardDisplay_MenuEquip::CurrentMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_GE(left(menu->btnInfo->GetTransform()), left(viewport)) << "Details is cut by the list's edge";
+}
+
+// A slot with few cards fills the rest of the row with outlined places,
+// after its cards, that take no taps; every slot's row is rebuilt, so the
+// places never pile up, and a slot with enough cards gets none.
+TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->socketCount, 4);
+    auto row = [&] {
+        std::vector<engine::Object*> live;
+        engine::Object* grid = popup->gridTransform->GetObject();
+        for (size_t i = 0; i < grid->ChildCount(); ++i)
+            if (!grid->Child(i)->IsDestroying()) live.push_back(grid->Child(i));
+        return live;
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        popup->OnTroopSlotClick(popup->Slot(i));
+        Frames(1);
+        const size_t cards = popup->Slot(i)->cardList.size();
+        ASSERT_GE(cards, 1u);
+        std::vector<engine::Object*> live = row();
+        ASSERT_EQ(live.size(), std::max<size_t>(cards, 4));
+        for (size_t n = 0; n < live.size(); ++n) {
+            const bool socket = live[n]->Name() == "Socket";
+            EXPECT_EQ(socket, n >= cards) << "cards first, then the empty places";
+            if (socket) {
+                EXPECT_TRUE(live[n]->GetComponentsInChildren<engine::Button>().empty());
+            }
+        }
+    }
+    popup->socketCount = 1;
+    popup->OnTroopSlotClick(popup->Slot(0));
+    Frames(1);
+    ASSERT_EQ(row().size(), 1u) << "a full row has no empty places";
+    EXPECT_NE(GridCard(popup, "Card.Swordsman"), nullptr);
 }
 
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
