@@ -440,6 +440,59 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
     }
 }
 
+// A deed reached just as the player opens a screen from the city passes
+// over it without hiding the screen's title ribbon, its close control or
+// any counter shown above it, at every window shape the game is made for.
+TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
+    struct Screen {
+        const char* name;
+        void (*open)();
+    };
+    const Screen screens[] = {
+        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }},
+        {"the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); }},
+        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }},
+    };
+    for (const Screen& s : screens) {
+        ASSERT_NE(Enter(5), nullptr);
+        Object* run = world->Find("Quests");
+        Object* list = run ? run->Find("Notices/List") : nullptr;
+        ASSERT_NE(list, nullptr);
+        Object* notice = engine::Instantiate("Quests/AchievementNotice", list);
+        ASSERT_NE(notice, nullptr);
+        notice->SetActive(true);
+        // Held where it shows: its clip would take it away after a few seconds.
+        notice->GetComponent<engine::Animator>()->SetEnabled(false);
+        s.open();
+        Frames(10);
+        Popup* popup = Top();
+        ASSERT_NE(popup, nullptr) << s.name;
+        MainHud* hud = MainHud::Default();
+        ASSERT_NE(hud, nullptr);
+        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", s.name, w, h));
+            engine::Screen::SetSize(w, h);
+            Frames(3);
+            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            const Box plate = OnScreen(notice);
+            EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
+            for (const char* part : {"Frame/Ribbon", "Frame/butClose"}) {
+                Object* o = popup->GetObject()->Find(part);
+                ASSERT_NE(o, nullptr) << part;
+                EXPECT_FALSE(plate.Meets(OnScreen(o))) << "the notice hides " << part << " at " << OnScreen(o);
+            }
+            for (Object* counter :
+                 {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
+                  hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
+                if (!counter->ActiveInHierarchy()) continue;
+                EXPECT_FALSE(plate.Meets(OnScreen(counter)))
+                    << "the notice hides the counter " << counter->Name() << " at " << OnScreen(counter);
+            }
+        }
+        Load("Loading", 3);
+    }
+}
+
 // The card page that a card's Details opens over the army set-up shows
 // both rows of counters; at every window shape the game is made for, its
 // title ribbon and close control stand whole on the screen and clear of
