@@ -1,5 +1,6 @@
 // The player-against-player screens in their show-case scene: the inbox's
-// entries and the details of a log, the scouting question answering once,
+// entries and the details of a log, its loot read from the right in
+// Persian, the scouting question answering once,
 // the scouting state, the opponent header in both languages and its level
 // skins, the league rewards, the stage window open and locked, and the
 // star-chest trial.
@@ -172,6 +173,44 @@ TEST_F(InboxScreens, DetailsShowLootCasualtiesAndTheArmyAndEveryButtonCloses) {
         (popup->*button)();
         Frames();
         EXPECT_TRUE(Live<BattleLogPopupUI>().empty());
+    }
+}
+
+// A Persian reader meets the loot from the right, the gold first, and each
+// icon at the right of its figure; an English one the other way round.
+TEST_F(InboxScreens, InPersianTheLootRunsFromTheRightWithEachIconAfterItsFigure) {
+    using Qirv::Localization::Translator;
+    preview->OpenInbox();
+    Frames();
+    InboxUI* inbox = world->FindObjectOfType<InboxUI>();
+    ASSERT_NE(inbox, nullptr);
+    // In the piece's parent's units: the pop-up is drawn on no window here.
+    auto centreX = [](engine::Object* o) {
+        const engine::Transform* t = o->GetTransform();
+        return t->LocalPosition().x + t->LocalRect().Center().x;
+    };
+    for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        BattleLogPopupUI* popup = inbox->OnItemClick(Log(true, "Orlaith", 0.5f));
+        ASSERT_NE(popup, nullptr);
+        Frames();
+        engine::Object* gold = popup->_txtGold->GetObject()->GetTransform()->Parent()->GetObject();
+        engine::Object* glory = popup->_txtGloryPoint->GetObject()->GetTransform()->Parent()->GetObject();
+        EXPECT_EQ(centreX(gold) > centreX(glory), persian);
+        for (const engine::Ref<engine::Text>& figure :
+             {popup->_txtGold, popup->_txtFood, popup->_txtSteel, popup->_txtGloryPoint}) {
+            engine::Object* pair = figure->GetObject()->GetTransform()->Parent()->GetObject();
+            SCOPED_TRACE(pair->Name());
+            engine::Object* icon = pair->Find("Icon");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(centreX(icon) > centreX(figure->GetObject()), persian);
+            // The figure leans on its icon.
+            EXPECT_EQ(figure->GetAlignment(), persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
+        }
+        popup->OnCloseClick();
+        Frames();
     }
 }
 
