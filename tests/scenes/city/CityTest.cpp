@@ -170,6 +170,21 @@ struct City : SceneFixture {
     }
 
     static Popup* Top() { return PopupNode::Default() ? PopupNode::Default()->Top() : nullptr; }
+
+    /// A deed's notice shown in the city's notice list and held where it
+    /// shows (its clip would take it away after a few seconds).
+    Object* HeldNotice() {
+        Object* run = world->Find("Quests");
+        Object* list = run ? run->Find("Notices/List") : nullptr;
+        EXPECT_NE(list, nullptr);
+        if (!list) return nullptr;
+        Object* notice = engine::Instantiate("Quests/AchievementNotice", list);
+        EXPECT_NE(notice, nullptr);
+        if (!notice) return nullptr;
+        notice->SetActive(true);
+        notice->GetComponent<engine::Animator>()->SetEnabled(false);
+        return notice;
+    }
 };
 
 TEST_F(City, EnteringShowsTheMenuWithGoldAndSetsTheCampaignFocus) {
@@ -398,14 +413,8 @@ TEST_F(City, CloudsAlternateBetweenTheirCrossings) {
 // the research slots and the screen's title.
 TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
     ASSERT_NE(Enter(5), nullptr);
-    Object* run = world->Find("Quests");
-    Object* list = run ? run->Find("Notices/List") : nullptr;
-    ASSERT_NE(list, nullptr);
-    Object* notice = engine::Instantiate("Quests/AchievementNotice", list);
+    Object* notice = HeldNotice();
     ASSERT_NE(notice, nullptr);
-    notice->SetActive(true);
-    // Held where it shows: its clip would take it away after a few seconds.
-    notice->GetComponent<engine::Animator>()->SetEnabled(false);
     for (bool academy : {false, true}) {
         if (academy) CityLayer::Instance()->OnResearchClick();
         Frames(10);
@@ -455,14 +464,8 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
     };
     for (const Screen& s : screens) {
         ASSERT_NE(Enter(5), nullptr);
-        Object* run = world->Find("Quests");
-        Object* list = run ? run->Find("Notices/List") : nullptr;
-        ASSERT_NE(list, nullptr);
-        Object* notice = engine::Instantiate("Quests/AchievementNotice", list);
+        Object* notice = HeldNotice();
         ASSERT_NE(notice, nullptr);
-        notice->SetActive(true);
-        // Held where it shows: its clip would take it away after a few seconds.
-        notice->GetComponent<engine::Animator>()->SetEnabled(false);
         s.open();
         Frames(10);
         Popup* popup = Top();
