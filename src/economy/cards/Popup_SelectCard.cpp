@@ -7,6 +7,7 @@
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
 #include "economy/cards/CardDisplayVariants.h"
+#include "economy/cards/EmptyPlaces.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
@@ -74,6 +75,8 @@ void Popup_SelectCard_Conquer::Describe(engine::Fields<Popup_SelectCard_Conquer>
     f.Add("content", &Popup_SelectCard_Conquer::_content);
     f.Add("charClass", &Popup_SelectCard_Conquer::_charClass);
     f.Add("charType", &Popup_SelectCard_Conquer::_charType);
+    f.Add("socketRef", &Popup_SelectCard_Conquer::_socketRef);
+    f.Add("socketCount", &Popup_SelectCard_Conquer::_socketCount);
 }
 
 Popup_SelectCard_Conquer* Popup_SelectCard_Conquer::ShowSelect(CharClass charClass, CharType charType,
@@ -127,6 +130,10 @@ void Popup_SelectCard_Conquer::OnLoadCards() {
         auto progress = Player::GetData<CardProgressData>(asset->CardId);
         if (progress && progress->Lvl > 0) AddCard(asset, false);
     }
+    // A new player owns one or two cards of a class: outlines fill the rest
+    // of the row, after the cards in reading order.
+    engine::Object* row = _content ? _content->GetObject() : GetObject();
+    FillEmptyPlaces(row, _socketRef, int(ListedCards().size()), _socketCount, ReadsFromRight());
 }
 
 void Popup_SelectCard_Conquer::AddCard(CardAsset* cardAsset, bool used) {

@@ -59,6 +59,10 @@ public:
     engine::Ref<engine::Template> _cardTroopRef;
     engine::Ref<engine::Template> _cardHeroRef;
     engine::Ref<engine::Transform> _content;
+    // An empty place in the row: the row shows at least _socketCount
+    // places, the cards first.
+    engine::Ref<engine::Template> _socketRef;
+    int _socketCount = 0;
 
 protected:
     void OnLoadCards() override;

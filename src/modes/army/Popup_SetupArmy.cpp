@@ -6,6 +6,7 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardDisplayVariants.h"
+#include "economy/cards/EmptyPlaces.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
@@ -259,10 +260,7 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
         card->OnSelected.Add(GetObject(), [this](CardDisplay* chosen) { SelectCard(chosen); });
         if (auto* button = card->btnSelect.Get()) button->overrideMessage = cardId;
     }
-    if (socketRef)
-        for (int n = int(slot->cardList.size()); n < socketCount; ++n)
-            if (engine::Object* socket = engine::Instantiate(socketRef, grid->GetObject(), false))
-                socket->SetName("Socket");
+    FillEmptyPlaces(grid->GetObject(), socketRef, int(slot->cardList.size()), socketCount);
 }
 
 void Popup_SetupArmy::SelectCard(CardDisplay* card) {

@@ -350,3 +350,76 @@ children:
     Translator::ResetDefault();
     Translator::SetLoaders({}, {});
 }
+
+// A short row is filled with outlines up to four places, after its cards in
+// reading order (to their left in Persian); the outlines are no cards and
+// take no taps, and a row with enough cards gets none.
+TEST_F(Cards, AShortPickerRowIsFilledWithOutlinesAfterItsCards) {
+    using Qirv::Localization::Translator;
+    Make<PopupNode>("Popups");
+    Own("Card.Horseman", 2);
+    Own("Card.Knight", 1);
+    auto pickCard = Tmpl(R"(
+components:
+  CardDisplay: {btnSelect: Select}
+children:
+  Select: {components: {Button: {}, TriggerButton: {}}}
+)",
+                         "Test/PickCard");
+    auto socket = Tmpl("children: {Outline: {}}\n", "Test/Socket");
+    Tmpl(R"(
+components:
+  Popup_SelectCard_Conquer: {content: List}
+children:
+  List: {}
+)",
+         Popup_SelectCard_Conquer::kTemplate);
+    Translator::SetLoaders(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name != "Localizations/Sources/_Language_List_") return std::nullopt;
+            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
+        },
+        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
+    Translator::ResetDefault();
+    struct Case {
+        const char* language;
+        int places;
+        std::vector<bool> outlines;  // each child of the row, in child order
+    };
+    const Case cases[] = {
+        {Translator::kDefaultLanguage, 4, {false, false, true, true}},
+        {Translator::kPersian, 4, {true, true, false, false}},
+        {Translator::kDefaultLanguage, 2, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.places));
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, c.language);
+        auto* picker = Popup_SelectCard_Conquer::ShowSelect(CharClass::Cav, CharType::Troop, [](CardDisplay*) {});
+        ASSERT_NE(picker, nullptr);
+        picker->_cardTroopRef = picker->_cardHeroRef = pickCard;
+        picker->_socketRef = socket;
+        picker->_socketCount = c.places;
+        Frames(2);
+        engine::Transform* row = picker->_content.Get();
+        ASSERT_NE(row, nullptr);
+        std::vector<bool> outlines;
+        for (size_t i = 0; i < row->ChildCount(); ++i) {
+            engine::Object* child = row->Child(i)->GetObject();
+            const bool outline = child->Name() == "Socket";
+            outlines.push_back(outline);
+            if (outline) {
+                EXPECT_EQ(child->GetComponentInChildren<CardDisplay>(true), nullptr);
+                EXPECT_TRUE(child->GetComponentsInChildren<engine::Button>().empty());
+            }
+        }
+        EXPECT_EQ(outlines, c.outlines);
+        const auto listed = picker->ListedCards();
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_EQ(listed[0]->CardId(), "Card.Knight");
+        picker->Close();
+        Frames(1);
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+    Translator::ResetDefault();
+    Translator::SetLoaders({}, {});
+}
