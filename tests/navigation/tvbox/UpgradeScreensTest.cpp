@@ -33,6 +33,10 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
+#include "engine/render/ContentSizeFitter.h"
+#include "engine/text/Text.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/text/TextRichText.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/stageinfo/StageInfoTypes.h"
@@ -47,6 +51,7 @@
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/UpgradeHoldBar.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/widgets/TextDisplays.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
@@ -439,6 +444,58 @@ TEST_F(TvScreens, ARaisedTechnologyMakesTheNextBattlesUnitsStronger) {
     EXPECT_GT(bonus, 1.0f);
     EXPECT_GT(after, before);
     EXPECT_EQ(after, int(std::trunc(bonus * float(before)))) << "a bonus of " << bonus;
+}
+
+// A gold price is its figure with the coin beside it, the coin on the side
+// a reader meets first: at the left in English and at the right in Persian,
+// just outside the figure's box, the figure leaning on it. The language is
+// turned on the shown screen, so the row turns back as well as round.
+TEST_F(TvScreens, EachGoldPriceHasItsCoinAtTheSideItsLanguageReadsFrom) {
+    using Qirv::Localization::Translator;
+    struct Shipped {
+        const char* templateName;
+        const char* price;
+    };
+    const Shipped prices[] = {{"Research/ResearchItem", "Price"},
+                              {"TvBox/ResearchCell", "Price"},
+                              {"Research/Popup_UpgradeItem", "Frame/Body/PriceRow/Price"},
+                              {"TvBox/Popup_UpgradeCard_TvBox", "PriceRow/Price"},
+                              {"TvBox/Popup_UpgradeItem_TvBox", "PriceRow/Price"}};
+    for (const Shipped& shipped : prices) {
+        SCOPED_TRACE(shipped.templateName);
+        engine::Ref<engine::Template> tmpl = engine::Resources::Load<engine::Template>(shipped.templateName);
+        ASSERT_TRUE(tmpl);
+        Object* made = engine::Instantiate(tmpl.Get(), nullptr);
+        ASSERT_NE(made, nullptr);
+        Object* price = made->Find(shipped.price);
+        ASSERT_NE(price, nullptr);
+        auto* figure = price->GetComponent<engine::Text>();
+        ASSERT_NE(figure, nullptr);
+        Object* coin = price->Find("Coin");
+        ASSERT_NE(coin, nullptr) << "the coin stands beside the figure, not inside its words";
+        if (auto* rich = price->GetComponent<Qirv::UI::TextRichText>()) rich->SetTextValue("1600");
+        if (auto* plain = price->GetComponent<TextUIText>()) plain->SetText("1 600");
+        EXPECT_EQ(figure->GetText().find("sprite"), std::string::npos) << "one coin only";
+        const bool fitted = price->GetComponent<engine::ContentSizeFitter>() != nullptr;
+        for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
+            SCOPED_TRACE(language);
+            Translator::Default().SetCurrentLanguage(language);
+            const bool persian = language == std::string(Translator::kPersian);
+            Frames(2);
+            const engine::Rect box = price->GetTransform()->WorldRect();
+            const engine::Rect mark = coin->GetTransform()->WorldRect();
+            const float gap = persian ? mark.x - (box.x + box.width) : box.x - (mark.x + mark.width);
+            EXPECT_GE(gap, 0) << "the coin keeps out of the figure's box";
+            EXPECT_LE(gap, 16) << "and close by it";
+            // A box wider than its figure sets the figure against the coin's side.
+            if (!fitted) {
+                EXPECT_EQ(figure->GetAlignment(),
+                          persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
+            }
+        }
+        Object::Destroy(made);
+        Frames();
+    }
 }
 
 }  // namespace
