@@ -174,7 +174,7 @@ void Sidebar_Quest::SpawnFlyingStar(int value, glm::vec3 position) { StartRoutin
 engine::Routine Sidebar_Quest::FlyStars(int value, glm::vec3 position) {
     PlaySpawnSound();
     for (int i = 0; i < value; ++i) {
-        engine::Object* star = flyingStarRef ? engine::Instantiate(flyingStarRef, GetObject(), true) : nullptr;
+        engine::Object* star = flyingStarRef ? engine::Instantiate(flyingStarRef, GetObject()) : nullptr;
         FlyingResource* flying = star ? star->GetComponent<FlyingResource>() : nullptr;
         auto addPoint = [](bool) {
             if (QuestChestController* chest = QuestChestController::Instance())

@@ -290,7 +290,7 @@ void MainHud::Launch(RewardKind kind, const engine::Ref<engine::Template>& tmpl,
 }
 
 FlyingResource* MainHud::MakePacket(const engine::Ref<engine::Template>& tmpl, glm::vec3 start) {
-    engine::Object* packet = engine::Instantiate(tmpl, GetObject(), true);
+    engine::Object* packet = engine::Instantiate(tmpl, GetObject());
     if (!packet) return nullptr;
     packet->GetTransform()->SetPosition(start);
     float roll = engine::RandomSource::Default().Cosmetic().Value01() * 360;

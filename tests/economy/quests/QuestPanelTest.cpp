@@ -27,6 +27,7 @@
 #include "foundation/achievement/AchievementManager.h"
 #include "foundation/localization/LocalText.h"
 #include "foundation/time/ServerTime.h"
+#include "scenes/hud/FlyingResource.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 
@@ -201,6 +202,34 @@ TEST_F(QuestPanel, FreePointsAndTheVideoEachFlyTenStarsToTheChest) {
     EXPECT_EQ(QuestChestController::Instance()->QuestPoint(), 20);
     EXPECT_EQ(ads->Value, 2) << "the video leaves its counter alone";
     EXPECT_TRUE(Get<engine::Button>("Bottom/btnAds")->Interactable()) << "the tick turns it back on";
+}
+
+TEST_F(QuestPanel, FlyingStarsKeepTheirSizeOnTheCanvasAndStayOverIt) {
+    // The canvas stands scaled in the world, as the game's does; a star made
+    // on it must be as big as its picture there, and its burst must keep it
+    // over the canvas rather than sweep it across the whole screen.
+    auto free = Counter(1, 0);
+    player->Data().Set(Sidebar_Quest::kFreePointCounter, free);
+    Open();
+    canvas->GetTransform()->SetLocalScale({0.01f, 0.01f, 1});
+    Frames(1);
+    Sidebar_Quest::Instance()->ClaimFree();
+    const engine::Transform* board = canvas->GetTransform();
+    const float unit = board->LossyScale().x;
+    const glm::vec2 half = board->SizeDelta() * 0.5f;
+    size_t seen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        for (FlyingResource* star : world->FindObjectsOfType<FlyingResource>()) {
+            ++seen;
+            engine::Transform* t = star->GetTransform();
+            ASSERT_NEAR(t->LossyScale().x / unit, 1.f, 0.01f) << "frame " << frame;
+            const glm::vec3 local = board->InverseTransformPoint(t->Position());
+            ASSERT_LT(std::abs(local.x), half.x * 1.5f) << "frame " << frame;
+            ASSERT_LT(std::abs(local.y), half.y * 1.5f) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 0u);
 }
 
 TEST_F(QuestPanel, AClaimedQuestRevealsItsRewardAndFliesItsPointsWhenTheRevealCloses) {
