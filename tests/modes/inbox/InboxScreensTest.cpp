@@ -1,6 +1,6 @@
 // The player-against-player screens in their show-case scene: the inbox's
-// entries and the details of a log, its loot read from the right in
-// Persian, the scouting question answering once,
+// entries and the details of a log, which cover the inbox and whose rows
+// read from the right in Persian, the scouting question answering once,
 // the scouting state, the opponent header in both languages and its level
 // skins, the league rewards, the stage window open and locked, and the
 // star-chest trial.
@@ -20,6 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/ui/Slider.h"
 #include "foundation/text/CodePoints.h"
 #include "foundation/text/MonoExPersian.h"
@@ -209,6 +210,64 @@ TEST_F(InboxScreens, InPersianTheLootRunsFromTheRightWithEachIconAfterItsFigure)
             // The figure leans on its icon.
             EXPECT_EQ(figure->GetAlignment(), persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
         }
+        popup->OnCloseClick();
+        Frames();
+    }
+}
+
+// Only the details' own close control shows while they are open: their
+// window lies over the whole inbox, drawn after it. In Persian each of its
+// rows reads from the right: the level first, the army's first card and
+// Claim at the right end.
+TEST_F(InboxScreens, TheDetailsCoverTheInboxAndInPersianEachRowReadsFromTheRight) {
+    using Qirv::Localization::Translator;
+    preview->OpenInbox();
+    Frames();
+    InboxUI* inbox = world->FindObjectOfType<InboxUI>();
+    ASSERT_NE(inbox, nullptr);
+    engine::Object* inboxClose = inbox->GetObject()->Find("Frame/butClose");
+    ASSERT_NE(inboxClose, nullptr);
+    auto model = Log(true, "Orlaith", 0.5f);
+    model->_armyData = std::make_shared<ArmyData_Battle>(ArmyData_Battle(preview->stage->Army));
+    // Across the game canvas both windows stand on.
+    auto centreX = [](engine::Object* o) {
+        const engine::Rect r = o->GetTransform()->WorldRect();
+        return r.x + r.width / 2;
+    };
+    for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        BattleLogPopupUI* popup = inbox->OnItemClick(model);
+        ASSERT_NE(popup, nullptr);
+        Frames();
+        engine::Object* root = popup->GetObject();
+        engine::Object* frame = root->Find("Frame");
+        ASSERT_NE(frame, nullptr);
+        // The details' frame lies over the inbox's, and their close control,
+        // which stands out past the corner, over the inbox's.
+        auto covers = [](engine::Object* over, engine::Object* under) {
+            const engine::Rect a = over->GetTransform()->WorldRect(), b = under->GetTransform()->WorldRect();
+            return b.width > 0 && a.x <= b.x && a.y <= b.y && a.x + a.width >= b.x + b.width &&
+                   a.y + a.height >= b.y + b.height;
+        };
+        EXPECT_TRUE(covers(frame, inbox->GetObject()->Find("Frame")));
+        EXPECT_TRUE(covers(root->Find("Frame/butClose"), inboxClose));
+        EXPECT_EQ(root->Parent(), inbox->GetObject()->Parent());
+        EXPECT_GT(root->GetTransform()->SiblingIndex(), inbox->GetObject()->GetTransform()->SiblingIndex());
+
+        engine::Object* level = popup->_txtLevel->GetObject()->GetTransform()->Parent()->GetObject();
+        engine::Object* glory = popup->_txtPlayerGloryPoint->GetObject()->GetTransform()->Parent()->GetObject();
+        EXPECT_EQ(centreX(level) > centreX(glory), persian);
+        // Nothing is drawn here, so the army is laid out by hand.
+        engine::LayoutSystem::Run(*popup->_charIconContent->GetObject());
+        std::vector<CharIconUI*> army = popup->_charIconContent->GetObject()->GetComponentsInChildren<CharIconUI>();
+        ASSERT_GE(army.size(), 2u);
+        EXPECT_EQ(centreX(army.front()->GetObject()) > centreX(army.back()->GetObject()), persian);
+        engine::Object* claim = root->Find("Frame/Buttons/btnClaim");
+        engine::Object* replay = root->Find("Frame/Buttons/btnReplay");
+        ASSERT_TRUE(claim && replay);
+        EXPECT_EQ(centreX(claim) > centreX(replay), persian);
         popup->OnCloseClick();
         Frames();
     }
