@@ -7,7 +7,8 @@
 // purse, the way back and the preview of the stronghold in view; and with
 // all eight open, each stronghold the remote walks to comes to rest on the
 // screen clear of them. The remote's focus frame and the map's ring take
-// the stronghold's mark exactly, and that mark goes round the whole castle.
+// the stronghold's mark exactly, and that mark goes round the whole castle;
+// the river runs clear of every castle.
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
@@ -62,8 +63,9 @@ const std::vector<uint8_t>& PixelsOf(engine::Texture* texture) {
 /// poles stand a few pixels above the cloth). They are looked for from the
 /// foot of its wall up to two units above the stronghold and 1.4 units to
 /// either side, which holds one castle and none of its neighbours' nor the
-/// roads below it, inside the parchment's gilt frame.
-Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node) {
+/// roads below it, inside the parchment's gilt frame. `inArt`, when given,
+/// takes the same box in the art's own columns and rows.
+Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node, Box* inArt = nullptr) {
     static const uint8_t colours[][3] = {
         {0xd5, 0xc9, 0xb0},  // stone
         {0xd2, 0x43, 0x2b},  // roofs
@@ -129,6 +131,7 @@ Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node) {
         }
     x0 = inkX0, y0 = inkY0, x1 = inkX1, y1 = inkY1;
     if (x0 >= x1 || y0 >= y1) return {0, 0, 0, 0};
+    if (inArt) *inArt = {float(x0), float(y0), float(x1), float(y1)};
     engine::Camera* camera = engine::Camera::Main();
     return maptest::Around({camera->WorldToScreen(t->TransformPoint(local(float(x0), float(y1)))),
                             camera->WorldToScreen(t->TransformPoint(local(float(x1), float(y0))))});
@@ -313,6 +316,37 @@ TEST_F(ConquestFirstView, TheRingGoesRoundTheWholeCastleAndMeetsNoNeighbour) {
                     EXPECT_FALSE(ring.Meets(ArtOnScreen(nodes[j].Get()))) << "the ring reaches stronghold " << j + 1;
                 }
         }
+    }
+}
+
+// The river keeps clear of every castle: none of its water shows between a
+// castle's walls, towers and flags, nor in the castle's own footing just
+// below them.
+TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastle) {
+    engine::Screen::SetSize(1920, 1080);
+    ConquerController* c = Enter(ConquerManager::kStageCount);
+    ASSERT_NE(c, nullptr);
+    ChapterMap_Conquer* map = c->ChapterMap();
+    ASSERT_NE(map, nullptr);
+    engine::SpriteRenderer* art = MapArt();
+    ASSERT_NE(art, nullptr);
+    engine::Texture* texture = art->GetSprite()->texture.Get();
+    const std::vector<uint8_t>& rgba = PixelsOf(texture);
+    ASSERT_GE(rgba.size(), size_t(texture->width) * size_t(texture->height) * 4);
+    const int footing = int(0.3f * art->GetSprite()->pixelsPerUnit);
+    const auto& nodes = map->StageNodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Box castle{0, 0, 0, 0};
+        CastleOnScreen(art, nodes[i].Get(), &castle);
+        ASSERT_FALSE(castle.Empty()) << "no castle found under stronghold " << i + 1;
+        int water = 0;
+        for (int r = int(castle.y0); r < std::min(texture->height, int(castle.y1) + footing); ++r)
+            for (int col = int(castle.x0); col < int(castle.x1); ++col) {
+                const uint8_t* p = &rgba[(size_t(r) * size_t(texture->width) + size_t(col)) * 4];
+                // The river's deep blue, the colour of its whole breadth.
+                water += std::abs(p[0] - 0x2d) <= 10 && std::abs(p[1] - 0x56) <= 10 && std::abs(p[2] - 0xa8) <= 10;
+            }
+        EXPECT_EQ(water, 0) << "the river runs under stronghold " << i + 1 << "'s castle at " << castle;
     }
 }
 
