@@ -43,6 +43,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/util/Random.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/notification/Notification.h"
 #include "foundation/ui/Toast.h"
 #include "modes/army/ArmyTypes.h"
@@ -84,6 +85,7 @@ CityCloudAnimation* Cloud(engine::World& world, std::string_view name) {
     return nullptr;
 }
 
+using Qirv::Localization::Translator;
 using scenetest::Box;
 using scenetest::OnScreen;
 
@@ -450,50 +452,96 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
 }
 
 // A deed reached just as the player opens a screen from the city passes
-// over it without hiding the screen's title ribbon, its close control or
-// any counter shown above it, at every window shape the game is made for.
+// over it without hiding the screen's title, its close control or any
+// counter shown above it, at every window shape the game is made for and
+// in both languages. On wide windows the quest panel's title and the army
+// set-up's hint start too close under the counters for a notice to pass
+// between them: it may cover their upper edge, never past their middle.
 TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
+    struct Part {
+        const char* path;
+        bool upperEdge = false;  // the notice may reach over its upper edge
+    };
     struct Screen {
         const char* name;
         void (*open)();
+        // The quest panel slides in over the town; the others are pop-ups.
+        bool panel;
+        std::vector<Part> parts;
     };
     const Screen screens[] = {
-        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }},
-        {"the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); }},
-        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }},
+        {"the market",
+         [] { CityLayer::Instance()->OnShopButtonClick(); },
+         false,
+         {{"Frame/Ribbon"}, {"Frame/butClose"}}},
+        {"the army set-up",
+         [] { MainHud::Default()->OnSetupArmyClick(); },
+         false,
+         {{"Frame/Ribbon"}, {"Frame/butClose"}, {"Frame/Body/Slots/Adv"}, {"Frame/Body/Hint", true}}},
+        {"the barracks",
+         [] { MainHud::Default()->OnCardTrainerClick(); },
+         false,
+         {{"Frame/Ribbon"}, {"Frame/butClose"}}},
+        {"the academy",
+         [] { CityLayer::Instance()->OnResearchClick(); },
+         false,
+         {{"Frame/Ribbon"}, {"Frame/butClose"}}},
+        {"the card screen",
+         [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
+         false,
+         {{"Cards/Title"}, {"butClose"}}},
+        {"the quest panel",
+         [] { CityLayer::Instance()->QuestSidebar()->Show(); },
+         true,
+         {{"Title", true}, {"butClose"}, {"DeedsHeading"}}},
     };
-    for (const Screen& s : screens) {
-        ASSERT_NE(Enter(5), nullptr);
-        Object* notice = HeldNotice();
-        ASSERT_NE(notice, nullptr);
-        s.open();
-        Frames(10);
-        Popup* popup = Top();
-        ASSERT_NE(popup, nullptr) << s.name;
-        MainHud* hud = MainHud::Default();
-        ASSERT_NE(hud, nullptr);
-        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", s.name, w, h));
-            engine::Screen::SetSize(w, h);
-            Frames(3);
-            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
-            const Box plate = OnScreen(notice);
-            EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
-            for (const char* part : {"Frame/Ribbon", "Frame/butClose"}) {
-                Object* o = popup->GetObject()->Find(part);
-                ASSERT_NE(o, nullptr) << part;
-                EXPECT_FALSE(plate.Meets(OnScreen(o))) << "the notice hides " << part << " at " << OnScreen(o);
+    for (const char* language : {"English", Translator::kPersian}) {
+        Translator::Default().SetCurrentLanguage(language);
+        for (const Screen& s : screens) {
+            ASSERT_NE(Enter(5), nullptr);
+            Object* notice = HeldNotice();
+            ASSERT_NE(notice, nullptr);
+            s.open();
+            Frames(10);
+            Object* root = nullptr;
+            if (s.panel) {
+                Sidebar* quests = CityLayer::Instance()->QuestSidebar();
+                ASSERT_TRUE(quests->Showed()) << s.name;
+                root = quests->GetObject();
+            } else {
+                ASSERT_NE(Top(), nullptr) << s.name;
+                root = Top()->GetObject();
             }
-            for (Object* counter :
-                 {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
-                  hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
-                if (!counter->ActiveInHierarchy()) continue;
-                EXPECT_FALSE(plate.Meets(OnScreen(counter)))
-                    << "the notice hides the counter " << counter->Name() << " at " << OnScreen(counter);
+            MainHud* hud = MainHud::Default();
+            ASSERT_NE(hud, nullptr);
+            for (auto [w, h] :
+                 {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
+                engine::Screen::SetSize(w, h);
+                Frames(3);
+                for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                const Box plate = OnScreen(notice);
+                EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
+                for (const Part& part : s.parts) {
+                    Object* o = root->Find(part.path);
+                    ASSERT_NE(o, nullptr) << part.path;
+                    const Box box = OnScreen(o);
+                    const bool hidden =
+                        plate.Meets(box) && (!part.upperEdge || plate.y1 > (box.y0 + box.y1) / 2 + 0.01f);
+                    EXPECT_FALSE(hidden) << "the notice at " << plate << " hides " << part.path << " at " << box;
+                }
+                for (Object* counter :
+                     {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
+                      hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
+                    if (!counter->ActiveInHierarchy()) continue;
+                    EXPECT_FALSE(plate.Meets(OnScreen(counter))) << "the notice at " << plate << " hides the counter "
+                                                                 << counter->Name() << " at " << OnScreen(counter);
+                }
             }
+            Load("Loading", 3);
         }
-        Load("Loading", 3);
     }
+    Translator::Default().SetCurrentLanguage("English");
 }
 
 // The card page that a card's Details opens over the army set-up shows
