@@ -3,6 +3,15 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "foundation/localization/Translator.h"
+
+bool RowReadsFromRight() {
+    return Qirv::Localization::Translator::Default().CurrentLanguage() == Qirv::Localization::Translator::kPersian;
+}
+
+void PlaceInReadingOrder(engine::Object* card) {
+    if (card && RowReadsFromRight()) card->GetTransform()->SetAsFirstSibling();
+}
 
 int FillEmptyPlaces(engine::Object* row, const engine::Ref<engine::Template>& place, int cards, int places,
                     bool beforeCards) {

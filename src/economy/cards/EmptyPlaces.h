@@ -13,6 +13,15 @@ class Object;
 /// The name every outline added by FillEmptyPlaces carries.
 inline constexpr const char* kEmptyPlaceName = "Socket";
 
+/// Whether a row of cards runs from its right end now, as it does while a
+/// right-to-left language shows; its first card is then its last child.
+bool RowReadsFromRight();
+
+/// Puts `card`, just added to its row, after the row's cards in reading
+/// order: last for a row read from the left, first for one read from the
+/// right.
+void PlaceInReadingOrder(engine::Object* card);
+
 /// Adds outlines made from `place` to `row` until `cards` cards and the
 /// outlines make `places` places; a row with that many cards or more gets
 /// none. The outlines follow the cards in reading order: they are added

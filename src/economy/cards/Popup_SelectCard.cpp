@@ -13,7 +13,6 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
 
 // ---- Popup_SelectCard ----
@@ -60,13 +59,6 @@ void Popup_SelectCard::OnSelected(CardDisplay* cardDisplay) {
 }
 
 // ---- Popup_SelectCard_Conquer ----
-
-namespace {
-// A right-to-left reader meets the first card at the right end of the row.
-bool ReadsFromRight() {
-    return Qirv::Localization::Translator::Default().CurrentLanguage() == Qirv::Localization::Translator::kPersian;
-}
-}  // namespace
 
 void Popup_SelectCard_Conquer::Describe(engine::Fields<Popup_SelectCard_Conquer>& f) {
     f.Base<Popup_SelectCard>().Name("Popup_SelectCard_Conquer");
@@ -133,7 +125,7 @@ void Popup_SelectCard_Conquer::OnLoadCards() {
     // A new player owns one or two cards of a class: outlines fill the rest
     // of the row, after the cards in reading order.
     engine::Object* row = _content ? _content->GetObject() : GetObject();
-    FillEmptyPlaces(row, _socketRef, int(ListedCards().size()), _socketCount, ReadsFromRight());
+    FillEmptyPlaces(row, _socketRef, int(ListedCards().size()), _socketCount, RowReadsFromRight());
 }
 
 void Popup_SelectCard_Conquer::AddCard(CardAsset* cardAsset, bool used) {
@@ -144,7 +136,7 @@ void Popup_SelectCard_Conquer::AddCard(CardAsset* cardAsset, bool used) {
     engine::Object* made = engine::Instantiate(tmpl, parent, false);
     auto* card = made ? made->GetComponentInChildren<CardDisplay>(true) : nullptr;
     if (!card) return;
-    if (ReadsFromRight()) made->GetTransform()->SetAsFirstSibling();
+    PlaceInReadingOrder(made);
     card->Setup(cardAsset->CardId);
     if (card->Data()) card->Data()->canSelect = !used;
     card->RefreshUI();
@@ -169,6 +161,6 @@ std::vector<CardDisplay*> Popup_SelectCard_Conquer::ListedCards() const {
         if (child->IsDestroying()) continue;
         if (auto* card = child->GetComponentInChildren<CardDisplay>(true)) out.push_back(card);
     }
-    if (ReadsFromRight()) std::reverse(out.begin(), out.end());
+    if (RowReadsFromRight()) std::reverse(out.begin(), out.end());
     return out;
 }

@@ -252,6 +252,7 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
         auto* card = made ? made->GetComponentInChildren<CardDisplay_Simple>(true) : nullptr;
         if (!card) continue;
         made->SetName(cardId);
+        PlaceInReadingOrder(made);
         card->Setup(cardId);
         if (slot->Data && slot->Data->id == cardId) {
             _equipedCard = card;
@@ -260,7 +261,9 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
         card->OnSelected.Add(GetObject(), [this](CardDisplay* chosen) { SelectCard(chosen); });
         if (auto* button = card->btnSelect.Get()) button->overrideMessage = cardId;
     }
-    FillEmptyPlaces(grid->GetObject(), socketRef, int(slot->cardList.size()), socketCount);
+    // The outlines follow the cards in reading order, so in Persian they
+    // stand at the cards' left.
+    FillEmptyPlaces(grid->GetObject(), socketRef, int(slot->cardList.size()), socketCount, RowReadsFromRight());
 }
 
 void Popup_SetupArmy::SelectCard(CardDisplay* card) {

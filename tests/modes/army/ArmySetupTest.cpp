@@ -16,10 +16,14 @@
 #include "economy/reddots/RedDotTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/runtime/Application.h"
 #include "engine/ui/Button.h"
 #include "foundation/localization/LocalText.h"
+#include "foundation/localization/Translator.h"
+#include "foundation/localization/TranslatorAsset.h"
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/DeckSelectionUI.h"
 #include "modes/army/Popup_SetupArmy.h"
@@ -173,6 +177,69 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
     Frames(1);
     ASSERT_EQ(row().size(), 1u) << "a full row has no empty places";
     EXPECT_NE(GridCard(popup, "Card.Swordsman"), nullptr);
+}
+
+// In Persian the card row runs from the right: the first card stands
+// rightmost, the next at its left and the outlines beyond, so the arrows,
+// which go by place on screen, step to the card beside; English keeps the
+// row from the left.
+TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
+    using Qirv::Localization::Translator;
+    // Both languages known, without their phrase tables.
+    Translator::SetLoaders(
+        [](std::string_view name) -> std::optional<std::string> {
+            if (name != "Localizations/Sources/_Language_List_") return std::nullopt;
+            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
+        },
+        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
+    Translator::ResetDefault();
+    auto centreX = [](engine::Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return (c[0].x + c[2].x) / 2;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        Popup_SetupArmy* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        popup->OnTroopSlotClick(popup->Slot(1));  // the skirmishers: two cards
+        Frames(1);
+        engine::LayoutSystem::Run(*popup->GetObject());
+        const auto& ids = popup->Slot(1)->cardList;
+        ASSERT_EQ(ids.size(), 2u);
+        CardDisplay_Simple* first = GridCard(popup, ids[0]);
+        CardDisplay_Simple* second = GridCard(popup, ids[1]);
+        ASSERT_TRUE(first && second);
+        const float a = centreX(first->GetObject()), b = centreX(second->GetObject());
+        std::vector<float> outlines;
+        engine::Object* grid = popup->gridTransform->GetObject();
+        for (size_t i = 0; i < grid->ChildCount(); ++i)
+            if (!grid->Child(i)->IsDestroying() && grid->Child(i)->Name() == "Socket")
+                outlines.push_back(centreX(grid->Child(i)));
+        ASSERT_EQ(outlines.size(), 2u);
+        if (persian) {
+            EXPECT_GT(a, b) << "the first card stands rightmost";
+            for (float x : outlines) EXPECT_LT(x, b) << "the outlines follow at the cards' left";
+        } else {
+            EXPECT_LT(a, b);
+            for (float x : outlines) EXPECT_GT(x, b);
+        }
+        // The row hangs from its reading end: the first card keeps inside
+        // the list's side where reading starts.
+        engine::Transform* viewport = popup->gridTransform->Parent();
+        glm::vec3 v[4];
+        viewport->WorldCorners(v);
+        const float mid = (v[0].x + v[2].x) / 2;
+        EXPECT_EQ(a > mid, persian);
+        popup->Close();
+        Frames(1);
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+    Translator::ResetDefault();
+    Translator::SetLoaders({}, {});
 }
 
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
