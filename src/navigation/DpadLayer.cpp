@@ -147,6 +147,16 @@ void DpadLayer::OnUpdate() {
     RefreshDirty();
     if (currentMoved) ShowIndicator(_current.Get());
     Proc_UpdateCurrent();
+    // The focused control hid while this layer holds the keys: the frame
+    // and the next press go to a control the player can see.
+    if (IsFocus())
+        if (DpadItem* shown = ShownInstead(_current.Get())) FocusItem(shown);
+}
+
+DpadItem* DpadLayer::ShownInstead(DpadItem* item) const {
+    if (!item || item->IsActiveAndEnabled() || item->GetObject()->IsDestroying()) return nullptr;
+    if (DpadItem* nearest = GetNearest(item, _items)) return nearest;
+    return nullptr;
 }
 
 void DpadLayer::RefitStrips() {
@@ -384,6 +394,7 @@ bool DpadLayer::OnReturn() {
 void DpadLayer::OnFocus() {
     DpadNode::OnFocus();
     DpadItem* target = _current.Get();
+    if (DpadItem* shown = ShownInstead(target)) target = shown;
     if (!target) target = GetFocusableItem(_items);
     if (target && GetObject()->ActiveInHierarchy()) StartRoutine(DelayFocusItem(target));
 }

@@ -6,7 +6,9 @@
 // the strip with one pair, to the neighbouring strip with the other, never
 // wrapping. Enter and Return go to the focused item. Items join and leave
 // through queues applied in the layer's own frame step, where moved items
-// are regrouped. A focus request with the lowest priority picks the item
+// are regrouped. When the focused item's control hides while the layer
+// holds the keys, or before it takes them back, the focus moves to the
+// shown item nearest it. A focus request with the lowest priority picks the item
 // focused first.
 //
 // A layer on a rectangle (a canvas) may instead be given the cuts between
@@ -124,6 +126,9 @@ private:
     void Proc_AddItem();
     bool RefreshDirty();
     void Proc_UpdateCurrent();
+    /// For an item that has been hidden, the shown item of this layer
+    /// nearest to it; null while the item is shown or when none is.
+    DpadItem* ShownInstead(DpadItem* item) const;
     int MoveInGroup(int step);
     int MoveGroup(int step);
 };

@@ -185,6 +185,42 @@ TEST_F(FocusLayerTest, ADestroyedFocusedItemHandsTheFocusBack) {
     EXPECT_EQ(Focused(), a);
 }
 
+TEST_F(FocusLayerTest, AFocusedControlThatHidesHandsTheFocusToTheNearestShownOne) {
+    // A hidden control takes no key: the focus and the frame must leave it,
+    // at once while its layer holds the keys, or when the layer gets them back.
+    Build();
+    DpadItem* near = Item("Near", -5, 0);
+    DpadItem* hiding = Item("Hiding", 0, 0, 0);
+    Item("Far", 15, 0);
+    Frames(3);
+    ASSERT_EQ(Focused(), hiding);
+    hiding->GetObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Focused(), near);
+    glm::vec3 at = indicator->GetTransform()->LocalPosition();
+    EXPECT_NEAR(at.x, -500, 1e-2);
+    EXPECT_NEAR(at.y, 0, 1e-2);
+
+    // Hidden under a pop-up: the pop-up keeps the frame until it closes.
+    hiding->GetObject()->SetActive(true);
+    root->FocusItem(hiding);
+    Object* popup = world->CreateUnbuilt("Popup");
+    popup->AddComponent<DpadLayer_Horizontal>();
+    DpadItem* onPopup = world->CreateObject("OnPopup", popup)->AddComponent<DpadItem>();
+    world->FinishBuilding(popup);
+    Frames(4);
+    ASSERT_EQ(onPopup->Layer()->CurrentItem(), onPopup);
+    hiding->GetObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Focused(), hiding);
+    EXPECT_NEAR(indicator->GetTransform()->LocalPosition().x, 0, 1e-2);
+    popup->SetActive(false);
+    Frames(4);
+    ASSERT_EQ(manager->Current(), root);
+    EXPECT_EQ(Focused(), near);
+    EXPECT_NEAR(indicator->GetTransform()->LocalPosition().x, -500, 1e-2);
+}
+
 TEST_F(FocusLayerTest, AFocusDueOnAClosingPopupNeverReachesItsItems) {
     // A pop-up shown again starts a late focus; closed before it lands, its
     // items must hear nothing: their actions would be called on dying objects.
