@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../foundation/localization/BothLanguages.h"
 #include "CardsFixture.h"
 #include "data/army/ArmyData_Battle.h"
 #include "data/army/ArmyData_Server.h"
@@ -64,6 +65,26 @@ protected:
         for (size_t i = 0; i < bar.node->ChildCount(); ++i)
             ids.push_back(bar.node->Child(i)->GetObject()->GetComponent<CardBattle>()->CharId());
         return ids;
+    }
+    /// A card the picker lists, picked by its one button.
+    engine::Ref<engine::Template> PickableCard() {
+        return Tmpl(R"(
+components:
+  CardDisplay: {btnSelect: Select}
+children:
+  Select: {components: {Button: {}, TriggerButton: {}}}
+)",
+                    "Test/PickCard");
+    }
+    /// The card picker's template at its plainest: its cards in one list.
+    void PlainPicker() {
+        Tmpl(R"(
+components:
+  Popup_SelectCard_Conquer: {content: List}
+children:
+  List: {}
+)",
+             Popup_SelectCard_Conquer::kTemplate);
     }
     engine::Ref<engine::Template> _armyCard;
 };
@@ -266,20 +287,8 @@ TEST_F(Cards, ThePickerListsOwnedCardsOfTheSlotAndAnswersTheCardThenNull) {
     Own("Card.Knight", 1);
     Own("Card.Pikeman", 3);
     Tmpl("components: {Toast: {}}\n", Qirv::Toast::Toast::kTemplate);  // the picker's "in use" note
-    auto pickCard = Tmpl(R"(
-components:
-  CardDisplay: {btnSelect: Select}
-children:
-  Select: {components: {Button: {}, TriggerButton: {}}}
-)",
-                         "Test/PickCard");
-    Tmpl(R"(
-components:
-  Popup_SelectCard_Conquer: {content: List}
-children:
-  List: {}
-)",
-         Popup_SelectCard_Conquer::kTemplate);
+    auto pickCard = PickableCard();
+    PlainPicker();
     std::vector<std::string> answers;
     auto* picker = Popup_SelectCard_Conquer::ShowSelect(
         CharClass::Cav, CharType::Troop, [&](CardDisplay* card) { answers.push_back(card ? card->CardId() : "null"); });
@@ -311,21 +320,8 @@ TEST_F(Cards, InPersianThePickersFirstCardStandsRightmost) {
     Own("Card.Horseman", 2);
     Own("Card.Knight", 1);
     auto pickCard = Tmpl("components: {CardDisplay: {}}\n", "Test/PickCard");
-    Tmpl(R"(
-components:
-  Popup_SelectCard_Conquer: {content: List}
-children:
-  List: {}
-)",
-         Popup_SelectCard_Conquer::kTemplate);
-    // Both languages known, without their phrase tables.
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name != "Localizations/Sources/_Language_List_") return std::nullopt;
-            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-        },
-        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
-    Translator::ResetDefault();
+    PlainPicker();
+    const BothLanguages languages;
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
         engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
         ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
@@ -347,8 +343,6 @@ children:
         Frames(1);
     }
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
 }
 
 // A short row is filled with outlines up to four places, after its cards in
@@ -359,28 +353,10 @@ TEST_F(Cards, AShortPickerRowIsFilledWithOutlinesAfterItsCards) {
     Make<PopupNode>("Popups");
     Own("Card.Horseman", 2);
     Own("Card.Knight", 1);
-    auto pickCard = Tmpl(R"(
-components:
-  CardDisplay: {btnSelect: Select}
-children:
-  Select: {components: {Button: {}, TriggerButton: {}}}
-)",
-                         "Test/PickCard");
+    auto pickCard = PickableCard();
     auto socket = Tmpl("children: {Outline: {}}\n", "Test/Socket");
-    Tmpl(R"(
-components:
-  Popup_SelectCard_Conquer: {content: List}
-children:
-  List: {}
-)",
-         Popup_SelectCard_Conquer::kTemplate);
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name != "Localizations/Sources/_Language_List_") return std::nullopt;
-            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-        },
-        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
-    Translator::ResetDefault();
+    PlainPicker();
+    const BothLanguages languages;
     struct Case {
         const char* language;
         int places;
@@ -420,6 +396,4 @@ children:
         Frames(1);
     }
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../foundation/localization/BothLanguages.h"
 #include "../../scenes/SceneFixture.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -185,14 +186,7 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
 // row from the left.
 TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
     using Qirv::Localization::Translator;
-    // Both languages known, without their phrase tables.
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name != "Localizations/Sources/_Language_List_") return std::nullopt;
-            return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-        },
-        [](std::string_view) -> Qirv::Localization::TranslatorAsset* { return nullptr; });
-    Translator::ResetDefault();
+    const BothLanguages languages;
     auto centreX = [](engine::Object* o) {
         glm::vec3 c[4];
         o->GetTransform()->WorldCorners(c);
@@ -238,8 +232,6 @@ TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
         Frames(1);
     }
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
 }
 
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
