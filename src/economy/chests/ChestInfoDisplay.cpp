@@ -35,7 +35,6 @@ void ChestLeagueInfo::Describe(engine::Fields<ChestLeagueInfo>& f) {
 
 void ChestInfoDisplay::Describe(engine::Fields<ChestInfoDisplay>& f) {
     f.Base<engine::Component>().Name("ChestInfoDisplay");
-    f.Add("_frame", &ChestInfoDisplay::_frame);
     f.Add("txtGold", &ChestInfoDisplay::txtGold);
     f.Add("txtCardTotal", &ChestInfoDisplay::txtCardTotal);
     f.Add("txtTitle", &ChestInfoDisplay::txtTitle);
@@ -49,10 +48,7 @@ void ChestInfoDisplay::Describe(engine::Fields<ChestInfoDisplay>& f) {
 ChestInfoDisplay* ChestInfoDisplay::Default() { return _default.Get(); }
 
 void ChestInfoDisplay::HideDefault() {
-    ChestInfoDisplay* panel = _default.Get();
-    if (!panel) return;
-    engine::Object* frame = panel->_frame.Get();
-    engine::Object::Destroy(frame ? frame : panel->GetObject());
+    if (ChestInfoDisplay* panel = _default.Get()) engine::Object::Destroy(panel->GetObject());
 }
 
 void ChestInfoDisplay::Start() { _default = engine::Ref<ChestInfoDisplay>(this); }

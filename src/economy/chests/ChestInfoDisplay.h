@@ -38,8 +38,7 @@ public:
 
     /// The panel that started last, or null.
     static ChestInfoDisplay* Default();
-    /// Destroys the default panel's object, or the frame it is drawn in, if
-    /// there is one.
+    /// Destroys the default panel's object, if there is one.
     static void HideDefault();
 
     virtual void UpdateDisplay(const ShopItemModel& model);
@@ -50,9 +49,6 @@ public:
     /// Whether the last id shown had shipped records.
     bool Known() const { return _known; }
 
-    /// The panel the contents are drawn in, put away with them; none where
-    /// they stand on their own.
-    engine::Ref<engine::Object> _frame;
     engine::Ref<engine::Text> txtGold;
     engine::Ref<engine::Text> txtCardTotal;
     engine::Ref<engine::Text> txtTitle;

@@ -20,6 +20,7 @@
 #include "scenes/PopupNode.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/city/CityLayer.h"
+#include "scenes/city/Popup_MainCity.h"
 #include "scenes/hud/MainHud.h"
 
 void CityController::Describe(engine::Fields<CityController>& f) {
@@ -89,6 +90,8 @@ void CityController::ShowMainPopup() {
         return;
     }
     popup = menu;
+    if (auto* city = dynamic_cast<Popup_MainCity*>(menu); city && !_menuReturn.empty()) city->FocusFirst(_menuReturn);
+    _menuReturn.clear();
     menu->SetHudFlag(MainHudDisplayFlag::Bar_Gold);
     menu->Show();
 }

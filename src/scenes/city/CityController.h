@@ -7,6 +7,8 @@
 // closes an open side panel, then offers to quit the game.
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/content/Template.h"
 #include "engine/core/Object.h"
@@ -27,6 +29,9 @@ public:
     static constexpr const char* kDefaultStageFocus = "Campaign.1.Stage.0";
 
     void ShowMainPopup() override;
+    /// The menu made next starts the remote's focus on the button at `path`
+    /// (under the menu) rather than on the campaign.
+    void ReturnMenuTo(std::string path) { _menuReturn = std::move(path); }
     /// The hub's back button: with the menu open, leaves for the loading
     /// screen; otherwise acts as the back key.
     void OnBackButtonPressed();
@@ -52,4 +57,7 @@ private:
     engine::Ref<CityLayer> _cityLayer;
     engine::Ref<engine::Template> _popupMainCityRef;
     engine::Ref<Popup> popup;
+    // The menu closes for the card or research screen and is made anew when
+    // that screen closes; this names the button that opened the screen.
+    std::string _menuReturn;
 };

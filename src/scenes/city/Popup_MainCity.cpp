@@ -1,9 +1,12 @@
 #include "scenes/city/Popup_MainCity.h"
 
+#include <vector>
+
 #include "data/campaign/CampaignData.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "navigation/DpadItem.h"
-#include "navigation/DpadLayer.h"
+#include "navigation/RequestFocus.h"
 #include "scenes/BaseController.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/city/CityController.h"
@@ -24,39 +27,39 @@ void Popup_MainCity::Describe(engine::Fields<Popup_MainCity>& f) {
     f.Action("NotiONNewShop", &Popup_MainCity::NotiONNewShop);
 }
 
-std::string Popup_MainCity::s_focusOnReturn;
-
 void Popup_MainCity::OnStart() {
     Popup::OnStart();
     if (_btnAcademy) _btnAcademy->SetInteractable(CampaignData::CheckChapterCompleted(kAcademyChapter));
     _isShopChange = false;
     if (_imgNoti) _imgNoti->SetActive(false);
-    if (!s_focusOnReturn.empty()) {
-        StartRoutine(FocusWhenSettled(s_focusOnReturn));
-        s_focusOnReturn.clear();
-    }
 }
 
-engine::Routine Popup_MainCity::FocusWhenSettled(std::string path) {
-    // The layer takes the menu's buttons in and focuses the campaign a frame
-    // or two after the menu starts; the button named goes after that.
-    co_await engine::EndOfFrame();
-    co_await engine::EndOfFrame();
-    co_await engine::EndOfFrame();
+void Popup_MainCity::FocusFirst(std::string_view path) {
     engine::Object* button = GetObject()->Find(path);
-    auto* item = button && button->ActiveInHierarchy() ? button->GetComponent<DpadInput::DpadItem>() : nullptr;
-    if (DpadInput::DpadLayer* layer = item ? item->Layer() : nullptr) layer->FocusItem(item);
+    if (!button || !button->GetComponent<DpadInput::DpadItem>()) {
+        engine::log::Warn("city", "the menu has no focus item at '{}'", path);
+        return;
+    }
+    // The town's layer starts on the lowest focus request among the items
+    // that join it; the menu's one claim moves from the campaign to here.
+    std::vector<DpadInput::RequestFocus*> claims;
+    GetObject()->GetComponentsInChildren(claims, true);
+    for (DpadInput::RequestFocus* claim : claims) engine::Object::Destroy(claim);
+    button->AddComponent<DpadInput::RequestFocus>();
+}
+
+void Popup_MainCity::LeaveFor(const char* path) {
+    if (auto* city = dynamic_cast<CityController*>(BaseController::Controller())) city->ReturnMenuTo(path);
+    Popup::Close();
 }
 
 void Popup_MainCity::CardClick() {
-    s_focusOnReturn = "Band/btnCardManager";
-    Popup::Close();
+    LeaveFor("Band/btnCardManager");
     if (MainHud* hud = MainHud::Default()) hud->OnCardManagerClick();
 }
 
 void Popup_MainCity::ResearchClick() {
-    s_focusOnReturn = "Band/btnResearch";
-    Popup::Close();
+    LeaveFor("Band/btnResearch");
     if (MainHud* hud = MainHud::Default()) hud->OnButtonResearchClick();
 }
 

@@ -3,12 +3,14 @@
 // in the city: the card manager, research and the campaign. It has no
 // backdrop; the back key and its close control ask whether to go back to
 // the loading screen, except that back first puts away the quest panel
-// while it is out. Research opens once the second chapter is won.
+// while it is out. Research opens once the second chapter is won. The card
+// and research buttons close the menu for their screen, and the menu made
+// when that screen closes starts the remote's focus on the same button.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "scenes/Popup.h"
@@ -31,19 +33,19 @@ public:
     bool ShopChanged() const { return _isShopChange; }
     engine::Button* AcademyButton() const { return _btnAcademy.Get(); }
 
+    /// Makes the button at `path` (under the menu) the one the town's layer
+    /// focuses when the menu's buttons join it, in place of the campaign.
+    /// For a menu just made, before its first frame.
+    void FocusFirst(std::string_view path);
+
 protected:
     void OnStart() override;
     void OnBackPressed() override;
 
 private:
-    /// Gives the focus to the child at `path` once the town's layer has
-    /// settled on its own first choice.
-    engine::Routine FocusWhenSettled(std::string path);
-
-    // The menu is made anew when the card or research screen it opened
-    // closes; this names the button that opened it, so the focus comes back
-    // there and not to the campaign.
-    static std::string s_focusOnReturn;
+    /// Closes the menu for the screen the button at `path` opens; the menu
+    /// made when that screen closes starts on the same button.
+    void LeaveFor(const char* path);
 
     engine::Ref<engine::Button> _btnAcademy;
     engine::Ref<engine::Object> _imgNoti;

@@ -255,7 +255,7 @@ TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
         ASSERT_NE(place, nullptr);
         auto* display = place->GetComponentInChildren<ChestInfoDisplay>();
         ASSERT_NE(display, nullptr);
-        engine::Object* panel = display->GetObject()->Parent();
+        engine::Object* panel = display->GetObject();
         for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*panel);
         const Box contents = OnScreen(panel);
         EXPECT_TRUE(contents.Within(screen)) << "the chest's contents are cut by the screen's edge: " << contents;
