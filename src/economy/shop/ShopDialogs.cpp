@@ -13,6 +13,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "foundation/ui/Toast.h"
+#include "foundation/utility/Formatter.h"
 #include "scenes/Popup_Confirm.h"
 
 // ---- progress ----
@@ -262,7 +263,8 @@ void Popup_ConfirmBuyCard::Show(const std::string& itemID, int cost, int quanity
     }
     _cost = cost;
     _quantity = quanity;
-    if (_txtQuantity) _txtQuantity->SetText(std::to_string(quanity));
+    // The amount reads as on the pack's tile, its thousands set apart.
+    if (_txtQuantity) _txtQuantity->SetText(Qirv::Utility::Formatter::NumberToString(quanity, " "));
     if (_txtCost) {
         _txtCost->SetText(std::to_string(cost));
         if (DiamondBalance() < cost) _txtCost->SetColor(engine::Color(1, 0, 0, 1));

@@ -102,10 +102,14 @@ TEST_F(Dialogs, AGoldPackAtTheBalanceGoesAheadAndOneAboveTurnsRed) {
     profile->diamond = 40;
     auto* dialog = Make<Popup_ConfirmBuyCard>("GoldDialog");
     dialog->_txtCost = engine::Ref<engine::Text>(Obj("Cost", dialog->GetObject())->AddComponent<engine::Text>());
+    dialog->_txtQuantity =
+        engine::Ref<engine::Text>(Obj("Quantity", dialog->GetObject())->AddComponent<engine::Text>());
     int answers = 0;
     dialog->Show("Pack.Gold.1", 40, 1000, [&](bool ok) { answers += ok; });
     EXPECT_NE(dialog->_txtCost->GetColor(), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(dialog->_txtCost->GetText(), "40");
+    // The amount reads as the pack's tile writes it.
+    EXPECT_EQ(dialog->_txtQuantity->GetText(), "1 000");
     dialog->OnBuyClick();
     EXPECT_EQ(answers, 1);
 
