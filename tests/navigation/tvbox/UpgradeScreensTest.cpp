@@ -538,7 +538,7 @@ TEST_F(TvScreens, TheAcademysPriceEndsAtOneGapFromItsButtonHoweverLong) {
     for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
         SCOPED_TRACE(language);
         Translator::Default().SetCurrentLanguage(language);
-        for (const char* cost : {"100", "1600", "10000"}) {
+        for (const char* cost : {"100", "1 600", "10 000"}) {
             SCOPED_TRACE(cost);
             figure->SetText(cost);
             Frames(2);
