@@ -136,7 +136,8 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
         if (auto* c = row ? row->GetComponentInChildren<AttributesCompoment>(true) : nullptr)
             if (c->txtValue) c->txtValue->SetText("<color=green>+" + std::to_string(next.ExpGain));
     }
-    if (txtPrice) txtPrice->SetText(std::to_string(next.Cost));
+    // Grouped in threes as on the technology's cell.
+    if (txtPrice) txtPrice->SetText(Qirv::Utility::Formatter::NumberToString(next.Cost, " "));
     if (txtTime) txtTime->SetParams({Qirv::Utility::Formatter::TimeToString(next.Time / 1000.0)});
     if (btnUpgrade) btnUpgrade->onClick.AddListener(this, [this] { UpgradeButtonAction(); });
     if (!enoughGold && txtPrice)

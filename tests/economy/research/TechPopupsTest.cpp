@@ -67,7 +67,7 @@ TEST_F(TechPopups, TheNextLevelShowsItsRowsPriceTimeAndExperience) {
     EXPECT_EQ(popup->RowCount(), 2) << "one value row and the experience row";
     EXPECT_EQ(popup->statGrid->Child(1)->GetObject()->GetComponent<AttributesCompoment>()->txtValue->GetText(),
               "<color=green>+20");
-    EXPECT_EQ(popup->txtPrice->text(), "12500");
+    EXPECT_EQ(popup->txtPrice->text(), "12 500") << "grouped in threes as on the cell";
     EXPECT_EQ(popup->txtTime->GetParams(), (std::vector<std::string>{Qirv::Utility::Formatter::TimeToString(480)}));
     EXPECT_EQ(popup->TitleText()->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>()->PhraseName(),
               "tech.inf_health");

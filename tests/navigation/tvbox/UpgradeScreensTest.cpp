@@ -7,7 +7,10 @@
 // groups only while the card screen is open.
 #include "../../scenes/SceneFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "battle/BattleTypes.h"
 #include "battle/driver/Battle.h"
@@ -33,7 +36,11 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
 #include "engine/render/ContentSizeFitter.h"
+#include "engine/render/LayoutSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/text/TextRichText.h"
@@ -458,7 +465,7 @@ TEST_F(TvScreens, EachGoldPriceHasItsCoinAtTheSideItsLanguageReadsFrom) {
     };
     const Shipped prices[] = {{"Research/ResearchItem", "Price"},
                               {"TvBox/ResearchCell", "Price"},
-                              {"Research/Popup_UpgradeItem", "Frame/Body/PriceRow/Price"},
+                              {"Research/Popup_UpgradeItem", "Frame/Body/PriceRow/End/Price"},
                               {"TvBox/Popup_UpgradeCard_TvBox", "PriceRow/Price"},
                               {"TvBox/Popup_UpgradeItem_TvBox", "PriceRow/Price"}};
     for (const Shipped& shipped : prices) {
@@ -496,6 +503,59 @@ TEST_F(TvScreens, EachGoldPriceHasItsCoinAtTheSideItsLanguageReadsFrom) {
         Object::Destroy(made);
         Frames();
     }
+}
+
+// The academy's upgrade pop-up sets its price beside the upgrade button: a
+// dearer price grows away from the button, so the price with its coin ends
+// at one gap from it whatever the number of figures, and at the same gap in
+// either language.
+TEST_F(TvScreens, TheAcademysPriceEndsAtOneGapFromItsButtonHoweverLong) {
+    using Qirv::Localization::Translator;
+    // A figure takes its width from the font, which needs a drawing device.
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    ASSERT_TRUE(content) << "the tests are run with VELLMARK_CONTENT set to the built content";
+    std::string error;
+    auto display = engine::platform::Display::Open({.width = 1920, .height = 1080, .headless = true}, error);
+    ASSERT_TRUE(display) << error;
+    engine::RenderDevice::Set(&display->GetRenderer());
+    struct Unset {
+        ~Unset() { engine::RenderDevice::Set(nullptr); }
+    } unset;
+    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    engine::Ref<engine::Template> tmpl = engine::Resources::Load<engine::Template>("Research/Popup_UpgradeItem");
+    ASSERT_TRUE(tmpl);
+    Object* made = engine::Instantiate(tmpl.Get(), nullptr);
+    ASSERT_NE(made, nullptr);
+    Object* price = made->Find("Frame/Body/PriceRow/End/Price");
+    Object* button = made->Find("Frame/Body/btnUpgrade");
+    ASSERT_NE(price, nullptr);
+    ASSERT_NE(button, nullptr);
+    Object* coin = price->Find("Coin");
+    ASSERT_NE(coin, nullptr);
+    auto* figure = price->GetComponent<TextUIText>();
+    ASSERT_NE(figure, nullptr);
+    std::vector<float> gaps;
+    for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        for (const char* cost : {"100", "1 600", "10 000"}) {
+            SCOPED_TRACE(cost);
+            figure->SetText(cost);
+            Frames(2);
+            // The layout the next drawing runs first: the box fits its figure.
+            for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*made);
+            const engine::Rect box = price->GetTransform()->WorldRect();
+            const engine::Rect mark = coin->GetTransform()->WorldRect();
+            const engine::Rect pressed = button->GetTransform()->WorldRect();
+            ASSERT_LT(box.x, pressed.x) << "the price stands at the button's left";
+            const float end = std::max(box.x + box.width, mark.x + mark.width);
+            gaps.push_back(pressed.x - end);
+            EXPECT_GT(gaps.back(), 0) << "the price keeps off the button";
+            EXPECT_NEAR(gaps.back(), gaps.front(), 0.5f) << "at the gap of the first price";
+        }
+    }
+    Object::Destroy(made);
+    Frames();
 }
 
 }  // namespace
