@@ -454,9 +454,10 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
-// in both languages. On wide windows the quest panel's title and the army
-// set-up's hint start too close under the counters for a notice to pass
-// between them: it may cover their upper edge, never past their middle.
+// in both languages. On wide windows the army set-up's hint starts too
+// close under the counters for a notice to pass between them: it may cover
+// the hint's upper edge, never past its middle. The quest panel's title
+// stays wholly clear.
 TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
     struct Part {
         const char* path;
@@ -493,7 +494,7 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         {"the quest panel",
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,
-         {{"Title", true}, {"butClose"}, {"DeedsHeading"}}},
+         {{"Title"}, {"butClose"}, {"DeedsHeading"}}},
     };
     for (const char* language : {"English", Translator::kPersian}) {
         Translator::Default().SetCurrentLanguage(language);
