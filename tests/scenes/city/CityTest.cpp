@@ -1,9 +1,11 @@
 // The city as shipped: what entering it sets up, the back key's way through
 // the side panel, the menu and the quit question, the hub's back button,
 // the gated market and academy, the drifting clouds, and where a deed's
-// notice passes.
+// notice passes; and the remote's frame round the quest panel's buttons.
 #include "../SceneFixture.h"
 #include "../ScreenBox.h"
+
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -49,8 +51,10 @@
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "navigation/DpadIndicator.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
+#include "navigation/DpadManager.h"
 #include "navigation/tvbox/Popup_ManageCard_TvBox.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "scenes/Popup_Confirm.h"
@@ -686,4 +690,41 @@ TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
         EXPECT_LT(mine.x0 - by.x1, mine.x1 - mine.x0);
         EXPECT_LT(mine.y0, by.y0 + (by.y1 - by.y0) / 2);
     }
+}
+
+// The quest panel's buttons are drawn large and scaled down; the remote's
+// frame goes round each as drawn, not round the size it was drawn at.
+TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
+    ASSERT_NE(Enter(5), nullptr);
+    Sidebar_Quest* panel = Sidebar_Quest::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->OnButtonQuestClick();
+    Frames(30);  // the panel slides in
+    DpadInput::DpadIndicator* indicator = DpadInput::DpadManager::SceneIndicator();
+    ASSERT_NE(indicator, nullptr);
+    // The claim, open and video buttons show only when something waits;
+    // how they are framed does not hang on that.
+    std::vector<DpadInput::DpadItem*> items;
+    panel->GetObject()->GetComponentsInChildren(items, true);
+    for (DpadInput::DpadItem* item : items) item->GetObject()->SetActive(true);
+    Frames(2);
+    // The daily list stays put away while no order is out.
+    std::erase_if(items, [](DpadInput::DpadItem* item) { return !item->GetObject()->ActiveInHierarchy(); });
+    int scaled = 0;
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+        for (DpadInput::DpadItem* item : items) {
+            Object* button = item->GetObject();
+            if (button->GetTransform()->LocalScale().x != 1) ++scaled;
+            indicator->Show(item);
+            const Box drawn = OnScreen(button);
+            const Box frame = OnScreen(indicator->GetObject());
+            EXPECT_NEAR(frame.x1 - frame.x0, drawn.x1 - drawn.x0, 2) << button->Name() << " at " << drawn;
+            EXPECT_NEAR(frame.y1 - frame.y0, drawn.y1 - drawn.y0, 2) << button->Name() << " at " << drawn;
+        }
+    }
+    EXPECT_GE(scaled, 4 * 4) << "the claim, open, free points and video buttons were not all found";
 }
