@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../scenes/SceneFixture.h"
+#include "../scenes/ScreenBox.h"
 #include "app/Game.h"
 #include "data/assets/CardAsset.h"
 #include "data/economy/ShopModels.h"
@@ -23,6 +25,7 @@
 #include "economy/shop/ShopItemUI.h"
 #include "economy/shop/ShopPurchase.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/LayoutSystem.h"
 #include "foundation/json/JsonParse.h"
 #include "foundation/ui/UiHooks.h"
 #include "scenes/hud/HudScreens.h"
@@ -127,6 +130,63 @@ TEST_F(ChestSeams, ChestOfferOpensTheChestsInformation) {
         info->Close();
         Frames(2);
         EXPECT_FALSE(TopAs<Popup_ChestInfo>());
+    }
+}
+
+// The chest's information stands its contents in one column beside the
+// chest and Open: each line it shows follows the one above closely, with
+// no bare stretch where a chest guarantees no rarity or lost nothing on
+// the way, the card count beside the gold, and all within the body.
+TEST_F(ChestSeams, ChestInformationReadsAsOneColumn) {
+    struct Case {
+        const char* chest;
+        double damaged;
+        bool guarantees;
+    };
+    for (const Case& c : {Case{"Chest.Fire.{0}", 0, false}, Case{"Chest.Fire.{0}", 0.35, false},
+                          Case{"Chest.Fortune.{0}", 0, true}, Case{"Chest.Fortune.{0}", 0.35, true}}) {
+        SCOPED_TRACE(std::string(c.chest) + (c.damaged > 0 ? ", damaged" : ""));
+        auto offer = ChestOffer(c.chest);
+        offer->_damaged = c.damaged;
+        GameUtils::Shop_Buy(nullptr, offer);
+        Frames(15);
+        auto* info = TopAs<Popup_ChestInfo>();
+        ASSERT_TRUE(info);
+        // The column is laid out as the screen is drawn; the rows' own
+        // fitter inside it settles on the next drawing.
+        engine::LayoutSystem::Run(*info->GetObject());
+        engine::LayoutSystem::Run(*info->GetObject());
+        Object* body = info->GetObject()->Find("Frame/Body");
+        ASSERT_TRUE(body);
+        Object* contents = body->Find("Contents");
+        ASSERT_TRUE(contents);
+        EXPECT_EQ(contents->Find("Guaranteed")->ActiveInHierarchy(), c.guarantees);
+        EXPECT_EQ(contents->Find("Damage")->ActiveInHierarchy(), c.damaged > 0);
+        // The column's spacing, on the screen.
+        const scenetest::Box inBody = scenetest::OnScreen(body);
+        const float spacing = 16 * (inBody.x1 - inBody.x0) / 1120;
+        std::vector<std::pair<std::string, scenetest::Box>> shown;
+        for (const char* line : {"Title", "Gold", "Guaranteed", "Rows", "Price", "Damage"}) {
+            Object* o = contents->Find(line);
+            ASSERT_TRUE(o) << line;
+            if (o->ActiveInHierarchy()) shown.emplace_back(line, scenetest::OnScreen(o));
+        }
+        ASSERT_GE(shown.size(), 4u);
+        for (size_t i = 1; i < shown.size(); ++i) {
+            const float gap = shown[i].second.y0 - shown[i - 1].second.y1;
+            EXPECT_GE(gap, -0.5f) << shown[i].first << " runs into " << shown[i - 1].first;
+            EXPECT_LE(gap, 2 * spacing + 1)
+                << "a bare stretch of " << gap << " between " << shown[i - 1].first << " and " << shown[i].first;
+        }
+        const scenetest::Box gold = scenetest::OnScreen(contents->Find("Gold"));
+        const scenetest::Box cards = scenetest::OnScreen(contents->Find("Cards"));
+        EXPECT_NEAR(cards.y0, gold.y0, 1) << "the card count stands beside the gold";
+        EXPECT_FALSE(
+            scenetest::OnScreen(contents->Find("Gold/Amount")).Meets(scenetest::OnScreen(contents->Find("Cards/Icon"))))
+            << "the gold's figure runs under the card count";
+        EXPECT_TRUE(scenetest::OnScreen(contents).Within(inBody)) << "the column leaves the body";
+        info->Close();
+        Frames(2);
     }
 }
 

@@ -8,7 +8,7 @@
 // all eight open, each stronghold the remote walks to comes to rest on the
 // screen clear of them. The remote's focus frame and the map's ring take
 // the stronghold's mark exactly, and that mark goes round the whole castle;
-// the river runs clear of every castle.
+// the river runs clear of every castle and of every ring.
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
@@ -135,6 +135,16 @@ Box CastleOnScreen(engine::SpriteRenderer* art, StageNode* node, Box* inArt = nu
     engine::Camera* camera = engine::Camera::Main();
     return maptest::Around({camera->WorldToScreen(t->TransformPoint(local(float(x0), float(y1)))),
                             camera->WorldToScreen(t->TransformPoint(local(float(x1), float(y0))))});
+}
+
+/// A point in the world as a column and row of the map art's texture
+/// (counted from the top).
+glm::vec2 ArtPixel(engine::SpriteRenderer* art, glm::vec3 world) {
+    engine::Sprite* sprite = art->GetSprite();
+    const glm::vec3 at = art->GetObject()->GetTransform()->InverseTransformPoint(world);
+    const float ppu = sprite->pixelsPerUnit;
+    return {sprite->rect.x + sprite->pivot.x * sprite->rect.width + at.x * ppu,
+            float(sprite->texture->height) - (sprite->rect.y + sprite->pivot.y * sprite->rect.height + at.y * ppu)};
 }
 
 /// What a stronghold draws on the screen: every sprite the node shows
@@ -347,6 +357,44 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastle) {
                 water += std::abs(p[0] - 0x2d) <= 10 && std::abs(p[1] - 0x56) <= 10 && std::abs(p[2] - 0xa8) <= 10;
             }
         EXPECT_EQ(water, 0) << "the river runs under stronghold " << i + 1 << "'s castle at " << castle;
+    }
+}
+
+// Nor does the river's ink line touch the ring round any stronghold: no
+// water lies within the ink's breadth of the rectangle the ring takes.
+TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryRing) {
+    engine::Screen::SetSize(1920, 1080);
+    ConquerController* c = Enter(ConquerManager::kStageCount);
+    ASSERT_NE(c, nullptr);
+    ChapterMap_Conquer* map = c->ChapterMap();
+    ASSERT_NE(map, nullptr);
+    engine::SpriteRenderer* art = MapArt();
+    ASSERT_NE(art, nullptr);
+    engine::Texture* texture = art->GetSprite()->texture.Get();
+    const std::vector<uint8_t>& rgba = PixelsOf(texture);
+    ASSERT_GE(rgba.size(), size_t(texture->width) * size_t(texture->height) * 4);
+    // The ink runs 5 pixels of the art beyond the water on either bank; one more for its soft edge.
+    const int ink = 6;
+    const auto& nodes = map->StageNodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const auto* mark = nodes[i]->GetComponent<DpadInput::DpadMapElement>();
+        const glm::vec2 half = mark->Size() * 0.5f;
+        const glm::vec2 a = ArtPixel(art, mark->MarkCentre() + glm::vec3(-half.x, -half.y, 0));
+        const glm::vec2 b = ArtPixel(art, mark->MarkCentre() + glm::vec3(half.x, half.y, 0));
+        const int c0 = std::max(0, int(std::min(a.x, b.x)) - ink),
+                  c1 = std::min(texture->width, int(std::max(a.x, b.x)) + ink);
+        const int r0 = std::max(0, int(std::min(a.y, b.y)) - ink),
+                  r1 = std::min(texture->height, int(std::max(a.y, b.y)) + ink);
+        ASSERT_LT(c0, c1);
+        ASSERT_LT(r0, r1);
+        int water = 0;
+        for (int r = r0; r < r1; ++r)
+            for (int col = c0; col < c1; ++col) {
+                const uint8_t* p = &rgba[(size_t(r) * size_t(texture->width) + size_t(col)) * 4];
+                water += std::abs(p[0] - 0x2d) <= 10 && std::abs(p[1] - 0x56) <= 10 && std::abs(p[2] - 0xa8) <= 10;
+            }
+        EXPECT_EQ(water, 0) << "the river's ink meets stronghold " << i + 1 << "'s ring, columns " << c0 << ".." << c1
+                            << ", rows " << r0 << ".." << r1 << " of the art";
     }
 }
 
