@@ -2,9 +2,10 @@
 // lets the battle go on after "Next" and "Next Fast" alike and a stale
 // "Reset" cannot cut a turn short; the speed button and the pause window
 // set and restore the game's speed; the advisor's circle eases to its
-// target; the finished battle opens the result screen of its kind, whose
-// buttons and back key behave as a result screen should, and whose
-// rewards read from the right in Persian.
+// target; what is left of the army reads from the right in Persian; the
+// finished battle opens the result screen of its kind, whose buttons and
+// back key behave as a result screen should, and whose rewards read from
+// the right in Persian.
 #include <fmt/format.h>
 
 #include "BattleHudFixture.h"
@@ -182,6 +183,43 @@ TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
     force->SetValue(0.8f);
     Frames(5);
     EXPECT_EQ(force->ShownValue(), 0);
+}
+
+// What is left of the army reads from the right in Persian: its caption at
+// the right with the share before it, and the stars filling from the right.
+TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
+    using Qirv::Localization::Translator;
+    auto centreX = [](engine::Object* o) {
+        const engine::Transform* t = o->GetTransform();
+        return t->LocalPosition().x + t->LocalRect().Center().x;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        const bool persian = language == std::string(Translator::kPersian);
+        SCOPED_TRACE(language);
+        engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
+        ASSERT_NE(hud, nullptr);
+        Frames(2);
+        engine::Object* force = hud->Find("HUD/Panels/Top/Force");
+        ASSERT_NE(force, nullptr);
+        engine::Object* caption = force->Find("Caption");
+        engine::Object* value = force->Find("Value");
+        engine::Object* stars = force->Find("Stars");
+        engine::Object* info = force->Find("btnInfo");
+        ASSERT_TRUE(caption && value && stars && info);
+        EXPECT_EQ(centreX(caption) > centreX(value), persian);
+        EXPECT_EQ(centreX(stars) > centreX(info), persian);
+        EXPECT_EQ(caption->GetComponent<engine::Text>()->GetAlignment(),
+                  persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
+        EXPECT_EQ(centreX(stars->Find("Star1")) > centreX(stars->Find("Star3")), persian)
+            << "the first star stands at the reader's start";
+        engine::Object::Destroy(hud);
+        Frames();
+    }
+    // The canvas stands outside its battle scene here, so the links it
+    // makes to the scene's other objects find nothing.
+    engine::log::ResetFaults();
 }
 
 namespace {
