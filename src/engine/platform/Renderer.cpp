@@ -178,6 +178,27 @@ void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices
             v.v = std::clamp(v.v, 0.0f, 1.0f);
         }
     }
+    // Mirrored drawing (a negative scale on one axis) turns a quad round the
+    // other way. The software rasteriser copies a pair of triangles that
+    // make an upright rectangle as one block, and reads a pair wound the
+    // other way as the wrong rectangle: a piece of the picture stretched
+    // over the whole. Such a quad's corners are put back in the order
+    // upright drawing gives them (clockwise down the screen, from the upper
+    // left); each corner keeps its own texel, so the picture stays the same.
+    for (size_t i = 0; i < whole; i += 3) {
+        const uint32_t p = indices[i];
+        if (i + 6 > whole || indices[i + 1] != p + 1 || indices[i + 2] != p + 2 || indices[i + 3] != p ||
+            indices[i + 4] != p + 2 || indices[i + 5] != p + 3)
+            continue;  // not a quad's pair of triangles
+        i += 3;
+        Vertex* q = s.vertices.data() + base + p;
+        if ((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x) >= 0) continue;
+        std::swap(q[1], q[3]);
+        int first = 0;
+        for (int k = 1; k < 4; ++k)
+            if (q[k].x + q[k].y < q[first].x + q[first].y) first = k;
+        std::rotate(q, q + first, q + 4);
+    }
     if (!s.clip) {
         const size_t first = s.indices.size();
         s.indices.resize(first + whole);

@@ -205,5 +205,74 @@ TEST_F(ImageDrawing, GreyDrawingGreysColoursAndTextures) {
     EXPECT_TRUE(Near(PixelAt(630, 270), grey));
 }
 
+TEST_F(ImageDrawing, MirroredPicturesDrawAsTheUprightOneTurnedOver) {
+    // Eight texels of their own colour, some half clear, over a grey
+    // backdrop: any cut, smear or lost blending shows against the upright
+    // drawing turned about the picture's centre (480, 270).
+    std::vector<uint8_t> px;
+    const platform::Rgba texels[8] = {{255, 0, 0, 255},   {0, 255, 0, 128},   {0, 0, 255, 255},     {255, 255, 0, 255},
+                                      {0, 255, 255, 128}, {255, 0, 255, 255}, {255, 255, 255, 255}, {255, 128, 0, 128}};
+    for (const platform::Rgba& c : texels) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    Sprite* picture = PixelSprite(4, 2, px, 1);
+    Sprite* framed = PixelSprite(4, 2, std::move(px), 1);
+    Box(canvas, {1920, 1080}, {0.3f, 0.3f, 0.3f, 1});
+
+    // Each is 200 x 100 pixels, 380..580 by 220..320.
+    Image* simple = Box(canvas, {400, 200});
+    simple->SetSprite(picture);
+    Image* sliced = Box(canvas, {400, 200});
+    framed->border = {1, 0, 1, 0};  // a column either side, 50 pixels wide
+    sliced->SetSprite(framed);
+    sliced->SetType(ImageType::Sliced);
+    Object* world2d = world->CreateObject("Sprite");
+    auto* sprite = world2d->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(picture);
+    struct Subject {
+        const char* name;
+        Component* drawn;
+        Transform* turned;
+    } subjects[] = {{"image", simple, simple->GetTransform()},
+                    {"sliced image", sliced, sliced->GetTransform()},
+                    {"sprite", sprite, world2d->GetTransform()}};
+    struct Turn {
+        const char* name;
+        glm::vec3 scale;
+    } turns[] = {{"across", {-1, 1, 1}}, {"upside down", {1, -1, 1}}, {"both ways", {-1, -1, 1}}};
+
+    auto snapshot = [&] {
+        system->Render(*world, {kWidth, kHeight}, true);
+        return display->ReadPixels();
+    };
+    for (const Subject& shown : subjects) {
+        for (const Subject& other : subjects) other.drawn->SetEnabled(&other == &shown);
+        shown.turned->SetLocalScale({1, 1, 1});
+        const platform::Image upright = snapshot();
+        for (const Turn& turn : turns) {
+            shown.turned->SetLocalScale(turn.scale);
+            const platform::Image turned = snapshot();
+            int wrong = 0;
+            for (int y = 200; y < 340; ++y)
+                for (int x = 360; x < 600; ++x) {
+                    int ux = turn.scale.x < 0 ? kWidth - 1 - x : x, uy = turn.scale.y < 0 ? kHeight - 1 - y : y;
+                    const platform::Rgba got = turned.At(x, y), want = upright.At(ux, uy);
+                    if (!Near(got, want, 8) && wrong++ < 3)
+                        ADD_FAILURE() << shown.name << " " << turn.name << " at " << x << "," << y << ": " << int(got.r)
+                                      << "," << int(got.g) << "," << int(got.b) << " against " << int(want.r) << ","
+                                      << int(want.g) << "," << int(want.b);
+                }
+            EXPECT_EQ(wrong, 0) << shown.name << " " << turn.name;
+        }
+    }
+    // A sprite flipped by its renderer rather than by its scale.
+    sprite->GetTransform()->SetLocalScale({1, 1, 1});
+    const platform::Image upright = snapshot();
+    sprite->SetFlipX(true);
+    const platform::Image flipped = snapshot();
+    int wrong = 0;
+    for (int y = 200; y < 340; ++y)
+        for (int x = 360; x < 600; ++x) wrong += !Near(flipped.At(x, y), upright.At(kWidth - 1 - x, y), 8);
+    EXPECT_EQ(wrong, 0) << "flipped sprite";
+}
+
 }  // namespace
 }  // namespace engine::testing
