@@ -180,10 +180,11 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
     EXPECT_NE(GridCard(popup, "Card.Swordsman"), nullptr);
 }
 
-// In Persian the card row runs from the right: the first card stands
-// rightmost, the next at its left and the outlines beyond, so the arrows,
-// which go by place on screen, step to the card beside; English keeps the
-// row from the left.
+// In Persian the set-up reads from the right: the infantry's slot stands
+// rightmost with Confirm beyond the adviser's at the left, and in the card
+// row the first card stands rightmost, the next at its left and the
+// outlines beyond, so the arrows, which go by place on screen, step to the
+// card beside; English keeps both rows from the left.
 TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
     using Qirv::Localization::Translator;
     const BothLanguages languages;
@@ -228,6 +229,12 @@ TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
         viewport->WorldCorners(v);
         const float mid = (v[0].x + v[2].x) / 2;
         EXPECT_EQ(a > mid, persian);
+        float slotX[5];
+        for (int i = 0; i < 5; ++i) slotX[i] = centreX(popup->Slot(i)->GetObject());
+        for (int i = 0; i + 1 < 5; ++i) EXPECT_EQ(slotX[i] > slotX[i + 1], persian) << "slot " << i;
+        engine::Object* confirm = popup->GetObject()->Find("Frame/Body/btnConfirm");
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(centreX(confirm) < slotX[4], persian) << "Confirm lies beyond the adviser's slot";
         popup->Close();
         Frames(1);
     }

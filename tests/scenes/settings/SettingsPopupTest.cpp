@@ -150,6 +150,37 @@ TEST_F(Settings, SwitchesMuteAndAreStored) {
     EXPECT_FALSE(SoundManager::BGM_IsMute());
 }
 
+// In Persian each row reads from the right: a caption stands right of the
+// switch, button or value it names; English keeps captions at the left.
+TEST_F(Settings, InPersianTheRowsReadFromTheRight) {
+    auto centreX = [](Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return (c[0].x + c[2].x) / 2;
+    };
+    const std::pair<const char*, const char*> rows[] = {{"PlayerIdCaption", "Server"},
+                                                        {"Music/Label", "Music/Switch"},
+                                                        {"Sound/Label", "Sound/Switch"},
+                                                        {"LanguageLabel", "btnLanguage"}};
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Object* body = settings->GetObject()->Find("Frame/Body");
+    ASSERT_TRUE(body);
+    // Back to English as well: the rows turn with the language while shown.
+    for (const char* language : {"English", Translator::kPersian, "English"}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (const auto& [caption, control] : rows) {
+            Object* c = body->Find(caption);
+            Object* k = body->Find(control);
+            ASSERT_TRUE(c && k) << caption;
+            EXPECT_EQ(centreX(c) > centreX(k), persian) << caption;
+        }
+    }
+}
+
 // The current language heads the list when the pop-up opens; choosing
 // another shipped language makes it current without reordering; one the
 // game does not ship says it is coming and changes nothing.
