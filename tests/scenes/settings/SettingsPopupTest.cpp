@@ -10,6 +10,8 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Toast.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/settings/Popup_ConfirmAccount.h"
 #include "scenes/settings/Popup_Language.h"
@@ -197,6 +199,11 @@ TEST_F(Settings, LanguagePopupChoosesAndOrders) {
     Button_Language* persian = languages->Buttons()[1].Get();
     EXPECT_TRUE(persian->Selected());
     EXPECT_FALSE(english->Selected());
+    // The remote starts on the current language, at the head of the list.
+    auto* layer = languages->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->CurrentItem(), nullptr);
+    EXPECT_EQ(layer->CurrentItem()->GetObject(), persian->GetObject());
 
     english->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(Translator::Default().CurrentLanguage(), "English");
