@@ -12,6 +12,7 @@ class RequestFocus : public engine::Component {
 public:
     static void Describe(engine::Fields<RequestFocus>& f);
     int Priority() const { return _priority; }
+    void SetPriority(int priority) { _priority = priority; }
     /// The item beside it; null until the component has started.
     DpadItem* Item() const;
 

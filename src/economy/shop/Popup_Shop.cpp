@@ -124,6 +124,14 @@ void Popup_Shop::ScrollToPage(int pageIndex) {
 }
 
 void Popup_Shop::ScrolltoDiamond() {
+    // The diamonds' page is chosen through its tab, so the strip marks and
+    // focuses the tab of the page that shows.
+    engine::Transform* pages = _scrollSnapRect ? _scrollSnapRect->Container() : nullptr;
+    for (engine::Transform* t = _diamondContent.Get(); pages && t; t = t->Parent())
+        if (t->Parent() == pages) {
+            ScrollToPage(t->SiblingIndex());
+            return;
+        }
     if (_scrolltoObject && _diamondContent) _scrolltoObject->CenterOnItem(_diamondContent.Get());
 }
 

@@ -117,6 +117,14 @@ void Popup_UpgradeTrainer::UpdateUI() {
         SetActive(_imgNext.Get(), false);
         SetActive(_btnUpgrade.Get(), false);
         SetActive(_txtUpgradePrice.Get(), false);
+        // Alone, the card takes the middle of the pair's place, where the
+        // arrow stood, rather than its end of it.
+        if (CardDisplay_Train* current = _cardCurrentLevel.Get(); current && _imgNext) {
+            engine::Transform* card = current->GetTransform();
+            const float arrow = _imgNext->GetTransform()->AnchoredPosition().x;
+            const float x = arrow - (0.5f - card->Pivot().x) * card->Size().x;
+            card->SetAnchoredPosition({x, card->AnchoredPosition().y});
+        }
         addRows(std::max(1, data->level), false);
         return;
     }

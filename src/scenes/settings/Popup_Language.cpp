@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
+#include "navigation/RequestFocus.h"
 
 using Qirv::Localization::Translator;
 
@@ -56,6 +57,9 @@ void Popup_Language::Refresh(bool bringToTop) {
         if (!button) continue;
         bool selected = button->language == current;
         button->SetSelected(selected);
-        if (selected && bringToTop) button->GetObject()->GetTransform()->SetAsFirstSibling();
+        if (!bringToTop) continue;
+        if (selected) button->GetObject()->GetTransform()->SetAsFirstSibling();
+        // The remote starts on the current language, at the head of the list.
+        if (auto* request = button->GetComponent<DpadInput::RequestFocus>()) request->SetPriority(selected ? 0 : 1);
     }
 }

@@ -406,3 +406,26 @@ TEST_F(QuestPanel, TheFirstPanelOfTheRunAsksTheQuestsToRefreshAndAQuestModelRead
     EXPECT_EQ(QuestModel(*Quest("", 9, 5, 20)).Status(), QuestModel::QuestModelStatus::Inprogress)
         << "an empty slot is never done";
 }
+
+// In Persian a daily quest's bar fills from the right, as a deed's does, so
+// that both grow the way their rows read; in English both fill from the left.
+TEST_F(QuestPanel, InPersianEveryBarFillsFromTheRight) {
+    using engine::SliderDirection;
+    using Qirv::Localization::Translator;
+    Translator::Default().SetCurrentLanguage(Translator::kPersian);
+    ASSERT_EQ(Translator::Default().CurrentLanguage(), Translator::kPersian);
+    player->Data().Set("Quest.Daily.1", Quest("quests.daily.open_chests", 1, 4, 10));
+    Open();
+    ASSERT_GE(At("Deeds")->ChildCount(), 1u);
+    Object* deed = At("Deeds")->Child(0)->Find("Progress");
+    ASSERT_TRUE(deed);
+    auto* daily = Get<engine::Slider>("Quests/List/Quest1/Progress/Slider");
+    ASSERT_TRUE(daily && deed->GetComponent<engine::Slider>());
+    for (bool persian : {true, false}) {
+        SCOPED_TRACE(persian ? "Persian" : "English");
+        if (!persian) Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+        const auto way = persian ? SliderDirection::RightToLeft : SliderDirection::LeftToRight;
+        EXPECT_EQ(deed->GetComponent<engine::Slider>()->direction, way);
+        EXPECT_EQ(daily->direction, way);
+    }
+}

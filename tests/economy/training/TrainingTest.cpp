@@ -1,6 +1,8 @@
 // The trainer's screen, its offer and its result, on small templates of
 // the test's own and training records supplied in memory.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../cards/CardsFixture.h"
@@ -42,8 +44,9 @@ protected:
              "    _popUpgradingRef: t/Result\n    _cardCurrentLevel: Current\n    _cardNextLevel: Next\n"
              "    _btnUpgrade: Train\n    _imgNext: Arrow\n"
              "children:\n  Stats: {}\n  Price: {components: {Text: {}, TextRichText: {}}}\n"
-             "  Current: {from: t/Card}\n  Next: {from: t/Card}\n"
-             "  Train: {components: {Image: {}, Button: {}}}\n  Arrow: {components: {Image: {}}}\n"},
+             "  Current: {from: t/Card, pivot: left, size: [300, 428]}\n  Next: {from: t/Card, at: [400, 0]}\n"
+             "  Train: {components: {Image: {}, Button: {}}}\n  Arrow: {at: [350, 0], size: [64, 56], components: "
+             "{Image: {}}}\n"},
             {"t/Trainer.yaml",
              "components:\n  Popup_TrainTroop:\n    cardTrainTroopRef: t/Card\n    cardTrainHeroRef: t/Card\n"
              "    popupUpgradeRef: t/Offer\n    _cardGroups: [G0, G1, G2, G3, G4]\n"
@@ -128,12 +131,22 @@ TEST_F(TrainingTest, TheOfferLooksUpTheGroupsNextStep) {
     ASSERT_TRUE(caldor->NextLevel());
     EXPECT_EQ(caldor->NextLevel()->ResReq.Id, "Resource.Jade") << "Train.Gen.1";
 
+    // Beside its next level the card keeps its own end of the pair.
+    auto centreX = [](engine::Component* c) {
+        glm::vec3 corners[4];
+        c->GetTransform()->WorldCorners(corners);
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    EXPECT_GT(std::abs(centreX(bowman->_cardCurrentLevel.Get()) - centreX(bowman->_imgNext.Get())), 100);
+
     Train("Card.Bowman", 2, 3);  // no Train.Skr.4: the top level
     auto* top = Offer("Card.Bowman");
     EXPECT_FALSE(top->CanUpgrade());
     EXPECT_FALSE(top->_cardNextLevel->GetObject()->ActiveSelf());
     EXPECT_FALSE(top->_imgNext->GetObject()->ActiveSelf());
     EXPECT_FALSE(top->_btnUpgrade->GetObject()->ActiveSelf());
+    // Alone, it stands in the middle of the pair's place, where the arrow was.
+    EXPECT_NEAR(centreX(top->_cardCurrentLevel.Get()), centreX(top->_imgNext.Get()), 1);
 }
 
 TEST_F(TrainingTest, TooLittleOfTheResourceShowsThePriceInRedAndTrainsNothing) {

@@ -19,6 +19,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/GridLayout.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,7 @@
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/army/PrepareArmyUI.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
@@ -180,10 +182,11 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
     EXPECT_NE(GridCard(popup, "Card.Swordsman"), nullptr);
 }
 
-// In Persian the card row runs from the right: the first card stands
-// rightmost, the next at its left and the outlines beyond, so the arrows,
-// which go by place on screen, step to the card beside; English keeps the
-// row from the left.
+// In Persian the set-up reads from the right: the infantry's slot stands
+// rightmost with Confirm beyond the adviser's at the left, and in the card
+// row the first card stands rightmost, the next at its left and the
+// outlines beyond, so the arrows, which go by place on screen, step to the
+// card beside; English keeps both rows from the left.
 TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
     using Qirv::Localization::Translator;
     const BothLanguages languages;
@@ -228,7 +231,60 @@ TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
         viewport->WorldCorners(v);
         const float mid = (v[0].x + v[2].x) / 2;
         EXPECT_EQ(a > mid, persian);
+        float slotX[5];
+        for (int i = 0; i < 5; ++i) slotX[i] = centreX(popup->Slot(i)->GetObject());
+        for (int i = 0; i + 1 < 5; ++i) EXPECT_EQ(slotX[i] > slotX[i + 1], persian) << "slot " << i;
+        engine::Object* confirm = popup->GetObject()->Find("Frame/Body/btnConfirm");
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(centreX(confirm) < slotX[4], persian) << "Confirm lies beyond the adviser's slot";
         popup->Close();
+        Frames(1);
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+}
+
+// The card manager reads from the right in Persian as the set-up does: the
+// infantry's slot rightmost, a group's caption at the right with its info
+// button left of it and its cards from the right; the deck tabs keep the
+// left corner in both languages, clear of the close control in the right.
+TEST_F(ArmySetupScreen, InPersianTheCardManagerReadsFromTheRight) {
+    using Qirv::Localization::Translator;
+    const BothLanguages languages;
+    RegisterInfoTypes();  // the manager's kind explainer
+    auto box = [](engine::Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return std::pair{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x)};
+    };
+    auto centreX = [&](engine::Object* o) {
+        auto [l, r] = box(o);
+        return (l + r) / 2;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
+        engine::Object* manager = engine::Instantiate("Deck/Popup_ManageCard");
+        ASSERT_NE(manager, nullptr);
+        Frames(2);
+        engine::LayoutSystem::Run(*manager);
+        engine::Object* body = manager->Find("Frame/Body");
+        ASSERT_NE(body, nullptr);
+        engine::Object *inf = body->Find("Slots/EmptyInf"), *adv = body->Find("Slots/EmptyAdv");
+        engine::Object *tab = body->Find("Tabs/Deck1"), *last = body->Find("Tabs/Deck3");
+        engine::Object* close = manager->Find("Frame/butClose");
+        engine::Object *header = body->Find("List/Viewport/Content/Header0"),
+                       *info = body->Find("List/Viewport/Content/Header0/btnInfo");
+        ASSERT_TRUE(inf && adv && tab && last && close && header && info);
+        EXPECT_EQ(centreX(inf) > centreX(adv), persian);
+        EXPECT_LT(centreX(tab), centreX(last));
+        EXPECT_LT(box(last).second, box(close).first);
+        EXPECT_EQ(centreX(info) < centreX(header), persian);
+        auto* grid = body->Find("List/Viewport/Content/Group0")->GetComponent<engine::GridLayout>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->RightToLeft(), persian) << "the group's cards run from the caption's side";
+        engine::Object::Destroy(manager);
         Frames(1);
     }
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);

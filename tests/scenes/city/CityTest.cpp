@@ -65,6 +65,8 @@
 #include "scenes/city/Popup_MainCity.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
+#include "scenes/widgets/BottomBar.h"
+#include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
@@ -727,4 +729,34 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
         }
     }
     EXPECT_GE(scaled, 4 * 4) << "the claim, open, free points and video buttons were not all found";
+}
+
+// Sent to the diamonds from a gold pack they do not cover, the market turns
+// to the diamonds' page through its tab strip: the strip marks that tab and
+// the focus stands on it, as when the tab itself is chosen.
+TEST_F(City, TheMarketSentToTheDiamondsMarksAndFocusesTheirTab) {
+    ASSERT_NE(Enter(5), nullptr);
+    CityLayer::Instance()->OnShopButtonClick();
+    Frames(10);
+    auto shops = world->FindObjectsOfType<Popup_Shop>();
+    ASSERT_EQ(shops.size(), 1u);
+    Popup_Shop* shop = shops[0];
+    ASSERT_TRUE(shop->_bottomBar && shop->_diamondContent && shop->_scrollSnapRect);
+    BottomBar* bar = shop->_bottomBar.Get();
+    shop->ScrollToPage(2);
+    Frames(30);
+    ASSERT_EQ(bar->CurrentIndex, 2);
+    // The page that holds the diamonds' row, counted among the pager's pages.
+    int page = -1;
+    for (engine::Transform* t = shop->_diamondContent.Get(); t; t = t->Parent())
+        if (t->Parent() == shop->_scrollSnapRect->Container()) page = t->SiblingIndex();
+    ASSERT_GE(page, 0);
+    ASSERT_NE(page, 2);
+    shop->ScrolltoDiamond();
+    Frames(30);
+    EXPECT_EQ(bar->CurrentIndex, page);
+    auto* layer = shop->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->CurrentItem(), nullptr);
+    EXPECT_EQ(layer->CurrentItem()->GetObject(), bar->icons[size_t(page)].Get());
 }

@@ -10,6 +10,8 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Toast.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/settings/Popup_ConfirmAccount.h"
 #include "scenes/settings/Popup_Language.h"
@@ -150,6 +152,37 @@ TEST_F(Settings, SwitchesMuteAndAreStored) {
     EXPECT_FALSE(SoundManager::BGM_IsMute());
 }
 
+// In Persian each row reads from the right: a caption stands right of the
+// switch, button or value it names; English keeps captions at the left.
+TEST_F(Settings, InPersianTheRowsReadFromTheRight) {
+    auto centreX = [](Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return (c[0].x + c[2].x) / 2;
+    };
+    const std::pair<const char*, const char*> rows[] = {{"PlayerIdCaption", "Server"},
+                                                        {"Music/Label", "Music/Switch"},
+                                                        {"Sound/Label", "Sound/Switch"},
+                                                        {"LanguageLabel", "btnLanguage"}};
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Object* body = settings->GetObject()->Find("Frame/Body");
+    ASSERT_TRUE(body);
+    // Back to English as well: the rows turn with the language while shown.
+    for (const char* language : {"English", Translator::kPersian, "English"}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (const auto& [caption, control] : rows) {
+            Object* c = body->Find(caption);
+            Object* k = body->Find(control);
+            ASSERT_TRUE(c && k) << caption;
+            EXPECT_EQ(centreX(c) > centreX(k), persian) << caption;
+        }
+    }
+}
+
 // The current language heads the list when the pop-up opens; choosing
 // another shipped language makes it current without reordering; one the
 // game does not ship says it is coming and changes nothing.
@@ -166,6 +199,11 @@ TEST_F(Settings, LanguagePopupChoosesAndOrders) {
     Button_Language* persian = languages->Buttons()[1].Get();
     EXPECT_TRUE(persian->Selected());
     EXPECT_FALSE(english->Selected());
+    // The remote starts on the current language, at the head of the list.
+    auto* layer = languages->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->CurrentItem(), nullptr);
+    EXPECT_EQ(layer->CurrentItem()->GetObject(), persian->GetObject());
 
     english->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(Translator::Default().CurrentLanguage(), "English");
