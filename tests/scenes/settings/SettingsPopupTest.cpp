@@ -2,10 +2,12 @@
 // from the loading screen's gear: what they show, what the switches and
 // language buttons change, the support mail's link, and the pop-ups that
 // no flow opens.
+#include "../ScreenBox.h"
 #include "../loading/LoadingFixture.h"
 
 #include "data/catalogue/KEYS.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
@@ -120,6 +122,38 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
     EXPECT_EQ(question->ButtonColor(), (engine::Color{0, 0, 1, 1}));
     question->Confirm();
     EXPECT_EQ(player->LinkAccount(), "abcdefghijk");
+}
+
+// Every row is a caption and what it names: in English the caption leads
+// from the left, in Persian it stands at the right with its text against
+// the right edge, and the switch, button or value lies across from it.
+TEST_F(Settings, EachRowReadsFromItsLanguagesSide) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Object* root = settings->GetObject();
+    const std::pair<const char*, const char*> rows[] = {
+        {"Frame/Body/PlayerIdCaption", "Frame/Body/PlayerId"},  {"Frame/Body/PlayerIdCaption", "Frame/Body/Server"},
+        {"Frame/Body/Music/Label", "Frame/Body/Music/Switch"},  {"Frame/Body/Sound/Label", "Frame/Body/Sound/Switch"},
+        {"Frame/Body/LanguageLabel", "Frame/Body/btnLanguage"},
+    };
+    for (const char* language : {Translator::kPersian, "English"}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        const bool rtl = std::string(language) == Translator::kPersian;
+        Frames(1);
+        engine::LayoutSystem::Run(*root);
+        for (auto [captionPath, controlPath] : rows) {
+            Object* caption = root->Find(captionPath);
+            Object* control = root->Find(controlPath);
+            ASSERT_NE(caption, nullptr) << captionPath;
+            ASSERT_NE(control, nullptr) << controlPath;
+            const scenetest::Box c = scenetest::OnScreen(caption), k = scenetest::OnScreen(control);
+            EXPECT_EQ(c.x0 > k.x0, rtl) << captionPath << " at " << c << ", " << controlPath << " at " << k;
+            EXPECT_EQ(caption->GetComponent<engine::Text>()->GetAlignment(),
+                      rtl ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft)
+                << captionPath;
+        }
+    }
 }
 
 TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
