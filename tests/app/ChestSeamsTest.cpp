@@ -185,6 +185,21 @@ TEST_F(ChestSeams, ChestInformationReadsAsOneColumn) {
             scenetest::OnScreen(contents->Find("Gold/Amount")).Meets(scenetest::OnScreen(contents->Find("Cards/Icon"))))
             << "the gold's figure runs under the card count";
         EXPECT_TRUE(scenetest::OnScreen(contents).Within(inBody)) << "the column leaves the body";
+        // Each guaranteed rarity's gem and count stand centred over its caption.
+        Object* rows = contents->Find("Rows");
+        int centred = 0;
+        for (size_t i = 0; i < rows->ChildCount(); ++i) {
+            Object* row = rows->Child(i);
+            if (!row->ActiveInHierarchy()) continue;
+            SCOPED_TRACE(row->Name());
+            const scenetest::Box gem = scenetest::OnScreen(row->Find("Pair/Gem"));
+            const scenetest::Box count = scenetest::OnScreen(row->Find("Pair/Count"));
+            const scenetest::Box caption = scenetest::OnScreen(row->Find("Caption"));
+            EXPECT_LT(gem.x1, count.x0) << "the count follows its gem";
+            EXPECT_NEAR((gem.x0 + count.x1) / 2, (caption.x0 + caption.x1) / 2, 2) << gem << " " << count;
+            ++centred;
+        }
+        EXPECT_EQ(centred > 0, c.guarantees);
         info->Close();
         Frames(2);
     }

@@ -3,11 +3,13 @@
 // "Reset" cannot cut a turn short; the speed button and the pause window
 // set and restore the game's speed; the advisor's circle eases to its
 // target; what is left of the army reads from the right in Persian; the
-// finished battle opens the result screen of its kind, whose buttons and
-// back key behave as a result screen should, and whose rewards read from
-// the right in Persian.
+// armies' lowest rank stands clear of the card bars; the finished battle
+// opens the result screen of its kind, whose buttons and back key behave
+// as a result screen should, and whose rewards read from the right in
+// Persian.
 #include <fmt/format.h>
 
+#include "../../scenes/ScreenBox.h"
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
 #include "economy/cards/CardDisplay.h"
@@ -15,6 +17,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayoutSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
@@ -219,6 +224,50 @@ TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
     }
     // The canvas stands outside its battle scene here, so the links it
     // makes to the scene's other objects find nothing.
+    engine::log::ResetFaults();
+}
+
+// The armies' lowest rank stands on the field above the card bars along
+// the bottom of the screen, at every window shape the battle is made for,
+// with the narrow window's taller view.
+TEST_F(HudWidgets, TheLowestRankStandsClearOfTheCardBars) {
+    struct Shape {
+        int width, height;
+        float cameraSize;
+    };
+    for (Shape s : {Shape{1920, 1080, 5.4f}, Shape{1280, 720, 5.4f}, Shape{1024, 768, 4.8f}, Shape{2400, 1080, 5.4f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", s.width, s.height));
+        engine::Screen::SetSize(s.width, s.height);
+        scenes["Field"] = [this, s](engine::World& w) {
+            canvas = Stage(w);
+            engine::Object* eye = w.CreateUnbuilt("Main Camera");
+            eye->GetTransform()->SetPosition({0, 0, -10});
+            eye->AddComponent<engine::Camera>()->SetOrthographicSize(s.cameraSize);
+            w.FinishBuilding(eye);
+            w.FinishBuilding(canvas);
+        };
+        Load("Field");
+        engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
+        engine::Object* field = engine::Instantiate(std::string("Battle/BattleField"));
+        ASSERT_TRUE(hud && field);
+        // The HUD fills the screen, as it does as its scene's canvas.
+        hud->GetTransform()->SetAnchors({0, 0}, {1, 1});
+        hud->GetTransform()->SetSizeDelta({0, 0});
+        hud->GetTransform()->SetAnchoredPosition({0, 0});
+        // The panels slide in as the fight starts.
+        hud->Find("HUD/Panels")->GetComponent<engine::Animator>()->SetTrigger("Appear");
+        Frames(60);
+        for (engine::Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+        for (auto [pivot, bar] : {std::pair{"PivotBlue", "HUD/Panels/Bottom/PlayerBar"},
+                                  std::pair{"PivotRed", "HUD/Panels/Bottom/EnemyBar"}}) {
+            const glm::vec2 ground =
+                engine::Camera::Main()->WorldToScreen(field->Find(pivot)->GetTransform()->Position());
+            const scenetest::Box cards = scenetest::OnScreen(hud->Find(bar));
+            EXPECT_LT(ground.y, cards.y0 - 0.005f * s.height)
+                << pivot << " at " << ground.y << ", " << bar << " at " << cards;
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
     engine::log::ResetFaults();
 }
 

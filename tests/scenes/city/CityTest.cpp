@@ -460,47 +460,32 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
-// in both languages. On wide windows the army set-up's hint starts too
-// close under the counters for a notice to pass between them: it may cover
-// the hint's upper edge, never past its middle. The quest panel's title
-// stays wholly clear.
+// in both languages; the army set-up's hint and the quest panel's heading
+// stay wholly clear too.
 TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
-    struct Part {
-        const char* path;
-        bool upperEdge = false;  // the notice may reach over its upper edge
-    };
     struct Screen {
         const char* name;
         void (*open)();
         // The quest panel slides in over the town; the others are pop-ups.
         bool panel;
-        std::vector<Part> parts;
+        std::vector<const char*> parts;
     };
     const Screen screens[] = {
-        {"the market",
-         [] { CityLayer::Instance()->OnShopButtonClick(); },
-         false,
-         {{"Frame/Ribbon"}, {"Frame/butClose"}}},
+        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
         {"the army set-up",
          [] { MainHud::Default()->OnSetupArmyClick(); },
          false,
-         {{"Frame/Ribbon"}, {"Frame/butClose"}, {"Frame/Body/Slots/Adv"}, {"Frame/Body/Hint", true}}},
-        {"the barracks",
-         [] { MainHud::Default()->OnCardTrainerClick(); },
-         false,
-         {{"Frame/Ribbon"}, {"Frame/butClose"}}},
-        {"the academy",
-         [] { CityLayer::Instance()->OnResearchClick(); },
-         false,
-         {{"Frame/Ribbon"}, {"Frame/butClose"}}},
+         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Slots/Adv", "Frame/Body/Hint"}},
+        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
+        {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
         {"the card screen",
          [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
          false,
-         {{"Cards/Title"}, {"butClose"}}},
+         {"Cards/Title", "butClose"}},
         {"the quest panel",
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,
-         {{"Title"}, {"butClose"}, {"DeedsHeading"}}},
+         {"Title", "butClose", "DeedsHeading"}},
     };
     for (const char* language : {"English", Translator::kPersian}) {
         Translator::Default().SetCurrentLanguage(language);
@@ -529,13 +514,11 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
                 for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
                 const Box plate = OnScreen(notice);
                 EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
-                for (const Part& part : s.parts) {
-                    Object* o = root->Find(part.path);
-                    ASSERT_NE(o, nullptr) << part.path;
+                for (const char* part : s.parts) {
+                    Object* o = root->Find(part);
+                    ASSERT_NE(o, nullptr) << part;
                     const Box box = OnScreen(o);
-                    const bool hidden =
-                        plate.Meets(box) && (!part.upperEdge || plate.y1 > (box.y0 + box.y1) / 2 + 0.01f);
-                    EXPECT_FALSE(hidden) << "the notice at " << plate << " hides " << part.path << " at " << box;
+                    EXPECT_FALSE(plate.Meets(box)) << "the notice at " << plate << " hides " << part << " at " << box;
                 }
                 for (Object* counter :
                      {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),

@@ -2,10 +2,12 @@
 // from the loading screen's gear: what they show, what the switches and
 // language buttons change, the support mail's link, and the pop-ups that
 // no flow opens.
+#include "../ScreenBox.h"
 #include "../loading/LoadingFixture.h"
 
 #include "data/catalogue/KEYS.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
@@ -124,6 +126,39 @@ TEST_F(Settings, ShowsTheStoredStateOnce) {
     EXPECT_EQ(player->LinkAccount(), "abcdefghijk");
 }
 
+// Every row is a caption and what it names: in English the caption leads
+// from the left, in Persian it stands at the right with its text against
+// the right edge, and the switch, button or value lies across from it.
+TEST_F(Settings, EachRowReadsFromItsLanguagesSide) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Object* root = settings->GetObject();
+    const std::pair<const char*, const char*> rows[] = {
+        {"Frame/Body/PlayerIdCaption", "Frame/Body/PlayerId"},  {"Frame/Body/PlayerIdCaption", "Frame/Body/Server"},
+        {"Frame/Body/Music/Label", "Frame/Body/Music/Switch"},  {"Frame/Body/Sound/Label", "Frame/Body/Sound/Switch"},
+        {"Frame/Body/LanguageLabel", "Frame/Body/btnLanguage"},
+    };
+    // Back to English as well: the rows turn with the language while shown.
+    for (const char* language : {"English", Translator::kPersian, "English"}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        const bool rtl = std::string(language) == Translator::kPersian;
+        Frames(1);
+        engine::LayoutSystem::Run(*root);
+        for (auto [captionPath, controlPath] : rows) {
+            Object* caption = root->Find(captionPath);
+            Object* control = root->Find(controlPath);
+            ASSERT_NE(caption, nullptr) << captionPath;
+            ASSERT_NE(control, nullptr) << controlPath;
+            const scenetest::Box c = scenetest::OnScreen(caption), k = scenetest::OnScreen(control);
+            EXPECT_EQ(c.x0 > k.x0, rtl) << captionPath << " at " << c << ", " << controlPath << " at " << k;
+            EXPECT_EQ(caption->GetComponent<engine::Text>()->GetAlignment(),
+                      rtl ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft)
+                << captionPath;
+        }
+    }
+}
+
 TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
@@ -150,37 +185,6 @@ TEST_F(Settings, SwitchesMuteAndAreStored) {
     EXPECT_EQ(prefs->GetInt(SoundManager::kSfxMuteKey), 1);
     settings->MusicToggle()->Click();
     EXPECT_FALSE(SoundManager::BGM_IsMute());
-}
-
-// In Persian each row reads from the right: a caption stands right of the
-// switch, button or value it names; English keeps captions at the left.
-TEST_F(Settings, InPersianTheRowsReadFromTheRight) {
-    auto centreX = [](Object* o) {
-        glm::vec3 c[4];
-        o->GetTransform()->WorldCorners(c);
-        return (c[0].x + c[2].x) / 2;
-    };
-    const std::pair<const char*, const char*> rows[] = {{"PlayerIdCaption", "Server"},
-                                                        {"Music/Label", "Music/Switch"},
-                                                        {"Sound/Label", "Sound/Switch"},
-                                                        {"LanguageLabel", "btnLanguage"}};
-    Popup_Setting* settings = OpenSettings();
-    ASSERT_TRUE(settings);
-    Object* body = settings->GetObject()->Find("Frame/Body");
-    ASSERT_TRUE(body);
-    // Back to English as well: the rows turn with the language while shown.
-    for (const char* language : {"English", Translator::kPersian, "English"}) {
-        SCOPED_TRACE(language);
-        const bool persian = language == std::string(Translator::kPersian);
-        Translator::Default().SetCurrentLanguage(language);
-        Frames(2);
-        for (const auto& [caption, control] : rows) {
-            Object* c = body->Find(caption);
-            Object* k = body->Find(control);
-            ASSERT_TRUE(c && k) << caption;
-            EXPECT_EQ(centreX(c) > centreX(k), persian) << caption;
-        }
-    }
 }
 
 // The current language heads the list when the pop-up opens; choosing
