@@ -58,6 +58,19 @@ const std::vector<uint8_t>& PixelsOf(engine::Texture* texture) {
     return it->second;
 }
 
+/// How many pixels of the river's water, the deep blue of its whole breadth,
+/// lie in the art's columns c0..c1 and rows r0..r1 (ends excluded).
+int WaterIn(engine::Texture* texture, int c0, int c1, int r0, int r1) {
+    const std::vector<uint8_t>& rgba = PixelsOf(texture);
+    int water = 0;
+    for (int r = std::max(0, r0); r < std::min(texture->height, r1); ++r)
+        for (int col = std::max(0, c0); col < std::min(texture->width, c1); ++col) {
+            const uint8_t* p = &rgba[(size_t(r) * size_t(texture->width) + size_t(col)) * 4];
+            water += std::abs(p[0] - 0x2d) <= 10 && std::abs(p[1] - 0x56) <= 10 && std::abs(p[2] - 0xa8) <= 10;
+        }
+    return water;
+}
+
 /// The castle the art draws under a stronghold, on the screen: the box of
 /// its stone, roofs and flags with the ink that outlines them (the flags'
 /// poles stand a few pixels above the cloth). They are looked for from the
@@ -349,13 +362,7 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastle) {
         Box castle{0, 0, 0, 0};
         CastleOnScreen(art, nodes[i].Get(), &castle);
         ASSERT_FALSE(castle.Empty()) << "no castle found under stronghold " << i + 1;
-        int water = 0;
-        for (int r = int(castle.y0); r < std::min(texture->height, int(castle.y1) + footing); ++r)
-            for (int col = int(castle.x0); col < int(castle.x1); ++col) {
-                const uint8_t* p = &rgba[(size_t(r) * size_t(texture->width) + size_t(col)) * 4];
-                // The river's deep blue, the colour of its whole breadth.
-                water += std::abs(p[0] - 0x2d) <= 10 && std::abs(p[1] - 0x56) <= 10 && std::abs(p[2] - 0xa8) <= 10;
-            }
+        const int water = WaterIn(texture, int(castle.x0), int(castle.x1), int(castle.y0), int(castle.y1) + footing);
         EXPECT_EQ(water, 0) << "the river runs under stronghold " << i + 1 << "'s castle at " << castle;
     }
 }
@@ -387,12 +394,7 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryRing) {
                   r1 = std::min(texture->height, int(std::max(a.y, b.y)) + ink);
         ASSERT_LT(c0, c1);
         ASSERT_LT(r0, r1);
-        int water = 0;
-        for (int r = r0; r < r1; ++r)
-            for (int col = c0; col < c1; ++col) {
-                const uint8_t* p = &rgba[(size_t(r) * size_t(texture->width) + size_t(col)) * 4];
-                water += std::abs(p[0] - 0x2d) <= 10 && std::abs(p[1] - 0x56) <= 10 && std::abs(p[2] - 0xa8) <= 10;
-            }
+        const int water = WaterIn(texture, c0, c1, r0, r1);
         EXPECT_EQ(water, 0) << "the river's ink meets stronghold " << i + 1 << "'s ring, columns " << c0 << ".." << c1
                             << ", rows " << r0 << ".." << r1 << " of the art";
     }
