@@ -291,6 +291,54 @@ TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
     EXPECT_TRUE(town->Enabled());
 }
 
+// The card screen reads from the reader's start: in English the list at
+// the left and the side panel at the right, the card's picture left of its
+// words and values and the Upgrade button right of its bar; in Persian all
+// of it the other way round, and back again with the language. The close
+// control keeps to the right-hand pane's upper corner in both, away from
+// the back arrow at the screen's left.
+TEST_F(TvScreens, TheCardScreensPanesStandInTheOrderItsLanguageReads) {
+    using Qirv::Localization::Translator;
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    Object* o = screen->GetObject();
+    auto centreX = [o](const char* path) {
+        Object* part = o->Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        if (!part) return 0.0f;
+        const engine::Rect r = part->GetTransform()->WorldRect();
+        return r.x + r.width / 2;
+    };
+    // Each pair: what stands first for an English reader, then what follows it.
+    const std::pair<const char*, const char*> pairs[] = {{"Cards", "Panel"},
+                                                         {"Panel/Card", "Panel/Stats"},
+                                                         {"Panel/Card", "Panel/Rarity"},
+                                                         {"Panel/Hold/Bar", "Panel/Hold/Upgrade"}};
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian, Translator::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (const auto& [first, then] : pairs)
+            EXPECT_EQ(centreX(first) > centreX(then), persian) << first << " / " << then;
+        Object* close = o->Find("Close/butClose");
+        ASSERT_NE(close, nullptr);
+        const engine::Rect pane = o->Find(persian ? "Cards" : "Panel")->GetTransform()->WorldRect();
+        const engine::Rect mark = close->GetTransform()->WorldRect();
+        const float inset = pane.x + pane.width - (mark.x + mark.width / 2);
+        EXPECT_GE(inset, 0) << "the close control's centre stays on its pane";
+        EXPECT_LE(inset, 0.1f * pane.width) << "at the pane's right-hand corner";
+        EXPECT_EQ(screen->CloseButton(), close->GetComponent<engine::Button>());
+        auto* rarity = o->Find("Panel/Rarity")->GetComponent<engine::Text>();
+        ASSERT_NE(rarity, nullptr);
+        EXPECT_EQ(rarity->GetAlignment(), persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
+    }
+    screen->Close();
+    Frames(2);
+}
+
 TEST_F(TvScreens, AnEmptyGroupAndAMissingBackButtonDoNotStopTheScreen) {
     auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
     ASSERT_NE(screen, nullptr);

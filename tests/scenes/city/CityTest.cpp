@@ -481,7 +481,7 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         {"the card screen",
          [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
          false,
-         {"Cards/Title", "butClose"}},
+         {"Cards/Title", "Close/butClose"}},
         {"the quest panel",
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,

@@ -224,6 +224,37 @@ TEST_F(Settings, LanguagePopupChoosesAndOrders) {
     EXPECT_TRUE(Qirv::Toast::Toast::Instance()) << "it says the language is coming";
 }
 
+// Each language button's seal stands at the reader's start: at the left in
+// English, at the right in Persian, and it turns back with the language.
+TEST_F(Settings, LanguageSealsStandAtTheReadersStart) {
+    auto centreX = [](Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return (c[0].x + c[2].x) / 2;
+    };
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    settings->OnLanguageClick();
+    Frames(3);
+    auto* languages = dynamic_cast<Popup_Language*>(Popup::Top());
+    ASSERT_TRUE(languages);
+    for (const char* language : {"English", Translator::kPersian, "English"}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (const auto& button : languages->Buttons()) {
+            Object* o = button->GetObject();
+            Object* seal = o->Find("Seal");
+            Object* label = o->Find("Label");
+            ASSERT_TRUE(seal && label) << button->language;
+            EXPECT_EQ(centreX(seal) > centreX(o), persian) << button->language;
+            // The name keeps the middle of the button either way.
+            EXPECT_NEAR(centreX(label), centreX(o), 1.0f) << button->language;
+        }
+    }
+}
+
 // The pop-ups no flow opens still work when opened, and a template that is
 // missing gives nothing rather than a broken pop-up.
 TEST_F(Settings, DormantPopups) {
