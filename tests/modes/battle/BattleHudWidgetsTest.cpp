@@ -36,6 +36,19 @@ using battlehudtest::BattleHudFixture;
 
 namespace {
 
+/// An object's centre across, in its parent's units.
+float CentreX(engine::Object* o) {
+    const engine::Transform* t = o->GetTransform();
+    return t->LocalPosition().x + t->LocalRect().Center().x;
+}
+
+/// The game shows `language` from here on; true for Persian.
+bool ShowLanguage(const char* language) {
+    using Qirv::Localization::Translator;
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+    return language == std::string(Translator::kPersian);
+}
+
 struct HudWidgets : BattleHudFixture {
     void SetUp() override {
         BattleHudFixture::SetUp();
@@ -194,14 +207,9 @@ TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
 // the right with the share before it, and the stars filling from the right.
 TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
     using Qirv::Localization::Translator;
-    auto centreX = [](engine::Object* o) {
-        const engine::Transform* t = o->GetTransform();
-        return t->LocalPosition().x + t->LocalRect().Center().x;
-    };
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        const bool persian = ShowLanguage(language);
         ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
-        const bool persian = language == std::string(Translator::kPersian);
         SCOPED_TRACE(language);
         engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
         ASSERT_NE(hud, nullptr);
@@ -213,11 +221,11 @@ TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
         engine::Object* stars = force->Find("Stars");
         engine::Object* info = force->Find("btnInfo");
         ASSERT_TRUE(caption && value && stars && info);
-        EXPECT_EQ(centreX(caption) > centreX(value), persian);
-        EXPECT_EQ(centreX(stars) > centreX(info), persian);
+        EXPECT_EQ(CentreX(caption) > CentreX(value), persian);
+        EXPECT_EQ(CentreX(stars) > CentreX(info), persian);
         EXPECT_EQ(caption->GetComponent<engine::Text>()->GetAlignment(),
                   persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
-        EXPECT_EQ(centreX(stars->Find("Star1")) > centreX(stars->Find("Star3")), persian)
+        EXPECT_EQ(CentreX(stars->Find("Star1")) > CentreX(stars->Find("Star3")), persian)
             << "the first star stands at the reader's start";
         engine::Object::Destroy(hud);
         Frames();
@@ -382,14 +390,9 @@ TEST_F(ResultScreens, AChestRewardShowsThatChestDrawnInItsFamilysLookAndNamed) {
 TEST_F(ResultScreens, InPersianEachRewardsIconStandsAtTheRightOfItsAmount) {
     using Qirv::Localization::Translator;
     // In the reward's own units: the result screen is drawn on no window here.
-    auto centreX = [](engine::Object* o) {
-        const engine::Transform* t = o->GetTransform();
-        return t->LocalPosition().x + t->LocalRect().Center().x;
-    };
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        const bool persian = ShowLanguage(language);
         ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
-        const bool persian = language == std::string(Translator::kPersian);
         for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::ClanBoss}) {
             SCOPED_TRACE(fmt::format("{} {}", language, int(type)));
             BattleResultData won = Result(type, ResultStatus::Win, 3);
@@ -403,13 +406,13 @@ TEST_F(ResultScreens, InPersianEachRewardsIconStandsAtTheRightOfItsAmount) {
             engine::Object* icon = gold->Find("Icon");
             engine::Object* value = gold->Find("Value");
             ASSERT_TRUE(icon && value);
-            EXPECT_EQ(centreX(icon) > centreX(value), persian);
+            EXPECT_EQ(CentreX(icon) > CentreX(value), persian);
             EXPECT_EQ(value->GetComponent<engine::Text>()->GetAlignment(),
                       persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
             engine::Object* picture = chest->Find("Chest");
             engine::Object* name = chest->Find("Name");
             ASSERT_TRUE(picture && name);
-            EXPECT_EQ(centreX(picture) > centreX(name), persian);
+            EXPECT_EQ(CentreX(picture) > CentreX(name), persian);
             engine::Object::Destroy(screen->GetObject());
             Frames();
         }

@@ -344,8 +344,9 @@ TEST_F(ConquestFirstView, TheRingGoesRoundTheWholeCastleAndMeetsNoNeighbour) {
 
 // The river keeps clear of every castle: none of its water shows between a
 // castle's walls, towers and flags, nor in the castle's own footing just
-// below them.
-TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastle) {
+// below them. Nor does its ink line touch the ring round any stronghold: no
+// water lies within the ink's breadth of the rectangle the ring takes.
+TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastleAndItsRing) {
     engine::Screen::SetSize(1920, 1080);
     ConquerController* c = Enter(ConquerManager::kStageCount);
     ASSERT_NE(c, nullptr);
@@ -357,33 +358,16 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastle) {
     const std::vector<uint8_t>& rgba = PixelsOf(texture);
     ASSERT_GE(rgba.size(), size_t(texture->width) * size_t(texture->height) * 4);
     const int footing = int(0.3f * art->GetSprite()->pixelsPerUnit);
+    // The ink runs 5 pixels of the art beyond the water on either bank; one more for its soft edge.
+    const int ink = 6;
     const auto& nodes = map->StageNodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         Box castle{0, 0, 0, 0};
         CastleOnScreen(art, nodes[i].Get(), &castle);
         ASSERT_FALSE(castle.Empty()) << "no castle found under stronghold " << i + 1;
-        const int water = WaterIn(texture, int(castle.x0), int(castle.x1), int(castle.y0), int(castle.y1) + footing);
-        EXPECT_EQ(water, 0) << "the river runs under stronghold " << i + 1 << "'s castle at " << castle;
-    }
-}
+        EXPECT_EQ(WaterIn(texture, int(castle.x0), int(castle.x1), int(castle.y0), int(castle.y1) + footing), 0)
+            << "the river runs under stronghold " << i + 1 << "'s castle at " << castle;
 
-// Nor does the river's ink line touch the ring round any stronghold: no
-// water lies within the ink's breadth of the rectangle the ring takes.
-TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryRing) {
-    engine::Screen::SetSize(1920, 1080);
-    ConquerController* c = Enter(ConquerManager::kStageCount);
-    ASSERT_NE(c, nullptr);
-    ChapterMap_Conquer* map = c->ChapterMap();
-    ASSERT_NE(map, nullptr);
-    engine::SpriteRenderer* art = MapArt();
-    ASSERT_NE(art, nullptr);
-    engine::Texture* texture = art->GetSprite()->texture.Get();
-    const std::vector<uint8_t>& rgba = PixelsOf(texture);
-    ASSERT_GE(rgba.size(), size_t(texture->width) * size_t(texture->height) * 4);
-    // The ink runs 5 pixels of the art beyond the water on either bank; one more for its soft edge.
-    const int ink = 6;
-    const auto& nodes = map->StageNodes();
-    for (size_t i = 0; i < nodes.size(); ++i) {
         const auto* mark = nodes[i]->GetComponent<DpadInput::DpadMapElement>();
         const glm::vec2 half = mark->Size() * 0.5f;
         const glm::vec2 a = ArtPixel(art, mark->MarkCentre() + glm::vec3(-half.x, -half.y, 0));
@@ -394,9 +378,9 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryRing) {
                   r1 = std::min(texture->height, int(std::max(a.y, b.y)) + ink);
         ASSERT_LT(c0, c1);
         ASSERT_LT(r0, r1);
-        const int water = WaterIn(texture, c0, c1, r0, r1);
-        EXPECT_EQ(water, 0) << "the river's ink meets stronghold " << i + 1 << "'s ring, columns " << c0 << ".." << c1
-                            << ", rows " << r0 << ".." << r1 << " of the art";
+        EXPECT_EQ(WaterIn(texture, c0, c1, r0, r1), 0)
+            << "the river's ink meets stronghold " << i + 1 << "'s ring, columns " << c0 << ".." << c1 << ", rows "
+            << r0 << ".." << r1 << " of the art";
     }
 }
 
