@@ -227,13 +227,22 @@ TEST_F(ImageDrawing, MirroredPicturesDrawAsTheUprightOneTurnedOver) {
     Object* world2d = world->CreateObject("Sprite");
     auto* sprite = world2d->AddComponent<SpriteRenderer>();
     sprite->SetSprite(picture);
+    // Under a mask that keeps the middle 150 x 76 pixels, 405..555 by
+    // 232..308: the mask is turned with the picture, so the clipped drawing
+    // still matches the turned one, but for the mask's outermost pixels,
+    // where the cut may round to the other side when turned over.
+    Object* mask = UiChild(canvas, "Mask", {0, 0}, {300, 152});
+    mask->AddComponent<RectMask>();
+    Image* masked = Box(mask, {400, 200});
+    masked->SetSprite(picture);
     struct Subject {
         const char* name;
         Component* drawn;
         Transform* turned;
     } subjects[] = {{"image", simple, simple->GetTransform()},
                     {"sliced image", sliced, sliced->GetTransform()},
-                    {"sprite", sprite, world2d->GetTransform()}};
+                    {"sprite", sprite, world2d->GetTransform()},
+                    {"masked image", masked, mask->GetTransform()}};
     struct Turn {
         const char* name;
         glm::vec3 scale;
@@ -253,6 +262,7 @@ TEST_F(ImageDrawing, MirroredPicturesDrawAsTheUprightOneTurnedOver) {
             int wrong = 0;
             for (int y = 200; y < 340; ++y)
                 for (int x = 360; x < 600; ++x) {
+                    if (&shown == &subjects[3] && (x == 405 || x == 554 || y == 232 || y == 307)) continue;
                     int ux = turn.scale.x < 0 ? kWidth - 1 - x : x, uy = turn.scale.y < 0 ? kHeight - 1 - y : y;
                     const platform::Rgba got = turned.At(x, y), want = upright.At(ux, uy);
                     if (!Near(got, want, 8) && wrong++ < 3)
@@ -261,9 +271,13 @@ TEST_F(ImageDrawing, MirroredPicturesDrawAsTheUprightOneTurnedOver) {
                                       << int(want.g) << "," << int(want.b);
                 }
             EXPECT_EQ(wrong, 0) << shown.name << " " << turn.name;
+            if (&shown == &subjects[3]) {
+                EXPECT_TRUE(Near(turned.At(390, 230), {76, 76, 76, 255}, 8)) << "the mask still clips " << turn.name;
+            }
         }
     }
     // A sprite flipped by its renderer rather than by its scale.
+    for (const Subject& other : subjects) other.drawn->SetEnabled(other.drawn == sprite);
     sprite->GetTransform()->SetLocalScale({1, 1, 1});
     const platform::Image upright = snapshot();
     sprite->SetFlipX(true);
