@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "../engine/render/HiddenDisplay.h"
 #include "../scenes/ScreenBox.h"
 #include "app/Game.h"
 #include "engine/content/Instantiate.h"
@@ -43,12 +44,10 @@ struct Drawn {
 class DialogRibbon : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("VELLMARK_CONTENT");
-        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-        std::string error;
-        display = engine::platform::Display::Open({.width = 1920, .height = 1080, .headless = true}, error);
-        ASSERT_TRUE(display) << error;
-        engine::RenderDevice::Set(&display->GetRenderer());
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
+        display = testing_support::OpenHiddenDisplay(1920, 1080);
+        ASSERT_TRUE(display);
         engine::Screen::SetSize(1920, 1080);
         ASSERT_TRUE(engine::Resources::Mount(dir));
         engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");

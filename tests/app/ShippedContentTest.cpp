@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "../engine/render/HiddenDisplay.h"
 #include "app/Game.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
@@ -14,12 +15,10 @@
 // Everything the game ships loads with the real loader and names only
 // types, fields, actions, references and files that exist.
 TEST(ShippedContent, ChecksClean) {
-    const char* dir = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-    std::string error;
-    auto display = engine::platform::Display::Open({.width = 320, .height = 240, .headless = true}, error);
-    ASSERT_TRUE(display) << error;
-    engine::RenderDevice::Set(&display->GetRenderer());
+    const char* dir = testing_support::BuiltContentDir();
+    ASSERT_TRUE(dir);
+    auto display = testing_support::OpenHiddenDisplay(320, 240);
+    ASSERT_TRUE(display);
     engine::World world;
     ASSERT_TRUE(engine::Resources::Mount(dir));
     engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine/render/HiddenDisplay.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/master/MasterDataTypes.h"
@@ -33,12 +34,10 @@ namespace battletest {
 class ShippedContentTest : public ::testing::Test {
 protected:
     void Open(int width, int height) {
-        const char* dir = std::getenv("VELLMARK_CONTENT");
-        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-        std::string error;
-        display = engine::platform::Display::Open({.width = width, .height = height, .headless = true}, error);
-        ASSERT_TRUE(display) << error;
-        engine::RenderDevice::Set(&display->GetRenderer());
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
+        display = testing_support::OpenHiddenDisplay(width, height);
+        ASSERT_TRUE(display);
         engine::log::ResetFaults();
         world = std::make_unique<engine::World>();
         world->SetMaxDelta(1000);

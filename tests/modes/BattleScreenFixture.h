@@ -8,8 +8,7 @@
 #include <initializer_list>
 
 #include "../scenes/SceneFixture.h"
-#include "battle/BattleTypes.h"
-#include "data/DataTypes.h"
+#include "../scenes/ScreenTypes.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/campaign/CampaignData.h"
@@ -18,19 +17,12 @@
 #include "economy/chests/ChestTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "modes/stageinfo/StageInfoTypes.h"
-#include "scenes/hud/HudTypes.h"
-#include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 
 struct BattleScreenFixture : scenetest::SceneFixture {
     /// Registers the shared types and then `more` (a screen's own), starts
     /// on the loading screen, opens the bundles and returns a fresh player.
     Player* StartBattleScreens(std::initializer_list<void (*)()> more = {}) {
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
+        scenetest::RegisterShippedSceneTypes();
         RegisterCardTypes();
         RegisterChestTypes();  // the result screens show a chest won
         RegisterStageInfoTypes();

@@ -13,10 +13,7 @@ struct FocusItemTest : NavFixture {
 
     void SetUp() override {
         NavFixture::SetUp();
-        MakeScene();
-        back = world->CreateObject("Controller")->AddComponent<BackListener>();
-        keys->AddListener(back);
-        Frames();
+        back = MakeControlledScene();
     }
     /// A rect under the canvas at canvas units `at`, of `size`.
     Object* Rect(const char* name, Object* parent, glm::vec2 at, glm::vec2 size, bool built = true) {

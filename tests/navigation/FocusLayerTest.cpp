@@ -7,12 +7,7 @@ namespace {
 struct FocusLayerTest : NavFixture {
     BackListener* back = nullptr;
 
-    void Build(bool vertical = false, int strips = 0) {
-        MakeScene(true, vertical, strips);
-        back = world->CreateObject("Controller")->AddComponent<BackListener>();
-        keys->AddListener(back);
-        Frames();
-    }
+    void Build(bool vertical = false, int strips = 0) { back = MakeControlledScene(vertical, strips); }
     /// An unbuilt item at (x, y) under `parent`; `request` >= 0 adds a focus
     /// request of that priority.
     DpadItem* UnbuiltItem(Object* parent, const char* name, float x, float y, int request = -1) {

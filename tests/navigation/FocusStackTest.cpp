@@ -35,10 +35,7 @@ struct FocusStackTest : NavFixture {
 
     void SetUp() override {
         NavFixture::SetUp();
-        MakeScene();
-        back = world->CreateObject("Controller")->AddComponent<BackListener>();
-        keys->AddListener(back);
-        Frames();
+        back = MakeControlledScene();
     }
     TestNode* Node(const char* name, int index) {
         auto* n = world->CreateObject(name)->AddComponent<TestNode>();

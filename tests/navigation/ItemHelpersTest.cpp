@@ -22,10 +22,7 @@ struct ItemHelpersTest : NavFixture {
     BackListener* back = nullptr;
     void SetUp() override {
         NavFixture::SetUp();
-        MakeScene();
-        back = world->CreateObject("Controller")->AddComponent<BackListener>();
-        keys->AddListener(back);
-        Frames();
+        back = MakeControlledScene();
     }
 };
 

@@ -19,10 +19,7 @@ struct SpecialItemTest : NavFixture {
 
     void SetUp() override {
         NavFixture::SetUp();
-        MakeScene();
-        back = world->CreateObject("Controller")->AddComponent<BackListener>();
-        keys->AddListener(back);
-        Frames();
+        back = MakeControlledScene();
     }
     template <class M>
     M* MakeMap(int elements, std::vector<int>* rightTaps = nullptr) {

@@ -118,6 +118,17 @@ struct NavFixture : ::testing::Test {
         world->FinishBuilding(scene);
     }
 
+    /// MakeScene's scene (with its key input) and a scene controller's
+    /// stand-in that hears on it what the focus leaves; returns the
+    /// stand-in, one frame on.
+    BackListener* MakeControlledScene(bool vertical = false, int strips = 0) {
+        MakeScene(true, vertical, strips);
+        auto* back = world->CreateObject("Controller")->AddComponent<BackListener>();
+        keys->AddListener(back);
+        Frames();
+        return back;
+    }
+
     /// Writes a field through the component's field table, as content would.
     template <class V>
     static void SetField(engine::Component* c, const char* name, V value) {

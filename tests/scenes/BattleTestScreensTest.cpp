@@ -47,12 +47,7 @@ struct BattleTestScreens : SceneFixture {
         RegisterDataTypes();
         RegisterBattleTypes();
         UseTable({{SceneType::City, "City"}, {SceneType::BattleArena, "Arena"}});
-        scenes["City"] = [this](engine::World& w) {
-            Object* canvas = Stage(w);
-            controller = w.CreateUnbuilt("Controller", canvas)->AddComponent<BaseController>();
-            w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();
-            w.FinishBuilding(canvas);
-        };
+        scenes["City"] = [this](engine::World& w) { controller = PlainScene(w); };
         scenes["Arena"] = [this](engine::World& w) {
             Object* canvas = Stage(w);
             w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();

@@ -18,12 +18,7 @@ struct ConfirmVariants : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
         UseTable({{SceneType::City, "City"}});
-        scenes["City"] = [](engine::World& w) {
-            Object* canvas = Stage(w);
-            w.CreateUnbuilt("Controller", canvas)->AddComponent<BaseController>();
-            w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();
-            w.FinishBuilding(canvas);
-        };
+        scenes["City"] = [](engine::World& w) { PlainScene(w); };
         Load("City");
         Player* p = Player::Create("DefaultPlayer");
         p->SetProfile(std::make_shared<ProfileData>());

@@ -30,6 +30,7 @@
 #include "foundation/ui/GameCanvas.h"
 #include "navigation/NavigationTypes.h"
 #include "scenes/AppController.h"
+#include "scenes/BaseController.h"
 #include "scenes/HudDisplay.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/PopupNode.h"
@@ -130,6 +131,17 @@ struct SceneFixture : ::testing::Test {
         node->GetTransform()->SetIsRect(true);
         node->AddComponent<PopupNode>();
         return canvas;
+    }
+
+    /// A plain scene on a stage: a bare controller and a HUD stand-in, for
+    /// the tests whose pop-ups only need a scene to open over. Returns the
+    /// controller.
+    static BaseController* PlainScene(engine::World& w) {
+        Object* canvas = Stage(w);
+        auto* controller = w.CreateUnbuilt("Controller", canvas)->AddComponent<BaseController>();
+        w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();
+        w.FinishBuilding(canvas);
+        return controller;
     }
 
     /// A root object carrying a new T, woken now.

@@ -9,6 +9,7 @@
 #include "economy/chests/ChestTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
 
 namespace scenetest {
 
@@ -19,6 +20,18 @@ inline void RegisterScreenTypes() {
     RegisterWidgetTypes();
     RegisterCardTypes();
     RegisterChestTypes();
+}
+
+/// What a shipped scene names wherever it stands in the game, the loading
+/// screen's run-wide services among it: the player's data, the ads, the
+/// battle's assets, the HUD and the shared widgets. A test adds the kinds
+/// of its own screens after these.
+inline void RegisterShippedSceneTypes() {
+    RegisterDataTypes();
+    Ads::RegisterAdTypes();
+    RegisterBattleTypes();
+    RegisterHudTypes();
+    RegisterWidgetTypes();
 }
 
 }  // namespace scenetest

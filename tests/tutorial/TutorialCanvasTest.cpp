@@ -5,6 +5,7 @@
 // never finds the card manager still ends and keeps its end, and holds the
 // back key wherever back would leave a screen whose way back is shut.
 #include "../scenes/SceneFixture.h"
+#include "../scenes/ScreenTypes.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -35,7 +36,6 @@
 #include "scenes/loading/LoadingController.h"
 #include "scenes/loading/Popup_Loading.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -50,11 +50,7 @@ struct Walkthrough : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
         TutorialCanvas::ResetDefault();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
+        RegisterShippedSceneTypes();
         RegisterCityTypes();
         RegisterCampaignTypes();
         RegisterCardTypes();

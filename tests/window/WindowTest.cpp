@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../engine/util/ScopedEnv.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
@@ -17,27 +18,7 @@
 namespace engine::platform {
 namespace {
 
-// Sets an environment variable for one test and puts it back after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old)
-            ::setenv(_name, _old->c_str(), 1);
-        else
-            ::unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using testing_support::ScopedEnv;
 
 TEST(Window, WithoutADisplayOpeningFailsWithAClearError) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "battle/ai/CharacterAI.h"
@@ -48,6 +49,17 @@ int KeyOf(const engine::Ref<T>& r) {
     return FormationKey(r.Get());
 }
 
+// Where `c` stands when it is alive and level with or ahead of `from` on
+// the side `facing` looks to; nothing otherwise.
+std::optional<glm::vec3> LivingInFront(const Character* c, glm::vec3 from, FaceDirection facing) {
+    if (!c || IsDying(*c)) return std::nullopt;
+    glm::vec3 q = PositionOf(*c);
+    bool inFront =
+        (facing == FaceDirection::Right && q.x >= from.x) || (facing == FaceDirection::Left && q.x <= from.x);
+    if (!inFront) return std::nullopt;
+    return q;
+}
+
 Character* NearestInBand(const Character& attacker, const BattleUtils::Chars& targetChars,
                          const std::vector<glm::vec3>& targetPositions, float halfBand, float range, bool findInFront) {
     glm::vec3 p = PositionOf(attacker);
@@ -84,12 +96,10 @@ Character* BattleUtils::FindOpponentInFront(const Character& character, const Ch
     Character* found = nullptr;
     for (const auto& ref : chars) {
         Character* c = ref.Get();
-        if (!c || IsDying(*c)) continue;
-        glm::vec3 q = PositionOf(*c);
-        bool inFront = (facing == FaceDirection::Right && q.x >= p.x) || (facing == FaceDirection::Left && q.x <= p.x);
-        if (!inFront) continue;
-        if (std::fabs(q.y - p.y) > lineWidth) continue;
-        float d2 = SqrDistance(p, q);
+        std::optional<glm::vec3> q = LivingInFront(c, p, facing);
+        if (!q) continue;
+        if (std::fabs(q->y - p.y) > lineWidth) continue;
+        float d2 = SqrDistance(p, *q);
         if (d2 <= range * range && d2 < best) {
             best = d2;
             found = c;
@@ -110,13 +120,11 @@ Character* BattleUtils::FindOpponentInFront_Widening(const Character& character,
     Character* found = nullptr;
     for (const auto& ref : chars) {
         Character* c = ref.Get();
-        if (!c || IsDying(*c)) continue;
-        glm::vec3 q = PositionOf(*c);
-        bool inFront = (facing == FaceDirection::Right && q.x >= p.x) || (facing == FaceDirection::Left && q.x <= p.x);
-        if (!inFront) continue;
-        float d2 = SqrDistance(p, q);
+        std::optional<glm::vec3> q = LivingInFront(c, p, facing);
+        if (!q) continue;
+        float d2 = SqrDistance(p, *q);
         if (d2 > range * range) continue;
-        float dy = std::fabs(q.y - p.y);
+        float dy = std::fabs(q->y - p.y);
         size_t line = 0;
         while (line < count && dy > lineWidths[line]) ++line;
         if (line == count || line > bestLine) continue;

@@ -12,7 +12,13 @@
 
 namespace TextEx {
 
-engine::Text* SetText(engine::Text* element, const std::string& text, bool autoRtl, bool forcePersian) {
+namespace {
+
+// Puts `text` in `element` as it stands, or through `shape` where it has
+// right-to-left letters or Persian is forced; `autoRtl` turns a left or
+// right alignment to the side the text reads from.
+template <class Shape>
+engine::Text* Put(engine::Text* element, const std::string& text, bool autoRtl, bool forcePersian, Shape shape) {
     if (text.empty()) {
         element->SetText(text);
         return element;
@@ -22,22 +28,19 @@ engine::Text* SetText(engine::Text* element, const std::string& text, bool autoR
         element->SetText(text);
         return element;
     }
-    element->SetText(MonoEx::Persian(text));
+    element->SetText(shape(MonoEx::Persian(text)));
     return element;
 }
 
+}  // namespace
+
+engine::Text* SetText(engine::Text* element, const std::string& text, bool autoRtl, bool forcePersian) {
+    return Put(element, text, autoRtl, forcePersian, [](std::string shaped) { return shaped; });
+}
+
 engine::Text* SetTextAndWrap(engine::Text* element, const std::string& text, bool autoRtl, bool forcePersian) {
-    if (text.empty()) {
-        element->SetText(text);
-        return element;
-    }
-    if (autoRtl) FitAlignment(element, MonoEx::IsRtl(text));
-    if (!forcePersian && !MonoEx::HasRtl(text)) {
-        element->SetText(text);
-        return element;
-    }
-    element->SetText(WrapLines(element, MonoEx::Persian(text)));
-    return element;
+    return Put(element, text, autoRtl, forcePersian,
+               [element](const std::string& shaped) { return WrapLines(element, shaped); });
 }
 
 engine::Text* FitAlignment(engine::Text* element, bool rtl) {

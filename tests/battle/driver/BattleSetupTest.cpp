@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../engine/render/HiddenDisplay.h"
+#include "../UnitBundles.h"
 #include "battle/BattleTypes.h"
 #include "battle/driver/Advisor.h"
 #include "battle/driver/Battle.h"
@@ -16,14 +17,11 @@
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
 #include "data/DataTypes.h"
-#include "data/assets/CardAsset.h"
-#include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/economy/ResearchManager.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "engine/anim/Animator.h"
-#include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Object.h"
@@ -57,8 +55,8 @@ struct SetupFixture : ::testing::Test {
     size_t loadedAfterAdvisors = 0;
 
     void SetUp() override {
-        const char* dir = std::getenv("VELLMARK_CONTENT");
-        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
         ASSERT_TRUE(Resources::Mount(dir));
         static bool registered = false;
         if (!registered) {
@@ -68,20 +66,10 @@ struct SetupFixture : ::testing::Test {
             RegisterBattleTypes();
             registered = true;
         }
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
+        battletest::OpenUnitBundles();
         world.Step(0.02);
     }
-    void TearDown() override {
-        // The bundles belong to this test's world: later tests load their own.
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        AssetBundle::UnloadAll();
-    }
+    void TearDown() override { battletest::CloseUnitBundles(); }
     void Load(std::vector<std::shared_ptr<CharData_Battle>> player, std::vector<std::shared_ptr<CharData_Battle>> enemy,
               std::shared_ptr<CharData_Battle> playerAdvisor = nullptr,
               std::shared_ptr<CharData_Battle> enemyAdvisor = nullptr) {

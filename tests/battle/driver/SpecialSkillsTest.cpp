@@ -2,7 +2,6 @@
 // skill, summoning and advisor is seen to take effect on the field.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/render/HiddenDisplay.h"
+#include "../UnitBundles.h"
 #include "battle/BattleTypes.h"
 #include "battle/driver/Battle.h"
 #include "battle/driver/BattleStage.h"
@@ -20,12 +21,9 @@
 #include "battle/unit/Health.h"
 #include "battle/unit/Skill.h"
 #include "data/DataTypes.h"
-#include "data/assets/CardAsset.h"
-#include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/models/SkillModel.h"
-#include "engine/content/AssetBundle.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -69,12 +67,10 @@ struct SpecialsFixture : ::testing::Test {
     DatabaseManager database;
 
     void SetUp() override {
-        const char* dir = std::getenv("VELLMARK_CONTENT");
-        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-        std::string error;
-        display = platform::Display::Open({.width = 640, .height = 360, .headless = true}, error);
-        ASSERT_TRUE(display) << error;
-        RenderDevice::Set(&display->GetRenderer());
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
+        display = testing_support::OpenHiddenDisplay(640, 360);
+        ASSERT_TRUE(display);
         ASSERT_TRUE(Resources::Mount(dir));
         DatabaseManager::SetCurrent(&database);
         static bool registered = false;
@@ -87,18 +83,11 @@ struct SpecialsFixture : ::testing::Test {
             SpriteLoaders::Register();
             registered = true;
         }
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
+        battletest::OpenUnitBundles();
         world.Step(0.02);
     }
     void TearDown() override {
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        AssetBundle::UnloadAll();
+        battletest::CloseUnitBundles();
         RenderDevice::Set(nullptr);
         DatabaseManager::SetCurrent(nullptr);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/render/HiddenDisplay.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/BattleTypes.h"
 #include "battle/graphics/CharAnim.h"
@@ -43,12 +44,10 @@ struct UnitRemainsFixture : ::testing::Test {
     World world;
 
     void SetUp() override {
-        const char* dir = std::getenv("VELLMARK_CONTENT");
-        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-        std::string error;
-        display = platform::Display::Open({.width = 320, .height = 180, .headless = true}, error);
-        ASSERT_TRUE(display) << error;
-        RenderDevice::Set(&display->GetRenderer());
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
+        display = testing_support::OpenHiddenDisplay(320, 180);
+        ASSERT_TRUE(display);
         ASSERT_TRUE(Resources::Mount(dir));
         static bool registered = false;
         if (!registered) {

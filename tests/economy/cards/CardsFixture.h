@@ -10,14 +10,13 @@
 #include <string>
 
 #include "../../data/master/MasterFixture.h"
+#include "../../engine/content/TemplateText.h"
 #include "data/DataTypes.h"
 #include "data/army/GameUtils_NewCards.h"
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
 #include "economy/cards/CardTypes.h"
 #include "engine/content/Instantiate.h"
-#include "engine/content/TemplateCompiler.h"
-#include "engine/content/YamlReader.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "scenes/SceneTypes.h"
@@ -106,11 +105,7 @@ protected:
     }
     /// A template compiled from content text, known as `name`.
     engine::Ref<engine::Template> Tmpl(const std::string& yaml, const std::string& name) {
-        engine::ContentNode root;
-        engine::YamlError error;
-        EXPECT_TRUE(engine::YamlReader::ReadText(yaml, name + ".yaml", root, error)) << error.message;
-        engine::Asset* a = engine::Resources::Add(engine::TemplateCompiler::CompileTemplate(root, name), name);
-        return engine::Ref<engine::Template>(dynamic_cast<engine::Template*>(a));
+        return testing_support::AddTemplate(yaml, name);
     }
     void Frames(int n, double dt = 1.0 / 30) {
         for (int i = 0; i < n; ++i) world.Step(dt);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "../util/WavFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,25 +25,7 @@ std::string WriteSilence(double seconds, int rate = 22050) {
     auto path =
         (std::filesystem::temp_directory_path() / ("vm_source_" + std::to_string(::getpid()) + ".wav")).string();
     auto frames = uint32_t(seconds * rate);
-    std::vector<int16_t> samples(frames, 0);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    uint32_t bytes = frames * 2;
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVE", 4);
-    out.write("fmt ", 4);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(uint32_t(rate));
-    u32(uint32_t(rate * 2));
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    testing_support::WriteMonoWav(path, std::vector<int16_t>(frames, 0), rate);
     return path;
 }
 

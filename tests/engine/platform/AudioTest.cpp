@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../util/WavFile.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/MusicTrack.h"
 #include "engine/platform/Sound.h"
@@ -25,24 +25,7 @@ std::string WriteTone(const std::string& name, double seconds, int rate = 22050)
     std::vector<int16_t> samples(frames);
     for (uint32_t i = 0; i < frames; ++i)
         samples[i] = static_cast<int16_t>(8000 * std::sin(i * 2 * 3.14159265 * 440 / rate));
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const uint32_t bytes = frames * 2;
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVE", 4);
-    out.write("fmt ", 4);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    testing_support::WriteMonoWav(path, samples, rate);
     return path;
 }
 

@@ -7,30 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 using engine::Paths;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
 using testing_support::WriteText;
 namespace fs = std::filesystem;
-
-// Restores an environment variable when the test ends.
-class EnvGuard {
-public:
-    explicit EnvGuard(const char* name) : _name(name) {
-        if (const char* v = std::getenv(name)) _old = v;
-    }
-    ~EnvGuard() {
-        if (_old)
-            ::setenv(_name, _old->c_str(), 1);
-        else
-            ::unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(Paths, SafeJoinKeepsNamesUnderTheRoot) {
     const fs::path root = "/games/vellmark/data";
@@ -89,14 +73,14 @@ TEST(Paths, ContentIsTheFirstCandidateWithAMarker) {
     EXPECT_EQ(Paths::FindContent(exeDir, (prefix / "nothing").string()), exeDir / "content");
 
     // Without arguments the search reads the real variable.
-    EnvGuard env("VELLMARK_CONTENT");
+    ScopedEnv env("VELLMARK_CONTENT");
     ::setenv("VELLMARK_CONTENT", (prefix / "elsewhere").c_str(), 1);
     EXPECT_EQ(Paths::FindContent(), prefix / "elsewhere");
 }
 
 TEST(Paths, DataFolderFollowsTheEnvironmentAndIsPrivate) {
     TempDir tmp;
-    EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+    ScopedEnv xdg("XDG_DATA_HOME"), home("HOME");
     ::setenv("HOME", (tmp / "home").c_str(), 1);
 
     ::setenv("XDG_DATA_HOME", (tmp / "xdg").c_str(), 1);

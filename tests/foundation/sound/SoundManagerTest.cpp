@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "../../engine/util/TempDir.h"
+#include "../../engine/util/WavFile.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -28,23 +28,7 @@ std::string WriteSilence(const std::filesystem::path& dir, const char* name, dou
     const int rate = 8000;
     auto path = (dir / name).string();
     auto frames = uint32_t(seconds * rate);
-    std::vector<int16_t> samples(frames, 0);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(frames * 2);
-    out.write(reinterpret_cast<const char*>(samples.data()), frames * 2);
+    testing_support::WriteMonoWav(path, std::vector<int16_t>(frames, 0), rate);
     return path;
 }
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "../../engine/content/TemplateText.h"
 #include "UiTestKit.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TemplateCompiler.h"
-#include "engine/content/YamlReader.h"
 #include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/TipTargets.h"
 
@@ -52,12 +51,7 @@ struct Tips : uikit::WorldTest {
         engine::Resources::Reset();
         WorldTest::TearDown();
     }
-    static void Add(const std::string& yaml, const char* name) {
-        engine::ContentNode root;
-        engine::YamlError error;
-        ASSERT_TRUE(engine::YamlReader::ReadText(yaml, std::string(name) + ".yaml", root, error)) << error.message;
-        engine::Resources::Add(engine::TemplateCompiler::CompileTemplate(root, name), name);
-    }
+    static void Add(const std::string& yaml, const char* name) { testing_support::AddTemplate(yaml, name); }
 };
 
 TEST_F(Tips, ANewTipClosesTheOneOpen) {

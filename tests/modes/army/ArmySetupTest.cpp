@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../../foundation/localization/BothLanguages.h"
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
@@ -33,7 +33,6 @@
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 
 using namespace scenetest;
 
@@ -43,36 +42,14 @@ std::shared_ptr<CharData_Server> Slot(const std::string& id, int quantity) {
     return std::make_shared<CharData_Server>(id, 1, quantity);
 }
 
-struct ArmySetupScreen : SceneFixture {
+struct ArmySetupScreen : BattleScreenFixture {
     Player* player = nullptr;
     std::vector<std::pair<std::string, std::shared_ptr<ArmyData_Server>>> results;
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterRedDotTypes();  // the cards' red dots
-        RegisterDeckTypes();
-        RegisterArmyTypes();
-        world->SetSceneBuilder(engine::SceneLoader::Builder());
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
+        player = StartBattleScreens({RegisterRedDotTypes,  // the cards' red dots
+                                     RegisterDeckTypes, RegisterArmyTypes});
     }
 
     Popup_SetupArmy* Open(const std::string& key = "Army.Attack.1") {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../scenes/SceneFixture.h"
+#include "../BattleScreenFixture.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
@@ -34,7 +34,6 @@
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 
 using namespace scenetest;
 
@@ -54,23 +53,15 @@ const CharData_Battle* Find(const ArmyData_Battle& army, const std::string& id) 
     return nullptr;
 }
 
-struct LimitedScreens : SceneFixture {
+struct LimitedScreens : BattleScreenFixture {
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
     std::vector<std::string> loaded;
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
-        RegisterCardTypes();
-        RegisterRedDotTypes();  // the cards' red dots
-        RegisterDeckTypes();
-        RegisterStageInfoTypes();
-        RegisterArmyTypes();
+        player = StartBattleScreens({RegisterRedDotTypes,  // the cards' red dots
+                                     RegisterDeckTypes, RegisterArmyTypes});
         auto shipped = engine::SceneLoader::Builder();
         world->SetSceneBuilder([this, shipped](engine::World& w, const std::string& name) {
             loaded.push_back(name);
@@ -78,24 +69,9 @@ struct LimitedScreens : SceneFixture {
             if (name == "City" || name == "BattleArena") return true;
             return shipped(w, name);
         });
-        Load("Loading", 3);
-        CharacterAsset::LoadBundle();
-        CardAsset::Cache().Load();
-        Frames(3);
-        player = Player::Create("DefaultPlayer");
-        player->ResetData();
         record = DataManagement::Instance()->GetBattleDataManager();
         auto research = DataManagement::Instance()->GetResearchManager();
         if (!research->Initialized()) research->Initialize();
-    }
-
-    void TearDown() override {
-        Player::ClearDefaultData(false);
-        SceneFixture::TearDown();
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        CardAsset::Cache().Reset();
-        CampaignData::EnvironmentCache().Reset();
     }
 
     template <class L>

@@ -5,7 +5,9 @@
 // stored army that the next battle is built from, and a raised technology
 // into the hit points of the next battle's units; Left and Right switch
 // groups only while the card screen is open.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/SceneFixture.h"
+#include "../../scenes/ScreenTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +62,6 @@
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/TextDisplays.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 
 using namespace scenetest;
 using engine::Key;
@@ -73,11 +74,7 @@ struct TvScreens : SceneFixture {
 
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
+        RegisterShippedSceneTypes();
         RegisterCardTypes();
         RegisterRedDotTypes();  // the cards' red dots
         RegisterResearchTypes();
@@ -560,12 +557,10 @@ TEST_F(TvScreens, EachGoldPriceHasItsCoinAtTheSideItsLanguageReadsFrom) {
 TEST_F(TvScreens, TheAcademysPriceEndsAtOneGapFromItsButtonHoweverLong) {
     using Qirv::Localization::Translator;
     // A figure takes its width from the font, which needs a drawing device.
-    const char* content = std::getenv("VELLMARK_CONTENT");
-    ASSERT_TRUE(content) << "the tests are run with VELLMARK_CONTENT set to the built content";
-    std::string error;
-    auto display = engine::platform::Display::Open({.width = 1920, .height = 1080, .headless = true}, error);
-    ASSERT_TRUE(display) << error;
-    engine::RenderDevice::Set(&display->GetRenderer());
+    const char* content = testing_support::BuiltContentDir();
+    ASSERT_TRUE(content);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
+    ASSERT_TRUE(display);
     struct Unset {
         ~Unset() { engine::RenderDevice::Set(nullptr); }
     } unset;

@@ -4,6 +4,7 @@
 // notice passes; and the remote's frame round the quest panel's buttons.
 #include "../SceneFixture.h"
 #include "../ScreenBox.h"
+#include "../ScreenTypes.h"
 
 #include <vector>
 
@@ -68,7 +69,6 @@
 #include "scenes/widgets/BottomBar.h"
 #include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 
 using namespace scenetest;
 
@@ -120,11 +120,7 @@ struct StartStandIn : engine::Component {
 struct City : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
+        RegisterShippedSceneTypes();
         RegisterCityTypes();
         engine::Register<OverlayStandIn>();
         engine::Register<FlowStandIn>();

@@ -3,6 +3,7 @@
 // Attack, the speed buttons, the frame-rate readout's average, and the
 // log viewer's host and the stopwatch registry that each stay single.
 #include "../SceneFixture.h"
+#include "../ScreenTypes.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -30,7 +31,6 @@
 #include "scenes/developer/TimeLogger.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
-#include "services/ads/AdTypes.h"
 
 using namespace scenetest;
 
@@ -46,11 +46,7 @@ T* Find(engine::World& world, std::string_view path) {
 struct DeveloperScreens : SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
-        RegisterDataTypes();
-        Ads::RegisterAdTypes();
-        RegisterBattleTypes();
-        RegisterHudTypes();
-        RegisterWidgetTypes();
+        RegisterShippedSceneTypes();
         RegisterCityTypes();
         RegisterDeveloperTypes();
         world->SetSceneBuilder(engine::SceneLoader::Builder());

@@ -7,13 +7,12 @@
 
 #include <memory>
 
+#include "../../engine/content/TemplateText.h"
 #include "../../engine/core/FieldAccess.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/LevelTables.h"
 #include "data/player/Player.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TemplateCompiler.h"
-#include "engine/content/YamlReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -64,11 +63,7 @@ struct HudFixture : ::testing::Test {
     engine::Object* Obj(const char* name, engine::Object* parent = nullptr) { return world.CreateObject(name, parent); }
     /// A template compiled from content text, known as `name`.
     engine::Ref<engine::Template> Tmpl(const std::string& yaml, const std::string& name) {
-        engine::ContentNode root;
-        engine::YamlError error;
-        EXPECT_TRUE(engine::YamlReader::ReadText(yaml, name + ".yaml", root, error)) << error.message;
-        engine::Asset* a = engine::Resources::Add(engine::TemplateCompiler::CompileTemplate(root, name), name);
-        return engine::Ref<engine::Template>(dynamic_cast<engine::Template*>(a));
+        return testing_support::AddTemplate(yaml, name);
     }
     void Frames(int n, double dt = 1.0 / 30) {
         for (int i = 0; i < n; ++i) world.Step(dt);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../../engine/render/HiddenDisplay.h"
 #include "HudFixture.h"
 #include "engine/content/Instantiate.h"
 #include "engine/platform/Display.h"
@@ -29,12 +30,10 @@ struct HudLook : HudFixture {
 
     void SetUp() override {
         HudFixture::SetUp();
-        const char* dir = std::getenv("VELLMARK_CONTENT");
-        ASSERT_TRUE(dir) << "the tests are run with VELLMARK_CONTENT set to the built content";
-        std::string error;
-        display = engine::platform::Display::Open({.width = 1920, .height = 1080, .headless = true}, error);
-        ASSERT_TRUE(display) << error;
-        engine::RenderDevice::Set(&display->GetRenderer());
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
+        display = testing_support::OpenHiddenDisplay(1920, 1080);
+        ASSERT_TRUE(display);
         ASSERT_TRUE(engine::Resources::Mount(dir));
         engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
         engine::RegisterEngineTypes();

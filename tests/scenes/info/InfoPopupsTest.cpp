@@ -37,12 +37,7 @@ struct InfoPopups : SceneFixture {
         RegisterWidgetTypes();
         RegisterInfoTypes();
         UseTable({{SceneType::City, "City"}});
-        scenes["City"] = [](engine::World& w) {
-            Object* canvas = Stage(w);
-            w.CreateUnbuilt("Controller", canvas)->AddComponent<BaseController>();
-            w.CreateUnbuilt("Hud", canvas)->AddComponent<FakeHud>();
-            w.FinishBuilding(canvas);
-        };
+        scenes["City"] = [](engine::World& w) { PlainScene(w); };
         Load("City");
         // The bundle of the test before is gone with its resources.
         CardAsset::Cache().Reset();
