@@ -457,6 +457,65 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
     }
 }
 
+// Every screen the town opens keeps its title's caption clear of the
+// counters shown above it, at every window shape the game is made for and
+// in both languages, where a screen that reads from the right in Persian
+// moves its panes under other counters than in English. (The ribbons' tails
+// and the close controls' round plates fill only part of their rectangles,
+// which may reach under a counter's plaque as drawn.)
+TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
+    struct Screen {
+        const char* name;
+        void (*open)();
+        const char* caption;
+    };
+    const Screen screens[] = {
+        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }, "Frame/Ribbon/Title"},
+        {"the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); }, "Frame/Ribbon/Title"},
+        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, "Frame/Ribbon/Title"},
+        {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, "Frame/Ribbon/Title"},
+        {"the card screen", [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); }, "Head/Title/Label"},
+        {"the research screen", [] { dynamic_cast<Popup_MainCity*>(Top())->ResearchClick(); }, "Techs/Title/Label"},
+    };
+    for (const char* language : {"English", Translator::kPersian}) {
+        for (const Screen& s : screens) {
+            // Each fresh start reads the stored language; the screen opens
+            // in the one set after it.
+            ASSERT_NE(Enter(5), nullptr);
+            Translator::Default().SetCurrentLanguage(language);
+            s.open();
+            Frames(10);
+            ASSERT_EQ(Translator::Default().CurrentLanguage(), language) << s.name;
+            ASSERT_NE(Top(), nullptr) << s.name;
+            Object* root = Top()->GetObject();
+            MainHud* hud = MainHud::Default();
+            ASSERT_NE(hud, nullptr);
+            for (auto [w, h] :
+                 {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
+                engine::Screen::SetSize(w, h);
+                Frames(3);
+                for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                int counters = 0;
+                for (Object* counter :
+                     {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
+                      hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
+                    if (!counter->ActiveInHierarchy()) continue;
+                    ++counters;
+                    const Box plate = OnScreen(counter);
+                    Object* caption = root->Find(s.caption);
+                    ASSERT_NE(caption, nullptr) << s.caption;
+                    EXPECT_FALSE(plate.Meets(OnScreen(caption))) << "the counter " << counter->Name() << " at " << plate
+                                                                 << " covers the title at " << OnScreen(caption);
+                }
+                EXPECT_GT(counters, 0) << "the counters the screen is measured against";
+            }
+            Load("Loading", 3);
+        }
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
@@ -481,20 +540,23 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         {"the card screen",
          [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
          false,
-         {"Cards/Title", "Close/butClose"}},
+         {"Head/Title", "Close/butClose"}},
         {"the quest panel",
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,
          {"Title", "butClose", "DeedsHeading"}},
     };
     for (const char* language : {"English", Translator::kPersian}) {
-        Translator::Default().SetCurrentLanguage(language);
         for (const Screen& s : screens) {
+            // Each fresh start reads the stored language; the screen opens
+            // in the one set after it.
             ASSERT_NE(Enter(5), nullptr);
+            Translator::Default().SetCurrentLanguage(language);
             Object* notice = HeldNotice();
             ASSERT_NE(notice, nullptr);
             s.open();
             Frames(10);
+            ASSERT_EQ(Translator::Default().CurrentLanguage(), language) << s.name;
             Object* root = nullptr;
             if (s.panel) {
                 Sidebar* quests = CityLayer::Instance()->QuestSidebar();
