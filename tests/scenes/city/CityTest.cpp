@@ -36,6 +36,7 @@
 #include "economy/training/TrainingTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
@@ -455,6 +456,33 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
             }
         }
     }
+}
+
+// The herald's offer is headed by the herald's booth: booth, words and
+// answer stand one under the other inside the question's body, apart.
+TEST_F(City, TheHeraldsOfferShowsItsBoothAboveTheWordsAndTheAnswer) {
+    ASSERT_NE(Enter(), nullptr);
+    CityLayer::Instance()->OnAdsClick();
+    Frames(3);
+    auto* offer = dynamic_cast<Popup_Confirm*>(Top());
+    ASSERT_NE(offer, nullptr);
+    Object* body = offer->GetObject()->Find("Frame/Body");
+    ASSERT_NE(body, nullptr);
+    auto sprite = engine::Resources::Load<engine::Sprite>("art/city/herald");
+    ASSERT_TRUE(sprite);
+    Object* booth = nullptr;
+    for (size_t i = 0; i < body->ChildCount(); ++i)
+        if (auto* image = body->Child(i)->GetComponent<engine::Image>())
+            if (image->GetSprite() == sprite.Get()) booth = body->Child(i);
+    ASSERT_NE(booth, nullptr) << "the booth heads the offer";
+    Object* words = offer->Content()->GetObject();
+    Object* answer = body->Find("btnConfirm");
+    ASSERT_NE(answer, nullptr);
+    for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+    const Box b = OnScreen(booth), w = OnScreen(words), a = OnScreen(answer), inside = OnScreen(body);
+    EXPECT_LE(b.y1, w.y0) << "the booth at " << b << " stands above the words at " << w;
+    EXPECT_LE(w.y1, a.y0) << "the words at " << w << " stand above the answer at " << a;
+    for (const Box& part : {b, w, a}) EXPECT_TRUE(part.Within(inside)) << part << " within the body at " << inside;
 }
 
 // Every screen the town opens keeps its title's caption clear of the
