@@ -7,6 +7,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "foundation/ui/Toast.h"
 #include "scenes/AppController.h"
 #include "scenes/Popup.h"
@@ -141,11 +142,19 @@ void CityLayer::OnResearchClick() {
 }
 
 void CityLayer::OnAdsClick() {
-    Popup_Confirm::Show("ads.confirm.title", "ads.confirm.content", "ads.confirm.view", Popup_Confirm::kWhite,
-                        [](PopupResult result) {
-                            if (result != PopupResult::CONFIRM) return;
-                            if (AppController* app = AppController::Instance()) app->PreventReload();
-                        });
+    Popup_Confirm* offer = Popup_Confirm::Show("ads.confirm.title", "ads.confirm.content", "ads.confirm.view",
+                                               Popup_Confirm::kWhite, [](PopupResult result) {
+                                                   if (result != PopupResult::CONFIRM) return;
+                                                   if (AppController* app = AppController::Instance())
+                                                       app->PreventReload();
+                                               });
+    // The herald's booth heads the question; the words take the band
+    // between it and the answer.
+    engine::Object* body = offer ? offer->GetObject()->Find("Frame/Body") : nullptr;
+    if (!body || !engine::Instantiate(std::string_view(kHeraldPicture), body) || !offer->Content()) return;
+    engine::Transform* words = offer->Content()->GetObject()->GetTransform();
+    words->SetAnchoredPosition({0, -10});
+    words->SetSizeDelta({0, -280});
 }
 
 void CityLayer::OnSettingsClick() { OpenPopup(_popupSettingRef, "settings"); }

@@ -38,7 +38,10 @@ public:
     void OnGoToBattle();
     void OnShopButtonClick();
     void OnResearchClick();
+    /// The herald's offer of a video: the general question, headed by the
+    /// herald's booth.
     void OnAdsClick();
+    static constexpr const char* kHeraldPicture = "City/HeraldOfferPicture";
     void OnChinaAdsClick() {}
     void OnSettingsClick();
 

@@ -223,7 +223,8 @@ TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
 // The card manager reads from the right in Persian as the set-up does: the
 // infantry's slot rightmost, a group's caption at the right with its info
 // button left of it and its cards from the right; the deck tabs keep the
-// left corner in both languages, clear of the close control in the right.
+// left corner in both languages, clear of the close control in the right,
+// and there run from the right too, the first deck's tab nearest the title.
 TEST_F(ArmySetupScreen, InPersianTheCardManagerReadsFromTheRight) {
     using Qirv::Localization::Translator;
     const BothLanguages languages;
@@ -255,8 +256,8 @@ TEST_F(ArmySetupScreen, InPersianTheCardManagerReadsFromTheRight) {
                        *info = body->Find("List/Viewport/Content/Header0/btnInfo");
         ASSERT_TRUE(inf && adv && tab && last && close && header && info);
         EXPECT_EQ(centreX(inf) > centreX(adv), persian);
-        EXPECT_LT(centreX(tab), centreX(last));
-        EXPECT_LT(box(last).second, box(close).first);
+        EXPECT_EQ(centreX(tab) > centreX(last), persian) << "the deck tabs run from the reading side";
+        EXPECT_LT(std::max(box(tab).second, box(last).second), box(close).first);
         EXPECT_EQ(centreX(info) < centreX(header), persian);
         auto* grid = body->Find("List/Viewport/Content/Group0")->GetComponent<engine::GridLayout>();
         ASSERT_NE(grid, nullptr);

@@ -37,6 +37,7 @@
 #include "economy/training/TrainingTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
@@ -453,6 +454,92 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
     }
 }
 
+// The herald's offer is headed by the herald's booth: booth, words and
+// answer stand one under the other inside the question's body, apart.
+TEST_F(City, TheHeraldsOfferShowsItsBoothAboveTheWordsAndTheAnswer) {
+    ASSERT_NE(Enter(), nullptr);
+    CityLayer::Instance()->OnAdsClick();
+    Frames(3);
+    auto* offer = dynamic_cast<Popup_Confirm*>(Top());
+    ASSERT_NE(offer, nullptr);
+    Object* body = offer->GetObject()->Find("Frame/Body");
+    ASSERT_NE(body, nullptr);
+    auto sprite = engine::Resources::Load<engine::Sprite>("art/city/herald");
+    ASSERT_TRUE(sprite);
+    Object* booth = nullptr;
+    for (size_t i = 0; i < body->ChildCount(); ++i)
+        if (auto* image = body->Child(i)->GetComponent<engine::Image>())
+            if (image->GetSprite() == sprite.Get()) booth = body->Child(i);
+    ASSERT_NE(booth, nullptr) << "the booth heads the offer";
+    Object* words = offer->Content()->GetObject();
+    Object* answer = body->Find("btnConfirm");
+    ASSERT_NE(answer, nullptr);
+    for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+    const Box b = OnScreen(booth), w = OnScreen(words), a = OnScreen(answer), inside = OnScreen(body);
+    EXPECT_LE(b.y1, w.y0) << "the booth at " << b << " stands above the words at " << w;
+    EXPECT_LE(w.y1, a.y0) << "the words at " << w << " stand above the answer at " << a;
+    for (const Box& part : {b, w, a}) EXPECT_TRUE(part.Within(inside)) << part << " within the body at " << inside;
+}
+
+// Every screen the town opens keeps its title's caption clear of the
+// counters shown above it, at every window shape the game is made for and
+// in both languages, where a screen that reads from the right in Persian
+// moves its panes under other counters than in English. (The ribbons' tails
+// and the close controls' round plates fill only part of their rectangles,
+// which may reach under a counter's plaque as drawn.)
+TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
+    struct Screen {
+        const char* name;
+        void (*open)();
+        const char* caption;
+    };
+    const Screen screens[] = {
+        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }, "Frame/Ribbon/Title"},
+        {"the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); }, "Frame/Ribbon/Title"},
+        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, "Frame/Ribbon/Title"},
+        {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, "Frame/Ribbon/Title"},
+        {"the card screen", [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); }, "Head/Title/Label"},
+        {"the research screen", [] { dynamic_cast<Popup_MainCity*>(Top())->ResearchClick(); }, "Techs/Title/Label"},
+    };
+    for (const char* language : {"English", Translator::kPersian}) {
+        for (const Screen& s : screens) {
+            // Each fresh start reads the stored language; the screen opens
+            // in the one set after it.
+            ASSERT_NE(Enter(5), nullptr);
+            Translator::Default().SetCurrentLanguage(language);
+            s.open();
+            Frames(10);
+            ASSERT_EQ(Translator::Default().CurrentLanguage(), language) << s.name;
+            ASSERT_NE(Top(), nullptr) << s.name;
+            Object* root = Top()->GetObject();
+            MainHud* hud = MainHud::Default();
+            ASSERT_NE(hud, nullptr);
+            for (auto [w, h] :
+                 {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
+                engine::Screen::SetSize(w, h);
+                Frames(3);
+                for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                int counters = 0;
+                for (Object* counter :
+                     {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
+                      hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
+                    if (!counter->ActiveInHierarchy()) continue;
+                    ++counters;
+                    const Box plate = OnScreen(counter);
+                    Object* caption = root->Find(s.caption);
+                    ASSERT_NE(caption, nullptr) << s.caption;
+                    EXPECT_FALSE(plate.Meets(OnScreen(caption))) << "the counter " << counter->Name() << " at " << plate
+                                                                 << " covers the title at " << OnScreen(caption);
+                }
+                EXPECT_GT(counters, 0) << "the counters the screen is measured against";
+            }
+            Load("Loading", 3);
+        }
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
@@ -477,20 +564,23 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         {"the card screen",
          [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
          false,
-         {"Cards/Title", "Close/butClose"}},
+         {"Head/Title", "Close/butClose"}},
         {"the quest panel",
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,
          {"Title", "butClose", "DeedsHeading"}},
     };
     for (const char* language : {"English", Translator::kPersian}) {
-        Translator::Default().SetCurrentLanguage(language);
         for (const Screen& s : screens) {
+            // Each fresh start reads the stored language; the screen opens
+            // in the one set after it.
             ASSERT_NE(Enter(5), nullptr);
+            Translator::Default().SetCurrentLanguage(language);
             Object* notice = HeldNotice();
             ASSERT_NE(notice, nullptr);
             s.open();
             Frames(10);
+            ASSERT_EQ(Translator::Default().CurrentLanguage(), language) << s.name;
             Object* root = nullptr;
             if (s.panel) {
                 Sidebar* quests = CityLayer::Instance()->QuestSidebar();
