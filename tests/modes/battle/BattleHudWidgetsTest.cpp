@@ -358,6 +358,23 @@ TEST_F(ResultScreens, AVictoryShowsItsStarsRewardsAndNoRetry) {
     EXPECT_TRUE(screen->EffectDone());
 }
 
+// An event or conquest battle is scored, not starred: its victory shows the
+// cup with no unlit stars under it; a campaign victory keeps its stars.
+TEST_F(ResultScreens, OnlyAStarredBattlesVictoryShowsStars) {
+    for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::Conquer}) {
+        SCOPED_TRACE(int(type));
+        BattleResultLayer* screen = Finish(Result(type, ResultStatus::Win, type == BattleType::Campaign ? 3 : 0));
+        ASSERT_NE(screen, nullptr);
+        Frames(2);
+        engine::Object* cup = screen->GetObject()->Find("Frame/Body/Cup");
+        ASSERT_TRUE(cup && cup->Find("Trophy") && cup->Find("Stars"));
+        EXPECT_TRUE(cup->Find("Trophy")->ActiveInHierarchy());
+        EXPECT_EQ(cup->Find("Stars")->ActiveInHierarchy(), type == BattleType::Campaign);
+        engine::Object::Destroy(screen->GetObject());
+        Frames();
+    }
+}
+
 TEST_F(ResultScreens, AChestRewardShowsThatChestDrawnInItsFamilysLookAndNamed) {
     for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::ClanBoss}) {
         SCOPED_TRACE(int(type));
