@@ -45,8 +45,16 @@ engine::Routine Popup_ChestInfo::Couroutine_Show(ShopItemModel model) {
             if (display->Known()) _chestAnimation->LoadChest(display->ChestId(), model._damaged);
             _chestAnimation->SetFreeze(false);
         }
-        // An unknown chest cannot be opened: only the close controls remain.
-        if (!display->Known() && _btnOpen) _btnOpen->GetObject()->SetActive(false);
+        if (!display->Known()) {
+            // An unknown chest cannot be opened: only the close controls
+            // remain, and its name stands in the middle of the empty body
+            // rather than in the column beside a chest that is not drawn.
+            if (_btnOpen) _btnOpen->GetObject()->SetActive(false);
+            engine::Transform* column = display->GetObject()->GetTransform();
+            column->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            column->SetPivot({0.5f, 0.5f});
+            column->SetAnchoredPosition({0, 0});
+        }
     }
     // The panel may be gone by the end of the wait (another chest's panel
     // replaces the default one), so what it said is kept, not the panel.

@@ -19,11 +19,17 @@ void TipInfo::RePosition(glm::vec3 position) {
     if (!anchor) return;
     anchor->SetPosition(position);
     // A counter near a side of the window would push its tip past the edge:
-    // the tip slides back inside the canvas it is shown on.
+    // the tip slides back inside the canvas it is shown on, a little clear
+    // of the edge rather than pressed against it.
     engine::Transform* root = anchor;
     while (root->Parent()) root = root->Parent();
     if (root == anchor || !root->IsRect()) return;
+    constexpr float kMargin = 16;
     engine::Rect bounds = root->WorldRect(), tip = GetTransform()->WorldRect();
+    if (bounds.width > 2 * kMargin) {
+        bounds.x += kMargin;
+        bounds.width -= 2 * kMargin;
+    }
     float dx = 0;
     if (tip.width >= bounds.width)
         dx = bounds.x + (bounds.width - tip.width) / 2 - tip.x;

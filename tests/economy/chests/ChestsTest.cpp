@@ -74,7 +74,7 @@ components:
   Popup_ChestInfo: {chestInfoDisplay: Panel, _btnOpen: Open, showChestDelayTime: 0.1}
 children:
   Open: {components: {Image: {}, Button: {}}}
-  Panel: {from: test/Panel}
+  Panel: {from: test/Panel, anchor: right, pivot: right, at: [-20, 0]}
 )";
 
 const char* kInfoAnimated = R"(
@@ -284,6 +284,10 @@ TEST_F(Chests, ThePopUpAnswersOnceConfirmFromOpenAndCancelFromClose) {
         Offer("Chest.Nowhere.1"), [&](PopupResult r) { answers.push_back(r); }, popupRef.Get());
     Frames(2);
     EXPECT_FALSE(closed->_btnOpen->GetObject()->ActiveSelf()) << "an unknown chest only closes";
+    const engine::Transform* column = closed->Display()->GetObject()->GetTransform();
+    EXPECT_EQ(column->AnchorMin(), glm::vec2(0.5f, 0.5f)) << "its name stands in the middle";
+    EXPECT_EQ(column->AnchorMax(), glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(column->AnchoredPosition(), glm::vec2(0, 0));
     closed->BackPressed();
     Frames(2);
     EXPECT_EQ(answers, (std::vector<PopupResult>{PopupResult::CANCEL}));

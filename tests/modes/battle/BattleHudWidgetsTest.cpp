@@ -358,6 +358,23 @@ TEST_F(ResultScreens, AVictoryShowsItsStarsRewardsAndNoRetry) {
     EXPECT_TRUE(screen->EffectDone());
 }
 
+// An event or conquest battle is scored, not starred: its victory shows the
+// cup with no unlit stars under it; a campaign victory keeps its stars.
+TEST_F(ResultScreens, OnlyAStarredBattlesVictoryShowsStars) {
+    for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::Conquer}) {
+        SCOPED_TRACE(int(type));
+        BattleResultLayer* screen = Finish(Result(type, ResultStatus::Win, type == BattleType::Campaign ? 3 : 0));
+        ASSERT_NE(screen, nullptr);
+        Frames(2);
+        engine::Object* cup = screen->GetObject()->Find("Frame/Body/Cup");
+        ASSERT_TRUE(cup && cup->Find("Trophy") && cup->Find("Stars"));
+        EXPECT_TRUE(cup->Find("Trophy")->ActiveInHierarchy());
+        EXPECT_EQ(cup->Find("Stars")->ActiveInHierarchy(), type == BattleType::Campaign);
+        engine::Object::Destroy(screen->GetObject());
+        Frames();
+    }
+}
+
 TEST_F(ResultScreens, AChestRewardShowsThatChestDrawnInItsFamilysLookAndNamed) {
     for (BattleType type : {BattleType::Campaign, BattleType::Event, BattleType::ClanBoss}) {
         SCOPED_TRACE(int(type));
@@ -385,8 +402,9 @@ TEST_F(ResultScreens, AChestRewardShowsThatChestDrawnInItsFamilysLookAndNamed) {
 }
 
 // A Persian reader meets each reward's icon at the right of its amount (and
-// a chest at the right of its name), as in a chest's contents; an English
-// one at the left, on every kind of result screen.
+// a chest at the right of its name), as in a chest's contents, and what is
+// left of the army's caption at the right of its share; an English one at
+// the left, on every kind of result screen.
 TEST_F(ResultScreens, InPersianEachRewardsIconStandsAtTheRightOfItsAmount) {
     using Qirv::Localization::Translator;
     // In the reward's own units: the result screen is drawn on no window here.
@@ -413,6 +431,13 @@ TEST_F(ResultScreens, InPersianEachRewardsIconStandsAtTheRightOfItsAmount) {
             engine::Object* name = chest->Find("Name");
             ASSERT_TRUE(picture && name);
             EXPECT_EQ(CentreX(picture) > CentreX(name), persian);
+            // What is left of the army: the caption first in the reading order.
+            engine::Object* force = screen->GetObject()->Find("Frame/Body/Info/Force");
+            ASSERT_TRUE(force);
+            engine::Object* caption = force->Find("Caption");
+            engine::Object* share = force->Find("Value");
+            ASSERT_TRUE(caption && share);
+            EXPECT_EQ(CentreX(caption) > CentreX(share), persian);
             engine::Object::Destroy(screen->GetObject());
             Frames();
         }

@@ -251,10 +251,11 @@ TEST_F(Widgets, ACountersTipSlidesBackInsideItsCanvas) {
     engine::Object* root = nullptr;
     auto* tip = TipOnCanvas(root);
     engine::Object* made = tip->GetObject();
-    // The canvas spans -960..960; the tip is 560 wide about its anchor.
+    // The canvas spans -960..960; the tip is 560 wide about its anchor and
+    // stays 16 clear of either edge.
     struct Case {
         float asked, shown;
-    } cases[] = {{900, 680}, {-900, -680}, {100, 100}, {680, 680}};
+    } cases[] = {{900, 664}, {-900, -664}, {100, 100}, {664, 664}, {680, 664}};
     for (const Case& c : cases) {
         tip->RePosition({c.asked, 400, 0});
         EXPECT_FLOAT_EQ(made->GetTransform()->Position().x, c.shown) << c.asked;
