@@ -1,6 +1,5 @@
 #include "battle/ai/InfantryAI.h"
 
-#include "battle/BattleUID.h"
 #include "battle/driver/Battle.h"
 #include "battle/formation/NodeManager.h"
 #include "battle/graphics/CharAnim.h"
@@ -106,15 +105,10 @@ void InfantryAI::OnAI_AnimIdle_Enter() {
 }
 
 void InfantryAI::OnAI_NotifyBeAimed(int attackerId, Projectile* projectile) {
-    if (!projectile || BattleUID::IsAdvisorId(attackerId)) return;
-    if (projectile->GetSkillRange() != SkillRange::Charge) return;
-    if (!IsAlive(_character.Get())) return;
-    Battle* battle = _battle.Get();
-    if (!battle || battle->GetBattlePhase() != BattlePhase::Attack) return;
-    if (_attackRole != AttackRole::None) return;
-    _action = AIAction::Attack;
-    _attackRole = AttackRole::Defensive;
-    _lastAttackedByCharId = attackerId;
+    if (!projectile || projectile->GetSkillRange() != SkillRange::Charge) return;
+    // A charge aimed at the line is met as if it had already struck (an
+    // advisor's excepted).
+    NotifyBeAttacked(attackerId, projectile->Id());
 }
 
 void InfantryAI::OnAI_FirstAttack_InTurn() {

@@ -90,22 +90,7 @@ Character* NearestInBand(const Character& attacker, const BattleUtils::Chars& ta
 
 Character* BattleUtils::FindOpponentInFront(const Character& character, const Chars& chars, float range,
                                             float lineWidth) {
-    glm::vec3 p = PositionOf(character);
-    FaceDirection facing = character.Direction();
-    float best = std::numeric_limits<float>::max();
-    Character* found = nullptr;
-    for (const auto& ref : chars) {
-        Character* c = ref.Get();
-        std::optional<glm::vec3> q = LivingInFront(c, p, facing);
-        if (!q) continue;
-        if (std::fabs(q->y - p.y) > lineWidth) continue;
-        float d2 = SqrDistance(p, *q);
-        if (d2 <= range * range && d2 < best) {
-            best = d2;
-            found = c;
-        }
-    }
-    return found;
+    return FindOpponentInFront_Widening(character, chars, range, &lineWidth, 1);
 }
 
 Character* BattleUtils::FindOpponentInFront_Widening(const Character& character, const Chars& chars, float range,

@@ -3,6 +3,7 @@
 #include "battle/BattleUID.h"
 #include "battle/ai/GroupAI.h"
 #include "battle/ai/InfantryAI.h"
+#include "battle/projectiles/Projectile.h"
 #include "battle/rules/Target.h"
 #include "battle/unit/Movement.h"
 
@@ -120,6 +121,26 @@ TEST_F(CharacterAITest, OnlyAUnitsHitDuringTheAttackPhaseTurnsDefensive) {
     EXPECT_EQ(ai->Action(), CharacterAI::AIAction::Attack);
     EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
     ai->NotifyBeAttacked(20002, 40004);  // already has a role
+    EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
+}
+
+TEST_F(CharacterAITest, InfantryMeetsACavalryChargeAimedAtItBeforeItLands) {
+    auto* ai = Make<InfantryAI>({"Troop.Inf.Swordsman"});
+    auto* shot = world.CreateObject("Shot")->AddComponent<Projectile>();
+    auto* charge = world.CreateObject("Charge")->AddComponent<Projectile>();
+    charge->SetSkillRange(SkillRange::Charge);
+    battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
+    ai->AI_NotifyBeAimed(20001, charge);  // not yet the attack phase
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+    ai->AI_NotifyBeAimed(20001, nullptr);
+    ai->AI_NotifyBeAimed(20001, shot);    // only a charge is met early
+    ai->AI_NotifyBeAimed(30001, charge);  // an advisor's
+    EXPECT_EQ(ai->Role(), AttackRole::None);
+    ai->AI_NotifyBeAimed(20001, charge);
+    EXPECT_EQ(ai->Role(), AttackRole::Defensive);
+    EXPECT_EQ(ai->Action(), CharacterAI::AIAction::Attack);
+    EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
+    ai->AI_NotifyBeAimed(20002, charge);  // already defending
     EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
 }
 

@@ -19,6 +19,17 @@ namespace {
 
 struct TroopAITest : AIFixture {
     SkillModel melee = MakeSkill("Hit", AnimTrigger::Attack1, SkillRange::Melee);
+    SkillModel chargeSkill = MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge);
+
+    // A player's rider three units behind the middle, riding 3.5 a second
+    // with the charge as its only skill, after its first frame.
+    template <class Rider = ChevalierAI>
+    Rider* RiderAtTheBack() {
+        auto* rider = Make<Rider>({"Troop.Cav.Horseman", Team::Player, {-3, 0, 0}, 100, {chargeSkill}});
+        rider->GetMovement()->SetSpeed(3.5f);
+        Frame();
+        return rider;
+    }
 };
 
 TEST_F(TroopAITest, AColumnFollowsItsFrontUnitAndMendsWhenOneFalls) {
@@ -230,13 +241,7 @@ TEST_F(TroopAITest, ABombDiesRightAfterItFiresAndKeepsStillOnCavalryTurns) {
 
 TEST_F(TroopAITest, ARiderWithoutATargetRidesOffAndComesBackBehindItsNode) {
     battle->ChangeBattlePhase(BattlePhase::MoveToOpponent);
-    auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman",
-                                     Team::Player,
-                                     {-3, 0, 0},
-                                     100,
-                                     {MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge)}});
-    rider->GetMovement()->SetSpeed(3.5f);
-    Frame();
+    auto* rider = RiderAtTheBack();
     int ready = 0;
     UnitOf(rider)->SetReadyReformListener([&](int) { ++ready; });
     rider->Aggressive();
@@ -271,13 +276,7 @@ struct OpenRider : ChevalierAI {
 
 TEST_F(TroopAITest, EveryChargeTakesItsBlowAwayWhenItIsOver) {
     battle->ChangeBattlePhase(BattlePhase::Attack);
-    auto* rider = Make<OpenRider>({"Troop.Cav.Horseman",
-                                   Team::Player,
-                                   {-3, 0, 0},
-                                   100,
-                                   {MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge)}});
-    rider->GetMovement()->SetSpeed(3.5f);
-    Frame();
+    auto* rider = RiderAtTheBack<OpenRider>();
     ProjectileAsset lance;
     SetField(&lance, "stuckOnAttacker", true);
     auto blow = [&] {
@@ -315,7 +314,6 @@ TEST_F(TroopAITest, EveryChargeTakesItsBlowAwayWhenItIsOver) {
 
 TEST_F(TroopAITest, AChargeSeeksOnlyUnitsNotYetStruckThisTurnAndItsRowSetsTheBlowsStrength) {
     battle->ChangeBattlePhase(BattlePhase::Attack);
-    SkillModel chargeSkill = MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge);
     auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {0, 0, 0}, 100, {chargeSkill}, 1, 0});
     SetField(static_cast<ChevalierAI*>(rider), "_damageModifierByRow", std::vector<float>{1.5f, 1.2f});
     auto* first = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0, 0}, 100, {}, 0, 0});
@@ -348,7 +346,6 @@ TEST_F(TroopAITest, AChargeSeeksOnlyUnitsNotYetStruckThisTurnAndItsRowSetsTheBlo
 // that for its own.
 TEST_F(TroopAITest, AChargeBeyondReachFindsNobodyAndASearchOfAnotherListStillLooks) {
     battle->ChangeBattlePhase(BattlePhase::Attack);
-    SkillModel chargeSkill = MakeSkill("Charge", AnimTrigger::Attack3, SkillRange::Charge);
     auto* rider = Make<ChevalierAI>({"Troop.Cav.Horseman", Team::Player, {0, 0, 0}, 100, {chargeSkill}, 1, 0});
     auto* near = Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {12, 0, 0}, 100, {}, 0, 0});
     Make<InfantryAI>({"Troop.Inf.Swordsman", Team::Enemy, {10.5f, 0.2f, 0}, 100, {}, 0, 2});
