@@ -27,6 +27,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/render/LayoutSystem.h"
 #include "foundation/json/JsonParse.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/ui/UiHooks.h"
 #include "scenes/hud/HudScreens.h"
 
@@ -203,6 +204,41 @@ TEST_F(ChestSeams, ChestInformationReadsAsOneColumn) {
         info->Close();
         Frames(2);
     }
+}
+
+// The chest's information reads like a line of its language: the chest and
+// Open stand where the line starts (at the right in Persian) and the
+// contents follow beside them, all within the body.
+TEST_F(ChestSeams, ChestInformationStartsWhereTheLanguagesLinesStart) {
+    using Qirv::Localization::Translator;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        Translator::Default().SetCurrentLanguage(language);
+        GameUtils::Shop_Buy(nullptr, ChestOffer("Chest.Fire.{0}"));
+        Frames(15);
+        auto* info = TopAs<Popup_ChestInfo>();
+        ASSERT_TRUE(info);
+        engine::LayoutSystem::Run(*info->GetObject());
+        engine::LayoutSystem::Run(*info->GetObject());
+        Object* body = info->GetObject()->Find("Frame/Body");
+        ASSERT_TRUE(body);
+        const scenetest::Box inBody = scenetest::OnScreen(body);
+        const scenetest::Box chest = scenetest::OnScreen(body->Find("ChestGraphic"));
+        const scenetest::Box open = scenetest::OnScreen(body->Find("btnOpen"));
+        const scenetest::Box contents = scenetest::OnScreen(body->Find("Contents"));
+        for (const scenetest::Box& b : {chest, open, contents}) EXPECT_TRUE(b.Within(inBody)) << b;
+        if (persian) {
+            EXPECT_GT(chest.x0, contents.x1) << "the chest stands at the right of its contents";
+            EXPECT_GT(open.x0, contents.x1) << "Open stands at the right of the contents";
+        } else {
+            EXPECT_LT(chest.x1, contents.x0) << "the chest stands at the left of its contents";
+            EXPECT_LT(open.x1, contents.x0) << "Open stands at the left of the contents";
+        }
+        info->Close();
+        Frames(2);
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
 // A purchase reply fills the chest opening it is given, which then reveals

@@ -5,6 +5,7 @@
 // off, a swap through the card wheel taking the old units out first, the
 // placeholder advisor left behind, and which cards the bar makes on
 // either side.
+#include "../../foundation/localization/BothLanguages.h"
 #include "../../modes/BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
@@ -22,6 +23,11 @@
 #include "economy/cards/CardTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/LayoutSystem.h"
+#include "engine/runtime/Application.h"
+#include "engine/text/Text.h"
+#include "foundation/localization/Translator.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoTypes.h"
@@ -210,6 +216,47 @@ TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
     EXPECT_EQ(layer->CharSizeQuantity(), 12);
     EXPECT_EQ(bowmen->CharId(), "Troop.Skr.Longbowman");
     EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Skirmisher()->CharId(), "Troop.Skr.Bowman");
+}
+
+// A card of the wheel reads like a line of its language: in Persian the
+// portrait leads at the right and the name and level follow at its left.
+TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
+    using Qirv::Localization::Translator;
+    const BothLanguages languages;
+    auto centreX = [](engine::Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return (c[0].x + c[2].x) / 2;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        StageInfoLayer_TvBox* layer = Enter();
+        ASSERT_NE(layer, nullptr);
+        CardBattle* bowmen = Card(layer, "Troop.Skr.Bowman");
+        ASSERT_NE(bowmen, nullptr);
+        CardWheel* wheel = bowmen->cardWheel();
+        ASSERT_NE(wheel, nullptr);
+        int seen = 0;
+        for (CardDisplay* entry : wheel->GetObject()->GetComponentsInChildren<CardDisplay>(true)) {
+            if (entry == bowmen || !entry->btnSelect.Get()) continue;
+            engine::Object* plate = entry->btnSelect->GetObject();
+            engine::LayoutSystem::Run(*plate);
+            engine::Object* portrait = plate->Find("Portrait");
+            ASSERT_NE(portrait, nullptr);
+            for (const char* words : {"Name", "Level"}) {
+                engine::Object* text = plate->Find(words);
+                ASSERT_NE(text, nullptr) << words;
+                EXPECT_EQ(centreX(portrait) > centreX(text), persian) << words;
+                const engine::Alignment align = text->GetComponent<engine::Text>()->GetAlignment();
+                EXPECT_EQ(align, persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft) << words;
+            }
+            ++seen;
+        }
+        EXPECT_EQ(seen, 2) << "the player's two skirmishers";
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
 }
 
 TEST_F(TvBoxStageInfo, ThePlaceholderAdvisorStaysBehindAtFight) {
