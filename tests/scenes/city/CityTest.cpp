@@ -49,6 +49,7 @@
 #include "engine/util/Random.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/notification/Notification.h"
+#include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/Toast.h"
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/Popup_SetupArmy.h"
@@ -452,6 +453,40 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
             }
         }
     }
+}
+
+// The gold tip opens under its counter and below the place where a deed's
+// notice passes, so that a notice passing just then hides none of it, at
+// every window shape the game is made for and in both languages.
+TEST_F(City, TheGoldTipStandsClearOfAPassingDeedsNotice) {
+    for (const char* language : {"English", Translator::kPersian}) {
+        ASSERT_NE(Enter(5), nullptr);
+        Translator::Default().SetCurrentLanguage(language);
+        Object* notice = HeldNotice();
+        ASSERT_NE(notice, nullptr);
+        MainHud* hud = MainHud::Default();
+        ASSERT_NE(hud, nullptr);
+        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
+            engine::Screen::SetSize(w, h);
+            Frames(3);
+            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            hud->goldBar->ShowInfo();
+            Frames(1);
+            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            Object* tip = Qirv::UI::GameCanvas::Default()->CurrentTip();
+            ASSERT_NE(tip, nullptr);
+            const Box note = OnScreen(tip), plate = OnScreen(notice), gold = OnScreen(hud->goldBar->GetObject());
+            EXPECT_FALSE(note.Meets(plate)) << "the notice at " << plate << " hides the tip at " << note;
+            EXPECT_TRUE(note.Within(Box{0, 0, float(w), float(h)})) << "the tip at " << note << " is cut";
+            EXPECT_GE(note.y0, gold.y1) << "the tip stands under its counter";
+            EXPECT_TRUE(note.x0 < gold.x1 && gold.x0 < note.x1) << "the tip stands under its counter";
+            Qirv::UI::GameCanvas::Default()->HideAllInfo();
+            Frames(1);
+        }
+        Load("Loading", 3);
+    }
+    Translator::Default().SetCurrentLanguage("English");
 }
 
 // The herald's offer is headed by the herald's booth: booth, words and
