@@ -709,6 +709,54 @@ TEST_F(City, TheArmySetupsCardPageKeepsItsRibbonAndCloseClearOfTheCounters) {
     }
 }
 
+// A card's page that offers neither an upgrade nor a use (as over the army
+// set-up) closes up under its captions rather than round an empty band,
+// while its top stands where the page with buttons has it; every part of
+// either page stays inside its frame.
+TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
+    ASSERT_NE(Enter(), nullptr);
+    auto open = [](bool offers) {
+        engine::Object* made = engine::Instantiate("Deck/Popup_UpgradeCard");
+        auto* page = made ? made->GetComponent<Popup_UpgradeCard>() : nullptr;
+        if (page) page->ShowWithCardInfo("Card.Swordsman", offers, -1, offers, nullptr);
+        return page;
+    };
+    Popup_UpgradeCard* offering = open(true);
+    ASSERT_NE(offering, nullptr);
+    Frames(3);
+    Popup_UpgradeCard* bare = open(false);
+    ASSERT_NE(bare, nullptr);
+    Frames(3);
+    ASSERT_TRUE(offering->btnUse->GetObject()->ActiveInHierarchy());
+    ASSERT_FALSE(bare->btnUse->GetObject()->ActiveInHierarchy());
+    ASSERT_FALSE(bare->btnUpgrade->GetObject()->ActiveInHierarchy());
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        // How deep the frame runs on under the lowest part it shows.
+        auto emptyBelow = [](Popup_UpgradeCard* page) {
+            const Box frame = OnScreen(page->GetObject()->Find("Frame"));
+            Object* body = page->GetObject()->Find("Frame/Body");
+            float lowest = frame.y0;
+            for (size_t i = 0; i < body->ChildCount(); ++i) {
+                Object* part = body->Child(i);
+                if (!part->ActiveInHierarchy()) continue;
+                const Box box = OnScreen(part);
+                EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
+                lowest = std::max(lowest, box.y1);
+            }
+            return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+        };
+        EXPECT_LT(emptyBelow(offering), 0.125f) << "the page with buttons";
+        EXPECT_LT(emptyBelow(bare), 0.125f) << "the page without";
+        EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
+                        .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
+        EXPECT_LT(OnScreen(bare->GetObject()->Find("Frame")).y1, OnScreen(offering->GetObject()->Find("Frame")).y1);
+    }
+}
+
 // A cloud moves toward its target at a tenth of a unit a second.
 TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
     Enter();
