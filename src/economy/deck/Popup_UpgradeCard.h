@@ -68,6 +68,11 @@ public:
     engine::Ref<engine::Template> statBarExpRef;
     /// The price row (coin and number), hidden with the offer.
     engine::Ref<engine::Object> priceNode;
+    /// The page's frame, and how much shorter it stands, from the bottom up,
+    /// when it offers neither an upgrade nor a use: the band the buttons
+    /// would take is not left empty.
+    engine::Ref<engine::Transform> frame;
+    float bareShortening = 0;
 
 protected:
     void OnAwake() override;
@@ -76,6 +81,7 @@ protected:
 private:
     engine::Routine EquipRoutine();
     void ClearRows();
+    void FitFrame(bool bare);
     AttributesCompoment* AddRow(const engine::Ref<engine::Template>& tmpl);
 
     Answer _callBack;
@@ -86,6 +92,7 @@ private:
     int _cardReq = 0;
     bool _closed = false;
     engine::Ref<class Popup_UpgradingCard> _upgrading;
+    bool _fitted = false;
 };
 
 class Popup_UpgradingCard : public Popup {

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
+#include "foundation/localization/LocalBehaviour.h"
 
 namespace {
 // The level bar, class badge and training marks of a card face.
@@ -44,8 +45,13 @@ void DeckSumaryUI::SetCard(CardDisplay_Simple* card, const ICharData* entry) {
     if (!card) return;
     if (!entry || entry->CharId().empty()) {
         card->Hide();
-        // The face of no card: no name, no level.
-        if (engine::Text* name = card->txtName.Get()) name->SetText("");
+        // The face of no card: its plate says the slot is empty, no level.
+        if (engine::Text* name = card->txtName.Get()) {
+            if (auto* local = name->GetObject()->GetComponent<Qirv::Localization::LocalBehaviour>())
+                local->SetPhraseName("chest.slot.empty");
+            else
+                name->SetText("");
+        }
         if (engine::Text* level = card->txtLevel.Get()) level->SetText("");
         ShowDetails(card, false);
         return;

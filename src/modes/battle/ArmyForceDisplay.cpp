@@ -13,6 +13,7 @@ void ArmyForceDisplay::Describe(engine::Fields<ArmyForceDisplay>& f) {
     f.Add("_stars", &ArmyForceDisplay::_stars);
     f.Add("_txtValue", &ArmyForceDisplay::_txtValue);
     f.Add("_btnInfo", &ArmyForceDisplay::_btnInfo);
+    f.Add("_starRow", &ArmyForceDisplay::_starRow);
     f.Action("ShowStarInfo", &ArmyForceDisplay::ShowStarInfo);
 }
 
@@ -31,6 +32,12 @@ void ArmyForceDisplay::Update() {
     for (size_t i = 0; i < 3 && i < _stars.size(); ++i)
         if (engine::Image* star = _stars[i].Get()) star->GetObject()->SetActive(shown[i]);
 }
+
+void ArmyForceDisplay::SetStarred(bool starred) {
+    if (engine::Object* row = _starRow.Get()) row->SetActive(starred);
+}
+
+bool ArmyForceDisplay::Starred(BattleType type) { return type != BattleType::Event && type != BattleType::Conquer; }
 
 void ArmyForceDisplay::ShowStarInfo() {
     auto* canvas = Qirv::UI::GameCanvas::Default();

@@ -2,10 +2,12 @@
 // ArmyForceDisplay: the player's remaining force on the battle HUD, as a
 // percentage that counts down one point a frame toward its target, and up
 // to three stars: the third while half the army stands, the second above a
-// quarter, the first while anyone does.
+// quarter, the first while anyone does. A battle that is scored rather
+// than starred (an event, a conquest) shows the share without the stars.
 
 #include <vector>
 
+#include "data/battle/BattleType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
@@ -19,11 +21,17 @@ public:
     void SetValue(float value);
     int ShownValue() const { return _curValue; }
     void ShowStarInfo();
+    /// Shows the row of stars, or hides it for a battle without stars.
+    void SetStarred(bool starred);
+    /// Whether a battle of `type` wins stars; events and conquests are scored.
+    static bool Starred(BattleType type);
 
     /// First, second and third star.
     std::vector<engine::Ref<engine::Image>> _stars;
     engine::Ref<engine::Text> _txtValue;
     engine::Ref<engine::Object> _btnInfo;
+    /// The row the stars stand in.
+    engine::Ref<engine::Object> _starRow;
 
 protected:
     void Start() override;

@@ -1,6 +1,7 @@
 #include "scenes/widgets/TipInfo.h"
 
 #include "data/player/ProfileData.h"
+#include "engine/core/World.h"
 #include "foundation/ui/GameCanvas.h"
 #include "scenes/Popup.h"
 #include "scenes/PopupNode.h"
@@ -8,6 +9,7 @@
 void TipInfo::Describe(engine::Fields<TipInfo>& f) {
     f.Base<engine::Component>().Name("TipInfo");
     f.Add("popupAnchor", &TipInfo::_popupAnchor);
+    f.Add("clearOf", &TipInfo::_clearOfTag);
 }
 
 void TipInfo::Show() {
@@ -38,7 +40,28 @@ void TipInfo::RePosition(glm::vec3 position) {
     else if (tip.x + tip.width > bounds.x + bounds.width)
         dx = bounds.x + bounds.width - tip.x - tip.width;
     if (dx != 0) anchor->SetPosition(position + glm::vec3(dx, 0, 0));
+    KeepClearOfTagged();
     KeepClearOfClose();
+}
+
+// Drops the tip by as much as it takes to stand wholly below `block`, a
+// little apart from it, when the two would overlap.
+static void DropBelow(engine::Transform* anchor, const engine::Rect& tip, const engine::Rect& block, float gap) {
+    const bool across = tip.x < block.x + block.width && block.x < tip.x + tip.width;
+    const bool level = tip.y < block.y + block.height && block.y < tip.y + tip.height;
+    if (!across || !level) return;
+    anchor->SetPosition(anchor->Position() - glm::vec3(0, tip.y + tip.height - block.y + gap, 0));
+}
+
+void TipInfo::KeepClearOfTagged() {
+    // A notice passing where the scene announces them would cover the tip's
+    // first lines: the tip opens below that place instead.
+    engine::Transform* anchor = _popupAnchor.Get();
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::Object* spot = anchor && world && !_clearOfTag.empty() ? world->FindWithTag(_clearOfTag) : nullptr;
+    if (!spot || !spot->GetTransform()->IsRect()) return;
+    const engine::Rect block = spot->GetTransform()->WorldRect();
+    DropBelow(anchor, GetTransform()->WorldRect(), block, block.height * 0.1f);
 }
 
 void TipInfo::KeepClearOfClose() {
@@ -49,12 +72,8 @@ void TipInfo::KeepClearOfClose() {
     Popup* top = node ? node->Top() : nullptr;
     engine::Button* close = top ? top->CloseButton() : nullptr;
     if (!anchor || !close || !close->GetObject()->ActiveInHierarchy()) return;
-    const engine::Rect shut = close->GetTransform()->WorldRect(), tip = GetTransform()->WorldRect();
-    const bool across = tip.x < shut.x + shut.width && shut.x < tip.x + tip.width;
-    const bool level = tip.y < shut.y + shut.height && shut.y < tip.y + tip.height;
-    if (!across || !level) return;
-    const float gap = shut.height * 0.1f;
-    anchor->SetPosition(anchor->Position() - glm::vec3(0, tip.y + tip.height - shut.y + gap, 0));
+    const engine::Rect shut = close->GetTransform()->WorldRect();
+    DropBelow(anchor, GetTransform()->WorldRect(), shut, shut.height * 0.1f);
 }
 
 void TipInfo_Level::Describe(engine::Fields<TipInfo_Level>& f) {

@@ -22,9 +22,13 @@ public:
     void RePosition(glm::vec3 position);
 
     engine::Ref<engine::Transform> _popupAnchor;
+    /// The tag of the rectangle where the scene announces passing notices,
+    /// if any; the tip stands below it rather than under a notice.
+    std::string _clearOfTag;
 
 private:
     void KeepClearOfClose();
+    void KeepClearOfTagged();
 };
 
 class TipInfo_Level : public TipInfo, public Qirv::UI::ILevelTip {

@@ -465,9 +465,11 @@ TEST_F(DeckChoice, ARowOfAnUnknownCharacterKeepsItsFaceAndSaysSo) {
     row->SetDeckArmy(m);
     EXPECT_TRUE(Logged("Null asset: Troop.Inf.Nobody"));
     EXPECT_EQ(row->_card_Inf->CardId(), before);
-    // An absent entry shows the hidden face without a name.
+    // An absent entry shows the hidden face, its plate saying the slot is empty.
+    const std::string empty = Qirv::Localization::Translator::Default().GetTranslation("chest.slot.empty");
+    ASSERT_FALSE(empty.empty());
     EXPECT_EQ(row->_card_Skr->imgCard->GetSprite(), row->_card_Skr->sprCardHidden.Get());
-    EXPECT_EQ(row->_card_Skr->txtName->GetText(), "");
+    EXPECT_EQ(row->_card_Skr->txtName->GetText(), empty);
     // A hidden face stays whole when an unknown character comes in: no level bar appears on it.
     ASSERT_TRUE(row->_card_Skr->imgLevelBar);
     EXPECT_FALSE(row->_card_Skr->imgLevelBar->GetObject()->ActiveSelf());
@@ -475,6 +477,10 @@ TEST_F(DeckChoice, ARowOfAnUnknownCharacterKeepsItsFaceAndSaysSo) {
     row->SetDeckArmy(m);
     EXPECT_EQ(row->_card_Skr->imgCard->GetSprite(), row->_card_Skr->sprCardHidden.Get());
     EXPECT_FALSE(row->_card_Skr->imgLevelBar->GetObject()->ActiveSelf());
+    // A slot emptied since the row was drawn no longer shows its card's name.
+    army->Inf = nullptr;
+    row->SetDeckArmy(m);
+    EXPECT_EQ(row->_card_Inf->txtName->GetText(), empty);
 }
 
 // ---- the troop-amount panel

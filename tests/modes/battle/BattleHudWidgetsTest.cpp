@@ -203,6 +203,35 @@ TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
     EXPECT_EQ(force->ShownValue(), 0);
 }
 
+// A battle scored rather than starred (an event, a conquest) shows what is
+// left of the army without the row of stars; a starred one keeps them.
+TEST_F(HudWidgets, AScoredBattlesHudShowsTheShareWithoutStars) {
+    engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
+    ASSERT_NE(hud, nullptr);
+    Frames(2);
+    engine::Object* block = hud->Find("HUD/Panels/Top/Force");
+    ASSERT_NE(block, nullptr);
+    auto* force = block->GetComponent<ArmyForceDisplay>();
+    ASSERT_TRUE(force && block->Find("Stars") && block->Find("Value"));
+    struct Row {
+        BattleType type;
+        bool stars;
+    };
+    for (Row row : {Row{BattleType::Event, false}, Row{BattleType::Campaign, true}, Row{BattleType::Conquer, false},
+                    Row{BattleType::Tutorial, true}}) {
+        SCOPED_TRACE(int(row.type));
+        force->SetStarred(ArmyForceDisplay::Starred(row.type));
+        Frames(1);
+        EXPECT_EQ(block->Find("Stars")->ActiveInHierarchy(), row.stars);
+        EXPECT_TRUE(block->Find("Value")->ActiveInHierarchy());
+    }
+    engine::Object::Destroy(hud);
+    Frames();
+    // The canvas stands outside its battle scene here, so the links it
+    // makes to the scene's other objects find nothing.
+    engine::log::ResetFaults();
+}
+
 // What is left of the army reads from the right in Persian: its caption at
 // the right with the share before it, and the stars filling from the right.
 TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
@@ -370,6 +399,8 @@ TEST_F(ResultScreens, OnlyAStarredBattlesVictoryShowsStars) {
         ASSERT_TRUE(cup && cup->Find("Trophy") && cup->Find("Stars"));
         EXPECT_TRUE(cup->Find("Trophy")->ActiveInHierarchy());
         EXPECT_EQ(cup->Find("Stars")->ActiveInHierarchy(), type == BattleType::Campaign);
+        // The battle's HUD shows stars for the same battles.
+        EXPECT_EQ(ArmyForceDisplay::Starred(type), type == BattleType::Campaign);
         engine::Object::Destroy(screen->GetObject());
         Frames();
     }

@@ -49,6 +49,7 @@
 #include "engine/util/Random.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/notification/Notification.h"
+#include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/Toast.h"
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/Popup_SetupArmy.h"
@@ -454,6 +455,40 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
     }
 }
 
+// The gold tip opens under its counter and below the place where a deed's
+// notice passes, so that a notice passing just then hides none of it, at
+// every window shape the game is made for and in both languages.
+TEST_F(City, TheGoldTipStandsClearOfAPassingDeedsNotice) {
+    for (const char* language : {"English", Translator::kPersian}) {
+        ASSERT_NE(Enter(5), nullptr);
+        Translator::Default().SetCurrentLanguage(language);
+        Object* notice = HeldNotice();
+        ASSERT_NE(notice, nullptr);
+        MainHud* hud = MainHud::Default();
+        ASSERT_NE(hud, nullptr);
+        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
+            engine::Screen::SetSize(w, h);
+            Frames(3);
+            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            hud->goldBar->ShowInfo();
+            Frames(1);
+            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            Object* tip = Qirv::UI::GameCanvas::Default()->CurrentTip();
+            ASSERT_NE(tip, nullptr);
+            const Box note = OnScreen(tip), plate = OnScreen(notice), gold = OnScreen(hud->goldBar->GetObject());
+            EXPECT_FALSE(note.Meets(plate)) << "the notice at " << plate << " hides the tip at " << note;
+            EXPECT_TRUE(note.Within(Box{0, 0, float(w), float(h)})) << "the tip at " << note << " is cut";
+            EXPECT_GE(note.y0, gold.y1) << "the tip stands under its counter";
+            EXPECT_TRUE(note.x0 < gold.x1 && gold.x0 < note.x1) << "the tip stands under its counter";
+            Qirv::UI::GameCanvas::Default()->HideAllInfo();
+            Frames(1);
+        }
+        Load("Loading", 3);
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
 // The herald's offer is headed by the herald's booth: booth, words and
 // answer stand one under the other inside the question's body, apart.
 TEST_F(City, TheHeraldsOfferShowsItsBoothAboveTheWordsAndTheAnswer) {
@@ -671,6 +706,54 @@ TEST_F(City, TheArmySetupsCardPageKeepsItsRibbonAndCloseClearOfTheCounters) {
             << "the close control is cut by the screen's edge";
         EXPECT_TRUE(OnScreen(page->GetObject()->Find("Frame")).Within(screen))
             << "the page is cut by the screen's edge";
+    }
+}
+
+// A card's page that offers neither an upgrade nor a use (as over the army
+// set-up) closes up under its captions rather than round an empty band,
+// while its top stands where the page with buttons has it; every part of
+// either page stays inside its frame.
+TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
+    ASSERT_NE(Enter(), nullptr);
+    auto open = [](bool offers) {
+        engine::Object* made = engine::Instantiate("Deck/Popup_UpgradeCard");
+        auto* page = made ? made->GetComponent<Popup_UpgradeCard>() : nullptr;
+        if (page) page->ShowWithCardInfo("Card.Swordsman", offers, -1, offers, nullptr);
+        return page;
+    };
+    Popup_UpgradeCard* offering = open(true);
+    ASSERT_NE(offering, nullptr);
+    Frames(3);
+    Popup_UpgradeCard* bare = open(false);
+    ASSERT_NE(bare, nullptr);
+    Frames(3);
+    ASSERT_TRUE(offering->btnUse->GetObject()->ActiveInHierarchy());
+    ASSERT_FALSE(bare->btnUse->GetObject()->ActiveInHierarchy());
+    ASSERT_FALSE(bare->btnUpgrade->GetObject()->ActiveInHierarchy());
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        // How deep the frame runs on under the lowest part it shows.
+        auto emptyBelow = [](Popup_UpgradeCard* page) {
+            const Box frame = OnScreen(page->GetObject()->Find("Frame"));
+            Object* body = page->GetObject()->Find("Frame/Body");
+            float lowest = frame.y0;
+            for (size_t i = 0; i < body->ChildCount(); ++i) {
+                Object* part = body->Child(i);
+                if (!part->ActiveInHierarchy()) continue;
+                const Box box = OnScreen(part);
+                EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
+                lowest = std::max(lowest, box.y1);
+            }
+            return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+        };
+        EXPECT_LT(emptyBelow(offering), 0.125f) << "the page with buttons";
+        EXPECT_LT(emptyBelow(bare), 0.125f) << "the page without";
+        EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
+                        .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
+        EXPECT_LT(OnScreen(bare->GetObject()->Find("Frame")).y1, OnScreen(offering->GetObject()->Find("Frame")).y1);
     }
 }
 
