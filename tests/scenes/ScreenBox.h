@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -51,5 +52,23 @@ inline Box OnScreen(engine::Object* o) {
     return Around({canvas->WorldToScreen(c[0]), canvas->WorldToScreen(c[1]), canvas->WorldToScreen(c[2]),
                    canvas->WorldToScreen(c[3])});
 }
+
+/// A control's centre across, in world units (for comparing the order of
+/// controls on one canvas).
+inline float WorldCentreX(engine::Object* o) {
+    glm::vec3 c[4];
+    o->GetTransform()->WorldCorners(c);
+    return (c[0].x + c[2].x) / 2;
+}
+
+/// A control's centre across in its parent's units, for a window laid out
+/// on no screen.
+inline float LocalCentreX(engine::Object* o) {
+    const engine::Transform* t = o->GetTransform();
+    return t->LocalPosition().x + t->LocalRect().Center().x;
+}
+
+/// The window shapes the game is made for.
+inline constexpr std::pair<int, int> kWindowSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2400, 1080}};
 
 }  // namespace scenetest

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "../../foundation/localization/BothLanguages.h"
 #include "../../scenes/SceneFixture.h"
+#include "../../scenes/ScreenBox.h"
 #include "../../scenes/ScreenTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
@@ -16,13 +18,8 @@
 
 namespace {
 
+using scenetest::LocalCentreX;
 using scenetest::SceneFixture;
-
-/// An object's centre across, in its parent's units.
-float CentreX(engine::Object* o) {
-    const engine::Transform* t = o->GetTransform();
-    return t->LocalPosition().x + t->LocalRect().Center().x;
-}
 
 struct ChestContents : SceneFixture {
     engine::Object* canvas = nullptr;
@@ -43,9 +40,8 @@ TEST_F(ChestContents, InPersianTheGuaranteedCardsReadFromTheRight) {
     using Qirv::Localization::Translator;
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
         SCOPED_TRACE(language);
-        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        const bool persian = ShowLanguage(language);
         ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
-        const bool persian = language == std::string(Translator::kPersian);
         engine::Object* contents = engine::Instantiate(std::string("Chests/ChestContents"), canvas);
         ASSERT_NE(contents, nullptr);
         Frames(2);
@@ -56,9 +52,9 @@ TEST_F(ChestContents, InPersianTheGuaranteedCardsReadFromTheRight) {
         engine::Object* gem = rare->Find("Pair/Gem");
         engine::Object* count = rare->Find("Pair/Count");
         ASSERT_TRUE(gem && count);
-        ASSERT_NE(CentreX(gem), CentreX(count)) << "the rows are laid out";
-        EXPECT_EQ(CentreX(gem) > CentreX(count), persian) << "the gem at the reader's start";
-        EXPECT_EQ(CentreX(rare) > CentreX(epic), persian) << "the rarest last in the reading order";
+        ASSERT_NE(LocalCentreX(gem), LocalCentreX(count)) << "the rows are laid out";
+        EXPECT_EQ(LocalCentreX(gem) > LocalCentreX(count), persian) << "the gem at the reader's start";
+        EXPECT_EQ(LocalCentreX(rare) > LocalCentreX(epic), persian) << "the rarest last in the reading order";
         engine::Object::Destroy(contents);
         Frames();
     }

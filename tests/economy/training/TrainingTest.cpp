@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../scenes/ScreenBox.h"
 #include "../cards/CardsFixture.h"
 #include "data/player/ProfileData.h"
 #include "economy/cards/CardDisplayVariants.h"
@@ -132,11 +133,7 @@ TEST_F(TrainingTest, TheOfferLooksUpTheGroupsNextStep) {
     EXPECT_EQ(caldor->NextLevel()->ResReq.Id, "Resource.Jade") << "Train.Gen.1";
 
     // Beside its next level the card keeps its own end of the pair.
-    auto centreX = [](engine::Component* c) {
-        glm::vec3 corners[4];
-        c->GetTransform()->WorldCorners(corners);
-        return (corners[0].x + corners[2].x) / 2;
-    };
+    auto centreX = [](engine::Component* c) { return scenetest::WorldCentreX(c->GetObject()); };
     EXPECT_GT(std::abs(centreX(bowman->_cardCurrentLevel.Get()) - centreX(bowman->_imgNext.Get())), 100);
 
     Train("Card.Bowman", 2, 3);  // no Train.Skr.4: the top level

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/localization/TranslatorAsset.h"
 
@@ -29,3 +31,10 @@ struct BothLanguages {
     BothLanguages(const BothLanguages&) = delete;
     BothLanguages& operator=(const BothLanguages&) = delete;
 };
+
+/// The game shows `language` from its next lookup on; true for Persian.
+inline bool ShowLanguage(const char* language) {
+    using Qirv::Localization::Translator;
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+    return language == std::string(Translator::kPersian);
+}

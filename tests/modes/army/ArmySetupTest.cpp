@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../../foundation/localization/BothLanguages.h"
+#include "../../scenes/ScreenBox.h"
 #include "../BattleScreenFixture.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -167,15 +168,10 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
 TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
     using Qirv::Localization::Translator;
     const BothLanguages languages;
-    auto centreX = [](engine::Object* o) {
-        glm::vec3 c[4];
-        o->GetTransform()->WorldCorners(c);
-        return (c[0].x + c[2].x) / 2;
-    };
+    using scenetest::WorldCentreX;
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
         SCOPED_TRACE(language);
-        const bool persian = language == std::string(Translator::kPersian);
-        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        const bool persian = ShowLanguage(language);
         ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
         Popup_SetupArmy* popup = Open();
         ASSERT_NE(popup, nullptr);
@@ -187,12 +183,12 @@ TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
         CardDisplay_Simple* first = GridCard(popup, ids[0]);
         CardDisplay_Simple* second = GridCard(popup, ids[1]);
         ASSERT_TRUE(first && second);
-        const float a = centreX(first->GetObject()), b = centreX(second->GetObject());
+        const float a = WorldCentreX(first->GetObject()), b = WorldCentreX(second->GetObject());
         std::vector<float> outlines;
         engine::Object* grid = popup->gridTransform->GetObject();
         for (size_t i = 0; i < grid->ChildCount(); ++i)
             if (!grid->Child(i)->IsDestroying() && grid->Child(i)->Name() == "Socket")
-                outlines.push_back(centreX(grid->Child(i)));
+                outlines.push_back(WorldCentreX(grid->Child(i)));
         ASSERT_EQ(outlines.size(), 2u);
         if (persian) {
             EXPECT_GT(a, b) << "the first card stands rightmost";
@@ -209,11 +205,11 @@ TEST_F(ArmySetupScreen, InPersianTheCardRowRunsFromTheRight) {
         const float mid = (v[0].x + v[2].x) / 2;
         EXPECT_EQ(a > mid, persian);
         float slotX[5];
-        for (int i = 0; i < 5; ++i) slotX[i] = centreX(popup->Slot(i)->GetObject());
+        for (int i = 0; i < 5; ++i) slotX[i] = WorldCentreX(popup->Slot(i)->GetObject());
         for (int i = 0; i + 1 < 5; ++i) EXPECT_EQ(slotX[i] > slotX[i + 1], persian) << "slot " << i;
         engine::Object* confirm = popup->GetObject()->Find("Frame/Body/btnConfirm");
         ASSERT_NE(confirm, nullptr);
-        EXPECT_EQ(centreX(confirm) < slotX[4], persian) << "Confirm lies beyond the adviser's slot";
+        EXPECT_EQ(WorldCentreX(confirm) < slotX[4], persian) << "Confirm lies beyond the adviser's slot";
         popup->Close();
         Frames(1);
     }
@@ -240,8 +236,7 @@ TEST_F(ArmySetupScreen, InPersianTheCardManagerReadsFromTheRight) {
     };
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
         SCOPED_TRACE(language);
-        const bool persian = language == std::string(Translator::kPersian);
-        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        const bool persian = ShowLanguage(language);
         ASSERT_EQ(Translator::Default().CurrentLanguage(), language);
         engine::Object* manager = engine::Instantiate("Deck/Popup_ManageCard");
         ASSERT_NE(manager, nullptr);

@@ -9,6 +9,7 @@
 // Persian.
 #include <fmt/format.h>
 
+#include "../../foundation/localization/BothLanguages.h"
 #include "../../scenes/ScreenBox.h"
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
@@ -33,21 +34,9 @@
 #include "navigation/DpadLayer.h"
 
 using battlehudtest::BattleHudFixture;
+using scenetest::LocalCentreX;
 
 namespace {
-
-/// An object's centre across, in its parent's units.
-float CentreX(engine::Object* o) {
-    const engine::Transform* t = o->GetTransform();
-    return t->LocalPosition().x + t->LocalRect().Center().x;
-}
-
-/// The game shows `language` from here on; true for Persian.
-bool ShowLanguage(const char* language) {
-    using Qirv::Localization::Translator;
-    engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
-    return language == std::string(Translator::kPersian);
-}
 
 struct HudWidgets : BattleHudFixture {
     void SetUp() override {
@@ -250,11 +239,11 @@ TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
         engine::Object* stars = force->Find("Stars");
         engine::Object* info = force->Find("btnInfo");
         ASSERT_TRUE(caption && value && stars && info);
-        EXPECT_EQ(CentreX(caption) > CentreX(value), persian);
-        EXPECT_EQ(CentreX(stars) > CentreX(info), persian);
+        EXPECT_EQ(LocalCentreX(caption) > LocalCentreX(value), persian);
+        EXPECT_EQ(LocalCentreX(stars) > LocalCentreX(info), persian);
         EXPECT_EQ(caption->GetComponent<engine::Text>()->GetAlignment(),
                   persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
-        EXPECT_EQ(CentreX(stars->Find("Star1")) > CentreX(stars->Find("Star3")), persian)
+        EXPECT_EQ(LocalCentreX(stars->Find("Star1")) > LocalCentreX(stars->Find("Star3")), persian)
             << "the first star stands at the reader's start";
         engine::Object::Destroy(hud);
         Frames();
@@ -455,20 +444,20 @@ TEST_F(ResultScreens, InPersianEachRewardsIconStandsAtTheRightOfItsAmount) {
             engine::Object* icon = gold->Find("Icon");
             engine::Object* value = gold->Find("Value");
             ASSERT_TRUE(icon && value);
-            EXPECT_EQ(CentreX(icon) > CentreX(value), persian);
+            EXPECT_EQ(LocalCentreX(icon) > LocalCentreX(value), persian);
             EXPECT_EQ(value->GetComponent<engine::Text>()->GetAlignment(),
                       persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft);
             engine::Object* picture = chest->Find("Chest");
             engine::Object* name = chest->Find("Name");
             ASSERT_TRUE(picture && name);
-            EXPECT_EQ(CentreX(picture) > CentreX(name), persian);
+            EXPECT_EQ(LocalCentreX(picture) > LocalCentreX(name), persian);
             // What is left of the army: the caption first in the reading order.
             engine::Object* force = screen->GetObject()->Find("Frame/Body/Info/Force");
             ASSERT_TRUE(force);
             engine::Object* caption = force->Find("Caption");
             engine::Object* share = force->Find("Value");
             ASSERT_TRUE(caption && share);
-            EXPECT_EQ(CentreX(caption) > CentreX(share), persian);
+            EXPECT_EQ(LocalCentreX(caption) > LocalCentreX(share), persian);
             engine::Object::Destroy(screen->GetObject());
             Frames();
         }

@@ -5,6 +5,7 @@
 // skins, the league rewards, the stage window open and locked, and the
 // star-chest trial.
 #include "../../scenes/SceneFixture.h"
+#include "../../scenes/ScreenBox.h"
 
 #include "../campaign/MapSceneTypes.h"
 
@@ -186,10 +187,7 @@ TEST_F(InboxScreens, InPersianTheLootRunsFromTheRightWithEachIconAfterItsFigure)
     InboxUI* inbox = world->FindObjectOfType<InboxUI>();
     ASSERT_NE(inbox, nullptr);
     // In the piece's parent's units: the pop-up is drawn on no window here.
-    auto centreX = [](engine::Object* o) {
-        const engine::Transform* t = o->GetTransform();
-        return t->LocalPosition().x + t->LocalRect().Center().x;
-    };
+    auto centreX = scenetest::LocalCentreX;
     for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
         SCOPED_TRACE(language);
         Translator::Default().SetCurrentLanguage(language);
@@ -230,10 +228,7 @@ TEST_F(InboxScreens, TheDetailsCoverTheInboxAndInPersianEachRowReadsFromTheRight
     auto model = Log(true, "Orlaith", 0.5f);
     model->_armyData = std::make_shared<ArmyData_Battle>(ArmyData_Battle(preview->stage->Army));
     // Across the game canvas both windows stand on.
-    auto centreX = [](engine::Object* o) {
-        const engine::Rect r = o->GetTransform()->WorldRect();
-        return r.x + r.width / 2;
-    };
+    auto centreX = scenetest::WorldCentreX;
     for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
         SCOPED_TRACE(language);
         Translator::Default().SetCurrentLanguage(language);

@@ -7,6 +7,7 @@
 // either side.
 #include "../../foundation/localization/BothLanguages.h"
 #include "../../modes/BattleScreenFixture.h"
+#include "../../scenes/ScreenBox.h"
 
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -223,15 +224,10 @@ TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
 TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
     using Qirv::Localization::Translator;
     const BothLanguages languages;
-    auto centreX = [](engine::Object* o) {
-        glm::vec3 c[4];
-        o->GetTransform()->WorldCorners(c);
-        return (c[0].x + c[2].x) / 2;
-    };
+    using scenetest::WorldCentreX;
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
         SCOPED_TRACE(language);
-        const bool persian = language == std::string(Translator::kPersian);
-        engine::Application::Preferences().SetString(Translator::kLanguageKey, language);
+        const bool persian = ShowLanguage(language);
         StageInfoLayer_TvBox* layer = Enter();
         ASSERT_NE(layer, nullptr);
         CardBattle* bowmen = Card(layer, "Troop.Skr.Bowman");
@@ -248,7 +244,7 @@ TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
             for (const char* words : {"Name", "Level"}) {
                 engine::Object* text = plate->Find(words);
                 ASSERT_NE(text, nullptr) << words;
-                EXPECT_EQ(centreX(portrait) > centreX(text), persian) << words;
+                EXPECT_EQ(WorldCentreX(portrait) > WorldCentreX(text), persian) << words;
                 const engine::Alignment align = text->GetComponent<engine::Text>()->GetAlignment();
                 EXPECT_EQ(align, persian ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft) << words;
             }

@@ -426,7 +426,7 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
         Frames(10);
         Popup_Research* research = world->FindObjectOfType<Popup_Research>();
         ASSERT_EQ(research != nullptr, academy);
-        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        for (auto [w, h] : kWindowSizes) {
             SCOPED_TRACE(fmt::format("{}x{}{}", w, h, academy ? " in the academy" : ""));
             engine::Screen::SetSize(w, h);
             Frames(3);
@@ -466,7 +466,7 @@ TEST_F(City, TheGoldTipStandsClearOfAPassingDeedsNotice) {
         ASSERT_NE(notice, nullptr);
         MainHud* hud = MainHud::Default();
         ASSERT_NE(hud, nullptr);
-        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        for (auto [w, h] : kWindowSizes) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
             engine::Screen::SetSize(w, h);
             Frames(3);
@@ -549,8 +549,7 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
             Object* root = Top()->GetObject();
             MainHud* hud = MainHud::Default();
             ASSERT_NE(hud, nullptr);
-            for (auto [w, h] :
-                 {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+            for (auto [w, h] : kWindowSizes) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
                 engine::Screen::SetSize(w, h);
                 Frames(3);
@@ -627,8 +626,7 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
             }
             MainHud* hud = MainHud::Default();
             ASSERT_NE(hud, nullptr);
-            for (auto [w, h] :
-                 {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+            for (auto [w, h] : kWindowSizes) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
                 engine::Screen::SetSize(w, h);
                 Frames(3);
@@ -685,7 +683,7 @@ TEST_F(City, TheArmySetupsCardPageKeepsItsRibbonAndCloseClearOfTheCounters) {
     const std::vector<Object*> counters = {hud->goldBar->GetObject(),    hud->diamondBar->GetObject(),
                                            hud->keyBar->GetObject(),     hud->honorBar->GetObject(),
                                            hud->attemptBar->GetObject(), hud->levelBar->GetObject()};
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
         engine::Screen::SetSize(w, h);
         Frames(3);
@@ -730,7 +728,7 @@ TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
     ASSERT_TRUE(offering->btnUse->GetObject()->ActiveInHierarchy());
     ASSERT_FALSE(bare->btnUse->GetObject()->ActiveInHierarchy());
     ASSERT_FALSE(bare->btnUpgrade->GetObject()->ActiveInHierarchy());
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
         engine::Screen::SetSize(w, h);
         Frames(3);
@@ -815,7 +813,7 @@ TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
     Object* panelClose = panel->GetObject()->Find("butClose");
     Object* hud = world->Find("Canvas/HUD");
     ASSERT_TRUE(close && card && wholeCard && bar && panelClose && hud);
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
         engine::Screen::SetSize(w, h);
         Frames(3);
@@ -865,7 +863,7 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
     // The daily list stays put away while no order is out.
     std::erase_if(items, [](DpadInput::DpadItem* item) { return !item->GetObject()->ActiveInHierarchy(); });
     int scaled = 0;
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
         engine::Screen::SetSize(w, h);
         Frames(3);

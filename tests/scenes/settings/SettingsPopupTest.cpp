@@ -227,11 +227,7 @@ TEST_F(Settings, LanguagePopupChoosesAndOrders) {
 // Each language button's seal stands at the reader's start: at the left in
 // English, at the right in Persian, and it turns back with the language.
 TEST_F(Settings, LanguageSealsStandAtTheReadersStart) {
-    auto centreX = [](Object* o) {
-        glm::vec3 c[4];
-        o->GetTransform()->WorldCorners(c);
-        return (c[0].x + c[2].x) / 2;
-    };
+    using scenetest::WorldCentreX;
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
     settings->OnLanguageClick();
@@ -248,9 +244,9 @@ TEST_F(Settings, LanguageSealsStandAtTheReadersStart) {
             Object* seal = o->Find("Seal");
             Object* label = o->Find("Label");
             ASSERT_TRUE(seal && label) << button->language;
-            EXPECT_EQ(centreX(seal) > centreX(o), persian) << button->language;
+            EXPECT_EQ(WorldCentreX(seal) > WorldCentreX(o), persian) << button->language;
             // The name keeps the middle of the button either way.
-            EXPECT_NEAR(centreX(label), centreX(o), 1.0f) << button->language;
+            EXPECT_NEAR(WorldCentreX(label), WorldCentreX(o), 1.0f) << button->language;
         }
     }
 }
