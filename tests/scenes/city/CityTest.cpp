@@ -120,6 +120,14 @@ struct StartStandIn : engine::Component {
 };
 
 struct City : SceneFixture {
+    /// The window takes the shape `w` by `h` and everything on it is laid
+    /// out for it (the layout pass runs before drawing; these frames draw
+    /// nothing).
+    void LayOutAt(int w, int h) {
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+    }
     void SetUp() override {
         SceneFixture::SetUp();
         RegisterShippedSceneTypes();
@@ -428,10 +436,7 @@ TEST_F(City, ADeedsNoticeHidesNothingInTheCityOrTheAcademy) {
         ASSERT_EQ(research != nullptr, academy);
         for (auto [w, h] : kWindowSizes) {
             SCOPED_TRACE(fmt::format("{}x{}{}", w, h, academy ? " in the academy" : ""));
-            engine::Screen::SetSize(w, h);
-            Frames(3);
-            // The layout pass runs before drawing; these frames draw nothing.
-            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            LayOutAt(w, h);
             const Box screen{0, 0, float(w), float(h)};
             const Box plate = OnScreen(notice);
             EXPECT_TRUE(plate.Within(screen)) << "the notice is cut by the screen's edge";
@@ -468,9 +473,7 @@ TEST_F(City, TheGoldTipStandsClearOfAPassingDeedsNotice) {
         ASSERT_NE(hud, nullptr);
         for (auto [w, h] : kWindowSizes) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
-            engine::Screen::SetSize(w, h);
-            Frames(3);
-            for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            LayOutAt(w, h);
             hud->goldBar->ShowInfo();
             Frames(1);
             for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
@@ -551,9 +554,7 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
             ASSERT_NE(hud, nullptr);
             for (auto [w, h] : kWindowSizes) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
-                engine::Screen::SetSize(w, h);
-                Frames(3);
-                for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                LayOutAt(w, h);
                 int counters = 0;
                 for (Object* counter :
                      {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
@@ -628,9 +629,7 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
             ASSERT_NE(hud, nullptr);
             for (auto [w, h] : kWindowSizes) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
-                engine::Screen::SetSize(w, h);
-                Frames(3);
-                for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                LayOutAt(w, h);
                 const Box plate = OnScreen(notice);
                 EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
                 for (const char* part : s.parts) {
@@ -685,9 +684,7 @@ TEST_F(City, TheArmySetupsCardPageKeepsItsRibbonAndCloseClearOfTheCounters) {
                                            hud->attemptBar->GetObject(), hud->levelBar->GetObject()};
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
-        engine::Screen::SetSize(w, h);
-        Frames(3);
-        for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        LayOutAt(w, h);
         const Box screen{0, 0, float(w), float(h)};
         int shown = 0;
         for (Object* counter : counters) {
@@ -730,9 +727,7 @@ TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
     ASSERT_FALSE(bare->btnUpgrade->GetObject()->ActiveInHierarchy());
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
-        engine::Screen::SetSize(w, h);
-        Frames(3);
-        for (Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        LayOutAt(w, h);
         // How deep the frame runs on under the lowest part it shows.
         auto emptyBelow = [](Popup_UpgradeCard* page) {
             const Box frame = OnScreen(page->GetObject()->Find("Frame"));
@@ -815,9 +810,7 @@ TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
     ASSERT_TRUE(close && card && wholeCard && bar && panelClose && hud);
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
-        engine::Screen::SetSize(w, h);
-        Frames(3);
-        for (Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+        LayOutAt(w, h);
         const Box screen{0, 0, float(w), float(h)};
         const Box mine = OnScreen(close);
         EXPECT_TRUE(mine.Within(screen));
@@ -865,9 +858,7 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
     int scaled = 0;
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
-        engine::Screen::SetSize(w, h);
-        Frames(3);
-        for (Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+        LayOutAt(w, h);
         for (DpadInput::DpadItem* item : items) {
             Object* button = item->GetObject();
             if (button->GetTransform()->LocalScale().x != 1) ++scaled;
