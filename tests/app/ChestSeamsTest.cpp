@@ -74,6 +74,21 @@ protected:
         m->_itemFlag = ShopItemModel::GetItemFlag(itemId);
         return m;
     }
+    /// The chest's information as the shop opens it for `offer`, laid out
+    /// (the column is laid out as the screen is drawn; the rows' own fitter
+    /// inside it settles on the next drawing); its body, or nothing.
+    Object* ChestInformation(const std::shared_ptr<ShopItemModel>& offer) {
+        GameUtils::Shop_Buy(nullptr, offer);
+        Frames(15);
+        auto* info = TopAs<Popup_ChestInfo>();
+        EXPECT_TRUE(info);
+        if (!info) return nullptr;
+        engine::LayoutSystem::Run(*info->GetObject());
+        engine::LayoutSystem::Run(*info->GetObject());
+        Object* body = info->GetObject()->Find("Frame/Body");
+        EXPECT_TRUE(body);
+        return body;
+    }
     /// A chest opening made from its shipped template and shown for the chest.
     Popup_OpenChest* Opening(const std::string& chestId) {
         Popup_OpenChest* popup = Popup_OpenChest::Create();
@@ -149,15 +164,7 @@ TEST_F(ChestSeams, ChestInformationReadsAsOneColumn) {
         SCOPED_TRACE(std::string(c.chest) + (c.damaged > 0 ? ", damaged" : ""));
         auto offer = ChestOffer(c.chest);
         offer->_damaged = c.damaged;
-        GameUtils::Shop_Buy(nullptr, offer);
-        Frames(15);
-        auto* info = TopAs<Popup_ChestInfo>();
-        ASSERT_TRUE(info);
-        // The column is laid out as the screen is drawn; the rows' own
-        // fitter inside it settles on the next drawing.
-        engine::LayoutSystem::Run(*info->GetObject());
-        engine::LayoutSystem::Run(*info->GetObject());
-        Object* body = info->GetObject()->Find("Frame/Body");
+        Object* body = ChestInformation(offer);
         ASSERT_TRUE(body);
         Object* contents = body->Find("Contents");
         ASSERT_TRUE(contents);
@@ -201,7 +208,7 @@ TEST_F(ChestSeams, ChestInformationReadsAsOneColumn) {
             ++centred;
         }
         EXPECT_EQ(centred > 0, c.guarantees);
-        info->Close();
+        TopAs<Popup_ChestInfo>()->Close();
         Frames(2);
     }
 }
@@ -215,13 +222,7 @@ TEST_F(ChestSeams, ChestInformationStartsWhereTheLanguagesLinesStart) {
         SCOPED_TRACE(language);
         const bool persian = language == std::string(Translator::kPersian);
         Translator::Default().SetCurrentLanguage(language);
-        GameUtils::Shop_Buy(nullptr, ChestOffer("Chest.Fire.{0}"));
-        Frames(15);
-        auto* info = TopAs<Popup_ChestInfo>();
-        ASSERT_TRUE(info);
-        engine::LayoutSystem::Run(*info->GetObject());
-        engine::LayoutSystem::Run(*info->GetObject());
-        Object* body = info->GetObject()->Find("Frame/Body");
+        Object* body = ChestInformation(ChestOffer("Chest.Fire.{0}"));
         ASSERT_TRUE(body);
         const scenetest::Box inBody = scenetest::OnScreen(body);
         const scenetest::Box chest = scenetest::OnScreen(body->Find("ChestGraphic"));
@@ -235,7 +236,7 @@ TEST_F(ChestSeams, ChestInformationStartsWhereTheLanguagesLinesStart) {
             EXPECT_LT(chest.x1, contents.x0) << "the chest stands at the left of its contents";
             EXPECT_LT(open.x1, contents.x0) << "Open stands at the left of the contents";
         }
-        info->Close();
+        TopAs<Popup_ChestInfo>()->Close();
         Frames(2);
     }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
