@@ -137,6 +137,27 @@ TEST_F(Map, TheMarkerKeepsTheScreenCovered) {
     }
 }
 
+// Zooming out at an edge, within the range or into its rubber band, by
+// pinch or by wheel, keeps the marker over the whole screen as a drag does.
+TEST_F(Map, ZoomingOutAtAnEdgeKeepsTheScreenCovered) {
+    const float hw = 5.f * 1920 / 1080, hh = 5;
+    for (float start : {1.5f, 1.f}) {
+        world.~World();
+        new (&world) engine::World();
+        Build({40, 20});
+        view->SetScale(start);
+        Begin();
+        Drag({-100, -100, 0});  // to the lower right corner
+        for (int i = 0; i < 8; ++i) {
+            Pinch(1 / 1.06f);
+            const float s = view->GetTransform()->LocalScale().x;
+            EXPECT_GE(Pos().x + 20 * s, hw - 1e-4f) << "from " << start << ", step " << i;
+            EXPECT_GE(Pos().y + 10 * s, hh - 1e-4f) << "from " << start << ", step " << i;
+        }
+        Lift();
+    }
+}
+
 TEST_F(Map, PlacingFromCodeIsNotClampedUntilTheNextGesture) {
     Build({20, 12});
     view->SetPositon({50, 0, 0});
