@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/GameCanvas.h"
 #include "navigation/KeyInput.h"
 #include "scenes/InputModules.h"
 #include "scenes/Layer.h"
@@ -55,6 +56,9 @@ bool BaseController::OnKeyPressed(DpadInput::DpadKey key) {
 }
 
 void BaseController::BackPressed() {
+    // A tip is the lightest thing on screen: the back key puts it away
+    // before it reaches the window under it or the scene.
+    if (Qirv::UI::GameCanvas::CloseTip()) return;
     if (Popup* top = Popup::Top()) {
         top->BackPressed();
         return;

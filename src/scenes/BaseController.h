@@ -2,8 +2,8 @@
 // BaseController: the one controller every scene holds. It makes itself
 // the running controller when it wakes, takes the bundle of the change
 // that loaded its scene, starts the scene's music, answers the back key
-// (the top pop-up first, then its own hook) and hears when its preferred
-// screen layer attaches. Subclasses override the On... hooks only.
+// (an open tip first, then the top pop-up, then its own hook) and hears
+// when its preferred screen layer attaches. Subclasses override the On... hooks only.
 //
 // Every scene change of the game goes through LoadScene: animated, the
 // transition cover closes first and the scene is pushed once the screen is
@@ -32,7 +32,8 @@ public:
 
     void LoadScene(SceneType type, bool animated, BundlePtr bundle);
     void BackScene() { OnBackScene(); }
-    /// The back action: the top pop-up takes it when there is one.
+    /// The back action: it puts an open tip away, else the top pop-up
+    /// takes it when there is one.
     void BackPressed();
     /// Closes the cover, then goes back to the scene left last.
     void PopScene();

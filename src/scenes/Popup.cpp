@@ -45,6 +45,8 @@ void Popup::WireClose(engine::Button* button, const char* what) {
 }
 
 void Popup::Show() {
+    // A tip belongs to what was on screen before the window: it goes.
+    Qirv::UI::GameCanvas::CloseTip();
     if (PopupNode* node = PopupNode::Default()) {
         node->Show(this);
         return;

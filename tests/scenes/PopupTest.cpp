@@ -195,6 +195,40 @@ TEST_F(Popups, TheBackKeyReachesOnlyTheUpperPopup) {
     EXPECT_EQ(controller->backs, 1);
 }
 
+// A tip is transient: the back key puts it away before anything else hears
+// it, and a window that opens puts it away too; one opened over a window
+// goes first and leaves the window open.
+TEST_F(Popups, TheBackKeyAndANewWindowPutTheOpenTipAway) {
+    Load("City");
+    auto* host = Qirv::UI::GameCanvas::Default();
+    ASSERT_NE(host, nullptr);
+    auto tip = [&] {
+        Object* o = world->CreateObject("Tip");
+        host->Show(o);
+        return engine::Ref<Object>(o);
+    };
+    engine::Ref<Object> first = tip();
+    controller->BackPressed();
+    EXPECT_EQ(Qirv::UI::GameCanvas::CurrentTip(), nullptr);
+    EXPECT_EQ(controller->backs, 0) << "the back key only put the tip away";
+
+    engine::Ref<Object> second = tip();
+    PopupA* popup = Open(F::None);
+    EXPECT_EQ(Qirv::UI::GameCanvas::CurrentTip(), nullptr) << "a window opening puts the tip away";
+
+    engine::Ref<Object> third = tip();
+    controller->BackPressed();
+    EXPECT_EQ(Qirv::UI::GameCanvas::CurrentTip(), nullptr);
+    EXPECT_EQ(popup->closes, 0);
+    controller->BackPressed();
+    EXPECT_EQ(popup->closes, 1);
+    EXPECT_EQ(controller->backs, 0);
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+}
+
 // The close control runs the subclass's Close, and only when the tutorial
 // gate lets the tap through.
 TEST_F(Popups, TheCloseControlClosesThroughTheGate) {

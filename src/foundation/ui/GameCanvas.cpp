@@ -28,9 +28,13 @@ void GameCanvas::Show(engine::Object* popupInfo) {
     if (popupInfo) popupInfo->SetParent(GetObject(), false);
 }
 
-void GameCanvas::HideAllInfo() {
-    if (engine::Object* tip = CurrentTip()) engine::Object::Destroy(tip);
+void GameCanvas::HideAllInfo() { CloseTip(); }
+
+bool GameCanvas::CloseTip() {
+    engine::Object* tip = CurrentTip();
+    if (tip) engine::Object::Destroy(tip);
     __popupInfo = {};
+    return tip != nullptr;
 }
 
 template <class I>

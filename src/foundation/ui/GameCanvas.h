@@ -31,6 +31,8 @@ public:
     void ShowResourceInfoSmall(glm::vec3 position, const std::string& pharsename);
     /// Closes the open tip, when there is one.
     void HideAllInfo();
+    /// Closes the open tip wherever it is hosted; false when none was open.
+    static bool CloseTip();
     /// The open tip's object, or null.
     static engine::Object* CurrentTip();
 

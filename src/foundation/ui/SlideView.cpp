@@ -264,7 +264,9 @@ void SlideView::GestureUpdate(const TransformGesture& frame) {
 
 void SlideView::ApplyValues() {
     if (transformMask & TransformGesture::Scaling) cachedTransform->SetLocalScale(targetScale);
-    if ((transformMask & TransformGesture::Translation) && !lockScroll) CheckPanBoundary();
+    // A zoom out near an edge pulls that edge in as surely as a drag does.
+    if ((transformMask & (TransformGesture::Translation | TransformGesture::Scaling)) && !lockScroll)
+        CheckPanBoundary();
     transformMask = 0;
 }
 

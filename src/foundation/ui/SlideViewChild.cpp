@@ -57,7 +57,14 @@ void SlideViewChild::OnRelease() {
 
 void SlideViewChild::OnDragStarted() {
     SlideView* view = slideView();
-    if (view && !view->lockScroll) _colliderEnabled = false;
+    if (!view || view->lockScroll) return;
+    // The press became the map's drag: it settles back and its release is
+    // no longer a tap on this child.
+    _colliderEnabled = false;
+    if (clicked) {
+        clicked = false;
+        bouncedOut = true;
+    }
 }
 
 void SlideViewChild::DoSelect() {

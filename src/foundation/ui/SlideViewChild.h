@@ -48,7 +48,8 @@ public:
     // ---- the gestures on it, reported by its view
     void OnPress();
     void OnRelease();
-    /// A drag began on it: the view takes the gesture over.
+    /// A drag began on it: the view takes the gesture over, and the
+    /// release that ends it selects nothing.
     void OnDragStarted();
 
     /// One step of the scale over `dt` seconds of game time.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "UiTestKit.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/tutorial/TutorialGate.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
@@ -134,6 +137,27 @@ TEST_F(Map, TheMarkerKeepsTheScreenCovered) {
     }
 }
 
+// Zooming out at an edge, within the range or into its rubber band, by
+// pinch or by wheel, keeps the marker over the whole screen as a drag does.
+TEST_F(Map, ZoomingOutAtAnEdgeKeepsTheScreenCovered) {
+    const float hw = 5.f * 1920 / 1080, hh = 5;
+    for (float start : {1.5f, 1.f}) {
+        world.~World();
+        new (&world) engine::World();
+        Build({40, 20});
+        view->SetScale(start);
+        Begin();
+        Drag({-100, -100, 0});  // to the lower right corner
+        for (int i = 0; i < 8; ++i) {
+            Pinch(1 / 1.06f);
+            const float s = view->GetTransform()->LocalScale().x;
+            EXPECT_GE(Pos().x + 20 * s, hw - 1e-4f) << "from " << start << ", step " << i;
+            EXPECT_GE(Pos().y + 10 * s, hh - 1e-4f) << "from " << start << ", step " << i;
+        }
+        Lift();
+    }
+}
+
 TEST_F(Map, PlacingFromCodeIsNotClampedUntilTheNextGesture) {
     Build({20, 12});
     view->SetPositon({50, 0, 0});
@@ -217,6 +241,53 @@ TEST_F(Node, ADragStartedOnANodeIsTheMapsUntilItEnds) {
     EXPECT_FALSE(child->clicked);
     child->OnRelease();  // after the map took it: no select
     EXPECT_EQ(selects, 0);
+}
+
+// By real input, through the frame's gestures: a press that moves past the
+// pan threshold is the map's and its release selects nothing, whatever it
+// started on and wherever it ends; a tap, even a shaky one, still selects.
+TEST_F(Node, OnlyAPressThatStaysPutSelects) {
+    struct Case {
+        const char* what;
+        glm::vec2 from, by;
+        bool andBack;  // returns to where it went down before the release
+        int selects;
+    };
+    const glm::vec2 node{960, 540};  // the node sits under the camera's eye
+    for (Case c : {Case{"a tap", node, {0, 0}, false, 1},
+                   {"a shaky tap", node, {4, 3}, false, 1},
+                   {"a drag from the node", node, {-300, 0}, false, 0},
+                   {"a drag from the node and back onto it", node, {-200, 0}, true, 0},
+                   {"a drag on open ground", {300, 200}, {-300, 0}, false, 0}}) {
+        world.~World();
+        new (&world) engine::World();
+        engine::Input::Reset();
+        selects = 0;
+        BuildNode("Stage 1");
+        engine::EventSystem::Current();
+        engine::ScriptedInput& input = engine::Input::Scripted();
+        if (c.andBack) {
+            input.Press(c.from);
+            input.Move(c.from + c.by);
+            input.Move(c.from);
+            input.Release(c.from);
+        } else {
+            input.Drag(c.from, c.by);
+        }
+        float leftmost = 0;
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            leftmost = std::min(leftmost, Pos().x);
+        }
+        EXPECT_FALSE(input.Busy()) << c.what;
+        EXPECT_EQ(selects, c.selects) << c.what;
+        // A drag moves the map with the pointer (300 px is 2.78 units here).
+        if (c.by.x < -100)
+            EXPECT_LT(leftmost, -1.5f) << c.what;
+        else
+            EXPECT_EQ(Pos().x, 0) << c.what;
+        EXPECT_FALSE(child->clicked) << c.what;
+    }
 }
 
 TEST_F(Node, TheTutorialDecidesWhetherANodeSelects) {
