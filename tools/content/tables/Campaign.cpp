@@ -241,10 +241,11 @@ void MapFiles(const Chapter& ch, const std::string& chapterId, Out& out) {
     const double boundsW = ch.width / kPixelsPerUnit + kRightMargin, boundsH = ch.height / kPixelsPerUnit;
     t += "  Bounds: {at: [" + Fixed(kRightMargin / 2) + ", 0], scale: [" + Fixed(boundsW) + ", " + Fixed(boundsH) +
          "]}\n";
-    // The mat under the art, a sprite of 16 pixels stretched over the box.
+    // The mat under the art, a sprite of 64 by 512 pixels stretched over
+    // the box.
     t += "  Mat:\n";
     t += "    at: [" + Fixed(kRightMargin / 2) + ", 0]\n";
-    t += "    scale: [" + Fixed(boundsW * kPixelsPerUnit / 16) + ", " + Fixed(boundsH * kPixelsPerUnit / 16) + "]\n";
+    t += "    scale: [" + Fixed(boundsW * kPixelsPerUnit / 64) + ", " + Fixed(boundsH * kPixelsPerUnit / 512) + "]\n";
     t += "    components: {SpriteRenderer: {sprite: art/campaign/map_mat, sortingOrder: -6}}\n";
     t += "  MapPosition: {}\n";
     t += nodes;
