@@ -117,8 +117,8 @@ TEST(CampaignTable, AChapterBecomesItsStagesChapterAssetAndMap) {
     YAML::Node mat = map["children"]["Mat"];
     EXPECT_DOUBLE_EQ(mat["at"][0].as<double>(), 0.6);
     // The mat's picture is 64 by 512 pixels, stretched over the bounds.
-    EXPECT_DOUBLE_EQ(mat["scale"][0].as<double>() * 64 / 100, 41.2);
-    EXPECT_DOUBLE_EQ(mat["scale"][1].as<double>() * 512 / 100, 20);
+    EXPECT_NEAR(mat["scale"][0].as<double>() * 64 / 100, 41.2, 1e-3);
+    EXPECT_NEAR(mat["scale"][1].as<double>() * 512 / 100, 20, 1e-3);
     EXPECT_LT(mat["components"]["SpriteRenderer"]["sortingOrder"].as<int>(),
               map["components"]["SpriteRenderer"]["sortingOrder"].as<int>());
     YAML::Node nodes = map["components"]["ChapterMap_Campaign"]["_stageNodes"];

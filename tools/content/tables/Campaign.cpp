@@ -245,7 +245,7 @@ void MapFiles(const Chapter& ch, const std::string& chapterId, Out& out) {
     // the box.
     t += "  Mat:\n";
     t += "    at: [" + Fixed(kRightMargin / 2) + ", 0]\n";
-    t += "    scale: [" + Fixed(boundsW * kPixelsPerUnit / 64) + ", " + Fixed(boundsH * kPixelsPerUnit / 512) + "]\n";
+    t += "    scale: [" + Fixed4(boundsW * kPixelsPerUnit / 64) + ", " + Fixed4(boundsH * kPixelsPerUnit / 512) + "]\n";
     t += "    components: {SpriteRenderer: {sprite: art/campaign/map_mat, sortingOrder: -6}}\n";
     t += "  MapPosition: {}\n";
     t += nodes;
