@@ -6,6 +6,7 @@
 #include "../ScreenBox.h"
 #include "../ScreenTypes.h"
 
+#include <functional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -479,6 +480,29 @@ TEST_F(City, TheHeraldsOfferShowsItsBoothAboveTheWordsAndTheAnswer) {
     EXPECT_LE(b.y1, w.y0) << "the booth at " << b << " stands above the words at " << w;
     EXPECT_LE(w.y1, a.y0) << "the words at " << w << " stand above the answer at " << a;
     for (const Box& part : {b, w, a}) EXPECT_TRUE(part.Within(inside)) << part << " within the body at " << inside;
+}
+
+// A question starts with the focus on its answer, not on its close
+// control: the herald's offer of a video and the quit question alike.
+TEST_F(City, AQuestionStartsWithTheFocusOnItsAnswer) {
+    CityController* city = Enter();
+    ASSERT_NE(city, nullptr);
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"the herald's offer", [] { CityLayer::Instance()->OnAdsClick(); }},
+        {"the quit question", [city] { city->BackPressed(); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        ask();
+        Frames(4);  // the question's layer takes the keys, then focuses its first item
+        auto* question = dynamic_cast<Popup_Confirm*>(Top());
+        ASSERT_NE(question, nullptr) << what;
+        auto* layer = question->GetComponent<DpadInput::DpadLayer>();
+        ASSERT_NE(layer, nullptr) << what;
+        ASSERT_NE(layer->CurrentItem(), nullptr) << what;
+        EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), "btnConfirm") << what;
+        question->BackPressed();
+        Frames(2);
+    }
 }
 
 // Every screen the town opens keeps its title's caption clear of the
