@@ -372,6 +372,56 @@ TEST_F(City, TheRemoteWalksTheSameColumnsAtEveryWindowShape) {
     }
 }
 
+// Between the buildings each arrow goes to the building the player sees
+// that way, at every window shape: the war camp, alone in its column at
+// the right end of the lower row, goes up to the quests above it, as the
+// other buildings of the lower row go up to theirs.
+TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
+    using Key = DpadInput::DpadKey;
+    struct Step {
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const Step steps[] = {
+        {"btnArmySetup", Key::Up, "btnQuests"},      {"btnTraining", Key::Up, "btnQuests"},
+        {"btnShop", Key::Up, "btnAcademy"},          {"btnHerald", Key::Up, "btnGate"},
+        {"btnQuests", Key::Down, "btnTraining"},     {"btnAcademy", Key::Down, "btnShop"},
+        {"btnGate", Key::Down, "btnHerald"},         {"btnArmySetup", Key::Down, "btnArmySetup"},
+        {"btnQuests", Key::Up, "btnQuests"},         {"btnGate", Key::Up, "btnGate"},
+        {"btnDefence", Key::Up, "btnDefence"},       {"btnArmySetup", Key::Left, "btnTraining"},
+        {"btnTraining", Key::Right, "btnArmySetup"}, {"btnGate", Key::Left, "btnDefence"},
+        {"btnDefence", Key::Left, "btnConquest"},    {"btnGate", Key::Right, "btnAcademy"},
+        {"btnAcademy", Key::Right, "btnQuests"},
+    };
+    ASSERT_NE(Enter(), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* layer = canvas->GetComponent<DpadInput::DpadLayerRoot_Horizontal>();
+    ASSERT_NE(layer, nullptr);
+    auto item = [&](const char* name) -> DpadInput::DpadItem* {
+        for (const auto& ref : layer->Items())
+            if (ref && ref->GetObject()->Name() == name) return ref.Get();
+        return nullptr;
+    };
+    DpadInput::DpadItem* back = item("btnBack");
+    ASSERT_NE(back, nullptr);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1280, 720}}) {
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (const Step& step : steps) {
+            DpadInput::DpadItem* from = item(step.from);
+            ASSERT_NE(from, nullptr) << step.from;
+            layer->FocusItem(back);  // no earlier building to go back to
+            layer->FocusItem(from);
+            layer->OnKeyPressed(step.key);
+            ASSERT_NE(layer->CurrentItem(), nullptr);
+            EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), step.to)
+                << step.from << " by key " << int(step.key) << " at " << w << "x" << h;
+        }
+    }
+}
+
 TEST_F(City, TheLevelConditionNeedsAProfile) {
     Object* o = world->CreateUnbuilt("Gate");
     auto* gate = o->AddComponent<NcHandler_CheckLevel>();
