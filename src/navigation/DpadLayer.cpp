@@ -145,9 +145,7 @@ void DpadLayer::OnUpdate() {
     Proc_AddItem();
     RefitStrips();
     RefreshDirty();
-    // The frame follows a moved control only on the layer holding the keys;
-    // a window beneath takes it back when the keys come back to it.
-    if (currentMoved && IsFocus()) ShowIndicator(_current.Get());
+    if (currentMoved) ShowIndicator(_current.Get());
     Proc_UpdateCurrent();
     // The focused control hid while this layer holds the keys: the frame
     // and the next press go to a control the player can see.

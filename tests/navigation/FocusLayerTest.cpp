@@ -263,33 +263,6 @@ TEST_F(FocusLayerTest, APopupLayerTakesTheKeysAndGivesThemBackWhenDisabled) {
     EXPECT_EQ(manager->Current(), root);
 }
 
-// The frame stays on the window that holds the keys: a control of the
-// window beneath that moves (laid out again, as when the language turns
-// the rows round) leaves the frame where it is.
-TEST_F(FocusLayerTest, AControlMovingBeneathAPopupLeavesTheFrameOnThePopup) {
-    Build();
-    DpadItem* below = Item("Below", 0, 0);
-    Frames(3);
-    ASSERT_EQ(Focused(), below);
-    Object* popup = world->CreateUnbuilt("Popup");
-    auto* layer = popup->AddComponent<DpadLayer_Horizontal>();
-    Object* a = world->CreateObject("A", popup);
-    a->GetTransform()->SetPosition({-15, 0, 0});
-    auto* itemA = a->AddComponent<DpadItem>();
-    world->FinishBuilding(popup);
-    Frames(4);
-    ASSERT_EQ(manager->Current(), layer);
-    ASSERT_EQ(layer->CurrentItem(), itemA);
-    const glm::vec3 onPopup = indicator->GetTransform()->LocalPosition();
-    below->GetTransform()->SetPosition({10, 5, 0});
-    Frames(3);
-    EXPECT_EQ(indicator->GetTransform()->LocalPosition(), onPopup);
-    popup->SetActive(false);
-    Frames(4);
-    ASSERT_EQ(manager->Current(), root);
-    EXPECT_NE(indicator->GetTransform()->LocalPosition(), onPopup) << "back on the window beneath";
-}
-
 // A screen's rows are seldom equal: cuts given on the layer's rectangle, in
 // its layout units from the bottom, make the strips, in whatever order they
 // are written, and move with the rectangle when it is laid out again.
