@@ -409,6 +409,7 @@ void DpadLayer::OnDefocus() {
 void DpadLayer_Horizontal::Describe(engine::Fields<DpadLayer_Horizontal>& f) {
     f.Base<DpadLayer>();
     f.Add("customColumn", &DpadLayer_Horizontal::_customColumn);
+    f.Add("reachAcross", &DpadLayer_Horizontal::_reachAcross);
 }
 
 void DpadLayer_Horizontal::OnAwake() {
@@ -423,12 +424,39 @@ void DpadLayer_Horizontal::OnSortItems(ItemList& items) {
                      [](const auto& a, const auto& b) { return a->ManagedPosition().y < b->ManagedPosition().y; });
 }
 
+int DpadLayer_Horizontal::MoveAcross(int step) {
+    DpadItem* current = _current.Get();
+    if (!_reachAcross || !current) return 0;
+    // Clearly above or below: by more than half the control's own height,
+    // so a neighbour in the same row, a little higher or lower, is not it.
+    const glm::vec2 from = current->ManagedPosition();
+    const float clear = current->GetTransform()->IsRect() ? current->GetTransform()->WorldRect().height / 2 : 0;
+    DpadItem* best = nullptr;
+    float min = FLT_MAX;
+    for (int g : {current->Group() - 1, current->Group() + 1})
+        for (const auto& ref : GroupItems(g)) {
+            DpadItem* item = ref.Get();
+            if (!Reachable(item)) continue;
+            const glm::vec2 to = item->ManagedPosition();
+            if ((to.y - from.y) * float(step) <= clear) continue;
+            if (float d = Distance2(to, from); d < min) {
+                min = d;
+                best = item;
+            }
+        }
+    if (!best) return 0;
+    FocusItem(best);
+    return 1;
+}
+
 int DpadLayer_Horizontal::OnKeyPressed(DpadKey key) {
     switch (key) {
         case DpadKey::Up:
-            return Proc_MoveNextItem();
+            if (int moved = Proc_MoveNextItem()) return moved;
+            return MoveAcross(+1);
         case DpadKey::Down:
-            return Proc_MovePreviousItem();
+            if (int moved = Proc_MovePreviousItem()) return moved;
+            return MoveAcross(-1);
         case DpadKey::Right:
             return Proc_NextGroup();
         case DpadKey::Left:

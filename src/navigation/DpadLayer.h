@@ -134,6 +134,10 @@ private:
 };
 
 /// Strips side by side: Left and Right change the group, Up and Down move in it.
+/// A layer whose controls stand in staggered rows (reachAcross) lets Up and
+/// Down at a column's end go on to the nearest control of a neighbouring
+/// column that stands clearly above or below, so a control alone in its
+/// column still reaches the one the player sees over or under it.
 class DpadLayer_Horizontal : public DpadLayer {
 public:
     static void Describe(engine::Fields<DpadLayer_Horizontal>& f);
@@ -143,7 +147,10 @@ protected:
     void OnAwake() override;
     void OnMakeGrid() override;
     void OnSortItems(std::vector<engine::Ref<DpadItem>>& items) override;
+    /// Up (+1) or Down (-1) into a neighbouring column; 0 when none is there.
+    int MoveAcross(int step);
     int _customColumn = 0;
+    bool _reachAcross = false;
 };
 
 /// Strips one above the other: Up and Down change the group, Left and Right move in it.

@@ -35,7 +35,9 @@ public:
 
     static constexpr const char* kTemplate = "Prefabs/Foundation/Toast";
     static constexpr engine::Color kWhite{1, 1, 1, 1};
-    static constexpr engine::Color kRed{1, 0, 0, 1};
+    // A warning's red is a light coral: pure red is too dark to read on the
+    // plate's dark ink.
+    static constexpr engine::Color kRed{1, 0.65f, 0.55f, 1};
     static constexpr engine::Color kGreen{0, 1, 0, 1};
 
 protected:

@@ -232,6 +232,33 @@ TEST_F(SpriteFiles, EveryShippedImageDecodesAndEveryFrameHasItsBorders) {
     EXPECT_GT(slices.BorderOf("art/ui/panel.png").x, 0) << "the panel is a nine-slice frame";
 }
 
+// A focused button shows it on its face as well as by its ring, so that of
+// two buttons side by side the focused parchment one is not taken for the
+// lapis one beside it: each focused face differs plainly from its resting
+// face, and the two focused faces from each other.
+TEST_F(SpriteFiles, AFocusedButtonsFaceDiffersFromItsRestingFace) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !std::filesystem::exists(std::filesystem::path(content) / "art"))
+        GTEST_SKIP() << "no built content";
+    auto face = [&](const char* name) {
+        platform::Image image;
+        std::string error;
+        EXPECT_TRUE(ReadPng(std::string(content) + "/art/ui/" + name + ".png", image, error)) << error;
+        if (image.width == 0) return platform::Rgba{};
+        // Between the label's middle and the face's upper rim, clear of the ring.
+        return image.At(image.width / 2, image.height * 40 / 112);
+    };
+    auto apart = [](platform::Rgba a, platform::Rgba b) {
+        return std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b));
+    };
+    const platform::Rgba secondary = face("button_secondary_normal"),
+                         secondaryFocused = face("button_secondary_focused");
+    const platform::Rgba primary = face("button_primary_normal"), primaryFocused = face("button_primary_focused");
+    EXPECT_GE(apart(secondary, secondaryFocused), 60) << "the parchment button's focused face";
+    EXPECT_GE(apart(primary, primaryFocused), 60) << "the lapis button's focused face";
+    EXPECT_GE(apart(secondaryFocused, primary), 200) << "a focused parchment face is no lapis one";
+}
+
 TEST_F(SpriteFiles, ShippedImagesLoadByNameAsSpritesOverTheirTextures) {
     const char* content = std::getenv("VELLMARK_CONTENT");
     if (!content || !Resources::Mount(content)) GTEST_SKIP() << "no built content";

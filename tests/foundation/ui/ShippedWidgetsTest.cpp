@@ -92,7 +92,7 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     ASSERT_EQ(stack->Children().size(), 1u);
     auto* label = stack->Children()[0]->GetComponentInChildren<engine::Text>();
     EXPECT_EQ(label->GetText(), "Not enough diamonds");
-    EXPECT_EQ(label->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(label->GetColor(), Qirv::Toast::Toast::kRed);
     Frames(90);
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
 
 #include "UiTestKit.h"
 #include "engine/anim/AnimationClip.h"
@@ -72,7 +74,7 @@ TEST_F(Toasts, OlderMessagesMoveUpAndTheStackGoesWithTheLast) {
     EXPECT_EQ(moves[children[1].Get()], 1);
     EXPECT_EQ(moves[children[2].Get()], 0);
     EXPECT_EQ(children[1]->GetComponent<engine::Text>()->GetText(), "second");
-    EXPECT_EQ(children[1]->GetComponent<engine::Text>()->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(children[1]->GetComponent<engine::Text>()->GetColor(), Toast::Toast::kRed);
     EXPECT_EQ(children[2]->GetComponent<engine::Text>()->GetColor(), (engine::Color{0, 1, 0, 1}));
     Frames(40);
     EXPECT_FALSE(stack);
@@ -133,3 +135,17 @@ TEST_F(Toasts, HoldingABouncingControlKeepsItSmallAndAReleaseCallsOnce) {
 }
 
 }  // namespace
+
+// Every kind of message reads on its plate: its words stand out from the
+// plate's lighter, upper end (#5c4331) at least as plainly as body text
+// must (a contrast of 4.5 to 1).
+TEST(ToastColours, EachKindReadsOnThePlate) {
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    auto luminance = [&](engine::Color c) {
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float plate = luminance(engine::Color{0x5c / 255.f, 0x43 / 255.f, 0x31 / 255.f, 1});
+    for (auto [what, colour] : {std::pair{"message", Toast::Toast::kWhite}, std::pair{"warning", Toast::Toast::kRed},
+                                std::pair{"notice", Toast::Toast::kGreen}})
+        EXPECT_GE((luminance(colour) + 0.05f) / (plate + 0.05f), 4.5f) << what;
+}

@@ -6,6 +6,7 @@
 #include "../ScreenBox.h"
 #include "../ScreenTypes.h"
 
+#include <functional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -380,6 +381,56 @@ TEST_F(City, TheRemoteWalksTheSameColumnsAtEveryWindowShape) {
     }
 }
 
+// Between the buildings each arrow goes to the building the player sees
+// that way, at every window shape: the war camp, alone in its column at
+// the right end of the lower row, goes up to the quests above it, as the
+// other buildings of the lower row go up to theirs.
+TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
+    using Key = DpadInput::DpadKey;
+    struct Step {
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const Step steps[] = {
+        {"btnArmySetup", Key::Up, "btnQuests"},      {"btnTraining", Key::Up, "btnQuests"},
+        {"btnShop", Key::Up, "btnAcademy"},          {"btnHerald", Key::Up, "btnGate"},
+        {"btnQuests", Key::Down, "btnTraining"},     {"btnAcademy", Key::Down, "btnShop"},
+        {"btnGate", Key::Down, "btnHerald"},         {"btnArmySetup", Key::Down, "btnArmySetup"},
+        {"btnQuests", Key::Up, "btnQuests"},         {"btnGate", Key::Up, "btnGate"},
+        {"btnDefence", Key::Up, "btnDefence"},       {"btnArmySetup", Key::Left, "btnTraining"},
+        {"btnTraining", Key::Right, "btnArmySetup"}, {"btnGate", Key::Left, "btnDefence"},
+        {"btnDefence", Key::Left, "btnConquest"},    {"btnGate", Key::Right, "btnAcademy"},
+        {"btnAcademy", Key::Right, "btnQuests"},
+    };
+    ASSERT_NE(Enter(), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* layer = canvas->GetComponent<DpadInput::DpadLayerRoot_Horizontal>();
+    ASSERT_NE(layer, nullptr);
+    auto item = [&](const char* name) -> DpadInput::DpadItem* {
+        for (const auto& ref : layer->Items())
+            if (ref && ref->GetObject()->Name() == name) return ref.Get();
+        return nullptr;
+    };
+    DpadInput::DpadItem* back = item("btnBack");
+    ASSERT_NE(back, nullptr);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1280, 720}}) {
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        for (const Step& step : steps) {
+            DpadInput::DpadItem* from = item(step.from);
+            ASSERT_NE(from, nullptr) << step.from;
+            layer->FocusItem(back);  // no earlier building to go back to
+            layer->FocusItem(from);
+            layer->OnKeyPressed(step.key);
+            ASSERT_NE(layer->CurrentItem(), nullptr);
+            EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), step.to)
+                << step.from << " by key " << int(step.key) << " at " << w << "x" << h;
+        }
+    }
+}
+
 TEST_F(City, TheLevelConditionNeedsAProfile) {
     Object* o = world->CreateUnbuilt("Gate");
     auto* gate = o->AddComponent<NcHandler_CheckLevel>();
@@ -517,6 +568,29 @@ TEST_F(City, TheHeraldsOfferShowsItsBoothAboveTheWordsAndTheAnswer) {
     EXPECT_LE(b.y1, w.y0) << "the booth at " << b << " stands above the words at " << w;
     EXPECT_LE(w.y1, a.y0) << "the words at " << w << " stand above the answer at " << a;
     for (const Box& part : {b, w, a}) EXPECT_TRUE(part.Within(inside)) << part << " within the body at " << inside;
+}
+
+// A question starts with the focus on its answer, not on its close
+// control: the herald's offer of a video and the quit question alike.
+TEST_F(City, AQuestionStartsWithTheFocusOnItsAnswer) {
+    CityController* city = Enter();
+    ASSERT_NE(city, nullptr);
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"the herald's offer", [] { CityLayer::Instance()->OnAdsClick(); }},
+        {"the quit question", [city] { city->BackPressed(); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        ask();
+        Frames(4);  // the question's layer takes the keys, then focuses its first item
+        auto* question = dynamic_cast<Popup_Confirm*>(Top());
+        ASSERT_NE(question, nullptr) << what;
+        auto* layer = question->GetComponent<DpadInput::DpadLayer>();
+        ASSERT_NE(layer, nullptr) << what;
+        ASSERT_NE(layer->CurrentItem(), nullptr) << what;
+        EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), "btnConfirm") << what;
+        question->BackPressed();
+        Frames(2);
+    }
 }
 
 // Every screen the town opens keeps its title's caption clear of the
