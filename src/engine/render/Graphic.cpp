@@ -113,12 +113,14 @@ void Graphic::SetVerticesDirty() {
 
 const MeshBuilder& Graphic::Mesh() {
     Transform* t = GetTransform();
-    glm::vec2 size = t ? t->Size() : glm::vec2(0);
-    if (_dirty || size != _builtSize || MeshStale()) {
+    // The mesh lies in local units about the pivot, so a new pivot (a row
+    // turned for a right-to-left language) moves it as a new size does.
+    const Rect rect = t ? t->LocalRect() : Rect{};
+    if (_dirty || rect != _builtRect || MeshStale()) {
         _mesh.Clear();
         BuildMesh(_mesh);
         _dirty = false;
-        _builtSize = size;
+        _builtRect = rect;
     }
     return _mesh;
 }

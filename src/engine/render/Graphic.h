@@ -86,7 +86,7 @@ protected:
 private:
     MeshBuilder _mesh;
     bool _dirty = true;
-    glm::vec2 _builtSize{-1};
+    Rect _builtRect{0, 0, -1, -1};
 };
 
 }  // namespace engine

@@ -142,6 +142,18 @@ TEST_F(ImageDrawing, FillAmountShowsPartOfTheImage) {
     }
 }
 
+// The mesh lies about the pivot: a new pivot of the same size (a row turned
+// for a right-to-left language after it was first drawn) draws the image
+// where its rectangle now stands.
+TEST_F(ImageDrawing, ANewPivotMovesTheDrawnImage) {
+    Image* image = Box(canvas, {200, 200}, {1, 0, 0, 1});  // pixels 430..530 by 220..320
+    EXPECT_TRUE(Near(DrawAndRead(450, 270), kRed));
+    EXPECT_TRUE(Near(PixelAt(550, 270), kBlack));
+    image->GetTransform()->SetPivot({0, 0.5f});  // now 480..580
+    EXPECT_TRUE(Near(DrawAndRead(550, 270), kRed)) << "drawn where the rectangle now stands";
+    EXPECT_TRUE(Near(PixelAt(450, 270), kBlack)) << "and no longer where it stood";
+}
+
 TEST_F(ImageDrawing, MasksClipDrawingAndPointerToTheirRectangle) {
     Object* mask = UiChild(canvas, "Mask", {0, 0}, {200, 200});  // pixels 430..530
     mask->AddComponent<RectMask>();
