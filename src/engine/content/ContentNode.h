@@ -37,31 +37,26 @@ struct ContentNode {
         return nullptr;
     }
     static ContentNode Scalar(std::string text, const ContentNode& at) {
-        ContentNode n;
-        n.type = Type::Scalar;
+        ContentNode n = Made(Type::Scalar, at);
         n.text = std::move(text);
-        n.line = at.line;
-        n.file = at.file;
         return n;
     }
-    static ContentNode Mapping(const ContentNode& at) {
-        ContentNode n;
-        n.type = Type::Mapping;
-        n.line = at.line;
-        n.file = at.file;
-        return n;
-    }
-    static ContentNode Sequence(const ContentNode& at) {
-        ContentNode n;
-        n.type = Type::Sequence;
-        n.line = at.line;
-        n.file = at.file;
-        return n;
-    }
+    static ContentNode Mapping(const ContentNode& at) { return Made(Type::Mapping, at); }
+    static ContentNode Sequence(const ContentNode& at) { return Made(Type::Sequence, at); }
     void Add(std::string key, ContentNode value) {
         keys.push_back(std::move(key));
         keyLines.push_back(value.line);
         items.push_back(std::move(value));
+    }
+
+private:
+    // A node of `kind` reported at the place of `at`.
+    static ContentNode Made(Type kind, const ContentNode& at) {
+        ContentNode n;
+        n.type = kind;
+        n.line = at.line;
+        n.file = at.file;
+        return n;
     }
 };
 

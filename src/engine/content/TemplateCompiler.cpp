@@ -30,16 +30,6 @@ ContentNode KeyNode(const ContentNode& mapping, size_t i) {
     return k;
 }
 
-bool ReadVector(const ContentNode& n, size_t minCount, size_t maxCount, float* out) {
-    if (!n.IsSequence() || n.size() < minCount || n.size() > maxCount) return false;
-    for (size_t i = 0; i < n.size(); ++i) {
-        double d = 0;
-        if (!ValueCompiler::ReadNumber(n.items[i], d)) return false;
-        out[i] = float(d);
-    }
-    return true;
-}
-
 // Named points of a rectangle, for anchors and pivots.
 bool NamedPoint(std::string_view name, glm::vec2& out) {
     static const std::pair<std::string_view, glm::vec2> points[] = {
@@ -74,7 +64,7 @@ bool ReadAnchor(const ContentNode& n, glm::vec2& min, glm::vec2& max) {
         return true;
     }
     float v[4];
-    if (!ReadVector(n, 4, 4, v)) return false;
+    if (!ValueCompiler::ReadNumbers(n, 4, 4, v)) return false;
     min = {v[0], v[1]};
     max = {v[2], v[3]};
     return true;
@@ -199,7 +189,8 @@ private:
     void Placement(const std::string& key, const ContentNode& v, PlanObject& o, int depth) {
         float c[3] = {0, 0, 0};
         if (key == "at") {
-            if (!ReadVector(v, 2, 3, c)) return (void)ContentErrors::Report(v, "'at' is written as [x, y]");
+            if (!ValueCompiler::ReadNumbers(v, 2, 3, c))
+                return (void)ContentErrors::Report(v, "'at' is written as [x, y]");
             glm::vec3 p(c[0], c[1], c[2]);
             AddTransformWrite(o, depth, [p](Transform* t) {
                 if (t->IsRect())
@@ -208,7 +199,8 @@ private:
                     t->SetLocalPosition(p);
             });
         } else if (key == "size") {
-            if (!ReadVector(v, 2, 2, c)) return (void)ContentErrors::Report(v, "'size' is written as [width, height]");
+            if (!ValueCompiler::ReadNumbers(v, 2, 2, c))
+                return (void)ContentErrors::Report(v, "'size' is written as [width, height]");
             o.rect = true;
             glm::vec2 s(c[0], c[1]);
             AddTransformWrite(o, depth, [s](Transform* t) { t->SetSizeDelta(s); });
@@ -223,7 +215,7 @@ private:
         } else if (key == "pivot") {
             glm::vec2 p;
             if (!(v.IsScalar() && NamedPoint(v.text, p))) {
-                if (!ReadVector(v, 2, 2, c))
+                if (!ValueCompiler::ReadNumbers(v, 2, 2, c))
                     return (void)ContentErrors::Report(v, "'pivot' is written as [x, y] or a named point");
                 p = {c[0], c[1]};
             }
@@ -234,7 +226,7 @@ private:
             glm::vec3 scale(1);
             if (ValueCompiler::ReadNumber(v, s))
                 scale = glm::vec3(float(s));
-            else if (ReadVector(v, 2, 3, c))
+            else if (ValueCompiler::ReadNumbers(v, 2, 3, c))
                 scale = {c[0], c[1], v.size() == 3 ? c[2] : 1.f};
             else
                 return (void)ContentErrors::Report(v, "'scale' is written as a number or [x, y]");
@@ -244,7 +236,7 @@ private:
             glm::vec3 e(0);
             if (ValueCompiler::ReadNumber(v, r))
                 e = {0, 0, float(r)};
-            else if (ReadVector(v, 3, 3, c))
+            else if (ValueCompiler::ReadNumbers(v, 3, 3, c))
                 e = {c[0], c[1], c[2]};
             else
                 return (void)ContentErrors::Report(v, "'rotation' is written as degrees or [x, y, z]");

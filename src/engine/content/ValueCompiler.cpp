@@ -42,16 +42,6 @@ bool ReadInt(const ContentNode& n, int64_t& out) {
     return true;
 }
 
-bool ReadFloats(const ContentNode& n, size_t minCount, size_t maxCount, float* out) {
-    if (!n.IsSequence() || n.size() < minCount || n.size() > maxCount) return false;
-    for (size_t i = 0; i < n.size(); ++i) {
-        double d = 0;
-        if (!ValueCompiler::ReadNumber(n.items[i], d)) return false;
-        out[i] = float(d);
-    }
-    return true;
-}
-
 bool ReadColor(const ContentNode& n, Color& out) {
     if (n.IsScalar()) {
         const std::string& s = n.text;
@@ -65,7 +55,7 @@ bool ReadColor(const ContentNode& n, Color& out) {
         return true;
     }
     float c[4] = {1, 1, 1, 1};
-    if (!ReadFloats(n, 3, 4, c)) return false;
+    if (!ValueCompiler::ReadNumbers(n, 3, 4, c)) return false;
     out = {c[0], c[1], c[2], c[3]};
     return true;
 }
@@ -198,6 +188,16 @@ bool ValueCompiler::ReadNumber(const ContentNode& n, double& out) {
     return true;
 }
 
+bool ValueCompiler::ReadNumbers(const ContentNode& n, size_t minCount, size_t maxCount, float* out) {
+    if (!n.IsSequence() || n.size() < minCount || n.size() > maxCount) return false;
+    for (size_t i = 0; i < n.size(); ++i) {
+        double d = 0;
+        if (!ReadNumber(n.items[i], d)) return false;
+        out[i] = float(d);
+    }
+    return true;
+}
+
 bool ValueCompiler::FindField(const TypeInfo* type, std::string_view name, const TypeInfo*& declaring,
                               const FieldInfo*& field) {
     for (const TypeInfo* t = type; t; t = t->base)
@@ -306,13 +306,13 @@ ValueSetter ValueCompiler::Compile(const ContentNode& n, const TypeInfo* type, C
         }
         case Kind::Vec2: {
             float c[2] = {0, 0};
-            if (!ReadFloats(n, 2, 2, c)) return Fail(n, "a vector is written as [x, y]");
+            if (!ValueCompiler::ReadNumbers(n, 2, 2, c)) return Fail(n, "a vector is written as [x, y]");
             glm::vec2 v(c[0], c[1]);
             return [v](void* slot, const ApplyContext&) { *static_cast<glm::vec2*>(slot) = v; };
         }
         case Kind::Vec3: {
             float c[3] = {0, 0, 0};
-            if (!ReadFloats(n, 2, 3, c)) return Fail(n, "a vector is written as [x, y, z]");
+            if (!ValueCompiler::ReadNumbers(n, 2, 3, c)) return Fail(n, "a vector is written as [x, y, z]");
             glm::vec3 v(c[0], c[1], c[2]);
             return [v](void* slot, const ApplyContext&) { *static_cast<glm::vec3*>(slot) = v; };
         }

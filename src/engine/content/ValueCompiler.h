@@ -46,6 +46,8 @@ public:
                           const FieldInfo*& field);
     /// Reads a number written as a scalar.
     static bool ReadNumber(const ContentNode& n, double& out);
+    /// Reads a sequence of minCount to maxCount numbers into `out`.
+    static bool ReadNumbers(const ContentNode& n, size_t minCount, size_t maxCount, float* out);
 };
 
 }  // namespace engine
