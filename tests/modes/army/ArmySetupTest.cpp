@@ -15,6 +15,7 @@
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/deck/Popup_ManageCard.h"
 #include "economy/reddots/RedDotTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
@@ -31,6 +32,8 @@
 #include "modes/army/DeckSelectionUI.h"
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/army/PrepareArmyUI.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -261,6 +264,56 @@ TEST_F(ArmySetupScreen, InPersianTheCardManagerReadsFromTheRight) {
         Frames(1);
     }
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+}
+
+// The card manager's list opens on a whole group: the first caption and
+// the whole first row of cards, level bars and all, inside the list's
+// visible part. A card the remote comes back to after a swap (the list
+// having gone back to its top) is brought into view with the frame the
+// remote draws around it, even from the last group.
+TEST_F(ArmySetupScreen, TheCardManagersListShowsWholeCardsAndTheFocusedOne) {
+    RegisterInfoTypes();  // the manager's kind explainer
+    auto world = [](engine::Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return Around({{c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y}, {c[3].x, c[3].y}});
+    };
+    engine::Object* made = engine::Instantiate("Deck/Popup_ManageCard");
+    auto* manager = made ? made->GetComponent<Popup_ManageCard>() : nullptr;
+    ASSERT_NE(manager, nullptr);
+    manager->Show(true, nullptr);
+    Frames(3);
+    // Laid out as a drawn frame would lay it, and the list settled on that.
+    engine::LayoutSystem::Run(*made);
+    Frames(2);
+    engine::LayoutSystem::Run(*made);
+    engine::Object* viewport = made->Find("Frame/Body/List/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    const Box view = world(viewport);
+    EXPECT_TRUE(world(made->Find("Frame/Body/List/Viewport/Content/Header0")).Within(view));
+    const std::vector<CardDisplay*> first = manager->GroupCards(0);
+    ASSERT_GE(first.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(world(first[i]->GetObject()).Within(view))
+            << "card " << i << " of the first row is cut: " << world(first[i]->GetObject()) << " in " << view;
+    // The slots above the list stay clear of it.
+    EXPECT_FALSE(world(manager->Slot(0)->GetObject()).Meets(world(made->Find("Frame/Body/List"))));
+
+    // The remote on an adviser of the last group, whose card pop-up puts it in the deck.
+    const std::vector<CardDisplay*> last = manager->GroupCards(4);
+    ASSERT_FALSE(last.empty());
+    CardDisplay* card = last.back();
+    auto* layer = made->GetComponent<DpadInput::DpadLayer>();
+    auto* item = card->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false);
+    ASSERT_TRUE(layer && item);
+    layer->FocusItem(item);
+    manager->EquipCard(card);
+    Frames(30);  // the swap and the list's glide
+    engine::LayoutSystem::Run(*made);
+    ASSERT_EQ(layer->CurrentItem(), item);
+    EXPECT_TRUE(world(card->GetObject()).Within(view)) << "the focused card lies out of the list's sight";
+    engine::Object::Destroy(made);
+    Frames(1);
 }
 
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
