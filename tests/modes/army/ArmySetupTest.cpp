@@ -460,6 +460,33 @@ TEST_F(DeckChoice, TheRowsTakeTheLayoutOfTheirCount) {
     }
 }
 
+// A deck's band reads like the set-up's slots: the number first and the
+// infantry's card next to it, at the left in English and at the right in
+// Persian, the adviser's card at the far end.
+TEST_F(DeckChoice, InPersianABandsCardsRunFromTheRight) {
+    using Qirv::Localization::Translator;
+    const BothLanguages languages;
+    using scenetest::WorldCentreX;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = ShowLanguage(language);
+        DeckSelectionUI* ui = OpenSelector(1, true);
+        ASSERT_NE(ui, nullptr);
+        Frames(2);
+        DeckSumaryUI* row = ui->Deck(0);
+        engine::LayoutSystem::Run(*row->GetObject());
+        const float number = WorldCentreX(row->_txtDeckNumber->GetObject());
+        const float cards[] = {WorldCentreX(row->_card_Inf->GetObject()), WorldCentreX(row->_card_Skr->GetObject()),
+                               WorldCentreX(row->_card_Cav->GetObject()), WorldCentreX(row->_card_Gen->GetObject()),
+                               WorldCentreX(row->_card_Adv->GetObject())};
+        EXPECT_EQ(number > cards[0], persian) << "the number leads";
+        for (int i = 0; i + 1 < 5; ++i) EXPECT_EQ(cards[i] > cards[i + 1], persian) << "card " << i;
+        engine::Object::Destroy(ui->GetObject());
+        Frames(1);
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+}
+
 TEST_F(DeckChoice, WithoutDecksEachRowStandsForItsOwnEmptyDeck) {
     DeckSelectionUI* ui = OpenSelector(0, true);
     ASSERT_NE(ui, nullptr);
