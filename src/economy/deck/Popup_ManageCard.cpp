@@ -358,6 +358,13 @@ engine::Routine Popup_ManageCard::EquipRoutine(engine::Ref<CardDisplay> card) {
         card->Setup(previous);
         if (card->btnSelect) card->btnSelect->overrideMessage = previous;
         AllCards[previous] = card;
+        // The list went back to its top for the swap; the remote's focus,
+        // back on the card from the closed pop-up, must not be left framing
+        // a card out of sight, so the list brings that card into view.
+        auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+        DpadInput::DpadItem* focused = layer ? layer->CurrentItem() : nullptr;
+        if (scrollTo && focused && focused->GetComponentInParent<CardDisplay>() == card.Get())
+            scrollTo->CenterOnItem(card->GetObject()->GetTransform());
     }
     _equipping = false;
 }

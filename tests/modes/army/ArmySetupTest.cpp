@@ -15,6 +15,7 @@
 #include "data/player/Player.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/deck/DeckTypes.h"
+#include "economy/deck/Popup_ManageCard.h"
 #include "economy/reddots/RedDotTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
@@ -31,6 +32,8 @@
 #include "modes/army/DeckSelectionUI.h"
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/army/PrepareArmyUI.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -263,6 +266,56 @@ TEST_F(ArmySetupScreen, InPersianTheCardManagerReadsFromTheRight) {
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
 }
 
+// The card manager's list opens on a whole group: the first caption and
+// the whole first row of cards, level bars and all, inside the list's
+// visible part. A card the remote comes back to after a swap (the list
+// having gone back to its top) is brought into view with the frame the
+// remote draws around it, even from the last group.
+TEST_F(ArmySetupScreen, TheCardManagersListShowsWholeCardsAndTheFocusedOne) {
+    RegisterInfoTypes();  // the manager's kind explainer
+    auto world = [](engine::Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return Around({{c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y}, {c[3].x, c[3].y}});
+    };
+    engine::Object* made = engine::Instantiate("Deck/Popup_ManageCard");
+    auto* manager = made ? made->GetComponent<Popup_ManageCard>() : nullptr;
+    ASSERT_NE(manager, nullptr);
+    manager->Show(true, nullptr);
+    Frames(3);
+    // Laid out as a drawn frame would lay it, and the list settled on that.
+    engine::LayoutSystem::Run(*made);
+    Frames(2);
+    engine::LayoutSystem::Run(*made);
+    engine::Object* viewport = made->Find("Frame/Body/List/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    const Box view = world(viewport);
+    EXPECT_TRUE(world(made->Find("Frame/Body/List/Viewport/Content/Header0")).Within(view));
+    const std::vector<CardDisplay*> first = manager->GroupCards(0);
+    ASSERT_GE(first.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(world(first[i]->GetObject()).Within(view))
+            << "card " << i << " of the first row is cut: " << world(first[i]->GetObject()) << " in " << view;
+    // The slots above the list stay clear of it.
+    EXPECT_FALSE(world(manager->Slot(0)->GetObject()).Meets(world(made->Find("Frame/Body/List"))));
+
+    // The remote on an adviser of the last group, whose card pop-up puts it in the deck.
+    const std::vector<CardDisplay*> last = manager->GroupCards(4);
+    ASSERT_FALSE(last.empty());
+    CardDisplay* card = last.back();
+    auto* layer = made->GetComponent<DpadInput::DpadLayer>();
+    auto* item = card->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false);
+    ASSERT_TRUE(layer && item);
+    layer->FocusItem(item);
+    manager->EquipCard(card);
+    Frames(30);  // the swap and the list's glide
+    engine::LayoutSystem::Run(*made);
+    ASSERT_EQ(layer->CurrentItem(), item);
+    EXPECT_TRUE(world(card->GetObject()).Within(view)) << "the focused card lies out of the list's sight";
+    engine::Object::Destroy(made);
+    Frames(1);
+}
+
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {
     Popup_SetupArmy* popup = Open();
     ASSERT_NE(popup, nullptr);
@@ -405,6 +458,33 @@ TEST_F(DeckChoice, TheRowsTakeTheLayoutOfTheirCount) {
         engine::Object::Destroy(ui->GetObject());
         Frames(1);
     }
+}
+
+// A deck's band reads like the set-up's slots: the number first and the
+// infantry's card next to it, at the left in English and at the right in
+// Persian, the adviser's card at the far end.
+TEST_F(DeckChoice, InPersianABandsCardsRunFromTheRight) {
+    using Qirv::Localization::Translator;
+    const BothLanguages languages;
+    using scenetest::WorldCentreX;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = ShowLanguage(language);
+        DeckSelectionUI* ui = OpenSelector(1, true);
+        ASSERT_NE(ui, nullptr);
+        Frames(2);
+        DeckSumaryUI* row = ui->Deck(0);
+        engine::LayoutSystem::Run(*row->GetObject());
+        const float number = WorldCentreX(row->_txtDeckNumber->GetObject());
+        const float cards[] = {WorldCentreX(row->_card_Inf->GetObject()), WorldCentreX(row->_card_Skr->GetObject()),
+                               WorldCentreX(row->_card_Cav->GetObject()), WorldCentreX(row->_card_Gen->GetObject()),
+                               WorldCentreX(row->_card_Adv->GetObject())};
+        EXPECT_EQ(number > cards[0], persian) << "the number leads";
+        for (int i = 0; i + 1 < 5; ++i) EXPECT_EQ(cards[i] > cards[i + 1], persian) << "card " << i;
+        engine::Object::Destroy(ui->GetObject());
+        Frames(1);
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
 }
 
 TEST_F(DeckChoice, WithoutDecksEachRowStandsForItsOwnEmptyDeck) {

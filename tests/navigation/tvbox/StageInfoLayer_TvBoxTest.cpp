@@ -255,6 +255,38 @@ TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
 }
 
+// The card bar reads from the right in Persian as the tabs over it do: the
+// card that stands first at the left in English stands first at the right,
+// in the player's row and in the enemy's.
+TEST_F(TvBoxStageInfo, InPersianTheCardBarRunsFromTheRight) {
+    using Qirv::Localization::Translator;
+    const BothLanguages languages;
+    using scenetest::WorldCentreX;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        const bool persian = ShowLanguage(language);
+        StageInfoLayer_TvBox* layer = Enter();
+        ASSERT_NE(layer, nullptr);
+        StageInfo_CardBar* bar = layer->CardBar();
+        for (engine::Transform* node : {bar->nodePlayer.Get(), bar->nodeEnemy.Get()}) {
+            ASSERT_NE(node, nullptr);
+            SCOPED_TRACE(node->GetObject()->Name());
+            if (node == bar->nodeEnemy.Get()) {
+                bar->Enemy_ShowCards(false);
+                Frames(2);
+            }
+            engine::LayoutSystem::Run(*node->GetObject());
+            std::vector<float> xs;
+            for (size_t i = 0; i < node->ChildCount(); ++i)
+                if (!node->Child(i)->GetObject()->IsDestroying() && node->Child(i)->GetObject()->ActiveSelf())
+                    xs.push_back(WorldCentreX(node->Child(i)->GetObject()));
+            ASSERT_GE(xs.size(), 2u);
+            for (size_t i = 0; i + 1 < xs.size(); ++i) EXPECT_EQ(xs[i] > xs[i + 1], persian) << "card " << i;
+        }
+    }
+    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+}
+
 TEST_F(TvBoxStageInfo, ThePlaceholderAdvisorStaysBehindAtFight) {
     StageInfoLayer_TvBox* layer = Enter();
     ASSERT_NE(layer, nullptr);

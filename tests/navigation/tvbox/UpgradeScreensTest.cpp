@@ -336,6 +336,52 @@ TEST_F(TvScreens, TheCardScreensPanesStandInTheOrderItsLanguageReads) {
     Frames(2);
 }
 
+// The research screen reads the same way as the card screen: the grid of
+// technologies first and the side panel after it, the Upgrade button after
+// its bar, in the reader's order; the close control on the right-hand
+// pane's upper corner and the title over the left-hand pane's, in both
+// languages.
+TEST_F(TvScreens, TheResearchScreensPanesStandInTheOrderItsLanguageReads) {
+    using Qirv::Localization::Translator;
+    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Frames(3);
+    Object* o = screen->GetObject();
+    auto rect = [o](const char* path) {
+        Object* part = o->Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part ? part->GetTransform()->WorldRect() : engine::Rect{};
+    };
+    auto centreX = [&](const char* path) {
+        const engine::Rect r = rect(path);
+        return r.x + r.width / 2;
+    };
+    const std::pair<const char*, const char*> pairs[] = {{"Techs", "Panel"}, {"Panel/Hold/Bar", "Panel/Hold/Upgrade"}};
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian, Translator::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        const bool persian = language == std::string(Translator::kPersian);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (const auto& [first, then] : pairs)
+            EXPECT_EQ(centreX(first) > centreX(then), persian) << first << " / " << then;
+        const engine::Rect right = rect(persian ? "Techs" : "Panel");
+        const engine::Rect close = rect("Close/butClose");
+        const float inset = right.x + right.width - (close.x + close.width / 2);
+        EXPECT_GE(inset, 0) << "the close control's centre stays on its pane";
+        EXPECT_LE(inset, 0.1f * right.width) << "at the pane's right-hand corner";
+        Object* closeObject = o->Find("Close/butClose");
+        ASSERT_NE(closeObject, nullptr);
+        EXPECT_EQ(screen->CloseButton(), closeObject->GetComponent<engine::Button>());
+        const engine::Rect left = rect(persian ? "Panel" : "Techs");
+        const float title = centreX("Head/Title");
+        EXPECT_GT(title, left.x) << "the title stands over the left-hand pane";
+        EXPECT_LT(title, left.x + left.width);
+    }
+    screen->Close();
+    Frames(2);
+}
+
 TEST_F(TvScreens, AnEmptyGroupAndAMissingBackButtonDoNotStopTheScreen) {
     auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
     ASSERT_NE(screen, nullptr);

@@ -611,7 +611,7 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
         {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, "Frame/Ribbon/Title"},
         {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, "Frame/Ribbon/Title"},
         {"the card screen", [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); }, "Head/Title/Label"},
-        {"the research screen", [] { dynamic_cast<Popup_MainCity*>(Top())->ResearchClick(); }, "Techs/Title/Label"},
+        {"the research screen", [] { dynamic_cast<Popup_MainCity*>(Top())->ResearchClick(); }, "Head/Title/Label"},
     };
     for (const char* language : {"English", Translator::kPersian}) {
         for (const Screen& s : screens) {
