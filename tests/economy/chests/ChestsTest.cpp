@@ -86,6 +86,28 @@ children:
   Panel: {from: test/Panel}
 )";
 
+// A pop-up shaped like the shipped one: a body with the chest graphic on
+// its left and the contents on its right.
+const char* kInfoPictured = R"(
+components:
+  Popup_ChestInfo: {chestInfoDisplay: Body/Panel, _btnOpen: Body/Open, _chestAnimation: Body/Chest, showChestDelayTime: 0.1}
+children:
+  Body:
+    size: [1120, 580]
+    children:
+      Open: {components: {Image: {}, Button: {}}}
+      Chest:
+        anchor: left
+        pivot: left
+        at: [10, 60]
+        size: [360, 320]
+        components:
+          ChestAnimation: {_chestGraphic: Body/Chest/Rig, skins: [{name: fire, parts: []}, {name: unknown, parts: []}]}
+        children:
+          Rig: {components: {SkeletonAnimation: {}}}
+      Panel: {from: test/Panel, anchor: right, pivot: right}
+)";
+
 class Chests : public cardtest::CardsTest {
 protected:
     void SetUp() override {
@@ -105,6 +127,7 @@ protected:
             {"test/Summary.yaml", kSummary},
             {"test/Info.yaml", kInfo},
             {"test/InfoAnimated.yaml", kInfoAnimated},
+            {"test/InfoPictured.yaml", kInfoPictured},
         };
         CardsTest::SetUp();
         static bool registered = false;
@@ -291,6 +314,41 @@ TEST_F(Chests, ThePopUpAnswersOnceConfirmFromOpenAndCancelFromClose) {
     closed->BackPressed();
     Frames(2);
     EXPECT_EQ(answers, (std::vector<PopupResult>{PopupResult::CANCEL}));
+}
+
+TEST_F(Chests, AnUnknownChestShowsItsSealedCrateAboveItsNameAndAKnownOneItsFamily) {
+    auto popupRef = engine::Resources::Load<engine::Template>("test/InfoPictured");
+    struct Case {
+        const char* id;
+        const char* skin;
+        bool centred;
+    };
+    for (const Case& c :
+         {Case{"Chest.Nowhere.1", ChestAnimation::kUnknownSkin, true}, Case{"Chest.Fire.1", "fire", false}}) {
+        SCOPED_TRACE(c.id);
+        auto* popup = Popup_ChestInfo::Create(
+            Offer(c.id), [](PopupResult) {}, popupRef.Get());
+        ASSERT_NE(popup, nullptr);
+        Frames(15);
+        ChestAnimation* chest = popup->_chestAnimation.Get();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_TRUE(chest->Active()->GetObject()->ActiveSelf()) << "the chest is drawn once the wait is over";
+        EXPECT_EQ(chest->CurrentSkin(), c.skin);
+        const engine::Transform* at = chest->GetObject()->GetTransform();
+        const engine::Transform* column = popup->Display()->GetObject()->GetTransform();
+        if (c.centred) {
+            EXPECT_EQ(at->AnchorMin(), glm::vec2(0.5f, 0.5f));
+            EXPECT_EQ(at->AnchoredPosition(), glm::vec2(0, Popup_ChestInfo::kUnknownChestRise));
+            EXPECT_EQ(column->AnchoredPosition(), glm::vec2(0, Popup_ChestInfo::kUnknownNameDrop));
+            // The crate's lower edge stays above the name's upper edge.
+            EXPECT_GT(at->AnchoredPosition().y - at->Size().y / 2, column->AnchoredPosition().y + column->Size().y / 2);
+        } else {
+            EXPECT_EQ(at->AnchorMin(), glm::vec2(0, 0.5f)) << "a known chest keeps its place beside Open";
+        }
+        popup->Close();
+        Frames(2);
+    }
+    EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
 TEST_F(Chests, ThePopUpOutlivesItsPanelDuringTheOpeningWait) {
