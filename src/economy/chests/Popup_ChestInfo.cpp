@@ -39,6 +39,9 @@ engine::Routine Popup_ChestInfo::Couroutine_Show(ShopItemModel model) {
     _chestId = model._itemId;
     ChestInfoDisplay* display = chestInfoDisplay.Get();
     if (display) {
+        // The map's contents panel, if one shows, stays the one the map
+        // puts away when it moves.
+        display->KeepOutOfDefault();
         display->UpdateDisplay(model);
         if (_chestAnimation) {
             // The graphic draws the chest the panel found; an unknown id

@@ -494,6 +494,35 @@ TEST_F(Chests, TheChapterChestReadsItsMarkerAndShowsOneContentsPanelAtATime) {
     EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 1u) << "the earlier panel is gone";
 }
 
+TEST_F(Chests, TheMapStillPutsItsContentsAwayAfterTheChestsWindowClosesAndNeverTheWindows) {
+    auto* press = Make<ChestPress>("ChapterChest");
+    press->_chestId = "Chest.Fire.1";
+    press->chestInfoMiniRef = panelRef;
+    press->ShowChestInfo();
+    Frames(1);
+    ChestInfoDisplay* mini = ChestInfoDisplay::Default();
+    ASSERT_NE(mini, nullptr);
+
+    auto popupRef = engine::Resources::Load<engine::Template>("test/Info");
+    auto* popup = Popup_ChestInfo::Create(
+        Offer("Chest.Fire.1"), [](PopupResult) {}, popupRef.Get());
+    ASSERT_NE(popup, nullptr);
+    Frames(2);
+    EXPECT_EQ(ChestInfoDisplay::Default(), mini) << "the window's panel does not stand for the map's";
+    ChestInfoDisplay::HideDefault();  // the map moves while the window shows
+    Frames(1);
+    EXPECT_NE(popup->Display(), nullptr) << "the contents the player is reading stay";
+    EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 0u);
+
+    press->ShowChestInfo();
+    Frames(1);
+    popup->Close();
+    Frames(2);
+    ChestInfoDisplay::HideDefault();  // and again once the window has closed
+    Frames(1);
+    EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 0u) << "the map's panel goes when the map moves";
+}
+
 TEST_F(Chests, AChestControllerReloadsOnlyForANewId) {
     engine::Object* o = Obj("Chest");
     auto* animation = o->AddComponent<ChestAnimation>();
