@@ -1,6 +1,6 @@
 // The pop-ups' title ribbon, drawn headless from the shipped window
-// template with the shipped faces: a caption reads at about the same size
-// in Persian as in English, and its letters stay between the ribbon's gold
+// template with the shipped faces: a caption reads at the same size in
+// Persian as in English, and its letters stay between the ribbon's gold
 // rules. With VELLMARK_RIBBON_SHOTS set to a folder, each picture is also
 // written there.
 #include <gtest/gtest.h>
@@ -155,8 +155,10 @@ TEST_F(DialogRibbon, PersianCaptionsReadAsLargeAsEnglishAndStayBetweenTheRules) 
             EXPECT_TRUE(d->insideWidth) << "the caption runs onto the ribbon's tails";
         }
         // Persian letters stand about as tall per size as Latin capitals, so
-        // a Persian caption set far smaller reads as tiny beside English.
-        EXPECT_GE(fa.size, 0.85f * en.size) << "Persian at " << fa.size << ", English at " << en.size;
+        // a Persian caption set smaller reads as smaller beside English. No
+        // Persian caption here is held back by its width, so each takes at
+        // least the English size.
+        EXPECT_GE(fa.size, en.size) << "Persian at " << fa.size << ", English at " << en.size;
         EXPECT_GE(fa.ink.Height(), 0.85f * en.ink.Height());
     }
 }

@@ -122,6 +122,8 @@ engine::Routine ChestAnimation::ApplySkinLater() {
     co_await engine::WaitSeconds(0.2);
     if (ChestInfoGroupAsset* group = _chestInfoGroup.Get())
         SetSkin(_damage > 0 ? group->SkinDamagedName : group->SkinName);
+    else if (!_chestId.empty())
+        SetSkin(kUnknownSkin);
 }
 
 void ChestController::Describe(engine::Fields<ChestController>& f) {

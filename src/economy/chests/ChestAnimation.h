@@ -3,7 +3,9 @@
 // is a rig of drawn parts played by a SkeletonAnimation (Appear, Open,
 // Reopen, Idle, IdleJump); a chest family picks the look of the parts by
 // skin name, whole or damaged. The skin is put on a moment after the
-// object starts, so a chest is loaded before its object is shown.
+// object starts, so a chest is loaded before its object is shown. A chest
+// id of no known family wears the skin named kUnknownSkin, when the graphic
+// has one.
 //
 // ChestController: a chest graphic with its name label, reloaded only when
 // the chest id changes.
@@ -46,6 +48,8 @@ struct ChestSkin {
 class ChestAnimation : public engine::Component {
 public:
     static void Describe(engine::Fields<ChestAnimation>& f);
+
+    static constexpr const char* kUnknownSkin = "unknown";
 
     void LoadChest(const std::string& chestId, double damage);
     void SetAnimation(ChestAnimationState state);

@@ -51,7 +51,14 @@ void ChestInfoDisplay::HideDefault() {
     if (ChestInfoDisplay* panel = _default.Get()) engine::Object::Destroy(panel->GetObject());
 }
 
-void ChestInfoDisplay::Start() { _default = engine::Ref<ChestInfoDisplay>(this); }
+void ChestInfoDisplay::KeepOutOfDefault() {
+    _takesDefault = false;
+    if (_default.Get() == this) _default = {};
+}
+
+void ChestInfoDisplay::Start() {
+    if (_takesDefault) _default = engine::Ref<ChestInfoDisplay>(this);
+}
 
 void ChestInfoDisplay::AddCardGuarantied(int index, int cardCount) {
     if (index < 0 || index >= int(cardInfos.size())) return;

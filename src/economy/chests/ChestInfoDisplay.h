@@ -3,8 +3,10 @@
 // name, gold (with the gold-chest technology's bonus), card count, the
 // guaranteed rare, epic and legendary cards, the price, and for a damaged
 // chest what was lost. The panel that started last is the default one; the
-// map's pan-and-zoom view hides it when the player moves on. A chest id
-// without shipped records shows an empty panel.
+// map's pan-and-zoom view hides it when the player moves on. A panel inside
+// a window is kept out of that role, so the map's panel stays the one put
+// away, and the window's own is never taken from under the player. A chest
+// id without shipped records shows an empty panel.
 //
 // ChestInfo_CardInfo is one guaranteed-rarity row; ChestLeagueInfo holds a
 // chest picture and a quantity label for panels that list leagues.
@@ -40,6 +42,8 @@ public:
     static ChestInfoDisplay* Default();
     /// Destroys the default panel's object, if there is one.
     static void HideDefault();
+    /// Keeps this panel from ever becoming the default one.
+    void KeepOutOfDefault();
 
     virtual void UpdateDisplay(const ShopItemModel& model);
     /// Row `index` shows "x" + count, and only when the count is above 0.
@@ -67,5 +71,6 @@ private:
 
     std::string _chestId;
     bool _known = false;
+    bool _takesDefault = true;
     static engine::Ref<ChestInfoDisplay> _default;
 };

@@ -39,28 +39,40 @@ engine::Routine Popup_ChestInfo::Couroutine_Show(ShopItemModel model) {
     _chestId = model._itemId;
     ChestInfoDisplay* display = chestInfoDisplay.Get();
     if (display) {
+        // The map's contents panel, if one shows, stays the one the map
+        // puts away when it moves.
+        display->KeepOutOfDefault();
         display->UpdateDisplay(model);
         if (_chestAnimation) {
-            // The graphic draws the chest the panel found; an unknown id leaves it empty.
-            if (display->Known()) _chestAnimation->LoadChest(display->ChestId(), model._damaged);
+            // The graphic draws the chest the panel found; an unknown id
+            // draws the sealed crate of no family, never damaged.
+            if (display->Known())
+                _chestAnimation->LoadChest(display->ChestId(), model._damaged);
+            else
+                _chestAnimation->LoadChest(model._itemId, 0);
             _chestAnimation->SetFreeze(false);
         }
         if (!display->Known()) {
             // An unknown chest cannot be opened: only the close controls
-            // remain, and its name stands in the middle of the empty body
-            // rather than in the column beside a chest that is not drawn.
+            // remain. Its sealed crate stands in the middle of the body with
+            // its name below, where Open and the contents would have been.
             if (_btnOpen) _btnOpen->GetObject()->SetActive(false);
             engine::Transform* column = display->GetObject()->GetTransform();
             column->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             column->SetPivot({0.5f, 0.5f});
-            column->SetAnchoredPosition({0, 0});
+            column->SetAnchoredPosition({0, _chestAnimation ? kUnknownNameDrop : 0.f});
+            if (_chestAnimation) {
+                engine::Transform* chest = _chestAnimation->GetObject()->GetTransform();
+                chest->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                chest->SetPivot({0.5f, 0.5f});
+                chest->SetAnchoredPosition({0, kUnknownChestRise});
+            }
         }
     }
     // The panel may be gone by the end of the wait (another chest's panel
-    // replaces the default one), so what it said is kept, not the panel.
-    const bool known = !display || display->Known();
+    // replaces the default one), so nothing after it reads the panel.
     co_await engine::WaitSeconds(showChestDelayTime);
-    if (_chestAnimation && known) _chestAnimation->SetFreeze(true);
+    if (_chestAnimation) _chestAnimation->SetFreeze(true);
     co_await engine::FixedStep();
 }
 

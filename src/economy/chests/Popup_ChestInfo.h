@@ -2,7 +2,8 @@
 // Popup_ChestInfo: a chest before it is opened: the chest graphic and its
 // contents panel, an open button and the usual close controls. It never
 // opens the chest: it answers its caller CONFIRM from the open button or
-// CANCEL from any close, once, and the caller decides.
+// CANCEL from any close, once, and the caller decides. A chest id with no
+// shipped records shows its sealed crate and name, and only closes.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     static void Describe(engine::Fields<Popup_ChestInfo>& f);
 
     static constexpr const char* kTemplate = "Chests/Popup_ChestInfo";
+    /// Where an unknown chest's crate and its name stand from the body's middle.
+    static constexpr float kUnknownChestRise = 70;
+    static constexpr float kUnknownNameDrop = -175;
 
     /// Makes the pop-up from `tmpl` (the default template when null), fills
     /// it from the offer and shows it. Null when the template cannot be made.

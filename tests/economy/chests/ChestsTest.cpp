@@ -86,6 +86,28 @@ children:
   Panel: {from: test/Panel}
 )";
 
+// A pop-up shaped like the shipped one: a body with the chest graphic on
+// its left and the contents on its right.
+const char* kInfoPictured = R"(
+components:
+  Popup_ChestInfo: {chestInfoDisplay: Body/Panel, _btnOpen: Body/Open, _chestAnimation: Body/Chest, showChestDelayTime: 0.1}
+children:
+  Body:
+    size: [1120, 580]
+    children:
+      Open: {components: {Image: {}, Button: {}}}
+      Chest:
+        anchor: left
+        pivot: left
+        at: [10, 60]
+        size: [360, 320]
+        components:
+          ChestAnimation: {_chestGraphic: Body/Chest/Rig, skins: [{name: fire, parts: []}, {name: unknown, parts: []}]}
+        children:
+          Rig: {components: {SkeletonAnimation: {}}}
+      Panel: {from: test/Panel, anchor: right, pivot: right}
+)";
+
 class Chests : public cardtest::CardsTest {
 protected:
     void SetUp() override {
@@ -105,6 +127,7 @@ protected:
             {"test/Summary.yaml", kSummary},
             {"test/Info.yaml", kInfo},
             {"test/InfoAnimated.yaml", kInfoAnimated},
+            {"test/InfoPictured.yaml", kInfoPictured},
         };
         CardsTest::SetUp();
         static bool registered = false;
@@ -293,6 +316,41 @@ TEST_F(Chests, ThePopUpAnswersOnceConfirmFromOpenAndCancelFromClose) {
     EXPECT_EQ(answers, (std::vector<PopupResult>{PopupResult::CANCEL}));
 }
 
+TEST_F(Chests, AnUnknownChestShowsItsSealedCrateAboveItsNameAndAKnownOneItsFamily) {
+    auto popupRef = engine::Resources::Load<engine::Template>("test/InfoPictured");
+    struct Case {
+        const char* id;
+        const char* skin;
+        bool centred;
+    };
+    for (const Case& c :
+         {Case{"Chest.Nowhere.1", ChestAnimation::kUnknownSkin, true}, Case{"Chest.Fire.1", "fire", false}}) {
+        SCOPED_TRACE(c.id);
+        auto* popup = Popup_ChestInfo::Create(
+            Offer(c.id), [](PopupResult) {}, popupRef.Get());
+        ASSERT_NE(popup, nullptr);
+        Frames(15);
+        ChestAnimation* chest = popup->_chestAnimation.Get();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_TRUE(chest->Active()->GetObject()->ActiveSelf()) << "the chest is drawn once the wait is over";
+        EXPECT_EQ(chest->CurrentSkin(), c.skin);
+        const engine::Transform* at = chest->GetObject()->GetTransform();
+        const engine::Transform* column = popup->Display()->GetObject()->GetTransform();
+        if (c.centred) {
+            EXPECT_EQ(at->AnchorMin(), glm::vec2(0.5f, 0.5f));
+            EXPECT_EQ(at->AnchoredPosition(), glm::vec2(0, Popup_ChestInfo::kUnknownChestRise));
+            EXPECT_EQ(column->AnchoredPosition(), glm::vec2(0, Popup_ChestInfo::kUnknownNameDrop));
+            // The crate's lower edge stays above the name's upper edge.
+            EXPECT_GT(at->AnchoredPosition().y - at->Size().y / 2, column->AnchoredPosition().y + column->Size().y / 2);
+        } else {
+            EXPECT_EQ(at->AnchorMin(), glm::vec2(0, 0.5f)) << "a known chest keeps its place beside Open";
+        }
+        popup->Close();
+        Frames(2);
+    }
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
 TEST_F(Chests, ThePopUpOutlivesItsPanelDuringTheOpeningWait) {
     // Another chest's mini panel can take the default panel's place while
     // the pop-up's opening wait runs; the wait must not read the gone panel.
@@ -434,6 +492,35 @@ TEST_F(Chests, TheChapterChestReadsItsMarkerAndShowsOneContentsPanelAtATime) {
     Frames(1);
     EXPECT_NE(ChestInfoDisplay::Default(), first);
     EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 1u) << "the earlier panel is gone";
+}
+
+TEST_F(Chests, TheMapStillPutsItsContentsAwayAfterTheChestsWindowClosesAndNeverTheWindows) {
+    auto* press = Make<ChestPress>("ChapterChest");
+    press->_chestId = "Chest.Fire.1";
+    press->chestInfoMiniRef = panelRef;
+    press->ShowChestInfo();
+    Frames(1);
+    ChestInfoDisplay* mini = ChestInfoDisplay::Default();
+    ASSERT_NE(mini, nullptr);
+
+    auto popupRef = engine::Resources::Load<engine::Template>("test/Info");
+    auto* popup = Popup_ChestInfo::Create(
+        Offer("Chest.Fire.1"), [](PopupResult) {}, popupRef.Get());
+    ASSERT_NE(popup, nullptr);
+    Frames(2);
+    EXPECT_EQ(ChestInfoDisplay::Default(), mini) << "the window's panel does not stand for the map's";
+    ChestInfoDisplay::HideDefault();  // the map moves while the window shows
+    Frames(1);
+    EXPECT_NE(popup->Display(), nullptr) << "the contents the player is reading stay";
+    EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 0u);
+
+    press->ShowChestInfo();
+    Frames(1);
+    popup->Close();
+    Frames(2);
+    ChestInfoDisplay::HideDefault();  // and again once the window has closed
+    Frames(1);
+    EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 0u) << "the map's panel goes when the map moves";
 }
 
 TEST_F(Chests, AChestControllerReloadsOnlyForANewId) {

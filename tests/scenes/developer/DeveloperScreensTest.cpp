@@ -5,14 +5,23 @@
 #include "../SceneFixture.h"
 #include "../ScreenTypes.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
 #include "data/catalogue/DebugConfigs.h"
 #include "data/player/Player.h"
+#include "economy/bonus/BonusTypes.h"
+#include "economy/cards/CardTypes.h"
+#include "economy/training/Popup_TrainTroop.h"
+#include "economy/training/TrainingTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -20,6 +29,8 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/logging/LogLayer.h"
 #include "foundation/time/TimeScale.h"
+#include "navigation/DpadIndicator.h"
+#include "navigation/NavigationTypes.h"
 #include "scenes/city/CityTypes.h"
 #include "scenes/developer/CanvasLog.h"
 #include "scenes/developer/DebugModeLayer.h"
@@ -306,6 +317,27 @@ TEST_F(DeveloperScreens, TrainingItemShowsItsIdAndNamesItOnClick) {
     o->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(text->GetText(), "Troop.Inf.Swordsman");
     EXPECT_EQ(heard, std::vector<std::string>{"Troop.Inf.Swordsman"});
+}
+
+TEST_F(DeveloperScreens, TheTrainersStandMarksTheFocusedCardWithOneFrame) {
+    // The stand's player has never played the first-time walkthrough, whose
+    // frame would otherwise show on top of the card's own ring.
+    RegisterCardTypes();
+    RegisterTrainingTypes();
+    RegisterBonusTypes();
+    Load("TrainingPreview", 10);
+    engine::Input::Scripted().KeyPress(engine::Key::Enter);
+    for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
+    Frames(30);
+    ASSERT_NE(world->FindObjectOfType<Popup_TrainTroop>(), nullptr) << "Enter opens the trainer";
+    std::vector<std::string> frames;
+    for (auto* indicator : world->FindObjectsOfType<DpadInput::DpadIndicator>())
+        if (indicator->GetObject()->ActiveInHierarchy()) frames.push_back(indicator->GetObject()->Path());
+    for (auto* image : world->FindObjectsOfType<engine::Image>())
+        if (image->GetObject()->Name() == "FocusRing" && image->GetObject()->ActiveInHierarchy())
+            frames.push_back(image->GetObject()->Path());
+    ASSERT_EQ(frames.size(), 1u) << fmt::format("{}", fmt::join(frames, ", "));
+    EXPECT_NE(frames[0].find("Popup_TrainTroop"), std::string::npos) << frames[0];
 }
 
 TEST_F(DeveloperScreens, TheAttackTestPlaysTheFirstAttackOncePerRequest) {
