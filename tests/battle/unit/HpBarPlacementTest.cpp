@@ -1,8 +1,9 @@
 // Where each shipped unit's hp bar stands: over its own head, clear of its
-// helmet, and not so high that it floats into the ranks behind. The head
-// is read from the drawn pixels of the unit's own figure (what it holds in
-// its hands and its banner left out), so a taller helmet, a mount or a
-// larger figure that keeps the plain soldier's bar height shows here.
+// helmet, and not so high that it floats into the ranks behind; and how it
+// sorts, with its own unit. The head is read from the drawn pixels of the
+// unit's own figure (what it holds in its hands and its banner left out),
+// so a taller helmet, a mount or a larger figure that keeps the plain
+// soldier's bar height shows here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "battle/BattleTimeManager.h"
 #include "battle/BattleTypes.h"
 #include "battle/unit/Character.h"
+#include "battle/unit/ProgressBar.h"
 #include "data/DataTypes.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/master/MasterDataTypes.h"
@@ -154,6 +156,52 @@ TEST_F(HpBarPlacement, EveryUnitsBarClearsItsOwnHeadAndStaysNearIt) {
         ++seen;
     }
     EXPECT_GE(seen, 30) << "every troop, general, summon and enemy general";
+}
+
+// In packed ranks the bar of a man behind must not be drawn over the man in
+// front of him: it sorts with its own unit, over that unit's figure and
+// under the figures of the ranks nearer the camera.
+TEST_F(HpBarPlacement, ABarDrawsOverItsOwnUnitAndUnderTheRankInFront) {
+    Ref<Template> bar = Resources::Load<Template>("Battle/Unit/HpBar.blue");
+    ASSERT_TRUE(bar);
+    // Two horsemen of one column a rank apart, as the battle stands them:
+    // the one behind a row higher and a twelfth of a unit farther off.
+    auto place = [&](glm::vec3 at) {
+        Object* obj = Instantiate(CharacterAsset::LoadObject("Obj.Troop.Cav.Horseman"));
+        auto* unit = obj->GetComponent<Character>();
+        unit->SetGraphic(Instantiate(CharacterAsset::LoadObject("Unit.Troop.Cav.Horseman.blue")));
+        unit->SetHPProgressBar(Instantiate(bar.Get()));
+        obj->GetTransform()->SetPosition(at);
+        return obj;
+    };
+    Object* front = place({0, 0, 0});
+    Object* behind = place({0, 0.26f, 1.f / 12});
+    auto renderers = [](Object* root, bool ofBar) {
+        std::vector<SpriteRenderer*> all, out;
+        root->GetComponentsInChildren(all, true);
+        for (SpriteRenderer* r : all) {
+            bool inBar = false;
+            for (Object* o = r->GetObject(); o && o != root; o = o->Parent())
+                inBar = inBar || o->GetComponent<ProgressBar>() != nullptr;
+            if (inBar == ofBar && r->GetSprite()) out.push_back(r);
+        }
+        return out;
+    };
+    // The drawing order: sorting layer, order in layer, then the farther first.
+    auto drawnBefore = [](SpriteRenderer* a, SpriteRenderer* b) {
+        if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        return a->GetTransform()->Position().z > b->GetTransform()->Position().z;
+    };
+    const auto barBehind = renderers(behind, true), figureBehind = renderers(behind, false);
+    const auto figureInFront = renderers(front, false);
+    ASSERT_FALSE(barBehind.empty());
+    ASSERT_FALSE(figureInFront.empty());
+    for (SpriteRenderer* b : barBehind) {
+        for (SpriteRenderer* f : figureBehind) EXPECT_TRUE(drawnBefore(f, b)) << "its own figure covers the bar";
+        for (SpriteRenderer* f : figureInFront)
+            EXPECT_TRUE(drawnBefore(b, f)) << "the bar is drawn over the rider in front";
+    }
 }
 
 }  // namespace
