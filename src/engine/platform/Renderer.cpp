@@ -55,10 +55,13 @@ bool DrawCutRectangle(SDL_Renderer* sdl, SDL_Texture* texture, const Vertex* q, 
         if (std::isnan(slot)) slot = value;
         return std::abs(slot - value) < 1e-6f;
     };
+    // A turn by half a circle leaves a trace of a slant in the corners.
+    auto at = [](float v, float edge) { return std::abs(v - edge) < 0.01f; };
     for (int k = 0; k < 4; ++k) {
         const Vertex& c = q[k];
-        if ((c.x != x0 && c.x != x1) || (c.y != y0 && c.y != y1)) return false;
-        if (!same(c.x == x0 ? uLeft : uRight, c.u) || !same(c.y == y0 ? vTop : vBottom, c.v)) return false;
+        const bool left = at(c.x, x0), top = at(c.y, y0);
+        if ((!left && !at(c.x, x1)) || (!top && !at(c.y, y1))) return false;
+        if (!same(left ? uLeft : uRight, c.u) || !same(top ? vTop : vBottom, c.v)) return false;
         if (std::memcmp(&c.color, &q[0].color, sizeof(Rgba)) != 0) return false;
     }
     int tw = 0, th = 0;
