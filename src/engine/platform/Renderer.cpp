@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -22,6 +24,114 @@ constexpr uint32_t kIndexBits = 16;
 constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// Whether the triangles from `i` are a quad's pair (0 1 2, 0 2 3).
+bool IsQuadAt(std::span<const uint32_t> indices, size_t i, size_t whole) {
+    const uint32_t p = indices[i];
+    return i + 6 <= whole && indices[i + 1] == p + 1 && indices[i + 2] == p + 2 && indices[i + 3] == p &&
+           indices[i + 4] == p + 2 && indices[i + 5] == p + 3;
+}
+
+// The software rasteriser blends between texels only when it copies a
+// rectangle whole: the triangles a picture is cut into at a mask's edge come
+// out in blocks of the nearest texel, and its own clipping of a stretched
+// copy rounds the part it takes to whole texels, shifting the picture. A
+// rectangle that crosses the clip is therefore stretched whole, a texel to
+// spare round the part that shows, into a scratch picture, and the part
+// inside the clip is copied from there unstretched. False when the quad is
+// not an upright rectangle of one colour, or is too large to stretch so;
+// true when it is drawn (or nothing of it shows).
+bool DrawCutRectangle(SDL_Renderer* sdl, SDL_Texture* texture, const Vertex* q, const PixelRect& clip,
+                      SDL_BlendMode blend) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (int k = 1; k < 4; ++k) {
+        x0 = std::min(x0, q[k].x), x1 = std::max(x1, q[k].x);
+        y0 = std::min(y0, q[k].y), y1 = std::max(y1, q[k].y);
+    }
+    if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+    // Each corner on a corner of the box, u following x alone, v y alone.
+    float uLeft = NAN, uRight = NAN, vTop = NAN, vBottom = NAN;
+    auto same = [](float& slot, float value) {
+        if (std::isnan(slot)) slot = value;
+        return std::abs(slot - value) < 1e-6f;
+    };
+    // A turn by half a circle leaves a trace of a slant in the corners.
+    auto at = [](float v, float edge) { return std::abs(v - edge) < 0.01f; };
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& c = q[k];
+        const bool left = at(c.x, x0), top = at(c.y, y0);
+        if ((!left && !at(c.x, x1)) || (!top && !at(c.y, y1))) return false;
+        if (!same(left ? uLeft : uRight, c.u) || !same(top ? vTop : vBottom, c.v)) return false;
+        if (std::memcmp(&c.color, &q[0].color, sizeof(Rgba)) != 0) return false;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    // Texels a pixel, negative where the picture is mirrored.
+    const float ku = (uRight - uLeft) * float(tw) / (x1 - x0), kv = (vBottom - vTop) * float(th) / (y1 - y0);
+    if (ku == 0 || kv == 0) return false;
+
+    const int ix0 = std::max(int(std::lround(x0)), clip.x), ix1 = std::min(int(std::lround(x1)), clip.x + clip.width);
+    const int iy0 = std::max(int(std::lround(y0)), clip.y), iy1 = std::min(int(std::lround(y1)), clip.y + clip.height);
+    if (ix1 <= ix0 || iy1 <= iy0) return true;
+
+    // The texels under the part that shows, one to spare either side, kept
+    // within the picture's own, and where they land on the screen.
+    auto texels = [](float from, float k, float start, int p0, int p1, float tLow, float tHigh, int& s0, int& s1) {
+        float a = from + float(p0 - start) * k, b = from + float(p1 - start) * k;
+        if (a > b) std::swap(a, b);
+        s0 = std::max(int(std::floor(a)) - 1, int(std::lround(tLow)));
+        s1 = std::min(int(std::ceil(b)) + 1, int(std::lround(tHigh)));
+    };
+    int s0, s1, t0, t1;
+    texels(uLeft * float(tw), ku, x0, ix0, ix1, std::min(uLeft, uRight) * float(tw),
+           std::max(uLeft, uRight) * float(tw), s0, s1);
+    texels(vTop * float(th), kv, y0, iy0, iy1, std::min(vTop, vBottom) * float(th), std::max(vTop, vBottom) * float(th),
+           t0, t1);
+    if (s1 <= s0 || t1 <= t0) return false;
+    auto pixels = [](float from, float k, float start, int t0, int t1, int& at, int& size) {
+        float a = start + (float(t0) - from) / k, b = start + (float(t1) - from) / k;
+        if (a > b) std::swap(a, b);
+        at = int(std::lround(a));
+        size = int(std::lround(b)) - at;
+    };
+    int ex, ey, w, h;
+    pixels(uLeft * float(tw), ku, x0, s0, s1, ex, w);
+    pixels(vTop * float(th), kv, y0, t0, t1, ey, h);
+    if (w <= 0 || h <= 0 || int64_t(w) * h > int64_t(4096) * 4096) return false;
+
+    SDL_Texture* scratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &was);
+    SDL_RenderFlush(sdl);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(sdl, scratch);
+    const SDL_Rect from{s0, t0, s1 - s0, t1 - t0}, whole{0, 0, w, h};
+    SDL_RenderCopy(sdl, texture, &from, &whole);
+    SDL_RenderFlush(sdl);
+    SDL_SetTextureBlendMode(texture, was);
+    SDL_SetRenderTarget(sdl, target);
+
+    // The scratch picture stands upright; a mirrored one is turned over as
+    // it is copied.
+    SDL_Rect part{ix0 - ex, iy0 - ey, ix1 - ix0, iy1 - iy0};
+    if (ku < 0) part.x = w - (ix1 - ex);
+    if (kv < 0) part.y = h - (iy1 - ey);
+    const SDL_Rect onto{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    SDL_SetTextureScaleMode(scratch, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(scratch, blend);
+    SDL_SetTextureColorMod(scratch, q[0].color.r, q[0].color.g, q[0].color.b);
+    SDL_SetTextureAlphaMod(scratch, q[0].color.a);
+    const int flip = (ku < 0 ? SDL_FLIP_HORIZONTAL : 0) | (kv < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyEx(sdl, scratch, &part, &onto, 0, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopy(sdl, scratch, &part, &onto);
+    SDL_RenderFlush(sdl);
+    SDL_DestroyTexture(scratch);
+    return true;
+}
 
 }  // namespace
 
@@ -167,7 +277,7 @@ void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices
         s.batchBlend = s.blend;
     }
 
-    const auto base = static_cast<uint32_t>(s.vertices.size());
+    auto base = static_cast<uint32_t>(s.vertices.size());
     s.vertices.insert(s.vertices.end(), vertices.begin(), vertices.end());
     if (!texture) {
         // Plain colour is drawn from a white texel (see Flush); keep the
@@ -206,8 +316,41 @@ void Renderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices
         for (size_t i = 0; i < whole; ++i) out[i] = base + indices[i];
         return;
     }
-    for (size_t i = 0; i < whole; i += 3)
+    SDL_Texture* sdlTexture = texture ? s.Resolve(texture) : nullptr;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_RendererInfo info{};
+    const bool stretchCuts = sdlTexture && SDL_GetTextureScaleMode(sdlTexture, &scale) == 0 &&
+                             scale != SDL_ScaleModeNearest && SDL_GetRendererInfo(s.sdl, &info) == 0 &&
+                             (info.flags & SDL_RENDERER_SOFTWARE);
+    const float cx0 = float(s.clip->x), cy0 = float(s.clip->y);
+    const float cx1 = cx0 + float(s.clip->width), cy1 = cy0 + float(s.clip->height);
+    std::vector<Vertex> own;
+    for (size_t i = 0; i < whole; i += 3) {
+        if (stretchCuts && IsQuadAt(indices, i, whole)) {
+            Vertex q[4];
+            std::copy_n(s.vertices.data() + base + indices[i], 4, q);
+            float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+            for (Vertex& c : q) {
+                if (s.snapToPixels) c.x = std::round(c.x), c.y = std::round(c.y);
+                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+            }
+            const bool crosses =
+                (x0 < cx0 || x1 > cx1 || y0 < cy0 || y1 > cy1) && x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1;
+            if (crosses) {
+                // What the batch holds so far is drawn first, beneath it;
+                // the rest of this draw's vertices are gathered again.
+                own.assign(s.vertices.begin() + std::ptrdiff_t(base), s.vertices.end());
+                Flush();
+                s.vertices = own;
+                base = 0;
+                if (DrawCutRectangle(s.sdl, sdlTexture, q, *s.clip, ToSdl(s.blend))) {
+                    i += 3;
+                    continue;
+                }
+            }
+        }
         s.ClipTriangle(base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+    }
 }
 
 // Clipping happens here rather than in the back end: the software

@@ -176,6 +176,54 @@ TEST_F(ImageDrawing, MasksClipDrawingAndPointerToTheirRectangle) {
     EXPECT_TRUE(Near(DrawAndRead(420, 270), kRed));
 }
 
+// A picture cut by a mask blends between its texels as the uncut picture
+// does: a 2 x 2 checker scaled a hundredfold shows greys between its
+// squares, not blocks, wherever the mask lets it through, in any mask.
+TEST_F(ImageDrawing, MaskedPicturesBlendTheirTexelsAsUncutOnesDo) {
+    std::vector<uint8_t> px;
+    for (platform::Rgba c : {kBlack, kWhite, kWhite, kBlack}) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    Sprite* checker = PixelSprite(2, 2, std::move(px), 1);
+    Image* uncut = Box(canvas, {400, 400});  // 200 x 200 pixels, 380..580 by 170..370
+    uncut->SetSprite(checker);
+    system->Render(*world, {kWidth, kHeight}, true);
+    const platform::Image want = display->ReadPixels();
+    const platform::Rgba middle = want.At(480, 220);
+    ASSERT_GT(middle.r, 60) << "the uncut picture blends";
+    ASSERT_LT(middle.r, 196);
+    uncut->SetEnabled(false);
+
+    struct Case {
+        const char* what;
+        glm::vec2 at, size;  // the mask, in canvas units
+    } cases[] = {
+        {"a mask inside the picture", {0, 0}, {300, 300}},
+        {"a mask over its right half", {150, 0}, {200, 500}},
+        {"a mask half a pixel short of it", {0, 0}, {399, 399}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object* mask = UiChild(canvas, "Mask", c.at, c.size);
+        mask->AddComponent<RectMask>();
+        Image* cut = Box(mask, {400, 400});
+        cut->SetSprite(checker);
+        cut->GetTransform()->SetAnchoredPosition(-c.at);  // where the uncut one stood
+        system->Render(*world, {kWidth, kHeight}, true);
+        const platform::Image got = display->ReadPixels();
+        // Within the mask, leaving out its outermost pixels.
+        const int x0 = 480 + int(c.at.x - c.size.x / 2) / 2 + 2, x1 = 480 + int(c.at.x + c.size.x / 2) / 2 - 2;
+        const int y0 = std::max(172, 270 - int(c.size.y / 4) + 2), y1 = std::min(368, 270 + int(c.size.y / 4) - 2);
+        int wrong = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = std::max(382, x0); x < std::min(578, x1); ++x)
+                if (!Near(got.At(x, y), want.At(x, y), 12) && wrong++ < 3)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << int(got.At(x, y).r) << " against "
+                                  << int(want.At(x, y).r);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(Near(got.At(x0 - 6, 270), kBlack)) << "the mask still clips";
+        mask->SetActive(false);
+    }
+}
+
 TEST_F(ImageDrawing, GroupAlphaMultipliesDownTheTree) {
     Object* outer = UiChild(canvas, "Outer", {0, 0}, {400, 400});
     auto* outerGroup = outer->AddComponent<CanvasGroup>();
