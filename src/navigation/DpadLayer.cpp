@@ -293,7 +293,7 @@ int DpadLayer::MoveGroup(int step) {
     for (int g = current->Group() + step; g >= 0 && g < std::min(_spaceCount, int(_gridItems.size())); g += step) {
         const ItemList& group = _gridItems[size_t(g)];
         if (!HasActivatedItem(group)) continue;
-        DpadItem* target = CanPrevious(_previous.Get(), group) ? _previous.Get() : GetNearest(current, group);
+        DpadItem* target = CanPrevious(_previous.Get(), group) ? _previous.Get() : NearestInGroup(current, group);
         FocusItem(target);
         ChangeViewPort(target);
         return 1;
@@ -422,6 +422,20 @@ void DpadLayer_Horizontal::OnMakeGrid() { BuildStrips(true); }
 void DpadLayer_Horizontal::OnSortItems(ItemList& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a->ManagedPosition().y < b->ManagedPosition().y; });
+}
+
+DpadItem* DpadLayer_Horizontal::NearestInGroup(DpadItem* current, const ItemList& items) const {
+    if (!current || !current->GetTransform()->IsRect()) return GetNearest(current, items);
+    const engine::Rect from = current->GetTransform()->WorldRect();
+    ItemList level;
+    for (const auto& ref : items) {
+        DpadItem* item = ref.Get();
+        if (!Reachable(item) || !item->GetTransform()->IsRect()) continue;
+        const engine::Rect to = item->GetTransform()->WorldRect();
+        if (to.y < from.y + from.height && from.y < to.y + to.height) level.push_back(ref);
+    }
+    if (DpadItem* beside = GetNearest(current, level)) return beside;
+    return GetNearest(current, items);
 }
 
 int DpadLayer_Horizontal::MoveAcross(int step) {

@@ -104,6 +104,12 @@ protected:
     /// Builds `n` strips side by side (columns) or one above the other (rows).
     void BuildStrips(bool columns);
 
+    /// The item of `items` the focus goes to from `current` when it moves
+    /// to their group and no earlier item of it is to be gone back to.
+    virtual DpadItem* NearestInGroup(DpadItem* current, const std::vector<engine::Ref<DpadItem>>& items) const {
+        return GetNearest(current, items);
+    }
+
     int _spaceCount = 5;
     std::vector<float> _stripEdges;
     std::vector<float> _centreStripEdges;
@@ -134,7 +140,11 @@ private:
 };
 
 /// Strips side by side: Left and Right change the group, Up and Down move in it.
-/// A layer whose controls stand in staggered rows (reachAcross) lets Up and
+/// Left and Right go to the nearest control of the next column that stands
+/// level with the one left, some part of its height beside some part of
+/// the other's, and only without one to the nearest control of all: a
+/// control lower in that column but nearer in a straight line is not the
+/// neighbour the player sees to that side. A layer whose controls stand in staggered rows (reachAcross) lets Up and
 /// Down at a column's end go on to the nearest control of a neighbouring
 /// column that stands clearly above or below, so a control alone in its
 /// column still reaches the one the player sees over or under it.
@@ -149,6 +159,7 @@ protected:
     void OnSortItems(std::vector<engine::Ref<DpadItem>>& items) override;
     /// Up (+1) or Down (-1) into a neighbouring column; 0 when none is there.
     int MoveAcross(int step);
+    DpadItem* NearestInGroup(DpadItem* current, const std::vector<engine::Ref<DpadItem>>& items) const override;
     int _customColumn = 0;
     bool _reachAcross = false;
 };

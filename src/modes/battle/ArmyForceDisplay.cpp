@@ -1,6 +1,7 @@
 #include "modes/battle/ArmyForceDisplay.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@ void ArmyForceDisplay::Describe(engine::Fields<ArmyForceDisplay>& f) {
     f.Add("_txtValue", &ArmyForceDisplay::_txtValue);
     f.Add("_btnInfo", &ArmyForceDisplay::_btnInfo);
     f.Add("_starRow", &ArmyForceDisplay::_starRow);
+    f.Add("_txtScoredValue", &ArmyForceDisplay::_txtScoredValue);
     f.Action("ShowStarInfo", &ArmyForceDisplay::ShowStarInfo);
 }
 
@@ -26,7 +28,9 @@ void ArmyForceDisplay::SetValue(float value) { _targetValue = int(std::floor(val
 void ArmyForceDisplay::Update() {
     if (_targetValue < _curValue) {
         --_curValue;
-        if (_txtValue) _txtValue->SetText(fmt::format("{}%", _curValue));
+        const std::string share = fmt::format("{}%", _curValue);
+        if (_txtValue) _txtValue->SetText(share);
+        if (_txtScoredValue) _txtScoredValue->SetText(share);
     }
     const bool shown[3] = {_curValue > 0, _curValue > 24, _curValue >= 50};
     for (size_t i = 0; i < 3 && i < _stars.size(); ++i)
@@ -34,7 +38,12 @@ void ArmyForceDisplay::Update() {
 }
 
 void ArmyForceDisplay::SetStarred(bool starred) {
+    _starred = starred;
     if (engine::Object* row = _starRow.Get()) row->SetActive(starred);
+    // Without a place of its own in the stars' row the share stays beside its caption.
+    engine::Text* scored = _txtScoredValue.Get();
+    if (scored) scored->GetObject()->SetActive(!starred);
+    if (_txtValue) _txtValue->GetObject()->SetActive(starred || !scored);
 }
 
 bool ArmyForceDisplay::Starred(BattleType type) { return type != BattleType::Event && type != BattleType::Conquer; }
@@ -42,5 +51,5 @@ bool ArmyForceDisplay::Starred(BattleType type) { return type != BattleType::Eve
 void ArmyForceDisplay::ShowStarInfo() {
     auto* canvas = Qirv::UI::GameCanvas::Default();
     if (!canvas || !_btnInfo) return;
-    canvas->ShowResourceInfoSmall(_btnInfo->GetTransform()->Position(), "info.star");
+    canvas->ShowResourceInfoSmall(_btnInfo->GetTransform()->Position(), InfoPhrase());
 }

@@ -3,7 +3,9 @@
 // percentage that counts down one point a frame toward its target, and up
 // to three stars: the third while half the army stands, the second above a
 // quarter, the first while anyone does. A battle that is scored rather
-// than starred (an event, a conquest) shows the share without the stars.
+// than starred (an event, a conquest) shows the share without the stars:
+// in their row, under its caption and beside the book, whose tip then
+// says what makes the score.
 
 #include <vector>
 
@@ -21,8 +23,12 @@ public:
     void SetValue(float value);
     int ShownValue() const { return _curValue; }
     void ShowStarInfo();
-    /// Shows the row of stars, or hides it for a battle without stars.
+    /// Shows the row of stars, or hides it for a battle without stars and
+    /// shows the share in its place.
     void SetStarred(bool starred);
+    bool IsStarred() const { return _starred; }
+    /// The phrase the book's tip reads: how stars are won, or how the score is made.
+    const char* InfoPhrase() const { return _starred ? "info.star" : "info.score"; }
     /// Whether a battle of `type` wins stars; events and conquests are scored.
     static bool Starred(BattleType type);
 
@@ -32,6 +38,8 @@ public:
     engine::Ref<engine::Object> _btnInfo;
     /// The row the stars stand in.
     engine::Ref<engine::Object> _starRow;
+    /// The share as a scored battle shows it, in the stars' row.
+    engine::Ref<engine::Text> _txtScoredValue;
 
 protected:
     void Start() override;
@@ -40,4 +48,5 @@ protected:
 private:
     int _targetValue = 100;
     int _curValue = 100;
+    bool _starred = true;
 };

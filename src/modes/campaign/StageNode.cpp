@@ -148,6 +148,7 @@ void StageNode::Describe(engine::Fields<StageNode>& f) {
     f.Add("_cardRewardNode", &StageNode::_cardRewardNode);
     f.Add("_displayname", &StageNode::_displayname);
     f.Add("focusSettings", &StageNode::focusSettings);
+    f.Add("walkToFocusView", &StageNode::walkToFocusView);
     f.Add("_chapterId", &StageNode::_chapterId);
     f.Add("_showStars", &StageNode::_showStars);
     f.Action("OnSelected", &StageNode::OnSelected);
@@ -269,10 +270,12 @@ void StageNode::SetFocusSlowly(float duration) {
     // reaches. The stages further along the first road keep the height of
     // the first view, so that walking them does not bring the road above
     // in, cut by the screen's top edge; a stage well above the middle at
-    // that height is centred.
+    // that height is centred. A stage that is walked to in its focus view
+    // takes that view instead, kept on the art.
     const glm::vec3 at = view->GetTransform()->Position();
     glm::vec3 target = at - GetTransform()->Position();
-    const ChapterMap* map = GetComponentInParent<ChapterMap>();
+    const ChapterMap* map = walkToFocusView ? nullptr : GetComponentInParent<ChapterMap>();
+    if (walkToFocusView) target = {position.x, position.y, at.z};
     const StageNode* first = map && !map->StageNodes().empty() ? map->StageNodes().front().Get() : nullptr;
     engine::Camera* camera = engine::Camera::Main();
     if (first && camera) {

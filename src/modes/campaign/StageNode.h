@@ -180,6 +180,11 @@ private:
     std::string _displayname;
     engine::Ref<StageData_Editor> _stageData;
     engine::Ref<Qirv::CameraSize::CameraSizeAsset> focusSettings;
+    /// Whether the keys walk to this stage in the framing its focus
+    /// settings give, as far as the map's art reaches, rather than by
+    /// bringing it to the middle of the screen: for a map whose controls
+    /// cover parts of the screen a centred stage would put others under.
+    bool walkToFocusView = false;
     std::string _chapterId;
     engine::Ref<StageNode_Stars> _starNode;
     engine::Ref<StageNode_Score> _scoreNode;

@@ -193,7 +193,9 @@ TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
 }
 
 // A battle scored rather than starred (an event, a conquest) shows what is
-// left of the army without the row of stars; a starred one keeps them.
+// left of the army without the row of stars; a starred one keeps them. The
+// scored one shows the share in the stars' row, beside the book, and the
+// book's tip tells how the score is made rather than how stars are won.
 TEST_F(HudWidgets, AScoredBattlesHudShowsTheShareWithoutStars) {
     engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
     ASSERT_NE(hud, nullptr);
@@ -210,9 +212,23 @@ TEST_F(HudWidgets, AScoredBattlesHudShowsTheShareWithoutStars) {
                     Row{BattleType::Tutorial, true}}) {
         SCOPED_TRACE(int(row.type));
         force->SetStarred(ArmyForceDisplay::Starred(row.type));
-        Frames(1);
+        force->SetValue(0.42f);
+        Frames(70);
         EXPECT_EQ(block->Find("Stars")->ActiveInHierarchy(), row.stars);
-        EXPECT_TRUE(block->Find("Value")->ActiveInHierarchy());
+        EXPECT_EQ(block->Find("Value")->ActiveInHierarchy(), row.stars);
+        engine::Object* scored = block->Find("ScoredValue");
+        ASSERT_NE(scored, nullptr);
+        EXPECT_EQ(scored->ActiveInHierarchy(), !row.stars);
+        EXPECT_EQ(scored->GetComponent<engine::Text>()->GetText(), "42%") << "the share in the stars' row keeps count";
+        EXPECT_STREQ(force->InfoPhrase(), row.stars ? "info.star" : "info.score");
+        if (!row.stars) {
+            // It takes the stars' place, clear of the book beside it.
+            const engine::Rect share = scored->GetTransform()->WorldRect();
+            const engine::Rect stars = block->Find("Stars")->GetTransform()->WorldRect();
+            const engine::Rect book = block->Find("btnInfo")->GetTransform()->WorldRect();
+            EXPECT_FLOAT_EQ(share.y, stars.y);
+            EXPECT_LE(share.x + share.width, book.x) << "the share runs under the book";
+        }
     }
     engine::Object::Destroy(hud);
     Frames();

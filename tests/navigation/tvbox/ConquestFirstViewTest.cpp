@@ -6,7 +6,8 @@
 // remote's ring takes, is clear of the score, the buttons at the left, the
 // purse, the way back and the preview of the stronghold in view; and with
 // all eight open, each stronghold the remote walks to comes to rest on the
-// screen clear of them. The remote's focus frame and the map's ring take
+// screen clear of them, and along the first five of the road so do the
+// others in sight. The remote's focus frame and the map's ring take
 // the stronghold's mark exactly, and that mark goes round the whole castle;
 // the river runs clear of every castle and of every ring.
 #include "../../modes/campaign/CampaignScene.h"
@@ -280,7 +281,21 @@ TEST_F(ConquestFirstView, EveryStrongholdTheRemoteWalksToRestsClearOfThePanels) 
             nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
             Frames(40);
             ASSERT_EQ(nav->CurrentIndex(), stage - 1);
-            ExpectClear(DrawingOnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, Panels(c), stage);
+            const auto panels = Panels(c);
+            ExpectClear(DrawingOnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, panels, stage);
+            // Along the first five, nor does any other stronghold in sight
+            // lie under a panel. (Further on the map has no place, at 16:9
+            // or 4:3, that keeps the road's start clear of the column at
+            // the left while the far end is in sight.)
+            if (stage > 5) continue;
+            for (size_t i = 0; i < map->StageNodes().size(); ++i) {
+                if (int(i) == stage - 1) continue;
+                const Box drawing = ArtOnScreen(map->StageNodes()[i].Get());
+                if (!drawing.Meets(screen)) continue;
+                for (const auto& [path, box] : panels)
+                    EXPECT_FALSE(drawing.Meets(box))
+                        << "stronghold " << i + 1 << " at " << drawing << " lies under " << path << " at " << box;
+            }
         }
     }
 }

@@ -384,7 +384,9 @@ TEST_F(City, TheRemoteWalksTheSameColumnsAtEveryWindowShape) {
 // Between the buildings each arrow goes to the building the player sees
 // that way, at every window shape: the war camp, alone in its column at
 // the right end of the lower row, goes up to the quests above it, as the
-// other buildings of the lower row go up to theirs.
+// other buildings of the lower row go up to theirs. Right from the Conquest
+// is the Defence beside it, though on the widest window the menu's close
+// control, below in the same column, stands nearer.
 TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
     using Key = DpadInput::DpadKey;
     struct Step {
@@ -401,7 +403,7 @@ TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
         {"btnDefence", Key::Up, "btnDefence"},       {"btnArmySetup", Key::Left, "btnTraining"},
         {"btnTraining", Key::Right, "btnArmySetup"}, {"btnGate", Key::Left, "btnDefence"},
         {"btnDefence", Key::Left, "btnConquest"},    {"btnGate", Key::Right, "btnAcademy"},
-        {"btnAcademy", Key::Right, "btnQuests"},
+        {"btnAcademy", Key::Right, "btnQuests"},     {"btnConquest", Key::Right, "btnDefence"},
     };
     ASSERT_NE(Enter(), nullptr);
     Object* canvas = world->Find("Canvas");
