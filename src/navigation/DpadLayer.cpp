@@ -425,7 +425,7 @@ void DpadLayer_Horizontal::OnSortItems(ItemList& items) {
 }
 
 DpadItem* DpadLayer_Horizontal::NearestInGroup(DpadItem* current, const ItemList& items) const {
-    if (!current || !current->GetTransform()->IsRect()) return GetNearest(current, items);
+    if (!_reachAcross || !current || !current->GetTransform()->IsRect()) return GetNearest(current, items);
     const engine::Rect from = current->GetTransform()->WorldRect();
     ItemList level;
     for (const auto& ref : items) {

@@ -140,14 +140,14 @@ private:
 };
 
 /// Strips side by side: Left and Right change the group, Up and Down move in it.
-/// Left and Right go to the nearest control of the next column that stands
-/// level with the one left, some part of its height beside some part of
-/// the other's, and only without one to the nearest control of all: a
-/// control lower in that column but nearer in a straight line is not the
-/// neighbour the player sees to that side. A layer whose controls stand in staggered rows (reachAcross) lets Up and
-/// Down at a column's end go on to the nearest control of a neighbouring
-/// column that stands clearly above or below, so a control alone in its
-/// column still reaches the one the player sees over or under it.
+/// A layer whose controls stand in staggered rows (reachAcross), such as the
+/// city's buildings, reads its columns as the player sees them: Up and Down
+/// at a column's end go on to the nearest control of a neighbouring column
+/// that stands clearly above or below, so a control alone in its column still
+/// reaches the one over or under it; and Left and Right go to the nearest
+/// control of the next column that stands level with the one left, and only
+/// without one to the nearest of all, since a control lower in that column
+/// but nearer in a straight line is not the neighbour to that side.
 class DpadLayer_Horizontal : public DpadLayer {
 public:
     static void Describe(engine::Fields<DpadLayer_Horizontal>& f);
