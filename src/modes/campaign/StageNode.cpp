@@ -63,8 +63,8 @@ glm::vec3 BestFraming(Qirv::UI::SlideView& view, glm::vec3 shift, const StageNod
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return shift;
     const glm::vec3 at = view.GetTransform()->Position();
-    const float step = camera->OrthographicSize() / 8;
-    const int across = int(std::ceil(8 * ScreenRatio())), down = 8;
+    const float step = camera->OrthographicSize() / 16;
+    const int across = int(std::ceil(16 * ScreenRatio())), down = 16;
     glm::vec3 best = shift;
     int bestScore = score(shift);
     float bestDistance = 0;

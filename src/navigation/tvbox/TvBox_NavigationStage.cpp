@@ -74,10 +74,7 @@ void TvBox_NavigationStage::MoveSlideViewToStageNode() {
     _currentStageNode = _stageNodes[size_t(_currentIndex)];
     StageNode* node = _currentStageNode.Get();
     if (!node) return;
-    if (_overTheMap.empty())
-        node->SetFocusSlowly(transitionDuration);
-    else
-        node->SetFocusSlowly(transitionDuration, [this](glm::vec3 shift) { return FramingScore(shift); });
+    node->SetFocusSlowly(transitionDuration, _overTheMap.empty() ? StageNode::FramingScore{} : Framing());
     _slideView = node->SlideChild();
 }
 
@@ -118,60 +115,70 @@ ScreenBox ControlOnScreen(const engine::Canvas& canvas, engine::Object* o, glm::
 }
 }  // namespace
 
-int TvBox_NavigationStage::FramingScore(glm::vec3 shift) const {
+StageNode::FramingScore TvBox_NavigationStage::Framing() const {
     engine::Camera* camera = engine::Camera::Main();
-    if (!camera || _currentIndex < 0 || _currentIndex >= int(_stageNodes.size())) return -1;
+    if (!camera || _currentIndex < 0 || _currentIndex >= int(_stageNodes.size())) return {};
     StageNode* focused = _stageNodes[size_t(_currentIndex)].Get();
-    if (!focused) return -1;
+    if (!focused) return {};
     const ScreenBox screen{0, 0, float(engine::Screen::Width()), float(engine::Screen::Height())};
-    const ScreenBox mark = MarkOnScreen(*camera, focused, shift);
-    if (!mark.Within(screen)) return -1;
-    // The controls where they will stand once the stage is in view: the
-    // enemy army's bar follows the stage's height.
+    // The controls where they stand, and the enemy army's bar, which follows
+    // the height of the stage in view.
     std::vector<ScreenBox> controls;
+    int barAt = -1;
     TvBox_StagePreviewCard* card = _previewCard.Get();
     engine::Object* bar = card ? card->Bar() : nullptr;
+    engine::Canvas* barCanvas = nullptr;
     for (const auto& ref : _overTheMap) {
         engine::Object* o = ref.Get();
         engine::Canvas* canvas = o ? o->GetComponentInParent<engine::Canvas>() : nullptr;
         if (!canvas || !o->ActiveInHierarchy()) continue;
-        glm::vec3 by{0};
-        if (o == bar) {
-            const glm::vec3 now = o->GetTransform()->Position();
-            const glm::vec3 then = card->BarPositionFor(focused->GetTransform()->Position() + shift);
-            by = {0, then.y - now.y, 0};
-        }
-        controls.push_back(ControlOnScreen(*canvas, o, by));
+        if (o == bar) barAt = int(controls.size()), barCanvas = canvas;
+        controls.push_back(ControlOnScreen(*canvas, o));
     }
-    // The strip the controls along the top take, where the deeds' notices
-    // pass too, is no place for the stage in view.
-    float topStrip = 0;
-    for (const ScreenBox& c : controls)
-        if (c.y0 < screen.y1 * 0.05f) topStrip = std::max(topStrip, c.y1);
-    if (mark.y0 < topStrip) return -1;
-    for (const ScreenBox& c : controls)
-        if (mark.Meets(c)) return -1;
-    int score = 0;
-    for (size_t j = 0; j < _stageNodes.size(); ++j) {
-        StageNode* node = _stageNodes[j].Get();
-        if (!node || node == focused) continue;
-        const ScreenBox other = MarkOnScreen(*camera, node, shift);
-        const ScreenBox seen = other.Clipped(screen);
-        const bool neighbour = int(j) == _currentIndex - 1 || int(j) == _currentIndex + 1;
-        bool clear = !seen.Empty() && other.Within(screen);
-        if (!seen.Empty()) {
-            if (other.y0 < 0) score += 3;
-            const bool hidden =
-                std::any_of(controls.begin(), controls.end(), [&](const ScreenBox& c) { return seen.Within(c); });
-            for (const ScreenBox& c : controls) {
-                if (!seen.Meets(c)) continue;
-                clear = false;
-                if (!hidden) score += 3;
+    const glm::vec3 barNow = bar ? bar->GetTransform()->Position() : glm::vec3(0);
+    std::vector<engine::Ref<StageNode>> nodes = _stageNodes;
+    const int current = _currentIndex;
+    return [=, card = engine::Ref<TvBox_StagePreviewCard>(card)](glm::vec3 shift) mutable {
+        if (barAt >= 0) {
+            const TvBox_StagePreviewCard* preview = card.Get();
+            if (!preview) return -1;
+            const glm::vec3 then = preview->BarPositionFor(focused->GetTransform()->Position() + shift);
+            const float by = barCanvas->WorldToScreen({0, then.y, 0}).y - barCanvas->WorldToScreen(barNow).y;
+            const ScreenBox was = ControlOnScreen(*barCanvas, bar);
+            controls[size_t(barAt)] = {was.x0, was.y0 + by, was.x1, was.y1 + by};
+        }
+        const ScreenBox mark = MarkOnScreen(*camera, focused, shift);
+        if (!mark.Within(screen)) return -1;
+        // The strip the controls along the top take, where the deeds'
+        // notices pass too, is no place for the stage in view.
+        float topStrip = 0;
+        for (const ScreenBox& c : controls)
+            if (c.y0 < screen.y1 * 0.05f) topStrip = std::max(topStrip, c.y1);
+        if (mark.y0 < topStrip) return -1;
+        for (const ScreenBox& c : controls)
+            if (mark.Meets(c)) return -1;
+        int score = 0;
+        for (size_t j = 0; j < nodes.size(); ++j) {
+            StageNode* node = nodes[j].Get();
+            if (!node || node == focused) continue;
+            const ScreenBox other = MarkOnScreen(*camera, node, shift);
+            const ScreenBox seen = other.Clipped(screen);
+            const bool neighbour = int(j) == current - 1 || int(j) == current + 1;
+            bool clear = !seen.Empty() && other.Within(screen);
+            if (!seen.Empty()) {
+                if (other.y0 < 0) score += 3;
+                const bool hidden =
+                    std::any_of(controls.begin(), controls.end(), [&](const ScreenBox& c) { return seen.Within(c); });
+                for (const ScreenBox& c : controls) {
+                    if (!seen.Meets(c)) continue;
+                    clear = false;
+                    if (!hidden) score += 3;
+                }
             }
+            if (neighbour && !clear) ++score;
         }
-        if (neighbour && !clear) ++score;
-    }
-    return score;
+        return score;
+    };
 }
 
 void TvBox_NavigationStage::OnKeyTap(int index) {

@@ -48,11 +48,11 @@ protected:
 
 private:
     engine::Routine WaitForFocusedStage();
-    /// How many stages the map, moved by `shift`, leaves half hidden (three
-    /// points each) and how many of the current stage's neighbours it keeps
-    /// out of sight (one each); below zero when the current stage itself
-    /// would not show whole and clear of the controls.
-    int FramingScore(glm::vec3 shift) const;
+    /// Scores a move of the map by how many stages it leaves half hidden
+    /// (three points each) and how many of the current stage's neighbours
+    /// it keeps out of sight (one each); below zero when the current stage
+    /// itself would not show whole and clear of the controls.
+    StageNode::FramingScore Framing() const;
 
     std::vector<engine::Ref<StageNode>> _stageNodes;
     engine::Ref<DpadInput::DpadMap_Campaign> _dpadMapCampaign;
