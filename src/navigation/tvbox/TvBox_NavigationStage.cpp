@@ -157,6 +157,10 @@ StageNode::FramingScore TvBox_NavigationStage::Framing() const {
         if (mark.y0 < topStrip) return -1;
         for (const ScreenBox& c : controls)
             if (mark.Meets(c)) return -1;
+        // The bar grows with the number of the enemy's cards, which only
+        // show once the stage is in view: the stage keeps out of the whole
+        // height it takes.
+        if (barAt >= 0 && mark.y1 > controls[size_t(barAt)].y0 && mark.y0 < controls[size_t(barAt)].y1) return -1;
         int score = 0;
         for (size_t j = 0; j < nodes.size(); ++j) {
             StageNode* node = nodes[j].Get();
