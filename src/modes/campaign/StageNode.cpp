@@ -54,6 +54,36 @@ glm::vec3 KeepOnTheArt(Qirv::UI::SlideView& view, glm::vec3 target) {
     target.y = fit(target.y, eye.y, halfH, half.y, offset.y);
     return target;
 }
+
+/// Of the map's shifts round `shift`, in steps of a sixteenth of the
+/// screen's height out to half the screen each way and kept on the art,
+/// the one `score` likes best, the nearest to `shift` among equals; `shift`
+/// itself when it likes none.
+glm::vec3 BestFraming(Qirv::UI::SlideView& view, glm::vec3 shift, const StageNode::FramingScore& score) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return shift;
+    const glm::vec3 at = view.GetTransform()->Position();
+    const float step = camera->OrthographicSize() / 16;
+    const int across = int(std::ceil(16 * ScreenRatio())), down = 16;
+    glm::vec3 best = shift;
+    int bestScore = score(shift);
+    float bestDistance = 0;
+    for (int dy = -down; dy <= down; ++dy)
+        for (int dx = -across; dx <= across; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            const glm::vec3 tried = KeepOnTheArt(view, at + shift + glm::vec3(dx * step, dy * step, 0)) - at;
+            const int s = score(tried);
+            if (s < 0) continue;
+            const glm::vec3 d = tried - shift;
+            const float distance = d.x * d.x + d.y * d.y;
+            if (bestScore < 0 || s < bestScore || (s == bestScore && distance < bestDistance)) {
+                best = tried;
+                bestScore = s;
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
 }  // namespace
 
 // ---- the node's widgets
@@ -255,7 +285,7 @@ void StageNode::SetFocused() {
     OnPreview();
 }
 
-void StageNode::SetFocusSlowly(float duration) {
+void StageNode::SetFocusSlowly(float duration, const FramingScore& score) {
     Qirv::CameraSize::CameraSizeAsset* settings = focusSettings.Get();
     if (!settings) return;
     float size = 0;
@@ -270,8 +300,11 @@ void StageNode::SetFocusSlowly(float duration) {
     // reaches. The stages further along the first road keep the height of
     // the first view, so that walking them does not bring the road above
     // in, cut by the screen's top edge; a stage well above the middle at
-    // that height is centred. A stage that is walked to in its focus view
-    // takes that view instead, kept on the art.
+    // that height is centred. Given a score, the map then looks round that
+    // framing, a few steps each way as far as its art reaches, for the one
+    // that leaves the fewest stages half hidden, the nearest of those. A
+    // stage that is walked to in its focus view takes that view instead,
+    // kept on the art.
     const glm::vec3 at = view->GetTransform()->Position();
     glm::vec3 target = at - GetTransform()->Position();
     const ChapterMap* map = walkToFocusView ? nullptr : GetComponentInParent<ChapterMap>();
@@ -293,6 +326,8 @@ void StageNode::SetFocusSlowly(float duration) {
             const float aboveMiddle = GetTransform()->Position().y - at.y + firstView.y - eye.y;
             if (aboveMiddle < camera->OrthographicSize() * kFirstRoadBand) target.y = firstView.y;
         }
+        target = KeepOnTheArt(*view, target);
+        if (!wholeInFirstView && score) target = BestFraming(*view, target - at, score) + at;
     }
     target = KeepOnTheArt(*view, target);
     if (duration != 0) {

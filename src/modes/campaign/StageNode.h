@@ -134,7 +134,12 @@ public:
     /// The star-gain effects after a won battle, when the data root holds them.
     void CheckRewardEffects(float delay);
     void SetFocused();
-    void SetFocusSlowly(float duration);
+    /// How well the map, moved by `shift` in the world, shows the stages
+    /// around the one in focus: the lower the better, below zero not at all.
+    using FramingScore = std::function<int(glm::vec3 shift)>;
+    /// Glides the map to show the node; `score`, when given, picks among
+    /// the framings near the usual one for a node off the first view.
+    void SetFocusSlowly(float duration, const FramingScore& score = {});
     void OnPreview();
     void OnSelected();
     engine::ListenerId SetSelectedListener(std::function<void(StageNode*)> listener, engine::Handle* owner = nullptr);

@@ -3,7 +3,10 @@
 // stage instead of panning. Left and Right go to the previous and next
 // stage, wrapping round at both ends; the view glides to the chosen stage
 // and its preview shows when it arrives; Up opens the chapter list on the
-// campaign map; Enter selects the stage.
+// campaign map; Enter selects the stage. Where the controls laid over the
+// map are listed, the view frames a stage off the chapter's first view so
+// that as few other stages as it can manage lie half under them or under
+// the top edge, its neighbours along the road in sight where it can.
 
 #include <vector>
 
@@ -45,10 +48,16 @@ protected:
 
 private:
     engine::Routine WaitForFocusedStage();
+    /// Scores a move of the map by how many stages it leaves half hidden
+    /// (three points each) and how many of the current stage's neighbours
+    /// it keeps out of sight (one each); below zero when the current stage
+    /// itself would not show whole and clear of the controls.
+    StageNode::FramingScore Framing() const;
 
     std::vector<engine::Ref<StageNode>> _stageNodes;
     engine::Ref<DpadInput::DpadMap_Campaign> _dpadMapCampaign;
     engine::Ref<TvBox_StagePreviewCard> _previewCard;
+    std::vector<engine::Ref<engine::Object>> _overTheMap;
     int _currentIndex = 0;
     engine::Ref<StageNode> _currentStageNode;
     engine::Ref<ChapterMap> _chapterMap;

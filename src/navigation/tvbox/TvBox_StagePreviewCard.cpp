@@ -46,16 +46,31 @@ void TvBox_StagePreviewCard::SetupPreviewCard(const StageNodeData& data, glm::ve
 }
 
 void TvBox_StagePreviewCard::SetTranform() {
-    glm::vec2 v{0.5f, 0.5f};
+    temp = {0.5f, 0.5f};
     if (engine::Camera* camera = engine::Camera::Main()) {
         const glm::vec2 pixel = camera->WorldToScreen(_stagePos);
         const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
         // Screen pixels run downwards; the viewport runs upwards.
-        if (w > 0 && h > 0) v = {pixel.x / w, 1 - pixel.y / h};
+        if (w > 0 && h > 0) temp = {pixel.x / w, 1 - pixel.y / h};
     }
-    temp = v;
-    finalPosBar = {0, _offSetY + v.y};
-    if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) bar->GetTransform()->SetPosition({0, _offSetY + v.y, 0});
+    const glm::vec3 at = BarPositionFor(_stagePos);
+    finalPosBar = {at.x, at.y};
+    if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) bar->GetTransform()->SetPosition(at);
+}
+
+engine::Object* TvBox_StagePreviewCard::Bar() const {
+    StageInfo_CardBar* bar = _stageInfoCardBar.Get();
+    return bar ? bar->GetObject() : nullptr;
+}
+
+glm::vec3 TvBox_StagePreviewCard::BarPositionFor(glm::vec3 stagePos) const {
+    float v = 0.5f;
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        const float h = float(engine::Screen::Height());
+        // Screen pixels run downwards; the viewport runs upwards.
+        if (h > 0) v = 1 - camera->WorldToScreen(stagePos).y / h;
+    }
+    return {0, _offSetY + v, 0};
 }
 
 void TvBox_StagePreviewCard::SetupUI() {

@@ -21,6 +21,10 @@ public:
     void SetupPreviewCard(const StageNodeData& data, glm::vec3 stagePos) override;
     /// Places the card bar at the height of the stage.
     void SetTranform();
+    /// The enemy army's bar, and where it stands for a stage standing at
+    /// `stagePos` (in the world, as the stage would be previewed).
+    engine::Object* Bar() const;
+    glm::vec3 BarPositionFor(glm::vec3 stagePos) const;
     void SetupUI();
     void HideCard() override;
 

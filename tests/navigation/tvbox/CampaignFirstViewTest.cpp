@@ -63,7 +63,7 @@ using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
 /// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 632;
+constexpr int kPeeksPastTheFirstRoad = 244;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -202,7 +202,16 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
             }
             ASSERT_EQ(nav->CurrentIndex(), int(i));
             const auto hud = Hud(c);
-            ExpectClear(OnScreen(map->StageNodes()[i].Get()), screen, hud, i);
+            const Box focused = OnScreen(map->StageNodes()[i].Get());
+            ExpectClear(focused, screen, hud, i);
+            // The enemy's army bar widens with the cards of the stage in
+            // view, more than this player's stages show: past the first
+            // road the stage keeps out of the whole height it takes.
+            for (const auto& [path, box] : hud) {
+                if (path != "PreviewCard/EnemyBar" || firstRoad[i]) continue;
+                EXPECT_FALSE(focused.y1 > box.y0 && focused.y0 < box.y1)
+                    << "stage " << i + 1 << " stands beside the enemy's bar";
+            }
             // Every other stage shows whole beside the controls or lies
             // wholly under one of them (or off the screen), none half hidden
             // behind a panel; and none (the road above, the climb at the

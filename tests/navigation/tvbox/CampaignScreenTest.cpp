@@ -89,6 +89,15 @@ struct CampaignScreen : SceneFixture {
         ChapterMap_Campaign* map = Map(c);
         return map && i < map->StageNodes().size() ? map->StageNodes()[i].Get() : nullptr;
     }
+    /// Whether the stage's mark lies whole on the screen and the view has
+    /// come to rest there.
+    bool RestsInView(StageNode* node) {
+        if (!node) return false;
+        const maptest::Box mark = maptest::OnScreen(node);
+        Frames(5);
+        const maptest::Box screen{0, 0, float(engine::Screen::Width()), float(engine::Screen::Height())};
+        return mark.Within(screen) && maptest::OnScreen(node).Matches(mark, 0.5f);
+    }
     TvBox_NavigationStage* Navigation() const {
         auto all = world->FindObjectsOfType<TvBox_NavigationStage>();
         return all.empty() ? nullptr : all.front();
@@ -316,9 +325,12 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     dpad->OnKeyPressed(DpadInput::DpadKey::Left);  // before the first comes the last
     EXPECT_EQ(nav->CurrentIndex(), 2);
     EXPECT_EQ(nav->CurrentStageNode(), Node(c, 2));
+    const glm::vec3 lastWas = Node(c, 2)->GetTransform()->Position();
     Frames(40);
-    // The view has glided the last stage to the centre and its preview shows.
-    EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    // The view has glided to the last stage, which rests whole on the
+    // screen, and its preview shows.
+    EXPECT_GT(glm::length(Node(c, 2)->GetTransform()->Position() - lastWas), 0.5f);
+    EXPECT_TRUE(RestsInView(Node(c, 2)));
     EXPECT_NEAR(dpad->GetTransform()->Position().x, Node(c, 2)->GetTransform()->Position().x, 0.01);
     auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
     EXPECT_EQ(card->RewardNode()->ChildCount(), 2u);  // gold and experience
@@ -328,7 +340,7 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);
     EXPECT_EQ(nav->CurrentIndex(), 1);
     Frames(40);
-    EXPECT_NEAR(Node(c, 1)->GetTransform()->Position().x, 0, 0.01);
+    EXPECT_TRUE(RestsInView(Node(c, 1)));
 
     // Up opens the chapter list on the campaign map.
     dpad->OnKeyPressed(DpadInput::DpadKey::Up);
@@ -509,7 +521,7 @@ TEST_F(CampaignScreen, ASecondKeyDuringAGlideStartsFromWhereTheFirstGot) {
     EXPECT_LT(glm::length(view->Position() - from), glm::length(view->Position() - origin))
         << "no jump back to the start";
     Frames(60);
-    EXPECT_NEAR(Node(c, 2)->GetTransform()->Position().x, 0, 0.01);
+    EXPECT_TRUE(RestsInView(Node(c, 2)));
     ASSERT_FALSE(previewed.empty());
     EXPECT_EQ(previewed.back(), Node(c, 2));
     EXPECT_EQ(std::count(previewed.begin(), previewed.end(), Node(c, 1)), 0) << "the cut glide shows no preview";
