@@ -35,11 +35,11 @@ public:
     /// the player holds. Null when the template is missing.
     static Popup_Confirm* Show(const std::string& title, const std::string& content, const std::string& btnText,
                                engine::Color butColor, PopupCallback cb, int amount = 0, int diamond = 0);
-    /// Free parameters for the content and the button (null or empty: none).
     /// As Show, for a question whose yes ends or loses something: the focus
     /// starts on the close control rather than on the button.
     static Popup_Confirm* ShowRisky(const std::string& title, const std::string& content, const std::string& btnText,
                                     engine::Color butColor, PopupCallback cb);
+    /// Free parameters for the content and the button (null or empty: none).
     static Popup_Confirm* ShowUsingResource(const std::string& title, const std::string& content,
                                             const std::vector<std::string>* contentParams,
                                             const std::string& buttonText, const std::vector<std::string>* buttonParams,
