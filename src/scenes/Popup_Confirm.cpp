@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "foundation/ui/Toast.h"
+#include "navigation/DpadItem.h"
+#include "navigation/RequestFocus.h"
 
 using Qirv::Localization::LocalBehaviour;
 
@@ -102,6 +104,29 @@ Popup_Confirm* Popup_Confirm::Show(const std::string& title, const std::string& 
     popup->resultCallBack = std::move(cb);
     popup->Show();
     return popup;
+}
+
+Popup_Confirm* Popup_Confirm::ShowRisky(const std::string& title, const std::string& content,
+                                        const std::string& btnText, engine::Color butColor, PopupCallback cb) {
+    Popup_Confirm* popup = Show(title, content, btnText, butColor, std::move(cb));
+    if (popup) popup->StartOnClose();
+    return popup;
+}
+
+void Popup_Confirm::StartOnClose() {
+    // The layer gathers its items' focus requests as they start, a frame
+    // after the pop-up is made, so the claim moves before then.
+    engine::Button* close = CloseButton();
+    if (!close || !close->GetComponent<DpadInput::DpadItem>()) {
+        engine::log::Warn("popup", "'{}' has no close control to start on", kTemplate);
+        return;
+    }
+    if (engine::Button* button = btnConfirm.Get())
+        if (auto* claim = button->GetComponent<DpadInput::RequestFocus>()) claim->SetPriority(1);
+    if (auto* claim = close->GetComponent<DpadInput::RequestFocus>())
+        claim->SetPriority(0);
+    else
+        close->GetObject()->AddComponent<DpadInput::RequestFocus>();
 }
 
 Popup_Confirm* Popup_Confirm::ShowUsingResource(const std::string& title, const std::string& content,

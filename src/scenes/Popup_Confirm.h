@@ -6,7 +6,9 @@
 // offer to pay diamonds for what the player lacks: the content names the
 // amount missing and the button shows the price. The pop-up is off the
 // stack before the answer comes, so the caller may open another at once.
-// It answers once. It never changes the HUD.
+// It answers once. It never changes the HUD. It opens with the focus on
+// its button, except a question whose yes ends or loses something (leaving
+// the game, say), which opens on the close control, so a stray Enter says no.
 
 #include <optional>
 #include <string>
@@ -33,6 +35,10 @@ public:
     /// the player holds. Null when the template is missing.
     static Popup_Confirm* Show(const std::string& title, const std::string& content, const std::string& btnText,
                                engine::Color butColor, PopupCallback cb, int amount = 0, int diamond = 0);
+    /// As Show, for a question whose yes ends or loses something: the focus
+    /// starts on the close control rather than on the button.
+    static Popup_Confirm* ShowRisky(const std::string& title, const std::string& content, const std::string& btnText,
+                                    engine::Color butColor, PopupCallback cb);
     /// Free parameters for the content and the button (null or empty: none).
     static Popup_Confirm* ShowUsingResource(const std::string& title, const std::string& content,
                                             const std::vector<std::string>* contentParams,
@@ -75,6 +81,7 @@ protected:
 private:
     static Popup_Confirm* Create();
     void SetButtonColor(engine::Color color);
+    void StartOnClose();
     void Answer(PopupResult result);
 
     engine::Ref<Qirv::Localization::LocalBehaviour> txtTitleMain;

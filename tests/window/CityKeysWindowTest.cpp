@@ -47,7 +47,8 @@ protected:
     }
 
     /// From the city, with the language list and the settings open when
-    /// `fromLanguage`: back out of each, then yes to leaving the city, on which the question opens.
+    /// `fromLanguage`: back out of each, then yes to leaving the city: the
+    /// question opens on its close control, and yes lies below it.
     void LeaveFor(const Rect& rest, bool fromLanguage) {
         if (fromLanguage) {
             ASSERT_TRUE(Press("Escape", settings["Switch"])) << "the language list did not close";
@@ -55,9 +56,9 @@ protected:
             ASSERT_TRUE(Press("Escape", city["btnGate"])) << "the settings did not close";
             Settled(city["btnGate"]);
         }
-        // The question opens with the focus on yes.
         ASSERT_TRUE(Press("Escape", confirm["Frame"])) << "the city did not ask to leave";
         Settled(confirm["Frame"]);
+        ASSERT_TRUE(Press("Down", confirm["btnConfirm"])) << "Down did not reach yes";
         KeysToScene({"Return"}, rest);
     }
 
@@ -91,6 +92,7 @@ TEST_F(CityKeysWindow, ContinueSettingsContinueAndQuit) {
     // Yes to quitting: the program ends by itself, and well.
     ASSERT_TRUE(Press("Escape", confirm["Frame"])) << "the loading screen did not ask to quit";
     Settled(confirm["Frame"]);
+    ASSERT_TRUE(Press("Down", confirm["btnConfirm"])) << "Down did not reach yes";
     Keys({"Return"}, 0ms);
     ASSERT_TRUE(Exited(30s)) << "the game did not quit";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;

@@ -12,6 +12,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "foundation/sound/SoundManager.h"
 #include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/BattlePreview.h"
@@ -46,6 +47,7 @@ void StageInfoController::Describe(engine::Fields<StageInfoController>& f) {
     f.Add("_stageInfoLayer_Conquer", &StageInfoController::_stageInfoLayer_Conquer);
     f.Add("_musicBGCampaign", &StageInfoController::_musicBGCampaign);
     f.Add("_musicBGArena", &StageInfoController::_musicBGArena);
+    f.Add("_backScene", &StageInfoController::_backScene);
 }
 
 BattlePreview* StageInfoController::Battle() const { return _battle.Get(); }
@@ -137,6 +139,10 @@ void StageInfoController::OnStart() {
 }
 
 void StageInfoController::OnBackScene() {
+    if (!_backScene.empty()) {
+        engine::World::Current().LoadScene(_backScene);
+        return;
+    }
     switch (_battleType) {
         case BattleType::Campaign: {
             std::string chapter = _battleDataMan ? _battleDataMan->CampaignId() : std::string();

@@ -3,11 +3,13 @@
 // the stage-info scene: it sets the screen's troop size (from the bundle
 // of a conquest stage, else from the player's research), puts the player
 // on the left of the preview, shows the stage's battlefield, and knows
-// which battle scene a kind of battle plays in and where back leads.
+// which battle scene a kind of battle plays in and where back leads: the
+// kind's own screen, unless the scene names one of its own to go back to.
 // StageInfoController_Defensive runs the defence set-up: the player on the
 // right, and back always to the city.
 
 #include <memory>
+#include <string>
 
 #include "data/battle/BattleType.h"
 #include "engine/core/Object.h"
@@ -46,6 +48,9 @@ public:
     engine::Ref<StageInfoLayer> _stageInfoLayer_Conquer;
     engine::Ref<Qirv::Sound::AudioAsset> _musicBGCampaign;
     engine::Ref<Qirv::Sound::AudioAsset> _musicBGArena;
+    /// The scene back leads to, by name, in place of the battle kind's own
+    /// screen; empty for the kind's own.
+    std::string _backScene;
 
 protected:
     void OnAwake(const BundlePtr& bundle) override;
@@ -72,6 +77,9 @@ public:
     engine::Ref<StageInfoLayer> _stageInfoLayer_Defensive;
     engine::Ref<Qirv::Sound::AudioAsset> _musicBGCampaign;
     engine::Ref<Qirv::Sound::AudioAsset> _musicBGArena;
+    /// The scene back leads to, by name, in place of the battle kind's own
+    /// screen; empty for the kind's own.
+    std::string _backScene;
 
 protected:
     void OnAwake(const BundlePtr& bundle) override;

@@ -9,11 +9,13 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/RequestFocus.h"
 #include "scenes/widgets/TextDisplays.h"
 
 void StageInfoLayer_Defensive::Describe(engine::Fields<StageInfoLayer_Defensive>& f) {
@@ -22,6 +24,7 @@ void StageInfoLayer_Defensive::Describe(engine::Fields<StageInfoLayer_Defensive>
     f.Add("_popupSetupArmyRef", &StageInfoLayer_Defensive::_popupSetupArmyRef);
     f.Add("_txtPlayerUnit", &StageInfoLayer_Defensive::_txtPlayerUnit);
     f.Add("_btnSelectArmy", &StageInfoLayer_Defensive::_btnSelectArmy);
+    f.Add("_btnDeploy", &StageInfoLayer_Defensive::_btnDeploy);
     f.Add("_Merhcent", &StageInfoLayer_Defensive::_Merhcent);
     f.Add("_emptyNotice", &StageInfoLayer_Defensive::_emptyNotice);
     f.Add("_armyKey", &StageInfoLayer_Defensive::_armyKey);
@@ -48,6 +51,11 @@ void StageInfoLayer_Defensive::OnStart() {
     if (!_currentArmyData) _currentArmyData = std::make_shared<ArmyData_Server>();
     LoadPlayerCardBar(_currentArmyData);
     ShowEmptyNotice(_currentArmyData.get());
+    // With no army, Deploy stands greyed: the keys start on Change army, the
+    // one thing there is to do, rather than on a button that cannot answer.
+    if (_currentArmyData->IsEmpty())
+        if (engine::Object* change = _btnSelectArmy ? _btnSelectArmy->GetObject() : nullptr)
+            if (!change->GetComponent<DpadInput::RequestFocus>()) change->AddComponent<DpadInput::RequestFocus>();
     NotifyUnitChanged();
     StartRoutine(Delay_AddPlayer_Char(_currentArmyData));
 }
@@ -55,6 +63,9 @@ void StageInfoLayer_Defensive::OnStart() {
 void StageInfoLayer_Defensive::NotifyUnitChanged() {
     StageInfoLayer::NotifyUnitChanged();
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->SetCardOverSize(_charSizeQuantity >= _charSizeTotal);
+    // As the event screen's Fight: nothing on the field, nothing to deploy.
+    // A short army still may press it, to hear what it lacks.
+    if (engine::Button* deploy = _btnDeploy.Get()) deploy->SetInteractable(_charSizeQuantity > 0);
     if (TextUIText* label = _txtPlayerUnit.Get()) {
         label->SetText(Qirv::Utility::StringUtils::FormatAmount(_charSizeQuantity, _charSizeTotal));
         if (auto* animator = label->GetComponent<engine::Animator>()) animator->SetTrigger("PopOut");

@@ -113,8 +113,8 @@ void CityController::OnBackButtonPressed() {
 
 void CityController::OnBackPressed() {
     if (CityLayer* layer = _cityLayer.Get(); layer && layer->HideAnySideBar()) return;
-    Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
-                        Popup_Confirm::kWhite, [](PopupResult result) {
-                            if (result == PopupResult::CONFIRM) engine::Application::Quit();
-                        });
+    Popup_Confirm::ShowRisky("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
+                             Popup_Confirm::kWhite, [](PopupResult result) {
+                                 if (result == PopupResult::CONFIRM) engine::Application::Quit();
+                             });
 }

@@ -82,10 +82,10 @@ void Popup_MainCity::OnBackPressed() {
 }
 
 void Popup_MainCity::Close() {
-    Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
-                        Popup_Confirm::kWhite, [](PopupResult result) {
-                            if (result != PopupResult::CONFIRM) return;
-                            if (BaseController* controller = BaseController::Controller())
-                                controller->LoadScene(SceneType::Loading, true, nullptr);
-                        });
+    Popup_Confirm::ShowRisky("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
+                             Popup_Confirm::kWhite, [](PopupResult result) {
+                                 if (result != PopupResult::CONFIRM) return;
+                                 if (BaseController* controller = BaseController::Controller())
+                                     controller->LoadScene(SceneType::Loading, true, nullptr);
+                             });
 }

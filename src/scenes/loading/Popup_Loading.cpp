@@ -41,8 +41,8 @@ void Popup_Loading::OnNewGameClick() {
 void Popup_Loading::OnSettingsClick() { Popup_Setting::Create(); }
 
 void Popup_Loading::Close() {
-    Popup_Confirm::Show("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
-                        Popup_Confirm::kWhite, [](PopupResult result) {
-                            if (result == PopupResult::CONFIRM) engine::Application::Quit();
-                        });
+    Popup_Confirm::ShowRisky("popup.warning.quit_game", "popup.warning.quit_game_content", "sync.button.yes",
+                             Popup_Confirm::kWhite, [](PopupResult result) {
+                                 if (result == PopupResult::CONFIRM) engine::Application::Quit();
+                             });
 }

@@ -119,7 +119,8 @@ void Popup_Setting::OnUnlinkClick() {
     Player* player = Player::Default();
     if (!player || player->LinkAccount().empty()) return;
     // Accounts are linked by the back end; neither answer changes anything here.
-    Popup_Confirm::Show("confirm", "do you want to unlink?", "confirm", engine::Color{0, 0, 1, 1}, [](PopupResult) {});
+    Popup_Confirm::ShowRisky("confirm", "do you want to unlink?", "confirm", engine::Color{0, 0, 1, 1},
+                             [](PopupResult) {});
 }
 
 void Popup_Setting::OnSignOutTest_Click() {

@@ -145,6 +145,12 @@ TEST_F(HudWidgets, SpeedAndPauseSetAndRestoreTheGamesSpeed) {
     std::vector<bool> answers;
     pause->Show([&](bool retreat) { answers.push_back(retreat); });
     EXPECT_FLOAT_EQ(TimeScale::timeScale(), 0.f);
+    // The keys start on Resume, not on the close control or on Retreat.
+    Frames(4);
+    auto* keys = pause->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_NE(keys->CurrentItem(), nullptr);
+    EXPECT_EQ(keys->CurrentItem()->GetObject()->Name(), "btnResume");
     pause->OnResumeClick();
     EXPECT_FLOAT_EQ(TimeScale::timeScale(), 1.5f);
 

@@ -1,7 +1,8 @@
 // The pre-battle screens with an army-size limit, as shipped: the defence
 // set-up (its count, the deploy guard, what Deploy stores, the card
 // manager's answer, the merchant's skin) and the event and deck-choice
-// screens of the army stand (the Fight rule, the hand-over, the decks).
+// screens of the army stand (the Fight rule, the hand-over, the decks, the
+// field across a wide window, the way back).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@
 #include "economy/reddots/RedDotTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/army/ArmyTypes.h"
@@ -32,6 +38,8 @@
 #include "modes/stageinfo/StageInfoLayer_Event.h"
 #include "modes/stageinfo/StageInfoLayer_Offensive.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 
@@ -66,7 +74,7 @@ struct LimitedScreens : BattleScreenFixture {
         world->SetSceneBuilder([this, shipped](engine::World& w, const std::string& name) {
             loaded.push_back(name);
             // Where the screens lead is noted; those scenes need the whole game.
-            if (name == "City" || name == "BattleArena") return true;
+            if (name == "City" || name == "BattleArena" || name == "ArmyShowcase") return true;
             return shipped(w, name);
         });
         record = DataManagement::Instance()->GetBattleDataManager();
@@ -148,11 +156,16 @@ TEST_F(LimitedScreens, TheDefenceDeploysOnlyAFullArmyAndStoresIt) {
     EXPECT_EQ(loaded.back(), "City");
 }
 
+// With no defending army the card bar says so and Deploy stands greyed, as
+// the event screen's Fight does, and the keys start on Change army; a
+// short army's Deploy still answers.
 TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
     StageInfoLayer_Defensive* stocked = EnterDefence();
     ASSERT_NE(stocked, nullptr);
     ASSERT_TRUE(stocked->_emptyNotice);
     EXPECT_FALSE(stocked->_emptyNotice->ActiveSelf());
+    ASSERT_TRUE(stocked->_btnDeploy);
+    EXPECT_TRUE(stocked->_btnDeploy->IsInteractable());
 
     player->SetArmySetup("Army.Defence", std::make_shared<ArmyData_Server>());
     BaseController::Controller()->LoadScene(SceneType::StageInfo_Defensive, false, nullptr);
@@ -161,6 +174,11 @@ TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(layer->_emptyNotice);
     EXPECT_TRUE(layer->_emptyNotice->ActiveSelf());
+    EXPECT_FALSE(layer->_btnDeploy->IsInteractable());
+    // The keys start on Change army, not on the greyed Deploy.
+    auto* keys = world->Find("Canvas")->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_TRUE(keys && keys->CurrentItem());
+    EXPECT_EQ(keys->CurrentItem()->GetObject()->Name(), "btnSelectArmy");
 
     // An army chosen in the card manager takes the notice's place.
     auto chosen = std::make_shared<ArmyData_Server>();
@@ -169,6 +187,11 @@ TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
     layer->OnSetupArmyResult("Army.Defence", chosen);
     Frames(2);
     EXPECT_FALSE(layer->_emptyNotice->ActiveSelf());
+    // Its troops come in at none: still nothing to deploy until one is raised.
+    EXPECT_EQ(layer->CharSizeQuantity(), 0);
+    EXPECT_FALSE(layer->_btnDeploy->IsInteractable());
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 0, 4);
+    EXPECT_TRUE(layer->_btnDeploy->IsInteractable());
 }
 
 TEST_F(LimitedScreens, TheCardManagersAnswerChangesTheScreenOnlyForOtherCharacters) {
@@ -316,6 +339,32 @@ TEST_F(LimitedScreens, TheDeckScreenLoadsTheOnlyDeckOrWaitsForAChoice) {
     Frames(2);
     ASSERT_EQ(record->GetTechData(Team::Player).size(), 1u);
     EXPECT_EQ(record->GetTechData(Team::Player).front().Id(), "Tech.Marker");
+}
+
+// Each of the stand's screens paints its field across a window wider than
+// the painting, as the game's own pre-battle screen does, and back by key
+// returns to the stand, as its back control does, not to the city.
+TEST_F(LimitedScreens, TheStandsScreensFillAWideWindowAndGoBackToTheStand) {
+    engine::Screen::SetSize(2400, 1080);
+    const std::pair<const char*, BattleType> screens[] = {{"ArmyEventPreview", BattleType::Event},
+                                                          {"ArmyTrainingPreview", BattleType::Training},
+                                                          {"ArmyOffensivePreview", BattleType::Campaign}};
+    for (const auto& [scene, type] : screens) {
+        EnterStand(scene, type);
+        engine::Object* field = world->Find("Field");
+        ASSERT_NE(field, nullptr) << scene;
+        auto* renderer = field->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->GetSprite()) << scene;
+        ASSERT_NE(engine::Camera::Main(), nullptr) << scene;
+        const engine::Sprite* sprite = renderer->GetSprite();
+        const float painted = sprite->PixelSize().x / sprite->pixelsPerUnit * field->GetTransform()->LocalScale().x;
+        EXPECT_GE(painted + 1e-3f, 2 * engine::Camera::Main()->HalfExtents().x) << scene;
+
+        BaseController::Controller()->BackPressed();
+        Frames(30);
+        ASSERT_FALSE(loaded.empty()) << scene;
+        EXPECT_EQ(loaded.back(), "ArmyShowcase") << scene;
+    }
 }
 
 }  // namespace

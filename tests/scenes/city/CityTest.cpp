@@ -572,16 +572,22 @@ TEST_F(City, TheHeraldsOfferShowsItsBoothAboveTheWordsAndTheAnswer) {
     for (const Box& part : {b, w, a}) EXPECT_TRUE(part.Within(inside)) << part << " within the body at " << inside;
 }
 
-// A question starts with the focus on its answer, not on its close
-// control: the herald's offer of a video and the quit question alike.
-TEST_F(City, AQuestionStartsWithTheFocusOnItsAnswer) {
+// An ordinary question starts with the focus on its answer, as the herald's
+// offer of a video does; one whose yes ends the visit starts on the close
+// control, so Escape then Enter does not leave the game.
+TEST_F(City, AQuestionStartsOnItsAnswerUnlessYesLeavesTheGame) {
     CityController* city = Enter();
     ASSERT_NE(city, nullptr);
-    const std::pair<const char*, std::function<void()>> asks[] = {
-        {"the herald's offer", [] { CityLayer::Instance()->OnAdsClick(); }},
-        {"the quit question", [city] { city->BackPressed(); }},
+    struct Ask {
+        const char* what;
+        std::function<void()> ask;
+        const char* first;
     };
-    for (const auto& [what, ask] : asks) {
+    const Ask asks[] = {
+        {"the herald's offer", [] { CityLayer::Instance()->OnAdsClick(); }, "btnConfirm"},
+        {"the leave question", [city] { city->BackPressed(); }, "butClose"},
+    };
+    for (const auto& [what, ask, first] : asks) {
         ask();
         Frames(4);  // the question's layer takes the keys, then focuses its first item
         auto* question = dynamic_cast<Popup_Confirm*>(Top());
@@ -589,7 +595,7 @@ TEST_F(City, AQuestionStartsWithTheFocusOnItsAnswer) {
         auto* layer = question->GetComponent<DpadInput::DpadLayer>();
         ASSERT_NE(layer, nullptr) << what;
         ASSERT_NE(layer->CurrentItem(), nullptr) << what;
-        EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), "btnConfirm") << what;
+        EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), first) << what;
         question->BackPressed();
         Frames(2);
     }

@@ -116,20 +116,23 @@ TEST_F(LoadingScene, ContinueWithoutAUsableSaveStaysAndLeavesTheStoredText) {
     EXPECT_EQ(cityEntries, 0);
 }
 
-// The back key never leaves the loading screen: it asks whether to quit.
-// No keeps the opening pop-up; yes quits.
+// The back key never leaves the loading screen: it asks whether to quit,
+// with the focus on the close control, so Escape then Enter says no. No
+// keeps the opening pop-up; yes quits.
 TEST_F(LoadingScene, BackKeyAsksWhetherToQuit) {
     Open();
-    Press(engine::Key::Escape);
-    auto* question = dynamic_cast<Popup_Confirm*>(Popup::Top());
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->Title()->PhraseName(), "popup.warning.quit_game");
-    Press(engine::Key::Escape);  // the question's own back: no
-    EXPECT_EQ(Popup::Top(), Opening());
-    EXPECT_FALSE(engine::Application::QuitRequested());
+    for (engine::Key no : {engine::Key::Escape, engine::Key::Enter}) {
+        Press(engine::Key::Escape);
+        auto* question = dynamic_cast<Popup_Confirm*>(Popup::Top());
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->Title()->PhraseName(), "popup.warning.quit_game");
+        Press(no);
+        EXPECT_EQ(Popup::Top(), Opening());
+        EXPECT_FALSE(engine::Application::QuitRequested());
+    }
 
     Opening()->Close();  // its close control asks the same
-    question = dynamic_cast<Popup_Confirm*>(Popup::Top());
+    auto* question = dynamic_cast<Popup_Confirm*>(Popup::Top());
     ASSERT_TRUE(question);
     question->Confirm();
     EXPECT_TRUE(engine::Application::QuitRequested());
