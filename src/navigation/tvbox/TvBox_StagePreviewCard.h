@@ -22,6 +22,7 @@ public:
     /// Places the card bar at the height of the stage.
     void SetTranform();
     void SetupUI();
+    /// Takes the shown stage's preview away while the view moves to another.
     void HideCard() override;
 
     const StageNodeData& Data() const { return _data; }
@@ -35,6 +36,9 @@ public:
     glm::vec2 finalPosBar{0};
 
 private:
+    /// Shows or hides the strip the enemy's cards stand on.
+    void ShowStrip(bool shown);
+
     engine::Ref<StageInfo_CardBar> _stageInfoCardBar;
     float _offSetY = 0;
     engine::Ref<engine::Template> _stageRewardItemUIRef;

@@ -351,6 +351,16 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
 
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);  // after the last comes the first
     EXPECT_EQ(nav->CurrentIndex(), 0);
+    // While the view glides, nothing of the last stage's preview stays to be
+    // read as the first one's: no rewards, no won mark, no empty strip.
+    auto* strip = card->GetObject()->Find("EnemyBar")->GetComponent<engine::Image>();
+    Frames(2);
+    EXPECT_EQ(card->RewardNode()->ChildCount(), 0u);
+    EXPECT_FALSE(card->ClaimedNode()->ActiveSelf());
+    EXPECT_FALSE(strip->Enabled());
+    Frames(40);
+    EXPECT_EQ(card->RewardNode()->ChildCount(), 2u) << "the first stage's preview has come";
+    EXPECT_TRUE(strip->Enabled());
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);
     EXPECT_EQ(nav->CurrentIndex(), 1);
     Frames(40);
