@@ -43,6 +43,12 @@ public:
     DpadLayer* Layer() const;
     int Group() const { return _group; }
     void SetGroup(int group) { _group = group; }
+    /// The item's place in its group, from the group's low end. It is kept
+    /// apart from the node's index: an item that takes the keys for itself
+    /// (a map, a dock) goes on the focus stack by that index, and its place
+    /// in a column must not lift it over a list opened after it.
+    int Slot() const { return _slot; }
+    void SetSlot(int slot) { _slot = slot; }
     bool IsDirty() const { return _dirty; }
     void SetDirty(bool dirty) { _dirty = dirty; }
     /// World units: the set size for an interface element, otherwise the
@@ -90,6 +96,7 @@ protected:
     glm::vec2 _managedPosition{0};
     glm::vec2 _centerPosition{0};
     int _group = 0;
+    int _slot = 0;
     glm::vec3 _lastPosition{0};
     bool _dirty = false;
     bool _activated = true;

@@ -196,7 +196,7 @@ void DpadLayer::Proc_RemoveItem() {
     for (size_t g = 0; g < _gridItems.size(); ++g)
         if (shrunk[g])
             for (size_t i = 0; i < _gridItems[g].size(); ++i)
-                if (DpadItem* item = _gridItems[g][i].Get()) item->SetNodeIndex(int(i));
+                if (DpadItem* item = _gridItems[g][i].Get()) item->SetSlot(int(i));
 }
 
 void DpadLayer::Proc_AddItem() {
@@ -229,7 +229,7 @@ bool DpadLayer::RefreshDirty() {
         // Items gone without leaving have no place to be sorted by.
         std::erase_if(group, [](const engine::Ref<DpadItem>& r) { return !r; });
         OnSortItems(group);
-        for (size_t i = 0; i < group.size(); ++i) group[i]->SetNodeIndex(int(i));
+        for (size_t i = 0; i < group.size(); ++i) group[i]->SetSlot(int(i));
     }
     return true;
 }
@@ -281,7 +281,7 @@ int DpadLayer::MoveInGroup(int step) {
     DpadItem* current = _current.Get();
     if (!current) return 0;
     const ItemList& group = GroupItems(current->Group());
-    int i = step > 0 ? GetItem_Next(group, current->Index()) : GetItem_Previous(group, current->Index());
+    int i = step > 0 ? GetItem_Next(group, current->Slot()) : GetItem_Previous(group, current->Slot());
     if (i < 0) return 0;
     FocusItem(group[size_t(i)].Get());
     return 1;

@@ -89,7 +89,7 @@ TEST_F(FocusLayerTest, UpAndDownWalkAGroupBottomToTop) {
     DpadItem* mid = Item("Mid", 0, 0);
     Frames(3);
     ASSERT_EQ(Focused(), low);
-    EXPECT_EQ(mid->Index(), 1);
+    EXPECT_EQ(mid->Slot(), 1);
     Press(Key::Up);
     EXPECT_EQ(Focused(), mid);
     Press(Key::Up);

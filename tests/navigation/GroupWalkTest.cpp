@@ -55,7 +55,7 @@ TEST_F(FocusGroupWalk, UpPassesOverAGoneItem) {
     EXPECT_EQ(root->CurrentItem(), high);
     Press(Key::Down);
     EXPECT_EQ(root->CurrentItem(), low);
-    EXPECT_EQ(high->Index(), 1) << "the item above the gone one moved down a place";
+    EXPECT_EQ(high->Slot(), 1) << "the item above the gone one moved down a place";
 }
 
 }  // namespace

@@ -146,6 +146,49 @@ TEST_F(SpecialItemTest, AMapThatPassesUpOnLetsTheArrowsReachTheControlAboveIt) {
     EXPECT_EQ(manager->Current(), root);
 }
 
+// A map standing above another control of its column (second in its group)
+// still yields to a list that opens over it: the list takes the arrows and
+// Enter, and the map hears none of them until the list closes.
+TEST_F(SpecialItemTest, AListOpenedOverAMapHighInItsColumnTakesTheKeys) {
+    Object* low = world->CreateUnbuilt("Low");
+    low->GetTransform()->SetPosition({-15, -5, 0});
+    low->AddComponent<DpadItem>();
+    world->FinishBuilding(low);
+    std::vector<int> taps;
+    auto* map = MakeMap<DpadMap>(3, &taps);
+    root->FocusItem(map);
+    Frames(3);
+    ASSERT_EQ(manager->Current(), map);
+    ASSERT_EQ(map->Slot(), 1) << "the map stands second in its column";
+    std::vector<std::string> picked;
+    map->OnItemSelected().AddListener([&](engine::Ref<Object> e) { picked.push_back(e->Name()); });
+
+    Object* list = world->CreateUnbuilt("List");
+    auto* layer = list->AddComponent<DpadLayer_Horizontal>();
+    std::vector<DpadItem*> entries;
+    for (float x : {-5.f, 5.f}) {
+        Object* e = world->CreateObject("Entry", list);
+        e->GetTransform()->SetPosition({x, 0, 0});
+        entries.push_back(e->AddComponent<DpadItem>());
+    }
+    world->FinishBuilding(list);
+    Frames(4);
+    EXPECT_EQ(manager->Current(), layer);
+    layer->FocusItem(entries[0]);
+    for (int i = 0; i < 3; ++i) Press(Key::Right);
+    Press(Key::Enter);
+    EXPECT_EQ(layer->CurrentItem(), entries[1]);
+    EXPECT_TRUE(taps.empty());
+    EXPECT_TRUE(picked.empty());
+    EXPECT_EQ(manager->Current(), layer) << "the stack settles with the list on top";
+
+    list->SetActive(false);
+    Frames(4);
+    Press(Key::Right);
+    EXPECT_EQ(manager->Current(), map);
+    EXPECT_EQ(taps, std::vector<int>{1});
+}
+
 TEST_F(SpecialItemTest, AMapWithoutElementsHasNoCurrentOneAndPassesEnterOn) {
     auto* map = MakeMap<DpadMap>(0);
     Press(Key::Right);

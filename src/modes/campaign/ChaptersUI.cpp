@@ -29,6 +29,7 @@ void ChapterItemUI::Describe(engine::Fields<ChapterItemUI>& f) {
     f.Add("_txtChapter", &ChapterItemUI::_txtChapter);
     f.Add("_txtCrown", &ChapterItemUI::_txtCrown);
     f.Add("_txtInfo", &ChapterItemUI::_txtInfo);
+    f.Add("_lockSign", &ChapterItemUI::_lockSign);
     f.Add("chapterId", &ChapterItemUI::chapterId);
     f.Add("chapterIdReq", &ChapterItemUI::chapterIdReq);
     f.Add("_unlocked", &ChapterItemUI::_unlocked);
@@ -65,10 +66,30 @@ bool ChapterItemUI::CheckUnlocked() const {
     return chapterIdReq.empty() || CampaignData::CheckChapterCompleted(chapterIdReq);
 }
 
+bool ChapterItemUI::ShowsLocked() const {
+    const engine::Object* lock = _lockSign.Get();
+    return lock && lock->ActiveSelf();
+}
+
 void ChapterItemUI::UpdateUI(bool unlocked) {
     _unlocked = unlocked;
     ChapterAsset* asset = _asset.Get();
     if (!asset) return;
+    // The locked look, on for a chapter that waits for the one before it
+    // and off for every other state.
+    auto showLocked = [this](bool locked) {
+        if (engine::Image* thumb = _imgThumbnail.Get()) {
+            thumb->SetGreyed(locked);
+            thumb->SetColor(locked ? engine::Color{0.62f, 0.6f, 0.58f, 1} : engine::Color{1, 1, 1, 1});
+        }
+        if (engine::Object* lock = _lockSign.Get()) lock->SetActive(locked);
+        if (engine::Button* button = _btnItem.Get()) {
+            if (!_highlightKnown) _highlighted = button->colors.highlighted;
+            _highlightKnown = true;
+            button->colors.highlighted = locked ? button->colors.normal : _highlighted;
+        }
+    };
+    showLocked(false);
     auto showInfo = [this](bool show) {
         if (auto* info = _txtInfo.Get()) info->GetObject()->SetActive(show);
     };
@@ -96,14 +117,13 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
         for (int i = 0; i < kCountedStages; ++i)
             if (auto record = Player::GetData<CampaignProgressData>(fmt::format("{}.Stage.{}", chapterId, i)))
                 _crown = SaturatingAdd(_crown, record->Score);
-        if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({1, 1, 1, 1});
         showInfo(false);
         showCrown(true);
         if (engine::Text* crown = _txtCrown.Get())
             crown->SetText(fmt::format("<sprite name=star> {}/{}", _crown, _maxCrown));
         return;
     }
-    if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({0.5f, 0.5f, 0.5f, 1});
+    showLocked(true);
     showInfo(true);
     if (auto* info = _txtInfo.Get()) info->SetPhraseName("common.locked");
     showCrown(false);

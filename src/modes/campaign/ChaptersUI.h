@@ -43,6 +43,9 @@ public:
     bool CheckUnlocked() const;
     void UpdateUI(bool unlocked);
     void OnClick();
+    /// Whether the item shows the locked look: a dark grey picture under a
+    /// padlock, and no hover tint (the tint reads as a chapter chosen).
+    bool ShowsLocked() const;
 
     std::string chapterId;
     std::string chapterIdReq;
@@ -59,6 +62,11 @@ private:
     engine::Ref<engine::Text> _txtChapter;
     engine::Ref<engine::Text> _txtCrown;
     engine::Ref<Qirv::Localization::LocalTextRichUI> _txtInfo;
+    /// Shown over the picture of a locked chapter.
+    engine::Ref<engine::Object> _lockSign;
+    /// The button's hover tint as authored; a locked chapter takes none.
+    engine::Color _highlighted{1, 1, 1, 1};
+    bool _highlightKnown = false;
     bool _unlocked = false;
     bool _notEnoughLvl = false;
     engine::Ref<ChapterAsset> _asset;

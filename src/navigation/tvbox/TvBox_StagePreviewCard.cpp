@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
@@ -37,6 +38,7 @@ void TvBox_StagePreviewCard::Describe(engine::Fields<TvBox_StagePreviewCard>& f)
 void TvBox_StagePreviewCard::SetupPreviewCard(const StageNodeData& data, glm::vec3 stagePos) {
     _data = data;
     _stagePos = stagePos;
+    ShowStrip(true);
     if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) {
         bar->Enemy_LoadArmy(_data._armyData.get());
         bar->Enemy_ShowCards(false);
@@ -93,4 +95,17 @@ void TvBox_StagePreviewCard::SetupUI() {
 
 void TvBox_StagePreviewCard::HideCard() {
     if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) bar->Enemy_HideCard(true);
+    // Until the next stage's preview comes, nothing of this one stays to be
+    // read as the next one's: no empty strip where its enemy stood, and no
+    // rewards or won marks.
+    ShowStrip(false);
+    DestroyChildren(_rewardNode.Get());
+    DestroyChildren(_rewardNode3Star.Get());
+    if (engine::Object* claimed = _claimedNode.Get()) claimed->SetActive(false);
+    if (engine::Object* claimed = _claimedNode3Star.Get()) claimed->SetActive(false);
+}
+
+void TvBox_StagePreviewCard::ShowStrip(bool shown) {
+    StageInfo_CardBar* bar = _stageInfoCardBar.Get();
+    if (engine::Image* strip = bar ? bar->GetComponent<engine::Image>() : nullptr) strip->SetEnabled(shown);
 }

@@ -26,6 +26,7 @@ public:
     engine::Object* Bar() const;
     glm::vec3 BarPositionFor(glm::vec3 stagePos) const;
     void SetupUI();
+    /// Takes the shown stage's preview away while the view moves to another.
     void HideCard() override;
 
     const StageNodeData& Data() const { return _data; }
@@ -39,6 +40,9 @@ public:
     glm::vec2 finalPosBar{0};
 
 private:
+    /// Shows or hides the strip the enemy's cards stand on.
+    void ShowStrip(bool shown);
+
     engine::Ref<StageInfo_CardBar> _stageInfoCardBar;
     float _offSetY = 0;
     engine::Ref<engine::Template> _stageRewardItemUIRef;

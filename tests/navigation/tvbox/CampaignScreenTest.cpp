@@ -23,6 +23,8 @@
 #include "economy/chests/ChestTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/Toast.h"
 #include "modes/battle/BattleModeTypes.h"
@@ -232,6 +234,29 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_FALSE(item(2)->Unlocked());
     EXPECT_EQ(shown(item(2), "Info"), "Locked");
     EXPECT_EQ(shown(item(3), "Info"), "Coming soon");
+    // Only the locked one reads as locked: its picture in greys under a
+    // padlock, and a pointer over it tints it no more than over nothing,
+    // where an open chapter takes the hover tint.
+    auto looksLocked = [](ChapterItemUI* it) {
+        auto* thumb = it->GetObject()->Find("Thumbnail")->GetComponent<engine::Image>();
+        return thumb->Greyed() && it->GetObject()->Find("Lock")->ActiveSelf() && it->ShowsLocked();
+    };
+    EXPECT_FALSE(looksLocked(item(1)));
+    EXPECT_TRUE(looksLocked(item(2)));
+    EXPECT_FALSE(looksLocked(item(3)));
+    auto hovered = [&](ChapterItemUI* it) {
+        auto* panel = it->GetComponent<engine::Image>();
+        const engine::Color before = panel->GetColor();
+        engine::PointerEventData e;
+        it->GetComponent<engine::Button>()->OnPointerEnter(e);
+        Frames(1);
+        const engine::Color after = panel->GetColor();
+        it->GetComponent<engine::Button>()->OnPointerExit(e);
+        Frames(1);
+        return after != before;
+    };
+    EXPECT_TRUE(hovered(item(1)));
+    EXPECT_FALSE(hovered(item(2)));
     item(2)->OnClick();
     item(3)->OnClick();
     Frames(2);
@@ -297,6 +322,7 @@ TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {
     Frames(2);
     ChapterItemUI* second = list->Items()[1].Get();
     EXPECT_TRUE(second->Unlocked());
+    EXPECT_FALSE(second->ShowsLocked());
     second->OnClick();
     Frames(10);
     EXPECT_FALSE(list->GetObject()->ActiveSelf());
@@ -337,6 +363,16 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
 
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);  // after the last comes the first
     EXPECT_EQ(nav->CurrentIndex(), 0);
+    // While the view glides, nothing of the last stage's preview stays to be
+    // read as the first one's: no rewards, no won mark, no empty strip.
+    auto* strip = card->GetObject()->Find("EnemyBar")->GetComponent<engine::Image>();
+    Frames(2);
+    EXPECT_EQ(card->RewardNode()->ChildCount(), 0u);
+    EXPECT_FALSE(card->ClaimedNode()->ActiveSelf());
+    EXPECT_FALSE(strip->Enabled());
+    Frames(40);
+    EXPECT_EQ(card->RewardNode()->ChildCount(), 2u) << "the first stage's preview has come";
+    EXPECT_TRUE(strip->Enabled());
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);
     EXPECT_EQ(nav->CurrentIndex(), 1);
     Frames(40);
