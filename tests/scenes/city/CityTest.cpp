@@ -460,6 +460,15 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
                 EXPECT_EQ(hit, building) << name << " at " << down << " of its ribbon, " << w << "x" << h;
             }
         }
+        // Catching taps, no ribbon takes one meant for another control.
+        for (auto* item : canvas->GetComponentsInChildren<DpadInput::DpadItem>(false)) {
+            glm::vec2 at;
+            if (!engine::EventSystem::ScreenCenter(item->GetObject(), at)) continue;
+            Object* hit = events->ObjectAt(at);
+            if (hit && hit->Name() == "Plate") {
+                EXPECT_EQ(hit->Parent(), item->GetObject()) << item->GetObject()->Name() << " at " << w << "x" << h;
+            }
+        }
     }
 }
 
