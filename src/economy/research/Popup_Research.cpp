@@ -11,6 +11,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
 #include "scenes/HudDisplay.h"
@@ -106,6 +107,17 @@ void Popup_Research::Load(const std::vector<std::string>& techIds, engine::Trans
         itemUIs.push_back(cell);
         cell->SetData(id, model->Asset());
         cell->SetUpgradedListener([this](ResearchItemUI* item) { OnItemUpgraded(item); });
+        // A tap on a cell moves the focus there, as the arrows would, so
+        // that the cell last chosen is the one that shows as chosen.
+        auto* button = made->GetComponentInChildren<engine::Button>(true);
+        auto* item = made->GetComponentInChildren<DpadInput::DpadItem>(true);
+        if (button && item) {
+            engine::Ref<DpadInput::DpadItem> itemRef = item;
+            button->onClick.AddListener(cell, [this, itemRef] {
+                auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+                if (layer && itemRef) layer->FocusItem(itemRef.Get());
+            });
+        }
     }
 }
 

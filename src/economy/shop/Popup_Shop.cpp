@@ -176,8 +176,13 @@ void Popup_Shop::OnShopRefresh() {
 
 void Popup_Shop::ShowRefreshTime() {
     if (!_txtShopCardRefreshTime) return;
-    _txtShopCardRefreshTime->SetParams({Qirv::Utility::Formatter::TimeToString(_shopCardRefreshLeft)});
+    const std::string left = Qirv::Utility::Formatter::TimeToString(_shopCardRefreshLeft);
+    _txtShopCardRefreshTime->SetParams({left});
     _txtShopCardRefreshTime->UpdateLocalization();
+    // Without a daily shop, or once its time is up, there is no time to
+    // give: the line goes rather than end on nothing.
+    engine::Object* line = _txtShopCardRefreshTime->GetObject();
+    if (line->ActiveSelf() == left.empty()) line->SetActive(!left.empty());
 }
 
 void Popup_Shop::RegisterTick() {

@@ -25,6 +25,10 @@ void StageInfo_CardBar::Describe(engine::Fields<StageInfo_CardBar>& f) {
     f.Add("cardConquerPHeroRef", &StageInfo_CardBar::cardConquerPHeroRef);
     f.Add("cardTvBoxPlayerTroopRef", &StageInfo_CardBar::cardTvBoxPlayerTroopRef);
     f.Add("cardTvBoxPlayerHeroRef", &StageInfo_CardBar::cardTvBoxPlayerHeroRef);
+    f.Add("tabPlayer", &StageInfo_CardBar::tabPlayer);
+    f.Add("tabEnemy", &StageInfo_CardBar::tabEnemy);
+    f.Add("sprTabChosen", &StageInfo_CardBar::sprTabChosen);
+    f.Add("sprTabOther", &StageInfo_CardBar::sprTabOther);
     f.Add("_playerSide", &StageInfo_CardBar::_playerSide);
     f.Action("Player_ShowCards", &StageInfo_CardBar::Player_ShowCards);
     f.Action("Enemy_ShowCards", &StageInfo_CardBar::Enemy_ShowCards);
@@ -257,10 +261,16 @@ void StageInfo_CardBar::OnCardRequestShowAll(engine::Object* /*node*/, CardBattl
     });
 }
 
+void StageInfo_CardBar::MarkTabs(bool enemyShown) {
+    if (engine::Image* tab = tabPlayer.Get()) tab->SetSprite((enemyShown ? sprTabOther : sprTabChosen).Get());
+    if (engine::Image* tab = tabEnemy.Get()) tab->SetSprite((enemyShown ? sprTabChosen : sprTabOther).Get());
+}
+
 void StageInfo_CardBar::Player_ShowCards(bool animated) {
     if (auto* n = nodePlayer.Get()) n->GetObject()->SetActive(true);
     if (auto* n = nodeEnemy.Get()) n->GetObject()->SetActive(false);
     if (engine::Image* image = _image.Get()) image->SetSprite(sprBlue.Get());
+    MarkTabs(false);
     if (nodePlayer) StartRoutine(ShowCards(nodePlayer, animated));
 }
 
@@ -268,6 +278,7 @@ void StageInfo_CardBar::Enemy_ShowCards(bool animated) {
     if (auto* n = nodeEnemy.Get()) n->GetObject()->SetActive(true);
     if (auto* n = nodePlayer.Get()) n->GetObject()->SetActive(false);
     if (engine::Image* image = _image.Get()) image->SetSprite(sprRed.Get());
+    MarkTabs(true);
     if (nodeEnemy) StartRoutine(ShowCards(nodeEnemy, animated));
 }
 

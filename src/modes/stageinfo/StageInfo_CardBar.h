@@ -88,6 +88,12 @@ public:
     engine::Ref<engine::Template> cardConquerPHeroRef;
     engine::Ref<engine::Template> cardTvBoxPlayerTroopRef;
     engine::Ref<engine::Template> cardTvBoxPlayerHeroRef;
+    /// The tabs that choose which row shows, on screens that have them: the
+    /// tab of the row shown wears the raised tab, the other the lower one.
+    engine::Ref<engine::Image> tabPlayer;
+    engine::Ref<engine::Image> tabEnemy;
+    engine::Ref<engine::Sprite> sprTabChosen;
+    engine::Ref<engine::Sprite> sprTabOther;
 
 protected:
     void Awake() override;
@@ -96,6 +102,7 @@ private:
     engine::Routine ShowCards(engine::Ref<engine::Transform> node, bool animated);
     engine::Routine HideCard(engine::Ref<engine::Transform> node, bool animated);
     void ConnectCard(CardBattle* card);
+    void MarkTabs(bool enemyShown);
     /// Sets the card up with the chosen character and announces the swap.
     void ApplyChosen(engine::Ref<CardBattle> card, const std::string& chosenId, int chosenLevel, CharType capturedType,
                      Team capturedTeam, const std::string& oldCharId, int oldAmount);

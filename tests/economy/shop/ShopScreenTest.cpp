@@ -57,9 +57,12 @@ TEST_F(ShopScreen, WithoutShopsEverySectionIsEmptyAndTheTimeReadsZero) {
     EXPECT_DOUBLE_EQ(shop->RefreshLeft(), 0);
     ASSERT_FALSE(shop->_txtShopCardRefreshTime->GetParams().empty());
     std::string zero = shop->_txtShopCardRefreshTime->GetParams()[0];
+    // No time to give: the line is not left ending on nothing.
+    EXPECT_FALSE(shop->_txtShopCardRefreshTime->GetObject()->ActiveSelf());
     shop->ShopCardCountdown(1);
     EXPECT_DOUBLE_EQ(shop->RefreshLeft(), 0);
     EXPECT_EQ(shop->_txtShopCardRefreshTime->GetParams()[0], zero);
+    EXPECT_FALSE(shop->_txtShopCardRefreshTime->GetObject()->ActiveSelf());
     EXPECT_EQ(shop->StartingPage(), -1);
 }
 
@@ -83,6 +86,8 @@ TEST_F(ShopScreen, EachOfferGetsItsTileAndRefillsKeepOneTick) {
     EXPECT_EQ(Tiles(shop->_specialContent), 0u);
     EXPECT_EQ(Ticks(), 1u);
     EXPECT_NEAR(shop->RefreshLeft(), 3.0, 0.05);
+    EXPECT_TRUE(shop->_txtShopCardRefreshTime->GetObject()->ActiveSelf());
+    EXPECT_FALSE(shop->_txtShopCardRefreshTime->GetParams()[0].empty());
     EXPECT_EQ(shop->StartingPage(), 2);
     shop->Close();
     Frames(1);
@@ -113,6 +118,8 @@ TEST_F(ShopScreen, TheCountdownAsksForFreshDataOnceWhenItRunsOut) {
     shop->ShopCardCountdown(1);
     double after = shop->RefreshLeft();
     EXPECT_LE(after, 0);
+    // The time ran out: the line goes with it.
+    EXPECT_FALSE(shop->_txtShopCardRefreshTime->GetObject()->ActiveSelf());
     shop->ShopCardCountdown(1);
     EXPECT_DOUBLE_EQ(shop->RefreshLeft(), after);
 }

@@ -23,7 +23,9 @@
 #include "data/root/DataManagement.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/cards/Popup_SelectCard.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "modes/battle/Bundle_StageInfo.h"
@@ -221,6 +223,35 @@ TEST_F(StageInfoScreen, TheSkirmisherIsSwappedThroughThePicker) {
     EXPECT_EQ(bowmen->CharId(), "Troop.Skr.Longbowman");
     layer->OnStartClick();
     EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Skr->CharId(), "Troop.Skr.Longbowman");
+}
+
+// The army tabs over the card bar: the tab of the row shown stands raised,
+// the other lowered, whichever tab was pressed last.
+TEST_F(StageInfoScreen, TheTabOfTheArmyShownStandsChosen) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    StageInfoLayer_Conquer* layer = Layer(c);
+    ASSERT_NE(layer, nullptr);
+    auto* mine = layer->_btnPlayerInfo->GetComponent<engine::Image>();
+    auto* theirs = layer->_btnEnemyInfo->GetComponent<engine::Image>();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    engine::Sprite* chosen = engine::Resources::Load<engine::Sprite>("art/ui/tab_active").Get();
+    engine::Sprite* other = engine::Resources::Load<engine::Sprite>("art/ui/tab_inactive").Get();
+    ASSERT_NE(chosen, other);
+    EXPECT_EQ(mine->GetSprite(), chosen);
+    EXPECT_EQ(theirs->GetSprite(), other);
+    for (bool enemy : {true, false, true}) {
+        if (enemy)
+            layer->OnShowEnemyCardsClick();
+        else
+            layer->OnShowPlayerCardsClick();
+        Frames(2);
+        EXPECT_EQ(c->CardBar()->nodeEnemy->GetObject()->ActiveSelf(), enemy);
+        EXPECT_EQ(mine->GetSprite(), enemy ? other : chosen) << enemy;
+        EXPECT_EQ(theirs->GetSprite(), enemy ? chosen : other) << enemy;
+    }
 }
 
 TEST_F(StageInfoScreen, TheTroopSizeComesFromFreshResearchLevels) {

@@ -47,6 +47,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/util/Random.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/notification/Notification.h"
@@ -430,6 +431,77 @@ TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
             EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), step.to)
                 << step.from << " by key " << int(step.key) << " at " << w << "x" << h;
         }
+    }
+}
+
+// A building's name ribbon hangs below it: a tap anywhere on the ribbon,
+// its middle and its lower part as well as its top edge, opens the
+// building, at every window shape.
+TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::EventSystem* events = engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const char* buildings[] = {"btnConquest", "btnDefence", "btnGate",     "btnAcademy",  "btnQuests",
+                               "btnHerald",   "btnShop",    "btnTraining", "btnArmySetup"};
+    for (auto [w, h] : kWindowSizes) {
+        LayOutAt(w, h);
+        for (const char* name : buildings) {
+            Object* building = canvas->Find(std::string("Buildings/") + name);
+            ASSERT_NE(building, nullptr) << name;
+            Object* plate = building->Find("Plate");
+            ASSERT_NE(plate, nullptr) << name;
+            const Box b = OnScreen(plate);
+            const float x = (b.x0 + b.x1) / 2;
+            for (float down : {0.5f, 0.8f}) {
+                Object* hit = events->ObjectAt({x, b.y0 + (b.y1 - b.y0) * down});
+                while (hit && !hit->GetComponent<engine::Button>()) hit = hit->Parent();
+                EXPECT_EQ(hit, building) << name << " at " << down << " of its ribbon, " << w << "x" << h;
+            }
+        }
+        // Catching taps, no ribbon takes one meant for another control.
+        for (auto* item : canvas->GetComponentsInChildren<DpadInput::DpadItem>(false)) {
+            glm::vec2 at;
+            if (!engine::EventSystem::ScreenCenter(item->GetObject(), at)) continue;
+            Object* hit = events->ObjectAt(at);
+            if (hit && hit->Name() == "Plate") {
+                EXPECT_EQ(hit->Parent(), item->GetObject()) << item->GetObject()->Name() << " at " << w << "x" << h;
+            }
+        }
+    }
+}
+
+// The academy opens with its first cell chosen; a tap on another takes
+// the choice there, so that one cell alone shows as chosen.
+TEST_F(City, ATappedAcademyCellIsTheOnlyOneShownChosen) {
+    ASSERT_NE(Enter(5), nullptr);
+    CityLayer::Instance()->OnResearchClick();
+    Frames(5);
+    auto screens = world->FindObjectsOfType<Popup_Research>();
+    ASSERT_EQ(screens.size(), 1u);
+    Popup_Research* screen = screens.front();
+    auto* layer = screen->GetObject()->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(layer, nullptr);
+    const auto& cells = screen->ItemUIs();
+    ASSERT_GE(cells.size(), 4u);
+    auto chosen = [&] {
+        std::vector<ResearchItemUI*> out;
+        for (ResearchItemUI* cell : cells) {
+            auto* button = cell->GetComponent<engine::Button>();
+            Object* ring = cell->GetObject()->Find("FocusRing");
+            EXPECT_EQ(button->IsFocused(), ring && ring->ActiveSelf()) << cell->TechId();
+            if (button->IsFocused()) out.push_back(cell);
+        }
+        return out;
+    };
+    EXPECT_EQ(chosen(), std::vector<ResearchItemUI*>{cells.front()});
+    for (ResearchItemUI* tapped : {cells[3], cells[1]}) {
+        tapped->GetComponent<engine::Button>()->Click();
+        Frames(2);
+        EXPECT_EQ(chosen(), std::vector<ResearchItemUI*>{tapped}) << tapped->TechId();
+        ASSERT_NE(layer->CurrentItem(), nullptr);
+        EXPECT_EQ(layer->CurrentItem()->GetObject(), tapped->GetObject());
     }
 }
 
