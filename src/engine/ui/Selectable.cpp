@@ -42,6 +42,7 @@ void SpriteState::Describe(Fields<SpriteState>& f) {
     f.Add("pressed", &SpriteState::pressed);
     f.Add("disabled", &SpriteState::disabled);
     f.Add("focused", &SpriteState::focused);
+    f.Add("disabledFocused", &SpriteState::disabledFocused);
 }
 
 void Selectable::Describe(Fields<Selectable>& f) {
@@ -78,7 +79,7 @@ bool Selectable::IsFocused() const { return g_focused.Get() == this; }
 Selectable* Selectable::Focused() { return g_focused.Get(); }
 
 Selectable::State Selectable::CurrentState() const {
-    if (!IsInteractable()) return State::Disabled;
+    if (!IsInteractable()) return IsFocused() ? State::DisabledFocused : State::Disabled;
     if (_pressed) return State::Pressed;
     if (IsFocused()) return State::Focused;
     if (_hovered) return State::Highlighted;
@@ -146,6 +147,7 @@ void Selectable::ApplyState(State state) {
             break;
         case Transition::ColorTint: {
             const Color* tint = &colors.normal;
+            Color greyedFocus;
             switch (state) {
                 case State::Normal:
                     break;
@@ -160,6 +162,10 @@ void Selectable::ApplyState(State state) {
                     break;
                 case State::Focused:
                     tint = &colors.focused;
+                    break;
+                case State::DisabledFocused:
+                    greyedFocus = Tint(colors.disabled, colors.focused);
+                    tint = &greyedFocus;
                     break;
             }
             g->SetColor(Tint(_baseColor, *tint));
@@ -182,6 +188,9 @@ void Selectable::ApplyState(State state) {
                     break;
                 case State::Focused:
                     s = sprites.focused.Get();
+                    break;
+                case State::DisabledFocused:
+                    s = sprites.disabledFocused ? sprites.disabledFocused.Get() : sprites.disabled.Get();
                     break;
             }
             SetSpriteOf(g, s ? s : _baseSprite.Get());

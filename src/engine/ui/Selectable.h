@@ -4,7 +4,8 @@
 // answers whether it may be used (its own flag and the canvas groups above
 // it), and shows its state on a target graphic: by tinting its colour or by
 // swapping its sprite, for normal, highlighted, pressed, disabled and
-// focused. The focused look is set by game code (the D-pad focus system,
+// focused. A greyed control the keys stand on shows both: its greyed look,
+// with the focused one over it. The focused look is set by game code (the D-pad focus system,
 // through an action); at most one control in the whole game has it, and the
 // event system never gives it.
 
@@ -37,6 +38,8 @@ struct SpriteState {
     Ref<Sprite> pressed;
     Ref<Sprite> disabled;
     Ref<Sprite> focused;
+    /// Greyed with the keys on it; unset, the disabled sprite.
+    Ref<Sprite> disabledFocused;
     bool operator==(const SpriteState&) const = default;
 };
 
@@ -46,7 +49,7 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler {
 public:
-    enum class State : uint8_t { Normal, Highlighted, Pressed, Disabled, Focused };
+    enum class State : uint8_t { Normal, Highlighted, Pressed, Disabled, Focused, DisabledFocused };
 
     static void Describe(Fields<Selectable>& f);
 

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "foundation/ui/UiHooks.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
 #include "navigation/DpadInputUtils.h"
@@ -188,6 +189,9 @@ StageNode::FramingScore TvBox_NavigationStage::Framing() const {
 void TvBox_NavigationStage::OnKeyTap(int index) {
     if (NavigationLocked) return;
     if (TvBox_StagePreviewCard* card = _previewCard.Get()) card->HideCard();
+    // A step to another stage moves the map as a drag does, and puts away
+    // the chest's contents the same way.
+    Qirv::UI::UiHooks::hideChestInfo();
     _currentIndex = index;
     MoveSlideViewToStageNode();
 }

@@ -259,6 +259,41 @@ TEST_F(SpriteFiles, AFocusedButtonsFaceDiffersFromItsRestingFace) {
     EXPECT_GE(apart(secondaryFocused, primary), 200) << "a focused parchment face is no lapis one";
 }
 
+// A greyed button the keys stand on wears the focused gold ring round its
+// greyed face: the ring says where the keys are, the face that it cannot
+// be pressed.
+TEST_F(SpriteFiles, AGreyedFocusedButtonWearsTheRingRoundItsGreyedFace) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !std::filesystem::exists(std::filesystem::path(content) / "art"))
+        GTEST_SKIP() << "no built content";
+    auto read = [&](const std::string& name) {
+        platform::Image image;
+        std::string error;
+        EXPECT_TRUE(ReadPng(std::string(content) + "/art/ui/" + name + ".png", image, error)) << error;
+        return image;
+    };
+    auto apart = [](platform::Rgba a, platform::Rgba b) {
+        return std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b)) +
+               std::abs(int(a.a) - int(b.a));
+    };
+    for (const std::string kind : {"button_primary", "button_secondary", "icon_button"}) {
+        SCOPED_TRACE(kind);
+        const platform::Image greyedFocus = read(kind + "_disabled_focused"), greyed = read(kind + "_disabled"),
+                              focused = read(kind + "_focused");
+        ASSERT_GT(greyedFocus.width, 0);
+        ASSERT_EQ(greyedFocus.width, greyed.width);
+        ASSERT_EQ(greyedFocus.height, focused.height);
+        const int x = greyedFocus.width / 2;
+        // The face, between the label's middle and the upper rim.
+        const int faceY = greyedFocus.height * 40 / 112;
+        EXPECT_LE(apart(greyedFocus.At(x, faceY), greyed.At(x, faceY)), 12) << "the face is the greyed one";
+        // The ring's middle along the top edge.
+        const int ringY = greyedFocus.height * 6 / 112;
+        EXPECT_LE(apart(greyedFocus.At(x, ringY), focused.At(x, ringY)), 12) << "the ring is the focused one";
+        EXPECT_GE(apart(greyedFocus.At(x, ringY), greyed.At(x, ringY)), 200) << "the greyed look has no ring there";
+    }
+}
+
 TEST_F(SpriteFiles, ShippedImagesLoadByNameAsSpritesOverTheirTextures) {
     const char* content = std::getenv("VELLMARK_CONTENT");
     if (!content || !Resources::Mount(content)) GTEST_SKIP() << "no built content";

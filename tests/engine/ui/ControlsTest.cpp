@@ -117,6 +117,46 @@ TEST_F(ControlsTest, OnlyOneControlHasTheFocusedLook) {
     Frames();
 }
 
+// A greyed control the keys stand on still shows where they are: its
+// greyed-and-focused sprite (the disabled one where it has none), or its
+// greyed tint warmed by the focused one; usable again, the focused look.
+TEST_F(ControlsTest, AGreyedControlShowsTheFocusOverItsGreyedLook) {
+    Button* b = MakeButton("Fight", {0, 0});
+    Image* image = b->GetComponent<Image>();
+    Sprite normal, disabled, focused, greyedFocus;
+    image->SetSprite(&normal);
+    b->transition = Transition::SpriteSwap;
+    b->sprites.disabled = &disabled;
+    b->sprites.focused = &focused;
+    b->SetInteractable(false);
+    EXPECT_EQ(image->GetSprite(), &disabled);
+
+    b->SetFocused(true);
+    EXPECT_EQ(b->CurrentState(), Selectable::State::DisabledFocused);
+    EXPECT_EQ(image->GetSprite(), &disabled) << "with no sprite of its own, the greyed look";
+    b->SetFocused(false);
+    b->sprites.disabledFocused = &greyedFocus;
+    b->SetFocused(true);
+    EXPECT_EQ(image->GetSprite(), &greyedFocus);
+    b->SetInteractable(true);
+    EXPECT_EQ(image->GetSprite(), &focused);
+    b->SetInteractable(false);
+    EXPECT_EQ(image->GetSprite(), &greyedFocus);
+    b->SetFocused(false);
+    EXPECT_EQ(image->GetSprite(), &disabled) << "the keys gone, only the greyed look";
+
+    Button* tinted = MakeButton("Tinted", {300, 0});
+    Image* tintedImage = tinted->GetComponent<Image>();
+    tinted->SetTargetGraphic(tintedImage);
+    tinted->colors.disabled = {0.5f, 0.5f, 0.5f, 0.5f};
+    tinted->colors.focused = {1, 0.5f, 1, 1};
+    tinted->SetInteractable(false);
+    tinted->SetFocused(true);
+    EXPECT_EQ(tintedImage->GetColor(), (Color{0.5f, 0.25f, 0.5f, 0.5f}));
+    tinted->SetFocused(false);
+    EXPECT_EQ(tintedImage->GetColor(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(ControlsTest, TogglesFlipShowTheirMarkAndAGroupKeepsOneOn) {
     Object* g = world.CreateObject("Tabs", canvas);
     auto* group = g->AddComponent<ToggleGroup>();

@@ -39,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "foundation/ui/UiHooks.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
@@ -279,6 +280,34 @@ TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
         Frames(1);
         EXPECT_EQ(place->ChildCount(), 0u) << "the empty frame stays";
     });
+}
+
+// A step by the keys to the next or the previous stage moves the map as a
+// drag does, and puts the chest's contents away as a drag does.
+TEST_F(CampaignFirstView, AStepByTheKeysPutsTheChestsContentsAway) {
+    // The game hands the map's put-away to the chest's contents at start.
+    Qirv::UI::UiHooks::hideChestInfo = [] { ChestInfoDisplay::HideDefault(); };
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    Frames(40);
+    auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+    engine::Object* chest = c->Layer()->GetObject()->Find("ChapterChest");
+    engine::Object* place = c->Layer()->GetObject()->Find("ChestContents");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(place, nullptr);
+    for (DpadInput::DpadKey key : {DpadInput::DpadKey::Right, DpadInput::DpadKey::Left}) {
+        SCOPED_TRACE(key == DpadInput::DpadKey::Right ? "Right" : "Left");
+        chest->GetComponent<ChestPress>()->ShowChestInfo();
+        Frames(2);
+        ASSERT_GT(place->ChildCount(), 0u) << "the chest's contents show";
+        const int was = nav->CurrentIndex();
+        nav->DpadMapCampaign()->OnKeyPressed(key);
+        Frames(2);
+        EXPECT_NE(nav->CurrentIndex(), was) << "the keys moved to another stage";
+        EXPECT_EQ(place->ChildCount(), 0u) << "the chest's contents stay over the map";
+        Frames(40);
+    }
+    Qirv::UI::UiHooks::Reset();
 }
 
 TEST_F(CampaignFirstView, BackOnTheMapTheViewRestsOnTheStageLastPlayed) {
