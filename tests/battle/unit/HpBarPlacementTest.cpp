@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/render/HiddenDisplay.h"
+#include "ShippedUnitField.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/BattleTypes.h"
 #include "battle/unit/Character.h"
@@ -47,43 +47,7 @@ constexpr float kBarHalfHeight = 0.055f;
 // How far above the head the bar's lower edge may stand.
 constexpr float kMostAboveHead = 0.4f;
 
-struct HpBarPlacement : ::testing::Test {
-    std::unique_ptr<platform::Display> display;
-    World world;
-
-    void SetUp() override {
-        const char* dir = testing_support::BuiltContentDir();
-        ASSERT_TRUE(dir);
-        display = testing_support::OpenHiddenDisplay(320, 180);
-        ASSERT_TRUE(display);
-        ASSERT_TRUE(Resources::Mount(dir));
-        static bool registered = false;
-        if (!registered) {
-            RegisterEngineTypes();
-            Qirv::RegisterFoundationTypes();
-            RegisterMasterDataTypes();
-            RegisterDataTypes();
-            RegisterBattleTypes();
-            Qirv::Sound::RegisterSoundTypes();
-            SpriteLoaders::Register();
-            registered = true;
-        }
-        log::ResetFaults();
-        world.SetMaxDelta(10);
-        world.CreateObject("Clock")->AddComponent<BattleTimeManager>();
-        world.CreateObject("Contacts")->AddComponent<Qirv::Collision::CollisionManager>();
-        CharacterAsset::ObjectBundle().Reset();
-        CharacterAsset::LoadBundle();
-        world.Step(0.02);  // bundles finish loading by the next frame
-    }
-    void TearDown() override {
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        AssetBundle::UnloadAll();
-        RenderDevice::Set(nullptr);
-        EXPECT_EQ(log::FaultCount(), 0);
-    }
-
+struct HpBarPlacement : ShippedUnitField {
     // Whether the renderer draws something held or carried rather than the
     // figure itself.
     static bool Held(Object* o, Object* root) {

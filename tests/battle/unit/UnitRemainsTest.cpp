@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/render/HiddenDisplay.h"
+#include "ShippedUnitField.h"
 #include "battle/BattleTimeManager.h"
 #include "battle/BattleTypes.h"
 #include "battle/graphics/CharAnim.h"
@@ -38,44 +38,7 @@ using namespace engine;
 
 namespace {
 
-struct UnitRemainsFixture : ::testing::Test {
-    // Pictures load only with a renderer, so the field gets a hidden one.
-    std::unique_ptr<platform::Display> display;
-    World world;
-
-    void SetUp() override {
-        const char* dir = testing_support::BuiltContentDir();
-        ASSERT_TRUE(dir);
-        display = testing_support::OpenHiddenDisplay(320, 180);
-        ASSERT_TRUE(display);
-        ASSERT_TRUE(Resources::Mount(dir));
-        static bool registered = false;
-        if (!registered) {
-            RegisterEngineTypes();
-            Qirv::RegisterFoundationTypes();
-            RegisterMasterDataTypes();
-            RegisterDataTypes();
-            RegisterBattleTypes();
-            Qirv::Sound::RegisterSoundTypes();
-            SpriteLoaders::Register();
-            registered = true;
-        }
-        log::ResetFaults();
-        world.SetMaxDelta(10);
-        world.CreateObject("Clock")->AddComponent<BattleTimeManager>();
-        world.CreateObject("Contacts")->AddComponent<Qirv::Collision::CollisionManager>();
-        CharacterAsset::ObjectBundle().Reset();
-        CharacterAsset::LoadBundle();
-        world.Step(0.02);  // bundles finish loading by the next frame
-    }
-    void TearDown() override {
-        CharacterAsset::CacheBundle().Reset();
-        CharacterAsset::ObjectBundle().Reset();
-        AssetBundle::UnloadAll();
-        RenderDevice::Set(nullptr);
-        EXPECT_EQ(log::FaultCount(), 0);
-    }
-
+struct UnitRemainsFixture : ShippedUnitField {
     /// The shipped swordsman with its blue graphic, facing `dir`, at `at`.
     Character* Swordsman(glm::vec3 at, FaceDirection dir, int shield) {
         Template* unitTemplate = CharacterAsset::LoadObject("Obj.Troop.Inf.Swordsman");

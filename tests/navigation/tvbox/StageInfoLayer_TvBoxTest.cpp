@@ -88,6 +88,23 @@ struct TvBoxStageInfo : BattleScreenFixture {
         return layer;
     }
 
+    // Enters the screen in English and then in Persian, and hands `check`
+    // whether the language reads from the right and the screen entered;
+    // English is left chosen afterwards.
+    template <class Check>
+    void InEachLanguage(Check check) {
+        using Qirv::Localization::Translator;
+        const BothLanguages languages;
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+            SCOPED_TRACE(language);
+            const bool persian = ShowLanguage(language);
+            StageInfoLayer_TvBox* layer = Enter();
+            ASSERT_NE(layer, nullptr);
+            check(persian, layer);
+        }
+        engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+    }
+
     static std::vector<CardBattle*> Cards(StageInfoLayer_TvBox* layer) {
         std::vector<CardBattle*> out;
         for (CardBattle* card : layer->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>())
@@ -222,14 +239,8 @@ TEST_F(TvBoxStageInfo, TheCardWheelSwapsTheOldUnitsOutBeforeTheNewOnesCome) {
 // A card of the wheel reads like a line of its language: in Persian the
 // portrait leads at the right and the name and level follow at its left.
 TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
-    using Qirv::Localization::Translator;
-    const BothLanguages languages;
     using scenetest::WorldCentreX;
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        SCOPED_TRACE(language);
-        const bool persian = ShowLanguage(language);
-        StageInfoLayer_TvBox* layer = Enter();
-        ASSERT_NE(layer, nullptr);
+    InEachLanguage([&](bool persian, StageInfoLayer_TvBox* layer) {
         CardBattle* bowmen = Card(layer, "Troop.Skr.Bowman");
         ASSERT_NE(bowmen, nullptr);
         CardWheel* wheel = bowmen->cardWheel();
@@ -251,22 +262,15 @@ TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
             ++seen;
         }
         EXPECT_EQ(seen, 2) << "the player's two skirmishers";
-    }
-    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+    });
 }
 
 // The card bar reads from the right in Persian as the tabs over it do: the
 // card that stands first at the left in English stands first at the right,
 // in the player's row and in the enemy's.
 TEST_F(TvBoxStageInfo, InPersianTheCardBarRunsFromTheRight) {
-    using Qirv::Localization::Translator;
-    const BothLanguages languages;
     using scenetest::WorldCentreX;
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        SCOPED_TRACE(language);
-        const bool persian = ShowLanguage(language);
-        StageInfoLayer_TvBox* layer = Enter();
-        ASSERT_NE(layer, nullptr);
+    InEachLanguage([&](bool persian, StageInfoLayer_TvBox* layer) {
         StageInfo_CardBar* bar = layer->CardBar();
         for (engine::Transform* node : {bar->nodePlayer.Get(), bar->nodeEnemy.Get()}) {
             ASSERT_NE(node, nullptr);
@@ -283,8 +287,7 @@ TEST_F(TvBoxStageInfo, InPersianTheCardBarRunsFromTheRight) {
             ASSERT_GE(xs.size(), 2u);
             for (size_t i = 0; i + 1 < xs.size(); ++i) EXPECT_EQ(xs[i] > xs[i + 1], persian) << "card " << i;
         }
-    }
-    engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+    });
 }
 
 TEST_F(TvBoxStageInfo, ThePlaceholderAdvisorStaysBehindAtFight) {
