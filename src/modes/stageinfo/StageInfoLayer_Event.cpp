@@ -9,7 +9,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "foundation/ui/Toast.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -37,7 +36,7 @@ void StageInfoLayer_Limited::NotifyUnitChanged() {
 
 bool StageInfoLayer_Limited::PassSizeGuard() const {
     if (_charSizeQuantity >= _charSizeTotal) return true;
-    Qirv::Toast::Toast::Warning("defence.max_size_require");
+    WarnShortArmy();
     return false;
 }
 

@@ -38,6 +38,7 @@
 #include "modes/stageinfo/StageInfoLayer_Event.h"
 #include "modes/stageinfo/StageInfoLayer_Offensive.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
 #include "scenes/hud/HudTypes.h"
@@ -95,6 +96,22 @@ struct LimitedScreens : BattleScreenFixture {
         return false;
     }
 
+    /// Whether the notice's plates stand clear of `what` on the screen: the
+    /// short-army notice must not hide the card names or the buttons.
+    static bool NoticeClearOf(engine::Object* what) {
+        auto* toast = Qirv::Toast::Toast::Instance();
+        if (!toast || !what) return false;
+        const engine::Rect other = what->GetTransform()->WorldRect();
+        for (const auto& message : toast->Children()) {
+            if (!message) continue;
+            const engine::Rect plate = message->GetTransform()->WorldRect();
+            if (plate.x < other.x + other.width && other.x < plate.x + plate.width &&
+                plate.y < other.y + other.height && other.y < plate.y + plate.height)
+                return false;
+        }
+        return true;
+    }
+
     /// The defence set-up over a stored army of four swordsmen and four
     /// bowmen (eight places) with Caldor and Vesperin.
     StageInfoLayer_Defensive* EnterDefence() {
@@ -140,6 +157,8 @@ TEST_F(LimitedScreens, TheDefenceDeploysOnlyAFullArmyAndStoresIt) {
     layer->OnDeployClick();
     Frames(2);
     EXPECT_TRUE(Toasted("Fill your army before you march"));
+    EXPECT_TRUE(NoticeClearOf(layer->CardBar()->GetObject())) << "the notice covers the card names";
+    EXPECT_TRUE(NoticeClearOf(layer->_btnDeploy->GetObject()));
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(player->GetArmySetup("Army.Defence")->Inf->Quantity(), 4);
 
@@ -279,7 +298,17 @@ TEST_F(LimitedScreens, TheEventScreensFightNeedsTheArmyToFillItsLimit) {
         EXPECT_NE(layer->_txtPlayerUnit->text().find(s.colour), std::string::npos) << s.swordsmen;
     }
 
+    // A short army's Fight answers with the notice, over the field.
     loaded.clear();
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, now, 6);
+    layer->OnStartClick();
+    Frames(2);
+    EXPECT_TRUE(Toasted("Fill your army before you march"));
+    EXPECT_TRUE(NoticeClearOf(layer->CardBar()->GetObject())) << "the notice covers the card names";
+    EXPECT_TRUE(NoticeClearOf(layer->_btnFight->GetObject()));
+    EXPECT_TRUE(loaded.empty());
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 6, 10);
+
     layer->OnStartClick();
     Frames(60);
     auto handed = record->GetArmyData(Team::Player);

@@ -115,6 +115,18 @@ struct CampaignScreen : SceneFixture {
             if (t.find(text) != std::string::npos) return true;
         return false;
     }
+    /// Whether a notice's plate stands over `what` on the screen.
+    static bool NoticeCovers(engine::Object* what) {
+        auto* toast = Qirv::Toast::Toast::Instance();
+        if (!toast || !what || !what->ActiveInHierarchy()) return false;
+        const engine::Rect o = what->GetTransform()->WorldRect();
+        for (const auto& message : toast->Children()) {
+            if (!message) continue;
+            const engine::Rect p = message->GetTransform()->WorldRect();
+            if (p.x < o.x + o.width && o.x < p.x + p.width && p.y < o.y + o.height && o.y < p.y + p.height) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(CampaignScreen, AFirstVisitOpensTheFirstChapterWithOnlyItsFirstStageOpen) {
@@ -262,6 +274,10 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     Frames(2);
     EXPECT_TRUE(Toasted("Finish the previous chapter first"));
     EXPECT_TRUE(Toasted("Coming soon"));
+    // The notices leave every chapter's name and state in view.
+    for (const auto& it : list->Items())
+        for (const char* text : {"Name", "Info", "Crown"})
+            EXPECT_FALSE(NoticeCovers(it->GetObject()->Find(text))) << it->chapterId << " " << text;
     EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.1");
 
     // Closing and opening again shows the same.
