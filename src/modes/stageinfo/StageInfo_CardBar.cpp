@@ -78,9 +78,7 @@ CardBattle* StageInfo_CardBar::LoadCard(Team team, const ICharData* charData,
 CardBattle* StageInfo_CardBar::LoadEnemyCard(const ICharData* charData, const engine::Ref<engine::Template>& cardRef,
                                              engine::Transform* parent, AmountChangedListener amountChangeListener) {
     if (!IsFilled(charData) || charData->Quantity() == 0) return nullptr;
-    // The enemy's row bars no troop: an enemy general, whose id reads as no
-    // troop code, stands on the field and shows here like any other.
-    return LoadCard(Team::Enemy, charData, cardRef, parent, std::move(amountChangeListener), nullptr, "");
+    return LoadCard(Team::Enemy, charData, cardRef, parent, std::move(amountChangeListener), nullptr, "none");
 }
 
 void StageInfo_CardBar::Player_LoadArmy(const IArmyData* armyData, AmountChangedListener amountChangeListener) {

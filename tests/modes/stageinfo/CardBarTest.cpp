@@ -155,17 +155,20 @@ TEST_F(CardBar, TheEnemysEmptySlotsGetNoCard) {
     EXPECT_FALSE(bar->nodePlayer->GetObject()->ActiveSelf());
 }
 
-// An enemy general is no card, yet he stands on the field: his card in
-// the enemy's row shows his own portrait and the level he fights at.
+// An enemy general is no card: the stage screen's enemy row, which bars
+// ids of no troop code, leaves him out, while a card made for him where
+// nothing is barred (as the battle's own bar does) shows his own portrait
+// and the level he fights at instead of a blank face.
 TEST_F(CardBar, TheEnemysGeneralShowsWithHisPortraitAndLevel) {
     ArmyData_Server army = FullArmy();
     army.Gen = std::make_shared<CharData_Server>("Enemy.Inf.Drevik", 6, 1);
     ArmyData_Battle enemy(army);
     bar->Enemy_LoadArmy(&enemy);
-    EXPECT_EQ(Row(bar->nodeEnemy.Get()),
-              (std::vector<std::string>{"Troop.Inf.Swordsman", "Troop.Skr.Bowman", "Troop.Cav.Horseman",
-                                        "Enemy.Inf.Drevik", "Advisor.None.Vesperin"}));
-    CardBattle* general = bar->nodeEnemy->Child(3)->GetObject()->GetComponent<CardBattle>();
+    EXPECT_EQ(Row(bar->nodeEnemy.Get()), (std::vector<std::string>{"Troop.Inf.Swordsman", "Troop.Skr.Bowman",
+                                                                   "Troop.Cav.Horseman", "Advisor.None.Vesperin"}));
+    CardBattle* general =
+        bar->LoadCard(Team::Enemy, army.Gen.get(), bar->cardEnemyHeroRef, bar->nodeEnemy.Get(), nullptr, nullptr, "");
+    ASSERT_NE(general, nullptr);
     ASSERT_NE(general->Data(), nullptr);
     EXPECT_EQ(general->Data()->charType, CharType::General);
     ASSERT_NE(general->imgCard.Get(), nullptr);
