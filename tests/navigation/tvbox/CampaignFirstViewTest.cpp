@@ -39,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/text/Text.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/UiHooks.h"
 #include "modes/battle/BattleModeTypes.h"
@@ -51,6 +52,7 @@
 #include "navigation/DpadMap.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -371,4 +373,43 @@ TEST_F(CampaignFirstView, BackOnTheMapTheArtCoversTheScreenFromTheFirstFrame) {
             }
             EXPECT_GT(shown, 30) << "the map was watched for the whole glide";
         }
+}
+
+// The enemy army's bar over the map says what it is, and names each of the
+// army's units in letters several times larger than the stage screen's card
+// plate shows them at the map's scale, at every window shape.
+TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    for (glm::ivec2 size : kSizes) {
+        engine::Screen::SetSize(size.x, size.y);
+        Frames(2);
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        ChapterMap_Campaign* map = Open(c, 10);
+        ASSERT_NE(map, nullptr);
+        Frames(40);  // the preview comes when the view has arrived
+        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+        ASSERT_NE(bar, nullptr);
+        engine::Object* heading = bar->Find("Heading");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_TRUE(heading->ActiveInHierarchy());
+        EXPECT_EQ(heading->GetComponent<engine::Text>()->GetText(), "The enemy");
+        // Pixels on the screen to one unit of a text's own rectangle.
+        auto pixels = [](engine::Object* o) {
+            const Box box = OnScreen(o);
+            return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+        };
+        auto* title = heading->GetComponent<engine::Text>();
+        EXPECT_GE(title->AppliedFontSize() * pixels(heading), 11.5f) << "the heading's letters, in pixels";
+        int named = 0;
+        for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+            if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+            ++named;
+            EXPECT_GE(name->AppliedFontSize() * pixels(name->GetObject()), 12.5f) << "a unit's name, in pixels";
+        }
+        EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
+        // Hidden while the view moves to another stage, heading and all.
+        if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
+        EXPECT_FALSE(heading->ActiveInHierarchy());
+    }
 }
