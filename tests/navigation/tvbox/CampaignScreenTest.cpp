@@ -39,6 +39,7 @@
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
+#include "scenes/Popup.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -514,14 +515,16 @@ TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
 namespace {
 
 // The map never applies its HUD flag on entry, so what shows is authored;
-// it must be what the flag shows, but for the star bar, which is given no
-// count and stays out of sight.
+// it must be what the flag shows. The star bar is given no count: it stays
+// out of sight, and a window closing over the map (one that sets the HUD
+// and one that leaves it) hands back the HUD as it was.
 TEST_F(CampaignScreen, TheHudShowsTheWidgetsOfTheMapsFlag) {
     Enter();
     MainHud* hud = MainHud::Default();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->NormalFlag, MainHudDisplayFlag::ShowCampaign);
     using F = MainHudDisplayFlag;
+    EXPECT_EQ(int(hud->NormalFlag) & int(F::Slider_Campaign), 0);
+    EXPECT_EQ(int(hud->NormalFlag) | int(F::Slider_Campaign), int(F::ShowCampaign));
     const std::vector<std::pair<engine::Component*, F>> widgets = {
         {hud->goldBar.Get(), F::Bar_Gold},
         {hud->diamondBar.Get(), F::Bar_Diamond},
@@ -535,13 +538,27 @@ TEST_F(CampaignScreen, TheHudShowsTheWidgetsOfTheMapsFlag) {
         {hud->btnResGoldPlus.Get(), F::Btn_GoldPlus},
         {hud->btnResDiamondPlus.Get(), F::Btn_DiamondPlus},
     };
-    for (size_t i = 0; i < widgets.size(); ++i) {
-        ASSERT_NE(widgets[i].first, nullptr) << "widget " << i;
-        EXPECT_EQ(widgets[i].first->GetObject()->ActiveSelf(), (int(widgets[i].second) & int(F::ShowCampaign)) != 0)
-            << "widget " << i;
+    auto expectTheMapsHud = [&](const char* when) {
+        for (size_t i = 0; i < widgets.size(); ++i) {
+            ASSERT_NE(widgets[i].first, nullptr) << "widget " << i;
+            EXPECT_EQ(widgets[i].first->GetObject()->ActiveSelf(), (int(widgets[i].second) & int(F::ShowCampaign)) != 0)
+                << "widget " << i << " " << when;
+        }
+        ASSERT_NE(hud->campaignSlider.Get(), nullptr);
+        EXPECT_FALSE(hud->campaignSlider->GetObject()->ActiveSelf()) << when;
+    };
+    expectTheMapsHud("on entry");
+    for (F flag : {F::ShowAllBar, F::None}) {
+        engine::Object* o = world->CreateUnbuilt("Window");
+        auto* window = o->AddComponent<Popup>();
+        world->FinishBuilding(o);
+        window->SetHudFlag(flag);
+        window->Show();
+        Frames(2);
+        window->Close();
+        Frames(2);
+        expectTheMapsHud(flag == F::None ? "after a window that leaves the HUD" : "after a window that sets it");
     }
-    ASSERT_NE(hud->campaignSlider.Get(), nullptr);
-    EXPECT_FALSE(hud->campaignSlider->GetObject()->ActiveSelf());
 }
 
 // A second Right during a glide turns the view from where the first has
