@@ -3,8 +3,9 @@
 // the music and sound switches, the language choice, the linked account
 // (masked) or a button to link one, and a button that writes to support.
 // Where nothing else would show what came of a press (no linking here, no
-// mail program to write with), a notice says so. It reads its state once, before its first frame; the switches write
-// through at once. Two invisible controls hide the developer entry.
+// mail program to write with), a notice says so. It reads its state once,
+// before its first frame; the switches write through at once. Two
+// invisible controls hide the developer entry.
 
 #include <string>
 
