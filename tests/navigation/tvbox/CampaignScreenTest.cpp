@@ -274,8 +274,8 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_EQ(shown(item(1), "Crown"), "<sprite name=star> 6/9");
 }
 
-// The difficulty tabs take the keys as they take the pointer: Up from the
-// first chapter reaches the Normal tab and Right the greyed Hard one beside
+// The difficulty tabs take the keys as they take the pointer: Right from
+// the first chapter is the second, Up reaches the Normal tab and Right the greyed Hard one beside
 // it, whose Enter does nothing; the tab chosen stays chosen under a tap or
 // Enter, as one of the two is always on.
 TEST_F(CampaignScreen, TheKeysReachTheDifficultyTabsAndTheChosenOneStaysOn) {
@@ -290,6 +290,10 @@ TEST_F(CampaignScreen, TheKeysReachTheDifficultyTabsAndTheChosenOneStaysOn) {
         return item ? item->GetObject()->Name() : "(none)";
     };
     ASSERT_EQ(focused(), "Chapter1");
+    keys->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(focused(), "Chapter2") << "along the row, though the Hard tab stands nearer";
+    keys->OnKeyPressed(DpadInput::DpadKey::Left);
+    EXPECT_EQ(focused(), "Chapter1");
     keys->OnKeyPressed(DpadInput::DpadKey::Up);
     EXPECT_EQ(focused(), "Normal");
     engine::Toggle* normal = list->NormalToggle();
