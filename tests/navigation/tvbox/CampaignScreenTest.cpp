@@ -35,6 +35,7 @@
 #include "modes/campaign/ChaptersUI.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "navigation/DpadLayer.h"
 #include "navigation/KeyInput.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
@@ -288,6 +289,43 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     layer->OnChaptersClick();
     Frames(2);
     EXPECT_EQ(shown(item(1), "Crown"), "<sprite name=star> 6/9");
+}
+
+// The difficulty tabs take the keys as they take the pointer: Right from
+// the first chapter is the second, Up reaches the Normal tab and Right the greyed Hard one beside
+// it, whose Enter does nothing; the tab chosen stays chosen under a tap or
+// Enter, as one of the two is always on.
+TEST_F(CampaignScreen, TheKeysReachTheDifficultyTabsAndTheChosenOneStaysOn) {
+    CampaignController* c = Enter();
+    ChaptersUI* list = c->Layer()->Chapters();
+    c->Layer()->OnChaptersClick();
+    Frames(5);
+    auto* keys = list->GetObject()->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(keys, nullptr);
+    auto focused = [&]() -> std::string {
+        DpadInput::DpadItem* item = keys->CurrentItem();
+        return item ? item->GetObject()->Name() : "(none)";
+    };
+    ASSERT_EQ(focused(), "Chapter1");
+    keys->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(focused(), "Chapter2") << "along the row, though the Hard tab stands nearer";
+    keys->OnKeyPressed(DpadInput::DpadKey::Left);
+    EXPECT_EQ(focused(), "Chapter1");
+    keys->OnKeyPressed(DpadInput::DpadKey::Up);
+    EXPECT_EQ(focused(), "Normal");
+    engine::Toggle* normal = list->NormalToggle();
+    engine::Toggle* hard = list->HardToggle();
+    EXPECT_TRUE(normal->GetObject()->Find("FocusRing")->ActiveSelf());
+    keys->OnKeyPressed(DpadInput::DpadKey::Enter);
+    normal->Click();  // a tap
+    EXPECT_TRUE(normal->IsOn());
+    keys->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(focused(), "Hard");
+    keys->OnKeyPressed(DpadInput::DpadKey::Enter);
+    EXPECT_FALSE(hard->IsOn()) << "the Hard tab cannot be chosen";
+    EXPECT_TRUE(normal->IsOn());
+    keys->OnKeyPressed(DpadInput::DpadKey::Down);
+    EXPECT_EQ(focused().rfind("Chapter", 0), 0u) << focused();
 }
 
 TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
