@@ -5,6 +5,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Text.h"
 #include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/ToastSMB.h"
@@ -24,6 +25,10 @@ void Toast::Noti(const std::string& message, const std::vector<std::string>& arg
 Toast* Toast::Instance() {
     Toast* t = _instance.Get();
     return t && !t->GetObject()->IsDestroying() ? t : nullptr;
+}
+
+void Toast::MoveStack(glm::vec2 at) {
+    if (Toast* stack = Instance()) stack->GetTransform()->SetAnchoredPosition(at);
 }
 
 void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
@@ -25,6 +27,12 @@ public:
 
     /// The live stack, or null.
     static Toast* Instance();
+    /// Moves the live stack, if there is one, to `at` in canvas units from
+    /// the anchor its template gives it: a screen whose own key text stands
+    /// where notices do shows its notice elsewhere. The stack stays there
+    /// until its last message has gone; the next one is made where the
+    /// template puts it.
+    static void MoveStack(glm::vec2 at);
 
     void DoShow(const std::string& message, engine::Color color, const std::vector<std::string>& args);
     void MoveUp();

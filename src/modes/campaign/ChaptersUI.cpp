@@ -129,16 +129,27 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
     showCrown(false);
 }
 
+namespace {
+
+// Why a chapter does not open, on the list's empty foot under the second
+// row of chapters rather than over that row's names.
+void SayWhyNot(const char* phrase) {
+    Qirv::Toast::Toast::Message(phrase);
+    Qirv::Toast::Toast::MoveStack({0, -370});
+}
+
+}  // namespace
+
 void ChapterItemUI::OnClick() {
     ChapterAsset* asset = _asset.Get();
     if (asset && asset->ComingSoon()) {
-        Qirv::Toast::Toast::Message("common.coming_soon");
+        SayWhyNot("common.coming_soon");
     } else if (_notEnoughLvl) {
-        Qirv::Toast::Toast::Message("common.not_enough_level");
+        SayWhyNot("common.not_enough_level");
     } else if (_unlocked) {
         _onItemSelected.Invoke(asset);
     } else {
-        Qirv::Toast::Toast::Message("common.prev_chapter_required");
+        SayWhyNot("common.prev_chapter_required");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/ui/GameCanvas.h"
+#include "foundation/ui/Toast.h"
 #include "modes/inbox/RaidRewardHud.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -33,8 +34,14 @@ void StageInfoLayer::Describe(engine::Fields<StageInfoLayer>& f) {
     f.Add("_raidRewardHud", &StageInfoLayer::_raidRewardHud);
     f.Add("_btnPlayerInfo", &StageInfoLayer::_btnPlayerInfo);
     f.Add("_btnEnemyInfo", &StageInfoLayer::_btnEnemyInfo);
+    f.Add("_shortArmyNoticeAt", &StageInfoLayer::_shortArmyNoticeAt);
     f.Action("OnShowPlayerCardsClick", &StageInfoLayer::OnShowPlayerCardsClick);
     f.Action("OnShowEnemyCardsClick", &StageInfoLayer::OnShowEnemyCardsClick);
+}
+
+void StageInfoLayer::WarnShortArmy() const {
+    Qirv::Toast::Toast::Warning("defence.max_size_require");
+    Qirv::Toast::Toast::MoveStack(_shortArmyNoticeAt);
 }
 
 StageInfo_CardBar* StageInfoLayer::CardBar() const { return _cardBar.Get(); }

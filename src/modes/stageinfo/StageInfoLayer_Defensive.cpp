@@ -10,7 +10,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "foundation/ui/Toast.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -107,7 +106,7 @@ void StageInfoLayer_Defensive::OnSetupArmyResult(const std::string&, std::shared
 
 void StageInfoLayer_Defensive::OnDeployClick() {
     if (_charSizeQuantity < _charSizeTotal) {
-        Qirv::Toast::Toast::Warning("defence.max_size_require");
+        WarnShortArmy();
         return;
     }
     if (Player* player = Player::Default())

@@ -43,7 +43,7 @@ using namespace engine;
 namespace {
 
 // Half the height of the bar's frame, in world units.
-constexpr float kBarHalfHeight = 0.055f;
+constexpr float kBarHalfHeight = 0.045f;
 // How far above the head the bar's lower edge may stand.
 constexpr float kMostAboveHead = 0.4f;
 

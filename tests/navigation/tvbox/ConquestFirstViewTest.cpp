@@ -6,9 +6,9 @@
 // remote's ring takes, is clear of the score, the buttons at the left, the
 // purse, the way back and the preview of the stronghold in view; and with
 // all eight open, each stronghold the remote walks to comes to rest on the
-// screen clear of them, and along the first five of the road so do the
-// others in sight. The remote's focus frame and the map's ring take
-// the stronghold's mark exactly, and that mark goes round the whole castle;
+// screen clear of them, and so do the others in sight, at either end of
+// the road. The remote's focus frame and the map's ring take the
+// stronghold's mark exactly, and that mark goes round the whole castle;
 // the river runs clear of every castle and of every ring.
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
@@ -283,11 +283,8 @@ TEST_F(ConquestFirstView, EveryStrongholdTheRemoteWalksToRestsClearOfThePanels) 
             ASSERT_EQ(nav->CurrentIndex(), stage - 1);
             const auto panels = Panels(c);
             ExpectClear(DrawingOnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, panels, stage);
-            // Along the first five, nor does any other stronghold in sight
-            // lie under a panel. (Further on the map has no place, at 16:9
-            // or 4:3, that keeps the road's start clear of the column at
-            // the left while the far end is in sight.)
-            if (stage > 5) continue;
+            // Nor does any other stronghold in sight lie under a panel,
+            // whichever end of the road the map shows.
             for (size_t i = 0; i < map->StageNodes().size(); ++i) {
                 if (int(i) == stage - 1) continue;
                 const Box drawing = ArtOnScreen(map->StageNodes()[i].Get());
