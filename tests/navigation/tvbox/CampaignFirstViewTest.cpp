@@ -4,7 +4,8 @@
 // wholly on it, clear of the counters, the chapter chest and its button,
 // the map's buttons and plate, the preview of the stage in view and the
 // place where a deed's notice passes (itself clear of those controls); and
-// each stage the remote walks to comes to rest on the screen clear of them;
+// each stage the remote walks to comes to rest on the screen clear of them,
+// the first view's stages clear of the enemy's bar even at five cards;
 // while it walks the first view, every other stage shows whole beside those
 // controls or lies wholly under one and none peeks in, cut by the top edge;
 // past it, the stages left peeking in are counted, and the count may only fall.
@@ -67,7 +68,7 @@ using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
 /// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 244;
+constexpr int kPeeksPastTheFirstRoad = 135;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -119,6 +120,9 @@ struct CampaignFirstView : SceneFixture {
                                          "ChapterChest/Chest",
                                          "ChapterChest/btnOpen"};
         std::vector<std::pair<std::string, Box>> hud;
+        // The enemy's bar is fitted to its cards as it is drawn.
+        if (engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar"))
+            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
         for (const char* path : controls) {
             engine::Object* o = c->Layer()->GetObject()->Find(path);
             EXPECT_NE(o, nullptr) << path;
@@ -145,6 +149,34 @@ struct CampaignFirstView : SceneFixture {
         EXPECT_TRUE(mark.Within(screen)) << "stage " << stage + 1 << " is cut by the screen's edge";
         for (const auto& [path, box] : hud)
             EXPECT_FALSE(mark.Meets(box)) << "stage " << stage + 1 << " lies under " << path;
+    }
+
+    /// With a stage of the first road in view, the enemy's bar grown to the
+    /// most cards a stage fields (three troops, a general and an advisor)
+    /// half hides no stage of the first view, the one in view included.
+    void ExpectTheFullBarClearsTheFirstView(CampaignController* c, ChapterMap_Campaign* map,
+                                            const std::vector<bool>& firstRoad, size_t inView) {
+        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+        engine::Object* cards = bar ? bar->Find("Enemy") : nullptr;
+        ASSERT_NE(cards, nullptr);
+        size_t shown = 0;
+        for (size_t k = 0; k < cards->ChildCount(); ++k) shown += cards->Child(k)->ActiveSelf() ? 1 : 0;
+        std::vector<engine::Object*> added;
+        for (size_t k = shown; k < 5; ++k) added.push_back(engine::Instantiate("StageInfo/CardEnemy", cards));
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+        const Box full = OnScreen(bar);
+        for (size_t j = 0; j < map->StageNodes().size(); ++j) {
+            if (!firstRoad[j]) continue;
+            EXPECT_FALSE(OnScreen(map->StageNodes()[j].Get()).Meets(full))
+                << "stage " << j + 1 << " lies under the enemy's bar of five cards (" << full << ") while stage "
+                << inView + 1 << " is in view";
+        }
+        for (engine::Object* card : added) {
+            card->SetActive(false);
+            engine::Object::Destroy(card);
+        }
+        Frames(1);
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
     }
 
     /// Opens every chapter at every window shape and hands each map, as it
@@ -208,6 +240,7 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
             const auto hud = Hud(c);
             const Box focused = OnScreen(map->StageNodes()[i].Get());
             ExpectClear(focused, screen, hud, i);
+            if (firstRoad[i]) ExpectTheFullBarClearsTheFirstView(c, map, firstRoad, i);
             // The enemy's army bar widens with the cards of the stage in
             // view, more than this player's stages show: past the first
             // road the stage keeps out of the whole height it takes.
