@@ -315,12 +315,16 @@ TEST_F(ConquestFirstView, EveryStrongholdTheRemoteWalksToRestsClearOfThePanels) 
             ASSERT_EQ(nav->CurrentIndex(), stage - 1);
             const auto panels = Panels(c);
             ExpectClear(DrawingOnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, panels, stage);
-            // Nor does any other stronghold in sight lie under a panel,
-            // whichever end of the road the map shows.
+            // Nor does any other stronghold in sight lie under a panel or
+            // press against the screen's edge, whichever end of the road the
+            // map shows.
+            const Box inner{kMargin, kMargin, float(size.x) - kMargin, float(size.y) - kMargin};
             for (size_t i = 0; i < map->StageNodes().size(); ++i) {
                 if (int(i) == stage - 1) continue;
                 const Box drawing = ArtOnScreen(map->StageNodes()[i].Get());
                 if (!drawing.Meets(screen)) continue;
+                EXPECT_TRUE(drawing.Within(inner)) << "stronghold " << i + 1 << " at " << drawing << " comes within "
+                                                   << kMargin << " pixels of the screen's edge";
                 for (const auto& [path, box] : panels)
                     EXPECT_FALSE(drawing.Meets(box))
                         << "stronghold " << i + 1 << " at " << drawing << " lies under " << path << " at " << box;
