@@ -438,7 +438,8 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
         for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
             if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
             ++named;
-            EXPECT_GE(name->AppliedFontSize() * pixels(name->GetObject()), 12.5f) << "a unit's name, in pixels";
+            const float letters = name->AppliedFontSize() * pixels(name->GetObject());
+            EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
         }
         EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
         // Hidden while the view moves to another stage, heading and all.

@@ -161,6 +161,32 @@ glm::vec2 ArtPixel(engine::SpriteRenderer* art, glm::vec3 world) {
             float(sprite->texture->height) - (sprite->rect.y + sprite->pivot.y * sprite->rect.height + at.y * ppu)};
 }
 
+/// How many pixels of the map's trees and hills (their foliage and turf)
+/// the art shows under a box on the screen.
+int GreeneryUnder(engine::SpriteRenderer* art, const Box& box) {
+    static const uint8_t colours[][3] = {
+        {0x3d, 0x8f, 0x58},  // pine foliage
+        {0x24, 0x5c, 0x37},  // its shade
+        {0x7d, 0x9a, 0x78},  // hills
+    };
+    engine::Camera* camera = engine::Camera::Main();
+    const auto pixel = [&](float x, float y) {
+        const glm::vec2 w = camera->ScreenToWorld({x, y});
+        return ArtPixel(art, glm::vec3(w, 0));
+    };
+    const glm::vec2 a = pixel(box.x0, box.y0), b = pixel(box.x1, box.y1);
+    engine::Texture* texture = art->GetSprite()->texture.Get();
+    const std::vector<uint8_t>& rgba = PixelsOf(texture);
+    int found = 0;
+    for (int r = std::max(0, int(std::min(a.y, b.y))); r < std::min(texture->height, int(std::max(a.y, b.y))); ++r)
+        for (int c = std::max(0, int(std::min(a.x, b.x))); c < std::min(texture->width, int(std::max(a.x, b.x))); ++c) {
+            const uint8_t* p = &rgba[(size_t(r) * size_t(texture->width) + size_t(c)) * 4];
+            for (const auto& k : colours)
+                found += std::abs(p[0] - k[0]) <= 8 && std::abs(p[1] - k[1]) <= 8 && std::abs(p[2] - k[2]) <= 8;
+        }
+    return found;
+}
+
 /// What a stronghold draws on the screen: every sprite the node shows
 /// (seal, number plate, score) and the castle under it.
 Box ArtOnScreen(StageNode* node) {
@@ -234,9 +260,15 @@ struct ConquestFirstView : SceneFixture {
         return shown;
     }
 
+    /// The stronghold in play, its ring included, keeps this far from the
+    /// screen's edges, so that it never looks pressed against them.
+    static constexpr float kMargin = 24;
+
     static void ExpectClear(const Box& drawing, const Box& screen,
                             const std::vector<std::pair<std::string, Box>>& panels, int stage) {
-        EXPECT_TRUE(drawing.Within(screen)) << "stronghold " << stage << " is cut by the screen's edge at " << drawing;
+        const Box inner{screen.x0 + kMargin, screen.y0 + kMargin, screen.x1 - kMargin, screen.y1 - kMargin};
+        EXPECT_TRUE(drawing.Within(inner)) << "stronghold " << stage << " at " << drawing << " comes within " << kMargin
+                                           << " pixels of the screen's edge " << screen;
         for (const auto& [path, box] : panels)
             EXPECT_FALSE(drawing.Meets(box))
                 << "stronghold " << stage << " at " << drawing << " lies under " << path << " at " << box;
@@ -283,16 +315,43 @@ TEST_F(ConquestFirstView, EveryStrongholdTheRemoteWalksToRestsClearOfThePanels) 
             ASSERT_EQ(nav->CurrentIndex(), stage - 1);
             const auto panels = Panels(c);
             ExpectClear(DrawingOnScreen(map->StageNodes()[size_t(stage - 1)].Get()), screen, panels, stage);
-            // Nor does any other stronghold in sight lie under a panel,
-            // whichever end of the road the map shows.
+            // Nor does any other stronghold in sight lie under a panel or
+            // press against the screen's edge, whichever end of the road the
+            // map shows.
+            const Box inner{kMargin, kMargin, float(size.x) - kMargin, float(size.y) - kMargin};
             for (size_t i = 0; i < map->StageNodes().size(); ++i) {
                 if (int(i) == stage - 1) continue;
                 const Box drawing = ArtOnScreen(map->StageNodes()[i].Get());
                 if (!drawing.Meets(screen)) continue;
+                EXPECT_TRUE(drawing.Within(inner)) << "stronghold " << i + 1 << " at " << drawing << " comes within "
+                                                   << kMargin << " pixels of the screen's edge";
                 for (const auto& [path, box] : panels)
                     EXPECT_FALSE(drawing.Meets(box))
                         << "stronghold " << i + 1 << " at " << drawing << " lies under " << path << " at " << box;
             }
+        }
+    }
+}
+
+// The buttons down the lower left stand on open ground wherever the keys
+// have moved the map: no tree or hill of the art shows between or under them.
+TEST_F(ConquestFirstView, TheButtonsAtTheLeftStandOnOpenGround) {
+    for (glm::ivec2 size : kSizes) {
+        engine::Screen::SetSize(size.x, size.y);
+        ConquerController* c = Enter(ConquerManager::kStageCount);
+        ASSERT_NE(c, nullptr);
+        engine::SpriteRenderer* art = MapArt();
+        ASSERT_NE(art, nullptr);
+        engine::Object* column = c->GetObject()->Find("Buttons");
+        ASSERT_NE(column, nullptr);
+        auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+        for (int stage = 1; stage <= ConquerManager::kStageCount; ++stage) {
+            SCOPED_TRACE(fmt::format("stronghold {} at {}x{}", stage, size.x, size.y));
+            nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+            Frames(40);
+            engine::LayoutSystem::Run(*c->GetObject());
+            const Box buttons = OnScreen(column);
+            EXPECT_EQ(GreeneryUnder(art, buttons), 0) << "trees or hills show among the buttons at " << buttons;
         }
     }
 }

@@ -42,6 +42,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/LayoutSystem.h"
@@ -961,6 +962,51 @@ TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
         EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
                         .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
         EXPECT_LT(OnScreen(bare->GetObject()->Find("Frame")).y1, OnScreen(offering->GetObject()->Find("Frame")).y1);
+    }
+}
+
+// A cloud starts and ends each crossing wholly out of sight, so that no
+// cut edge of it ever shows at a side of the sky: at every window shape,
+// and when the window is widened to the widest shape while it is on its way.
+TEST_F(City, ACloudComesAndGoesWhollyOutOfSight) {
+    for (glm::ivec2 first : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}}) {
+        for (bool widened : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", first.x, first.y, widened ? ", then widened" : ""));
+            LayOutAt(first.x, first.y);
+            Enter();
+            std::vector<std::pair<CityCloudAnimation*, std::pair<float, float>>> crossings;
+            for (const char* name : {"Cloud 1", "Cloud 2"}) {
+                CityCloudAnimation* anim = Cloud(*world, name);
+                ASSERT_NE(anim, nullptr) << name;
+                engine::Random random{7};
+                anim->SetRandom(&random);
+                // Enough draws to take every crossing both ways.
+                for (int i = 0; i < 12; ++i) {
+                    anim->Init();
+                    crossings.push_back({anim, {anim->GetObject()->GetTransform()->Position().x, anim->Target().x}});
+                }
+            }
+            if (widened) LayOutAt(2400, 1080);
+            engine::Camera* camera = engine::Camera::Main();
+            ASSERT_NE(camera, nullptr);
+            const glm::ivec2 size = widened ? glm::ivec2{2400, 1080} : first;
+            const float left = camera->ScreenToWorld({0, 0}).x, right = camera->ScreenToWorld({float(size.x), 0}).x;
+            for (const auto& [anim, ends] : crossings) {
+                // The widest of the cloud's pictures, half of it either side of its centre.
+                float half = 0;
+                for (const char* sprite : {"art/city/cloud_a", "art/city/cloud_b"}) {
+                    engine::Ref<engine::Sprite> s = engine::Resources::Load<engine::Sprite>(sprite);
+                    ASSERT_NE(s, nullptr) << sprite;
+                    half = std::max(half, s->rect.width / s->pixelsPerUnit / 2);
+                }
+                const auto outOfSight = [&](float x) { return x + half <= left || x - half >= right; };
+                EXPECT_TRUE(outOfSight(ends.first)) << "a crossing starts in sight at x " << ends.first;
+                // The next crossing starts once the cloud is within a unit of its end.
+                const float turn = ends.second + (ends.second > ends.first ? -1.f : 1.f);
+                EXPECT_TRUE(outOfSight(turn))
+                    << "a crossing ends in sight at x " << turn << ", the sky runs from " << left << " to " << right;
+            }
+        }
     }
 }
 
