@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "battle/BattleTypes.h"
@@ -285,6 +286,38 @@ TEST_F(TvScreens, TheMostValueRowsACardHasStandClearOfTheUpgradeBelowThem) {
         }
     }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
+
+// Each card row's class badge stays inside the row it marks, in both
+// languages, so that it hangs over neither the row's rim nor the next row.
+TEST_F(TvScreens, EveryCardRowsBadgeStaysInsideItsRow) {
+    using Qirv::Localization::Translator;
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    for (const char* language : {Translator::kPersian, Translator::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*screen->GetObject());
+        std::vector<Object*> bodies;
+        std::function<void(Object*)> walk = [&](Object* o) {
+            if (o->Name() == "Body" && o->Find("Class") && o->ActiveInHierarchy()) bodies.push_back(o);
+            for (size_t i = 0; i < o->ChildCount(); ++i) walk(o->Child(i));
+        };
+        walk(screen->GetObject()->Find("Cards"));
+        ASSERT_FALSE(bodies.empty());
+        for (Object* body : bodies) {
+            const engine::Rect row = body->GetTransform()->WorldRect();
+            const engine::Rect badge = body->Find("Class")->GetTransform()->WorldRect();
+            EXPECT_TRUE(badge.x >= row.x && badge.y >= row.y && badge.x + badge.width <= row.x + row.width &&
+                        badge.y + badge.height <= row.y + row.height)
+                << body->Parent()->Name();
+        }
+    }
+    screen->Close();
+    Frames(2);
 }
 
 TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
