@@ -11,8 +11,6 @@
 #include "data/assets/CardAttributes.h"
 #include "data/economy/TechModel.h"
 #include "foundation/localization/LocalBehaviour.h"
-#include "foundation/localization/Translator.h"
-#include "foundation/text/MonoExPersian.h"
 
 namespace AttributeNumbers {
 
@@ -59,24 +57,10 @@ std::string Text(double value) {
     return fmt::format("{:.1f}", tenths / 10.0);
 }
 
-std::string Amount(double value, const std::string& suffix) {
-    if (suffix.empty()) return Text(value);
-    std::string key = "attribute.unit.";
-    for (char c : suffix) key += c == '/' ? std::string("_per_") : std::string(1, c);
-    using Qirv::Localization::Translator;
-    std::string unit = Translator::Default().GetTranslation(key);
-    if (unit.empty()) return Text(value) + suffix;
-    // Persian phrases come shaped in drawing order, read from the right.
-    if (Translator::Default().CurrentLanguage() == Translator::kPersian && MonoEx::HasRtl(unit))
-        return unit + " " + Text(value);
-    return Text(value) + unit;
-}
-
 }  // namespace AttributeNumbers
 
 namespace {
 
-using AttributeNumbers::Amount;
 using AttributeNumbers::Text;
 
 float TechBonus(float value, TechModel* tech) { return tech ? value * (tech->Value() - 1.f) : 0.f; }
@@ -109,9 +93,9 @@ void AttributesMini::Setup(AttributeData& attAsset, TechModel* techModel, int le
             local->SetPhraseName(format->phrase);
     if (!_txtValue) return;
     if (bonus <= 0)
-        _txtValue->SetText(fmt::format(fmt::runtime(format_Info), Amount(value, suffix), ""));
+        _txtValue->SetText(fmt::format(fmt::runtime(format_Info), Text(value), suffix));
     else
-        _txtValue->SetText(fmt::format(fmt::runtime(format_Info_Tech), Amount(value + bonus, suffix), ""));
+        _txtValue->SetText(fmt::format(fmt::runtime(format_Info_Tech), Text(value + bonus), suffix));
 }
 
 // ---- AttributesCompoment ----
@@ -161,14 +145,13 @@ void AttributesCompoment::UpdateCardValue(float value, float upgradeBonus, float
     if (!txtValue) return;
     std::string text;
     if (up <= 0 && tech <= 0)
-        text = fmt::format(fmt::runtime(format_Info), Amount(v, suffix), "");
+        text = fmt::format(fmt::runtime(format_Info), Text(v), suffix);
     else if (up <= 0)
-        text = fmt::format(fmt::runtime(format_Info_Tech), Amount(v, suffix), "", Amount(tech, suffix), "");
+        text = fmt::format(fmt::runtime(format_Info_Tech), Text(v), suffix, Text(tech), suffix);
     else if (tech <= 0)
-        text = fmt::format(fmt::runtime(format_Info_Upgrade), Amount(v, suffix), "", Amount(up, suffix), "");
+        text = fmt::format(fmt::runtime(format_Info_Upgrade), Text(v), suffix, Text(up), suffix);
     else
-        text =
-            fmt::format(fmt::runtime(format_Info_Upgrade_Tech), Amount(v + tech, suffix), "", Amount(up, suffix), "");
+        text = fmt::format(fmt::runtime(format_Info_Upgrade_Tech), Text(v + tech), suffix, Text(up), suffix);
     txtValue->SetText(text);
 }
 
@@ -206,7 +189,7 @@ void AttributesCompoment::SetupCard_backup(AttributeData& att, int level, bool u
         text = fmt::format(fmt::runtime(format_Info_Upgrade), (long long)value, suffix, (long long)gain, suffix);
         PlayUpgrade();
     } else if (suffix == "s") {
-        text = fmt::format(fmt::runtime(format_Info), Amount(value, suffix), "");
+        text = fmt::format(fmt::runtime(format_Info), Text(value), suffix);
     } else {
         text = fmt::format(fmt::runtime(format_Info), (long long)value, suffix);
     }

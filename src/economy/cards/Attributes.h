@@ -23,11 +23,6 @@ float ValueAt(float baseValue, float grownRate, int level);
 double Round(float value, const std::string& suffix);
 /// A rounded number as text: "12", "12.7".
 std::string Text(double value);
-/// A rounded number with its unit, as the reader's language writes it: the
-/// unit's phrase ("attribute.unit." + the suffix, a slash read as "_per_")
-/// when the language has one, else the suffix itself. A Persian unit word
-/// stands before the number in drawing order, so that it is read after it.
-std::string Amount(double value, const std::string& suffix);
 }  // namespace AttributeNumbers
 
 class AttributesMini : public engine::Component {

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <optional>
-
 #include "CardsFixture.h"
 #include "data/assets/CardAttributes.h"
 #include "data/economy/TechModel.h"
-#include "foundation/localization/Translator.h"
-#include "foundation/localization/TranslatorAsset.h"
-#include "foundation/text/MonoExPersian.h"
 
 using cardtest::CardsTest;
 
@@ -139,58 +132,4 @@ TEST_F(Rows, ResearchRowsCountPercentOrTroops) {
     EXPECT_EQ(row->txtValue->GetText(), "10");
     row->SetupTech(gold, 3, true, "Tech_Eco_Troop");
     EXPECT_EQ(row->txtValue->GetText(), "10 <color=purple>+ 2");
-}
-
-// A unit is written in the reader's language: in Persian its word comes
-// before the number in drawing order, so that it is read after it, and a
-// unit the language has no word for, or a value with none, is left as it is.
-TEST_F(Rows, UnitsAreWrittenInTheReadersLanguage) {
-    using Qirv::Localization::Translator;
-    using Qirv::Localization::TranslatorAsset;
-    std::map<std::string, std::unique_ptr<TranslatorAsset>> assets;
-    for (auto [name, path] : {std::pair{"Localizations/English", "Sources/en"}, {"Localizations/Iran", "Sources/fa"}}) {
-        auto asset = std::make_unique<TranslatorAsset>();
-        asset->DataPath = path;
-        asset->SetAssetName(name);
-        assets[name] = std::move(asset);
-    }
-    Translator::SetLoaders(
-        [](std::string_view name) -> std::optional<std::string> {
-            if (name == "Localizations/Sources/_Language_List_")
-                return R"({"English": "Localizations/English", "Iran": "Localizations/Iran"})";
-            if (name == "Sources/en") return R"({"attribute.unit.s": "s", "attribute.unit.m_per_s": "m/s"})";
-            if (name == "Sources/fa") return R"({"attribute.unit.s": "ثانیه", "attribute.unit.m_per_s": "متر/ثانیه"})";
-            return std::nullopt;
-        },
-        [&assets](std::string_view name) -> TranslatorAsset* {
-            auto it = assets.find(std::string(name));
-            return it == assets.end() ? nullptr : it->second.get();
-        });
-    Translator::ResetDefault();
-    AttributesCompoment* row = Row();
-    AttributesMini* line = Mini();
-    AttributeData percent = Attribute("Percent", 1.8f);
-
-    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
-    row->UpdateCardValue(1.8f, 0, 0, "m/s");
-    EXPECT_EQ(row->txtValue->GetText(), "1.8m/s");
-    row->UpdateCardValue(1, 0, 0.2f, "s");
-    EXPECT_EQ(row->txtValue->GetText(), "1s <color=purple>+ 0.2s");
-
-    Translator::Default().SetCurrentLanguage(Translator::kPersian);
-    ASSERT_EQ(Translator::Default().CurrentLanguage(), Translator::kPersian);
-    const std::string perSecond = Translator::Default().GetTranslation("attribute.unit.m_per_s");
-    const std::string seconds = Translator::Default().GetTranslation("attribute.unit.s");
-    ASSERT_TRUE(MonoEx::HasRtl(perSecond) && MonoEx::HasRtl(seconds));
-    row->UpdateCardValue(1.8f, 0, 0, "m/s");
-    EXPECT_EQ(row->txtValue->GetText(), perSecond + " 1.8");
-    row->UpdateCardValue(1, 0, 0.2f, "s");
-    EXPECT_EQ(row->txtValue->GetText(), seconds + " 1 <color=purple>+ " + seconds + " 0.2");
-    line->Setup(percent, nullptr, 1);
-    EXPECT_EQ(line->_txtValue->GetText(), "1.8%");  // a unit without a word of its own
-    row->UpdateCardValue(121, 0, 0, "");
-    EXPECT_EQ(row->txtValue->GetText(), "121");
-
-    Translator::ResetDefault();
-    Translator::SetLoaders({}, {});
 }
