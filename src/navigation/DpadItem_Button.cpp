@@ -69,9 +69,10 @@ void DpadItem_ToggleButton::OnAwake() {
 bool DpadItem_ToggleButton::OnEnter() {
     engine::Toggle* toggle = _togglebutton.Get();
     if (!toggle || !toggle->IsInteractable()) return false;
-    // Enter flips the switch, as a tap does; announcing the same value again
+    // Enter does what a tap does: it flips the switch, unless the switch's
+    // group keeps its one chosen tab on. Announcing the same value again
     // would leave a remote player no way to change it.
-    toggle->SetIsOn(!toggle->IsOn());
+    toggle->Click();
     return true;
 }
 

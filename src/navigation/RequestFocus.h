@@ -13,7 +13,7 @@ public:
     static void Describe(engine::Fields<RequestFocus>& f);
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
-    /// The item beside it; null until the component has started.
+    /// The item beside it; null when there is none.
     DpadItem* Item() const;
 
 protected:

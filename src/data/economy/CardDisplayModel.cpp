@@ -1,11 +1,15 @@
 #include "data/economy/CardDisplayModel.h"
 
+#include <cctype>
+
+#include "data/army/GameUtils_Ids.h"
 #include "data/army/GameUtils_NewCards.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
+#include "engine/content/Resources.h"
 
 bool CardDisplayModel::Fill_InfoData(const std::string& cardId, CardDisplayModel& data) {
     CardAsset* card = CardAsset::Load(cardId);
@@ -25,6 +29,22 @@ bool CardDisplayModel::Fill_AssetData(const std::string& cardId, CardDisplayMode
     data.charId = card->CharId;
     data.desc = card->Description;
     return true;
+}
+
+void CardDisplayModel::Fill_CharacterData(const std::string& charId, CardDisplayModel& data) {
+    CharType type = CharType::Troop;
+    CharClass charClass = CharClass::None;
+    std::string name;
+    GameUtils::ParseCharId(charId, type, charClass, name);
+    data.charId = charId;
+    data.charType = type;
+    data.charClass = charClass;
+    std::string key = name;
+    for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+    data.name = "card.name." + key;
+    data.shortname = "card.short." + key;
+    const std::string portrait = "art/portraits/" + name;
+    if (engine::Resources::Exists(portrait + ".png")) data.cardIcon = engine::Resources::Load<engine::Sprite>(portrait);
 }
 
 void CardDisplayModel::Fill_ProgressData(const std::string& cardId, CardDisplayModel& data) {
@@ -70,7 +90,10 @@ std::shared_ptr<CardDisplayModel> CardDisplayModel::Create(const ICharData& char
     if (!character) return nullptr;
     auto m = std::make_shared<CardDisplayModel>();
     m->id = character->_cardId;
-    if (!Fill_InfoData(m->id, *m) || !Fill_AssetData(m->id, *m)) return nullptr;
+    if (m->id.empty())
+        Fill_CharacterData(charData.CharId(), *m);
+    else if (!Fill_InfoData(m->id, *m) || !Fill_AssetData(m->id, *m))
+        return nullptr;
     Fill_CharData(charData, *m);
     m->Mode = CardDataFillMode::FromChaData;
     return m;

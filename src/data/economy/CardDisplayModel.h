@@ -42,7 +42,9 @@ public:
     /// had stores a zero progress record for it.
     static std::shared_ptr<CardDisplayModel> Create(const std::string& cardId);
     static std::shared_ptr<CardDisplayModel> Create(const ShopItemModel& model);
-    /// Null when the slot's character or its card is not shipped.
+    /// Null when the slot's character, or the card it names, is not shipped.
+    /// A character that is no card (an enemy general, a summoned unit)
+    /// shows as one all the same, drawn from the character itself.
     static std::shared_ptr<CardDisplayModel> Create(const ICharData& charData);
 
     bool Unlocked() const { return level > 0; }
@@ -58,6 +60,9 @@ public:
     /// False when the card is not shipped.
     static bool Fill_AssetData(const std::string& cardId, CardDisplayModel& data);
     static void Fill_ProgressData(const std::string& cardId, CardDisplayModel& data);
+    /// Name, portrait ("art/portraits/<name>"), class and type of a
+    /// character that has no card; the id stays empty and the rarity Common.
+    static void Fill_CharacterData(const std::string& charId, CardDisplayModel& data);
     static void Fill_CharData(const ICharData& charData, CardDisplayModel& data);
     static bool Fill_InfoData(const std::string& cardId, CardDisplayModel& data);
     static void Fill_ShopData(const ShopItemModel& model, CardDisplayModel& data) { data.troopCount = model._quantity; }

@@ -185,6 +185,17 @@ std::vector<MasterDataProblem> CheckMasterData() {
             // is never dealt; one that names a card needs it.
             if (cards && !ch->_cardId.empty() && !cards->LoadAsset<CardAsset>(ch->_cardId))
                 c.Report(ch.Get(), fmt::format("no card '{}'", ch->_cardId));
+            // An enemy general has no card, yet the card bars show his face.
+            if (ch->_cardId.empty()) {
+                const std::string& asset = ch->AssetName();
+                const std::string charId = asset.substr(asset.rfind('/') + 1);
+                CharType type = CharType::Troop;
+                CharClass charClass = CharClass::None;
+                std::string name;
+                GameUtils::ParseCharId(charId, type, charClass, name);
+                if (type == CharType::General && !engine::Resources::Exists("art/portraits/" + name + ".png"))
+                    c.Report(ch.Get(), fmt::format("no portrait 'art/portraits/{}'", name));
+            }
             c.Value(ch.Get(), ch->_healthFloatAsset.Get(), "health");
             c.Value(ch.Get(), ch->_shieldFloatAsset.Get(), "shield");
             if (!ch->graphicId.empty() && !objectsLoaded) {

@@ -107,18 +107,35 @@ void Popup_Research::Load(const std::vector<std::string>& techIds, engine::Trans
         itemUIs.push_back(cell);
         cell->SetData(id, model->Asset());
         cell->SetUpgradedListener([this](ResearchItemUI* item) { OnItemUpgraded(item); });
-        // A tap on a cell moves the focus there, as the arrows would, so
-        // that the cell last chosen is the one that shows as chosen.
+        // A tap on a cell (or Enter on it) moves the focus there, as the
+        // arrows would, so that the cell last chosen shows as chosen, and
+        // opens the tech's pop-up, whose upgrade button starts the research.
         auto* button = made->GetComponentInChildren<engine::Button>(true);
         auto* item = made->GetComponentInChildren<DpadInput::DpadItem>(true);
-        if (button && item) {
+        if (button) {
             engine::Ref<DpadInput::DpadItem> itemRef = item;
-            button->onClick.AddListener(cell, [this, itemRef] {
+            engine::Ref<ResearchItemUI> cellRef = cell;
+            button->onClick.AddListener(cell, [this, itemRef, cellRef] {
                 auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
                 if (layer && itemRef) layer->FocusItem(itemRef.Get());
+                if (cellRef) OpenTech(cellRef.Get());
             });
         }
     }
+}
+
+Popup_UpgradeItem* Popup_Research::OpenTech(ResearchItemUI* itemUI) {
+    if (!itemUI || !itemUI->Asset()) return nullptr;
+    // A cell under research has no next level to offer; its pop-up shows
+    // the tech without the upgrade button.
+    Popup_UpgradeItem* popup =
+        Popup_UpgradeItem::Create(itemUI->Asset(), itemUI->UpgradeAsset(), itemUI->isFullIUpgrade());
+    if (!popup) return nullptr;
+    engine::Ref<ResearchItemUI> cellRef = itemUI;
+    popup->Show([cellRef](bool upgrade) {
+        if (upgrade && cellRef) cellRef->onItemUpgraded.Invoke(cellRef.Get());
+    });
+    return popup;
 }
 
 void Popup_Research::RefreshSlots() {

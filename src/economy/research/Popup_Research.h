@@ -1,7 +1,9 @@
 #pragma once
 // Popup_Research: the touch research screen, opened from the city's
 // academy. Tech cells of the six groups (generals and advisors share one
-// list) and the two research slots. Once a second it redraws the slots,
+// list) and the two research slots. A tap on a cell, or Enter on it,
+// opens that tech's pop-up; its upgrade button pays the gold and starts the
+// research in a free slot. Once a second it redraws the slots,
 // queues every slot whose research has finished and claims the queue one
 // slot at a time, waiting while a level-up or an upgrade result is on top.
 // A finished research announced by the server shows the upgrade result and
@@ -17,6 +19,7 @@
 #include "engine/core/Routine.h"
 #include "scenes/Popup.h"
 
+class Popup_UpgradeItem;
 class ResearchManager;
 class ResearchSlotData;
 
@@ -37,6 +40,9 @@ public:
     void SetDisplay(const std::string& techId, const ResearchSlotData& dataSlot, ResearchSlotUI* slotUI);
     void RefreshItemUIStatus(const std::vector<std::string>& techIds);
     void OnItemUpgraded(ResearchItemUI* itemUI);
+    /// The tech pop-up of a cell (what a tap or Enter on it opens); its
+    /// upgrade button hands the cell to OnItemUpgraded.
+    Popup_UpgradeItem* OpenTech(ResearchItemUI* itemUI);
     void OnSlotUpdated();
 
     const std::vector<ResearchItemUI*>& ItemUIs() const { return itemUIs; }

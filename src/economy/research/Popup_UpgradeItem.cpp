@@ -81,7 +81,12 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
     freeSlot = false;
     for (const char* id : {"Slot.Research.1", "Slot.Research.2"}) {
         auto slot = Player::GetData<ResearchSlotData>(id);
-        if (!slot) continue;
+        // A slot never used has no record yet; the research screen shows it
+        // free, and so it is.
+        if (!slot) {
+            freeSlot = true;
+            continue;
+        }
         if (slot->Status() == ResearchSlotData::SlotStatus::Available) freeSlot = true;
         if (!techId.empty() && slot->TechId == techId) researching = true;
     }

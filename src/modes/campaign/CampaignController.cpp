@@ -87,7 +87,11 @@ void CampaignController::OnPreferredLayerLoaded(::Layer* layer) {
 void CampaignController::OnStart() {
     if (PlayerLevel::TaxCollector* collector = PlayerLevel::TaxCollector::Instance()) collector->RefreshLevel();
     if (MainHud* hud = MainHud::Default()) {
-        hud->NormalFlag = MainHudDisplayFlag::ShowCampaign;
+        // The map's set without the star bar: the map gives it no count (the
+        // chapter's stars show on its nodes and in the chapter list), so a
+        // window closing over the map hands back the HUD the map opened with.
+        hud->NormalFlag = MainHudDisplayFlag(int32_t(MainHudDisplayFlag::ShowCampaign) &
+                                             ~int32_t(MainHudDisplayFlag::Slider_Campaign));
         hud->PopupFlag = MainHudDisplayFlag::ShowAllBar;
     }
 }

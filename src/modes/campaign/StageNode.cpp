@@ -280,7 +280,10 @@ void StageNode::SetFocused() {
     if (!settings->GetCameraSize(ScreenRatio(), size, position)) return;
     if (Qirv::UI::SlideView* view = View()) {
         view->SetScale(size);
-        view->SetPositon(position);
+        // The framing was chosen for a shape of screen; on a wider or a
+        // taller one it may reach past the art, and the map is first shown
+        // and glides on from here.
+        view->SetPositon(KeepOnTheArt(*view, position));
     }
     OnPreview();
 }

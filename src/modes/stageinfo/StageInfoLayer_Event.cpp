@@ -6,13 +6,19 @@
 #include "data/assets/StageData_Editor.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/economy/ResearchManager.h"
+#include "economy/cards/CardBattle.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "foundation/localization/RtlMirror.h"
+#include "foundation/tutorial/TriggerButton.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/RequestFocus.h"
 #include "scenes/widgets/TextDisplays.h"
 
 // ---- StageInfoLayer_Limited
@@ -40,6 +46,26 @@ bool StageInfoLayer_Limited::PassSizeGuard() const {
     return false;
 }
 
+void StageInfoLayer_Limited::StartKeysBesideFight() {
+    StageInfo_CardBar* bar = _cardBar.Get();
+    engine::Transform* row = bar ? bar->nodePlayer.Get() : nullptr;
+    if (!row) return;
+    const auto* mirror = row->GetObject()->GetComponent<Qirv::Localization::RtlMirror>();
+    const bool fromRight = mirror && mirror->Mirrored();
+    // The row lays its cards out in their order, from the other end in Persian.
+    CardBattle* beside = nullptr;
+    for (const auto& ref : bar->PlayerTroopCards()) {
+        CardBattle* card = ref.Get();
+        if (!card || !card->btnPlus) continue;
+        const int place = card->GetTransform()->SiblingIndex();
+        const int best = beside ? beside->GetTransform()->SiblingIndex() : 0;
+        if (!beside || (fromRight ? place < best : place > best)) beside = card;
+    }
+    if (!beside) return;
+    engine::Object* plus = beside->btnPlus->GetObject();
+    if (!plus->GetComponent<DpadInput::RequestFocus>()) plus->AddComponent<DpadInput::RequestFocus>();
+}
+
 // ---- StageInfoLayer_Training
 
 void StageInfoLayer_Training::Describe(engine::Fields<StageInfoLayer_Training>& f) {
@@ -54,6 +80,7 @@ int StageInfoLayer_Training::OnGetPlayerArmyMaxSize(int) { return _preferredMaxP
 void StageInfoLayer_Training::OnStart() {
     StageInfoLayer::OnStart();
     OnPlayerArmySelected(_playerArmy);
+    StartKeysBesideFight();
     LoadEnemyArmy();
     StartRoutine(Delay_Campaign_AddEnemy_Char(&_enemyArmyData.charDatas));
     NotifyUnitChanged();

@@ -204,6 +204,8 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
 
 void Popup_UpgradeCard_TvBox::ShowReady(bool ready) {
     SetShown(upgradeNode.Get(), ready);
+    // The bar fills only while an upgrade that can be made is held for.
+    SetShown(holdBar.Get(), ready);
     if (btnUpgrade) btnUpgrade->SetInteractable(ready);
 }
 

@@ -26,6 +26,7 @@ void Fill(engine::Object* parent, const engine::Ref<engine::Template>& tmpl, con
 void TvBox_StagePreviewCard::Describe(engine::Fields<TvBox_StagePreviewCard>& f) {
     f.Base<engine::Component>();
     f.Add("_stageInfoCardBar", &TvBox_StagePreviewCard::_stageInfoCardBar);
+    f.Add("_heading", &TvBox_StagePreviewCard::_heading);
     f.Add("_offSetY", &TvBox_StagePreviewCard::_offSetY);
     f.Add("_stageRewardItemUIRef", &TvBox_StagePreviewCard::_stageRewardItemUIRef);
     f.Add("_rewardNode", &TvBox_StagePreviewCard::_rewardNode);
@@ -108,4 +109,5 @@ void TvBox_StagePreviewCard::HideCard() {
 void TvBox_StagePreviewCard::ShowStrip(bool shown) {
     StageInfo_CardBar* bar = _stageInfoCardBar.Get();
     if (engine::Image* strip = bar ? bar->GetComponent<engine::Image>() : nullptr) strip->SetEnabled(shown);
+    if (engine::Object* heading = _heading.Get()) heading->SetActive(shown);
 }

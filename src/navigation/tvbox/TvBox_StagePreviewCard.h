@@ -1,7 +1,8 @@
 #pragma once
 // TvBox_StagePreviewCard: the preview of the stage in view on a map
-// screen: the enemy army's cards at the height of the stage, the stage's
-// rewards and its card rewards, or the marks that they have been won.
+// screen: the enemy army's cards, under their heading, at the height of the
+// stage, the stage's rewards and its card rewards, or the marks that they
+// have been won.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -44,6 +45,8 @@ private:
     void ShowStrip(bool shown);
 
     engine::Ref<StageInfo_CardBar> _stageInfoCardBar;
+    /// The bar's heading, which comes and goes with its strip (none on a map without one).
+    engine::Ref<engine::Object> _heading;
     float _offSetY = 0;
     engine::Ref<engine::Template> _stageRewardItemUIRef;
     engine::Ref<engine::Object> _rewardNode;

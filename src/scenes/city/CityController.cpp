@@ -90,8 +90,19 @@ void CityController::ShowMainPopup() {
         return;
     }
     popup = menu;
-    if (auto* city = dynamic_cast<Popup_MainCity*>(menu); city && !_menuReturn.empty()) city->FocusFirst(_menuReturn);
+    if (auto* city = dynamic_cast<Popup_MainCity*>(menu)) {
+        if (!_menuReturn.empty()) {
+            city->FocusFirst(_menuReturn);
+        } else if (!_townReturn.empty()) {
+            engine::Object* building = GetObject()->Find(_townReturn);
+            if (building)
+                city->FocusFirst(building);
+            else
+                engine::log::Warn("city", "the city has no building at '{}'", _townReturn);
+        }
+    }
     _menuReturn.clear();
+    _townReturn.clear();
     menu->SetHudFlag(MainHudDisplayFlag::Bar_Gold);
     menu->Show();
 }

@@ -32,6 +32,11 @@ public:
     /// The menu made next starts the remote's focus on the button at `path`
     /// (under the menu) rather than on the campaign.
     void ReturnMenuTo(std::string path) { _menuReturn = std::move(path); }
+    /// The next city made starts the remote's focus on the building at
+    /// `path` (under the city's canvas): the building the player leaves the
+    /// city by, for a screen of its own.
+    static void ReturnTownTo(std::string path) { _townReturn = std::move(path); }
+    static const std::string& TownReturn() { return _townReturn; }
     /// The hub's back button: with the menu open, leaves for the loading
     /// screen; otherwise acts as the back key.
     void OnBackButtonPressed();
@@ -60,4 +65,7 @@ private:
     // The menu closes for the card or research screen and is made anew when
     // that screen closes; this names the button that opened the screen.
     std::string _menuReturn;
+    // Outlives the city: the conquest and the defence are scenes of their
+    // own, and the city is made anew when the player comes back.
+    static inline std::string _townReturn;
 };

@@ -80,11 +80,15 @@ void CityLayer::OnCampaignClick() {
     if (CityController* c = _controller.Get()) c->LoadScene(SceneType::Campaign, true, nullptr);
 }
 
+// The conquest and the defence take the whole screen; coming back, the
+// remote's focus stands on the building again.
 void CityLayer::OnConquerClick() {
+    CityController::ReturnTownTo("Buildings/btnConquest");
     if (CityController* c = _controller.Get()) c->LoadScene(SceneType::Conquer, true, nullptr);
 }
 
 void CityLayer::OnSetupDefendArmy() {
+    CityController::ReturnTownTo("Buildings/btnDefence");
     if (CityController* c = _controller.Get()) c->LoadScene(SceneType::StageInfo_Defensive, true, nullptr);
 }
 

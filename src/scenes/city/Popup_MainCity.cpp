@@ -40,6 +40,11 @@ void Popup_MainCity::FocusFirst(std::string_view path) {
         engine::log::Warn("city", "the menu has no focus item at '{}'", path);
         return;
     }
+    FocusFirst(button);
+}
+
+void Popup_MainCity::FocusFirst(engine::Object* button) {
+    if (!button || !button->GetComponent<DpadInput::DpadItem>()) return;
     // The town's layer starts on the lowest focus request among the items
     // that join it; the menu's one claim moves from the campaign to here.
     std::vector<DpadInput::RequestFocus*> claims;

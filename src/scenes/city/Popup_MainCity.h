@@ -37,6 +37,8 @@ public:
     /// focuses when the menu's buttons join it, in place of the campaign.
     /// For a menu just made, before its first frame.
     void FocusFirst(std::string_view path);
+    /// The same for a focus item outside the menu (a building of the town).
+    void FocusFirst(engine::Object* button);
 
 protected:
     void OnStart() override;

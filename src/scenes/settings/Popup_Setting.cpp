@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Toast.h"
 #include "scenes/AppController.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/settings/Popup_Language.h"
@@ -113,6 +114,8 @@ void Popup_Setting::OnLanguageClick() { Popup_Language::Create(); }
 void Popup_Setting::OnLinkClick() {
     // The platform sign-in asks again the next time it looks.
     engine::Application::Preferences().SetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, 0);
+    // Nothing in the game asks it to look, so the player is told so.
+    Qirv::Toast::Toast::Message(kLinkUnavailablePhrase);
 }
 
 void Popup_Setting::OnUnlinkClick() {
@@ -130,7 +133,14 @@ void Popup_Setting::OnSignOutTest_Click() {
 void Popup_Setting::OnContactClick() {
     Player* player = Player::Default();
     std::string link = SupportMailLink(player ? player->PlayerId() : "");
-    if (!engine::Application::OpenURL(link)) engine::log::Warn("settings", "no mail program took the support link");
+    if (engine::Application::OpenURL(link)) {
+        Qirv::Toast::Toast::Message(kMailOpeningPhrase);
+    } else {
+        engine::log::Warn("settings", "no mail program took the support link");
+        Qirv::Toast::Toast::Message(kNoMailPhrase);
+        // The address to write to by other means, where this build has one.
+        if (!Configs::SUPPORT_EMAIL().empty()) Qirv::Toast::Toast::Message(kAddressPhrase, {Configs::SUPPORT_EMAIL()});
+    }
     if (AppController* app = AppController::Instance()) app->PreventReload();
 }
 

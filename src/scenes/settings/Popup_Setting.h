@@ -2,8 +2,10 @@
 // Popup_Setting: the settings pop-up. It shows the player's id and server,
 // the music and sound switches, the language choice, the linked account
 // (masked) or a button to link one, and a button that writes to support.
-// It reads its state once, before its first frame; the switches write
-// through at once. Two invisible controls hide the developer entry.
+// Where nothing else would show what came of a press (no linking here, no
+// mail program to write with), a notice says so. It reads its state once,
+// before its first frame; the switches write through at once. Two
+// invisible controls hide the developer entry.
 
 #include <string>
 
@@ -20,6 +22,12 @@ public:
     static void Describe(engine::Fields<Popup_Setting>& f);
 
     static constexpr const char* kTemplate = "Popup/Popup_Setting";
+    /// The notices of Link account and of Contact support: the mail handed
+    /// to the desktop, or no program to take it and the address to write to.
+    static constexpr const char* kLinkUnavailablePhrase = "settings.link_unavailable";
+    static constexpr const char* kMailOpeningPhrase = "settings.contact_opening";
+    static constexpr const char* kNoMailPhrase = "settings.contact_no_mail";
+    static constexpr const char* kAddressPhrase = "settings.contact_address";
 
     /// Makes the pop-up from its template and shows it; null when the template is missing.
     static Popup_Setting* Create();

@@ -232,6 +232,15 @@ TEST_F(MasterDataTest, TheCheckNamesEachBrokenLink) {
          "the bundle 'character' is not shipped"},
         {"card without a portrait", Without(base, "bundles/card/CardIcon.Card.Caldor.yaml"),
          "no portrait 'CardIcon.Card.Caldor'"},
+        {"enemy general without a portrait",
+         [&] {
+             Files f = base;
+             f.push_back({"bundles/character_asset/Enemy.Inf.Brute.yaml",
+                          "type: CharacterAsset\n_healthFloatAsset: values/Health.Inf.Swordsman\n"
+                          "_shieldFloatAsset: values/Shield.Inf.Swordsman\n"});
+             return f;
+         }(),
+         "no portrait 'art/portraits/Brute'"},
         {"card without its rows", Without(base, "bundles/card/Attribute.Card.Vesperin.yaml"),
          "no attribute list 'Attribute.Card.Vesperin'"},
         {"a shown number that is no battle value",

@@ -5,10 +5,12 @@
 #include "../../scenes/SceneFixture.h"
 
 #include "data/DataTypes.h"
+#include "data/master/Chests.h"
 #include "data/player/Player.h"
 #include "data/player/TimeCurrency.h"
 #include "data/records/QuestData.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/chests/ChestIds.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/quests/AchievementItemUI.h"
 #include "economy/quests/QuestChestController.h"
@@ -287,6 +289,19 @@ TEST_F(QuestPanel, TheChestJumpsAndOpensAtTwoHundredFiftyPoints) {
     EXPECT_EQ(chest->QuestPoint(), 270);
     EXPECT_TRUE(Active("Bottom/Chest/btnOpen"));
     EXPECT_FALSE(Get<engine::Button>("Bottom/Chest/btnOpen")->Interactable()) << "off for the chest's life";
+}
+
+// The chest is captioned with the name of the chest it opens, the phrase
+// the chest table gives that kind of chest.
+TEST_F(QuestPanel, TheChestIsCaptionedWithTheNameOfTheChestItOpens) {
+    Open();
+    const ChestInfoGroupAsset* group = ChestIds::FindGroup(QuestChestController::kChestId);
+    ASSERT_NE(group, nullptr);
+    auto* caption = Get<Qirv::Localization::LocalText>("Bottom/Chest/Name");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->PhraseName(), group->DisplayName);
+    EXPECT_TRUE(Active("Bottom/Chest/Name"));
+    EXPECT_EQ(TextOf("Bottom/Chest/Name"), "Fire chest");
 }
 
 TEST_F(QuestPanel, CompletedQuestsAreAnnouncedOnceASecondAndAgainOnlyAfterTheirClaim) {

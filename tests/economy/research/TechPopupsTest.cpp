@@ -94,22 +94,24 @@ TEST_F(TechPopups, TooLittleGoldStillAnswersButThePriceTurnsRed) {
 }
 
 TEST_F(TechPopups, TheButtonExplainsWhatIsMissing) {
+    enum class Slots { Busy, Free, Unused };
     struct Case {
-        bool freeSlot;
+        Slots slots;
         int playerLevel;
         const char* toast;
     };
     const Case cases[] = {
-        {false, 1, "research.slot_full"},  // busy slots win over the missing level
-        {true, 1, "research.level_required"},
+        {Slots::Unused, 1, "research.level_required"},  // no slot record yet: both are free
+        {Slots::Busy, 1, "research.slot_full"},         // busy slots win over the missing level
+        {Slots::Free, 1, "research.level_required"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
         SetPlayer(c.playerLevel, 100000);
         SetTech("Tech_Inf_Health", 1);
-        if (c.freeSlot)
+        if (c.slots == Slots::Free)
             SetSlot("Slot.Research.1", "", 0, 0);
-        else {
+        else if (c.slots == Slots::Busy) {
             SetSlot("Slot.Research.1", "Tech_Eco_Troop", 0, 60000);
             SetSlot("Slot.Research.2", "Tech_Inf_Speed", 0, 60000);
         }

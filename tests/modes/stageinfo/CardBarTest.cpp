@@ -1,7 +1,8 @@
 // The stage-info card bar on the shipped card templates: the order of the
 // player's row on either side, the troop cards marked over the size limit,
 // the forbidden troop and the missing hero cards of the campaign loader,
-// the enemy's empty slots, and the enemy's cards hidden and shown again.
+// the enemy's empty slots and general, and the enemy's cards hidden and
+// shown again.
 #include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
@@ -152,6 +153,30 @@ TEST_F(CardBar, TheEnemysEmptySlotsGetNoCard) {
     bar->Enemy_ShowCards(false);
     EXPECT_TRUE(bar->nodeEnemy->GetObject()->ActiveSelf());
     EXPECT_FALSE(bar->nodePlayer->GetObject()->ActiveSelf());
+}
+
+// An enemy general is no card: the stage screen's enemy row, which bars
+// ids of no troop code, leaves him out, while a card made for him where
+// nothing is barred (as the battle's own bar does) shows his own portrait
+// and the level he fights at instead of a blank face.
+TEST_F(CardBar, TheEnemysGeneralShowsWithHisPortraitAndLevel) {
+    ArmyData_Server army = FullArmy();
+    army.Gen = std::make_shared<CharData_Server>("Enemy.Inf.Drevik", 6, 1);
+    ArmyData_Battle enemy(army);
+    bar->Enemy_LoadArmy(&enemy);
+    EXPECT_EQ(Row(bar->nodeEnemy.Get()), (std::vector<std::string>{"Troop.Inf.Swordsman", "Troop.Skr.Bowman",
+                                                                   "Troop.Cav.Horseman", "Advisor.None.Vesperin"}));
+    CardBattle* general =
+        bar->LoadCard(Team::Enemy, army.Gen.get(), bar->cardEnemyHeroRef, bar->nodeEnemy.Get(), nullptr, nullptr, "");
+    ASSERT_NE(general, nullptr);
+    ASSERT_NE(general->Data(), nullptr);
+    EXPECT_EQ(general->Data()->charType, CharType::General);
+    ASSERT_NE(general->imgCard.Get(), nullptr);
+    ASSERT_NE(general->imgCard->GetSprite(), nullptr);
+    EXPECT_NE(general->imgCard->GetSprite()->AssetName().find("portraits/Drevik"), std::string::npos);
+    ASSERT_NE(general->txtLevel.Get(), nullptr);
+    EXPECT_TRUE(general->txtLevel->GetObject()->ActiveSelf());
+    EXPECT_NE(general->txtLevel->GetText().find('6'), std::string::npos) << general->txtLevel->GetText();
 }
 
 // The remote's stage preview shrinks the enemy's cards away, and the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../scenes/ScreenBox.h"
 #include "../BattleScreenFixture.h"
 #include "battle/BattleTypes.h"
 #include "data/DataTypes.h"
@@ -19,16 +20,20 @@
 #include "data/records/RecordClock.h"
 #include "data/records/SkinData.h"
 #include "data/root/DataManagement.h"
+#include "economy/cards/CardBattle.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/deck/DeckTypes.h"
 #include "economy/reddots/RedDotTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/army/ArmyTypes.h"
@@ -41,6 +46,7 @@
 #include "modes/stageinfo/StageInfo_CardBar.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
+#include "navigation/DpadManager.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 
@@ -318,6 +324,75 @@ TEST_F(LimitedScreens, TheEventScreensFightNeedsTheArmyToFillItsLimit) {
     EXPECT_EQ(record->LimitRound(), 0);
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.back(), "BattleArena");
+}
+
+// By keys, in English as in Persian, where the cards run from the right,
+// the event screen starts on the plus of the troop card beside Fight, and
+// Right goes on to Fight; Left walks every other plus and minus, away from
+// Fight; Up from Fight climbs the cards, the tabs, and the top row's back
+// control.
+TEST_F(LimitedScreens, TheEventScreensKeysStartBesideFightInBothLanguages) {
+    using Qirv::Localization::Translator;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        EnterStand("ArmyEventPreview", BattleType::Event);
+        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        Frames(5);
+        auto* layer = LayerOfScene<StageInfoLayer_Event>();
+        ASSERT_NE(layer, nullptr);
+        DpadInput::DpadLayer* keys = DpadInput::DpadManager::Instance()->RootLayer();
+        ASSERT_NE(keys, nullptr);
+        auto focused = [&] { return keys->CurrentItem() ? keys->CurrentItem()->GetObject() : nullptr; };
+        auto press = [&](engine::Key key) {
+            engine::Input::Scripted().KeyPress(key);
+            for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
+            Frames(2);
+        };
+
+        // The troop card whose plus stands nearest Fight, on the screen as laid out.
+        const float fightX = WorldCentreX(layer->_btnFight->GetObject());
+        engine::Object* beside = nullptr;
+        std::vector<engine::Object*> steppers;
+        for (const auto& card : layer->CardBar()->PlayerTroopCards()) {
+            engine::Object* plus = card->btnPlus->GetObject();
+            steppers.push_back(plus);
+            steppers.push_back(card->btnMinus->GetObject());
+            if (!beside || std::abs(WorldCentreX(plus) - fightX) < std::abs(WorldCentreX(beside) - fightX))
+                beside = plus;
+        }
+        ASSERT_EQ(steppers.size(), 6u);
+        EXPECT_EQ(focused(), beside);
+        press(engine::Key::Right);
+        EXPECT_EQ(focused(), layer->_btnFight->GetObject());
+
+        press(engine::Key::Left);
+        std::vector<engine::Object*> walked{focused()};
+        for (int i = 0; i < 8; ++i) {
+            press(engine::Key::Left);
+            if (focused() == walked.back()) break;
+            walked.push_back(focused());
+            // Away from Fight, step by step.
+            EXPECT_LT(std::abs(WorldCentreX(walked[walked.size() - 2]) - fightX),
+                      std::abs(WorldCentreX(walked.back()) - fightX));
+        }
+        std::sort(walked.begin(), walked.end());
+        std::sort(steppers.begin(), steppers.end());
+        EXPECT_EQ(walked, steppers);
+
+        for (int i = 0; i < 6; ++i) press(engine::Key::Right);
+        EXPECT_EQ(focused(), layer->_btnFight->GetObject());
+        press(engine::Key::Up);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_NE(focused()->Path().find("CardBar"), std::string::npos) << focused()->Path();
+        press(engine::Key::Up);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_NE(focused()->Path().find("Tabs"), std::string::npos) << focused()->Path();
+        press(engine::Key::Up);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused()->Name(), "btnBack");
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
 TEST_F(LimitedScreens, TheDeckScreenLoadsTheOnlyDeckOrWaitsForAChoice) {

@@ -39,6 +39,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/text/Text.h"
+#include "foundation/ui/SlideView.h"
 #include "foundation/ui/UiHooks.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignController.h"
@@ -50,6 +52,7 @@
 #include "navigation/DpadMap.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -326,3 +329,87 @@ TEST_F(CampaignFirstView, BackOnTheMapTheViewRestsOnTheStageLastPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The map's art on the screen: the view's bounds, in pixels from the top left.
+Box ArtOnScreen(StageNode* node) {
+    Qirv::UI::SlideView* view = node->View();
+    engine::Transform* bounds = view ? view->boundBox.Get() : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!bounds || !camera) return {};
+    const glm::vec3 at = bounds->Position(), half = bounds->LossyScale() * 0.5f;
+    return Around({camera->WorldToScreen(at - half), camera->WorldToScreen(at + half)});
+}
+
+}  // namespace
+
+// Back from a stage's screen, the map comes up on the stage last played and
+// glides to its framing; from the first frame it shows on, the art covers
+// the whole screen, at the widest and the squarest screen alike.
+TEST_F(CampaignFirstView, BackOnTheMapTheArtCoversTheScreenFromTheFirstFrame) {
+    for (glm::ivec2 size : {glm::ivec2{2400, 1080}, glm::ivec2{1024, 768}})
+        for (int stage : {2, 5, 7, 9}) {
+            SCOPED_TRACE(fmt::format("stage {} at {}x{}", stage + 1, size.x, size.y));
+            engine::Screen::SetSize(size.x, size.y);
+            Player* player = Player::Create("DefaultPlayer");
+            player->ResetData();
+            DataManagement::Instance()->GetBattleDataManager()->SetStageId(fmt::format("Campaign.1.Stage.{}", stage));
+            BaseController::Controller()->LoadScene(SceneType::Campaign, false, nullptr);
+            const Box screen{0, 0, float(size.x), float(size.y)};
+            int shown = 0;
+            for (int frame = 0; frame < 90; ++frame) {
+                Frames(1);
+                auto* c = dynamic_cast<CampaignController*>(BaseController::Controller());
+                auto* map = c ? dynamic_cast<ChapterMap_Campaign*>(c->GetChapterMap()) : nullptr;
+                StageNode* node = map && !map->StageNodes().empty() ? map->StageNodes().front().Get() : nullptr;
+                if (!node || !map->CurrentFocusedStage()) continue;
+                ++shown;
+                const Box art = ArtOnScreen(node);
+                ASSERT_FALSE(art.Empty()) << "the map has bounds";
+                EXPECT_TRUE(screen.Within({art.x0 - 0.5f, art.y0 - 0.5f, art.x1 + 0.5f, art.y1 + 0.5f}))
+                    << "frame " << frame << ": the art stands at " << art.x0 << "," << art.y0 << " to " << art.x1 << ","
+                    << art.y1;
+            }
+            EXPECT_GT(shown, 30) << "the map was watched for the whole glide";
+        }
+}
+
+// The enemy army's bar over the map says what it is, and names each of the
+// army's units in letters several times larger than the stage screen's card
+// plate shows them at the map's scale, at every window shape.
+TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    for (glm::ivec2 size : kSizes) {
+        engine::Screen::SetSize(size.x, size.y);
+        Frames(2);
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        ChapterMap_Campaign* map = Open(c, 10);
+        ASSERT_NE(map, nullptr);
+        Frames(40);  // the preview comes when the view has arrived
+        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+        ASSERT_NE(bar, nullptr);
+        engine::Object* heading = bar->Find("Heading");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_TRUE(heading->ActiveInHierarchy());
+        EXPECT_EQ(heading->GetComponent<engine::Text>()->GetText(), "The enemy");
+        // Pixels on the screen to one unit of a text's own rectangle.
+        auto pixels = [](engine::Object* o) {
+            const Box box = OnScreen(o);
+            return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+        };
+        auto* title = heading->GetComponent<engine::Text>();
+        EXPECT_GE(title->AppliedFontSize() * pixels(heading), 11.5f) << "the heading's letters, in pixels";
+        int named = 0;
+        for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+            if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+            ++named;
+            EXPECT_GE(name->AppliedFontSize() * pixels(name->GetObject()), 12.5f) << "a unit's name, in pixels";
+        }
+        EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
+        // Hidden while the view moves to another stage, heading and all.
+        if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
+        EXPECT_FALSE(heading->ActiveInHierarchy());
+    }
+}

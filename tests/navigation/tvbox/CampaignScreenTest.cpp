@@ -35,10 +35,12 @@
 #include "modes/campaign/ChaptersUI.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "navigation/DpadLayer.h"
 #include "navigation/KeyInput.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
+#include "scenes/Popup.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -289,6 +291,43 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_EQ(shown(item(1), "Crown"), "<sprite name=star> 6/9");
 }
 
+// The difficulty tabs take the keys as they take the pointer: Right from
+// the first chapter is the second, Up reaches the Normal tab and Right the greyed Hard one beside
+// it, whose Enter does nothing; the tab chosen stays chosen under a tap or
+// Enter, as one of the two is always on.
+TEST_F(CampaignScreen, TheKeysReachTheDifficultyTabsAndTheChosenOneStaysOn) {
+    CampaignController* c = Enter();
+    ChaptersUI* list = c->Layer()->Chapters();
+    c->Layer()->OnChaptersClick();
+    Frames(5);
+    auto* keys = list->GetObject()->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(keys, nullptr);
+    auto focused = [&]() -> std::string {
+        DpadInput::DpadItem* item = keys->CurrentItem();
+        return item ? item->GetObject()->Name() : "(none)";
+    };
+    ASSERT_EQ(focused(), "Chapter1");
+    keys->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(focused(), "Chapter2") << "along the row, though the Hard tab stands nearer";
+    keys->OnKeyPressed(DpadInput::DpadKey::Left);
+    EXPECT_EQ(focused(), "Chapter1");
+    keys->OnKeyPressed(DpadInput::DpadKey::Up);
+    EXPECT_EQ(focused(), "Normal");
+    engine::Toggle* normal = list->NormalToggle();
+    engine::Toggle* hard = list->HardToggle();
+    EXPECT_TRUE(normal->GetObject()->Find("FocusRing")->ActiveSelf());
+    keys->OnKeyPressed(DpadInput::DpadKey::Enter);
+    normal->Click();  // a tap
+    EXPECT_TRUE(normal->IsOn());
+    keys->OnKeyPressed(DpadInput::DpadKey::Right);
+    EXPECT_EQ(focused(), "Hard");
+    keys->OnKeyPressed(DpadInput::DpadKey::Enter);
+    EXPECT_FALSE(hard->IsOn()) << "the Hard tab cannot be chosen";
+    EXPECT_TRUE(normal->IsOn());
+    keys->OnKeyPressed(DpadInput::DpadKey::Down);
+    EXPECT_EQ(focused().rfind("Chapter", 0), 0u) << focused();
+}
+
 TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
     CampaignController* c = Enter();
     ChaptersUI* list = c->Layer()->Chapters();
@@ -514,14 +553,16 @@ TEST_F(CampaignScreen, StarsJustWonRiseFromTheOldCount) {
 namespace {
 
 // The map never applies its HUD flag on entry, so what shows is authored;
-// it must be what the flag shows, but for the star bar, which is given no
-// count and stays out of sight.
+// it must be what the flag shows. The star bar is given no count: it stays
+// out of sight, and a window closing over the map (one that sets the HUD
+// and one that leaves it) hands back the HUD as it was.
 TEST_F(CampaignScreen, TheHudShowsTheWidgetsOfTheMapsFlag) {
     Enter();
     MainHud* hud = MainHud::Default();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->NormalFlag, MainHudDisplayFlag::ShowCampaign);
     using F = MainHudDisplayFlag;
+    EXPECT_EQ(int(hud->NormalFlag) & int(F::Slider_Campaign), 0);
+    EXPECT_EQ(int(hud->NormalFlag) | int(F::Slider_Campaign), int(F::ShowCampaign));
     const std::vector<std::pair<engine::Component*, F>> widgets = {
         {hud->goldBar.Get(), F::Bar_Gold},
         {hud->diamondBar.Get(), F::Bar_Diamond},
@@ -535,13 +576,27 @@ TEST_F(CampaignScreen, TheHudShowsTheWidgetsOfTheMapsFlag) {
         {hud->btnResGoldPlus.Get(), F::Btn_GoldPlus},
         {hud->btnResDiamondPlus.Get(), F::Btn_DiamondPlus},
     };
-    for (size_t i = 0; i < widgets.size(); ++i) {
-        ASSERT_NE(widgets[i].first, nullptr) << "widget " << i;
-        EXPECT_EQ(widgets[i].first->GetObject()->ActiveSelf(), (int(widgets[i].second) & int(F::ShowCampaign)) != 0)
-            << "widget " << i;
+    auto expectTheMapsHud = [&](const char* when) {
+        for (size_t i = 0; i < widgets.size(); ++i) {
+            ASSERT_NE(widgets[i].first, nullptr) << "widget " << i;
+            EXPECT_EQ(widgets[i].first->GetObject()->ActiveSelf(), (int(widgets[i].second) & int(F::ShowCampaign)) != 0)
+                << "widget " << i << " " << when;
+        }
+        ASSERT_NE(hud->campaignSlider.Get(), nullptr);
+        EXPECT_FALSE(hud->campaignSlider->GetObject()->ActiveSelf()) << when;
+    };
+    expectTheMapsHud("on entry");
+    for (F flag : {F::ShowAllBar, F::None}) {
+        engine::Object* o = world->CreateUnbuilt("Window");
+        auto* window = o->AddComponent<Popup>();
+        world->FinishBuilding(o);
+        window->SetHudFlag(flag);
+        window->Show();
+        Frames(2);
+        window->Close();
+        Frames(2);
+        expectTheMapsHud(flag == F::None ? "after a window that leaves the HUD" : "after a window that sets it");
     }
-    ASSERT_NE(hud->campaignSlider.Get(), nullptr);
-    EXPECT_FALSE(hud->campaignSlider->GetObject()->ActiveSelf());
 }
 
 // A second Right during a glide turns the view from where the first has

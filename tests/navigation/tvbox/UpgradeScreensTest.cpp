@@ -211,6 +211,7 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_FALSE(panel->upgradeNode->ActiveSelf());
     ASSERT_NE(panel->btnUpgrade.Get(), nullptr);
     EXPECT_FALSE(panel->btnUpgrade->Interactable()) << "an Upgrade that would do nothing is greyed";
+    EXPECT_FALSE(panel->holdBar->ActiveSelf()) << "no empty bar under a greyed Upgrade";
     Hold(Key::Enter, 0.6);
     EXPECT_FLOAT_EQ(screen->BarWidth(), 0);
     EXPECT_EQ(Card("Card.Swordsman")->Lvl, 1);
@@ -222,6 +223,7 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_TRUE(panel->txtNotEnoughCard->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->txtNotEnoughGold->ActiveSelf());
     EXPECT_FALSE(panel->btnUpgrade->Interactable());
+    EXPECT_FALSE(panel->holdBar->ActiveSelf());
 
     // A card the player does not own: greyed, no price, whatever came before.
     Card("Card.Swordsman")->Qty = 50;
@@ -244,6 +246,45 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     panel->ShowWithCardInfo("Card.Pikeman", false, -1, false, nullptr);
     panel->UpgradeCard();
     EXPECT_EQ(Gold(), 100000);
+}
+
+// A cavalryman with a shield has the most rows a card shows: six values
+// and the experience. All of them stand clear of the prompt, the bar and
+// the Upgrade button below, in either language.
+TEST_F(TvScreens, TheMostValueRowsACardHasStandClearOfTheUpgradeBelowThem) {
+    using Qirv::Localization::Translator;
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    Popup_UpgradeCard_TvBox* panel = screen->UpgradePanel();
+    Player::Default()->Profile()->gold = 100000;
+    auto chevalier = std::make_shared<CardProgressData>();
+    chevalier->Lvl = 1;
+    chevalier->Qty = 50;
+    Player::Default()->Data().Set("Card.Chevalier", chevalier);
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        panel->ShowWithCardInfo("Card.Chevalier", true, -1, false, nullptr);
+        Frames(2);
+        // The layout the next drawing runs first.
+        for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*screen->GetObject());
+        ASSERT_TRUE(panel->CanUpgrade());
+        Object* rows = panel->statGrid.Get();
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->ChildCount(), 7u);
+        for (Object* below : {panel->upgradeNode.Get(), panel->holdBar.Get(), panel->btnUpgrade->GetObject()}) {
+            ASSERT_TRUE(below->ActiveInHierarchy()) << below->Name();
+            for (size_t i = 0; i < rows->ChildCount(); ++i)
+                EXPECT_FALSE(overlap(rows->Child(i)->GetTransform()->WorldRect(), below->GetTransform()->WorldRect()))
+                    << "row " << i << " / " << below->Name();
+        }
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
 TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {

@@ -32,6 +32,7 @@
 #include "economy/reddots/NcHandler_Check.h"
 #include "economy/reddots/RedDotTypes.h"
 #include "economy/research/Popup_Research.h"
+#include "economy/research/Popup_UpgradeItem.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
 #include "economy/shop/ShopTypes.h"
@@ -56,6 +57,8 @@
 #include "modes/army/ArmyTypes.h"
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/conquest/ConquerTypes.h"
+#include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/DpadIndicator.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
@@ -70,6 +73,7 @@
 #include "scenes/city/Popup_MainCity.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
+#include "scenes/info/InfoTypes.h"
 #include "scenes/widgets/BottomBar.h"
 #include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -473,9 +477,11 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
 }
 
 // The academy opens with its first cell chosen; a tap on another takes
-// the choice there, so that one cell alone shows as chosen.
-TEST_F(City, ATappedAcademyCellIsTheOnlyOneShownChosen) {
+// the choice there, so that one cell alone shows as chosen, and opens that
+// tech's pop-up, whose upgrade button hands the cell back to the screen.
+TEST_F(City, ATappedAcademyCellIsTheOnlyOneShownChosenAndOpensItsTech) {
     ASSERT_NE(Enter(5), nullptr);
+    Player::Default()->Profile()->gold = 30000;
     CityLayer::Instance()->OnResearchClick();
     Frames(5);
     auto screens = world->FindObjectsOfType<Popup_Research>();
@@ -499,9 +505,63 @@ TEST_F(City, ATappedAcademyCellIsTheOnlyOneShownChosen) {
     for (ResearchItemUI* tapped : {cells[3], cells[1]}) {
         tapped->GetComponent<engine::Button>()->Click();
         Frames(2);
+        auto* tech = dynamic_cast<Popup_UpgradeItem*>(Top());
+        ASSERT_NE(tech, nullptr) << tapped->TechId();
+        EXPECT_EQ(tech->txtDesc->PhraseName(), tapped->Asset()->Description());
+        tech->Close();
+        Frames(5);  // the screen takes the keys back and refocuses its cell
         EXPECT_EQ(chosen(), std::vector<ResearchItemUI*>{tapped}) << tapped->TechId();
         ASSERT_NE(layer->CurrentItem(), nullptr);
         EXPECT_EQ(layer->CurrentItem()->GetObject(), tapped->GetObject());
+    }
+    // Both slots are unused: the upgrade is offered and answers the screen,
+    // which asks for the research and redraws (no service stands behind it
+    // here, so nothing more changes).
+    ResearchItemUI* cell = cells.front();
+    Popup_UpgradeItem* tech = screen->OpenTech(cell);
+    ASSERT_NE(tech, nullptr);
+    ASSERT_TRUE(tech->btnUpgrade->GetObject()->ActiveSelf());
+    Frames(3);
+    ASSERT_GT(screen->TimeCounter(), 0.f);
+    tech->btnUpgrade->Click();
+    EXPECT_EQ(screen->TimeCounter(), 0.f) << "the research was asked for and the slots redrawn";
+    Frames(1);
+    EXPECT_EQ(Top(), screen) << "the tech's pop-up closed";
+}
+
+// A building that takes the whole screen (the conquest, the defence) hands
+// the remote's focus back to itself when the player comes back to the
+// city; a city entered any other way starts on the campaign.
+TEST_F(City, ComingBackFromAFullScreenBuildingFocusesThatBuilding) {
+    using Leave = void (CityLayer::*)();
+    struct Case {
+        const char* building;
+        Leave leave;
+    } cases[] = {{"btnConquest", &CityLayer::OnConquerClick}, {"btnDefence", &CityLayer::OnSetupDefendArmy}};
+    RegisterConquerTypes();  // the two screens of their own, and the conquest's guide
+    RegisterStageInfoTypes();
+    RegisterInfoTypes();
+    auto focused = [&]() -> std::string {
+        Object* canvas = world->Find("Canvas");
+        auto* layer = canvas ? canvas->GetComponent<DpadInput::DpadLayerRoot_Horizontal>() : nullptr;
+        DpadInput::DpadItem* item = layer ? layer->CurrentItem() : nullptr;
+        return item ? item->GetObject()->Name() : "(none)";
+    };
+    ASSERT_NE(Enter(), nullptr);
+    Frames(5);
+    EXPECT_EQ(focused(), "btnCampaign");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.building);
+        (CityLayer::Instance()->*c.leave)();
+        Frames(20);
+        ASSERT_EQ(dynamic_cast<CityController*>(BaseController::Controller()), nullptr) << "the city was left";
+        BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+        Frames(25);
+        EXPECT_EQ(focused(), c.building);
+        // Once only: the next way into the city starts on the campaign.
+        BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+        Frames(25);
+        EXPECT_EQ(focused(), "btnCampaign");
     }
 }
 

@@ -340,6 +340,30 @@ TEST_F(DeveloperScreens, TheTrainersStandMarksTheFocusedCardWithOneFrame) {
     EXPECT_NE(frames[0].find("Popup_TrainTroop"), std::string::npos) << frames[0];
 }
 
+// The back key puts the trainer away over its stand, as the trainer's
+// close control does, and the stand's button opens it again.
+TEST_F(DeveloperScreens, TheBackKeyClosesTheTrainerOnItsStand) {
+    RegisterCardTypes();
+    RegisterTrainingTypes();
+    RegisterBonusTypes();
+    Load("TrainingPreview", 10);
+    auto press = [&](engine::Key key) {
+        engine::Input::Scripted().KeyPress(key);
+        for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
+        Frames(30);
+    };
+    auto trainerShown = [&] {
+        auto* trainer = world->FindObjectOfType<Popup_TrainTroop>();
+        return trainer && trainer->GetObject()->ActiveInHierarchy();
+    };
+    press(engine::Key::Enter);
+    ASSERT_TRUE(trainerShown()) << "Enter opens the trainer";
+    press(engine::Key::Escape);
+    EXPECT_FALSE(trainerShown()) << "the back key closes it";
+    press(engine::Key::Enter);
+    EXPECT_TRUE(trainerShown()) << "the keys are back on the stand's button";
+}
+
 TEST_F(DeveloperScreens, TheAttackTestPlaysTheFirstAttackOncePerRequest) {
     Object* o = world->CreateUnbuilt("Unit");
     // The parts the unit clips move.

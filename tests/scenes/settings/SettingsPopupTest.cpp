@@ -5,6 +5,7 @@
 #include "../ScreenBox.h"
 #include "../loading/LoadingFixture.h"
 
+#include "data/catalogue/Configs.h"
 #include "data/catalogue/KEYS.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/LayoutSystem.h"
@@ -170,6 +171,39 @@ TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
     EXPECT_EQ(prefs->GetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, -1), 0);
     settings->OnUnlinkClick();  // nothing linked: nothing to ask
     EXPECT_EQ(Popup::Top(), settings);
+}
+
+// Link account and Contact support each leave a notice saying what came of
+// the press: no linking in this version; the mail handed to the desktop, or
+// no program for it and the address to write to where the build has one.
+TEST_F(Settings, LinkAndContactSayWhatCameOfThem) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    auto notices = [] {
+        std::vector<std::string> out;
+        if (auto* toast = Qirv::Toast::Toast::Instance())
+            for (auto* t : toast->GetObject()->GetComponentsInChildren<engine::Text>())
+                if (t->GetObject()->ActiveInHierarchy() && !t->GetText().empty()) out.push_back(t->GetText());
+        return out;
+    };
+    auto shows = [&](const std::string& part) {
+        for (const auto& n : notices())
+            if (n.find(part) != std::string::npos) return true;
+        return false;
+    };
+    settings->LinkButton()->Click();
+    Frames(2);
+    EXPECT_TRUE(shows("No account linking in this version")) << ::testing::PrintToString(notices());
+    Object* contact = settings->GetObject()->Find("Frame/Body/btnContact");
+    ASSERT_TRUE(contact);
+    contact->GetComponent<engine::Button>()->Click();
+    Frames(2);
+    const bool noMail = shows("No mail program was found");
+    EXPECT_TRUE(noMail || shows("Opening your mail program")) << ::testing::PrintToString(notices());
+    if (noMail && !Configs::SUPPORT_EMAIL().empty()) {
+        EXPECT_TRUE(shows("Support: " + Configs::SUPPORT_EMAIL())) << ::testing::PrintToString(notices());
+    }
+    EXPECT_EQ(Popup::Top(), settings) << "the settings stay open";
 }
 
 // The switches write through at once and are stored for the next run.
