@@ -78,10 +78,10 @@ TEST_F(LoadingScene, InPersianContinueStandsAtTheRightAndTheArrowsFollowIt) {
     Frames(3);
     EXPECT_GT(continueX(), newGameX());
     EXPECT_TRUE(Opening()->ContinueButton()->IsFocused());
-    Press(engine::Key::Right);
-    EXPECT_TRUE(Opening()->ContinueButton()->IsFocused()) << "nothing stands right of Continue";
     Press(engine::Key::Left);
-    EXPECT_TRUE(Opening()->NewGameButton()->IsFocused());
+    EXPECT_TRUE(Opening()->NewGameButton()->IsFocused()) << "New Game stands left of Continue";
+    Press(engine::Key::Right);
+    EXPECT_TRUE(Opening()->ContinueButton()->IsFocused());
 
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
     Frames(3);
