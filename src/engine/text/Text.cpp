@@ -161,6 +161,8 @@ TextLayoutOptions Text::Options(float scale, float wrap) const {
 
 bool Text::Fits(const TextLayout& layout, Rect r) const {
     if (layout.Height() > r.height + 0.01f) return false;
+    // A name cut in two reads worse than a smaller one.
+    if (layout.BrokeAWord()) return false;
     return _horizontalOverflow == HorizontalOverflow::Wrap || layout.Width() <= r.width + 0.01f;
 }
 

@@ -44,7 +44,8 @@ public:
     void SetHorizontalOverflow(HorizontalOverflow o);
     VerticalOverflow GetVerticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalOverflow o);
-    /// Shrink-to-fit: the largest whole size from minSize to maxSize that fits.
+    /// Shrink-to-fit: the largest whole size from minSize to maxSize that fits
+    /// without breaking a word between letters (at minSize it may still).
     bool BestFit() const { return _bestFit; }
     void SetBestFit(bool on, float minSize, float maxSize);
     float MinSize() const { return _minSize; }

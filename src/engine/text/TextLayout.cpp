@@ -21,6 +21,7 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
     _advances.assign(n, 0);
     _sizes.assign(n, 0);
     _width = _height = 0;
+    _brokeAWord = false;
 
     for (size_t i = 0; i < n; ++i) {
         const RichChar& c = chars[i];
@@ -87,6 +88,7 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
             } else {
                 finish(start, i);
                 start = i;
+                _brokeAWord = true;
             }
             breakAfter = size_t(-1);
             width = 0;

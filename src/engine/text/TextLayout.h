@@ -47,6 +47,8 @@ public:
     const std::vector<int>& Sizes() const { return _sizes; }
     float Width() const { return _width; }
     float Height() const { return _height; }
+    /// Whether a word too long for its line was broken between letters.
+    bool BrokeAWord() const { return _brokeAWord; }
 
     /// The size of `ch` in canvas units under the options.
     static float SizeOf(const RichChar& ch, const TextLayoutOptions& options);
@@ -58,6 +60,7 @@ private:
     std::vector<float> _advances;
     std::vector<int> _sizes;
     float _width = 0, _height = 0;
+    bool _brokeAWord = false;
 };
 
 }  // namespace engine

@@ -88,6 +88,15 @@ TEST_F(TextLabels, TruncationShrinkToFitAndPreferredSize) {
     t->GetTransform()->SetSizeDelta({3000, 900});
     EXPECT_EQ(t->AppliedFontSize(), 60);
 
+    // A name two lines high would fit whole only cut between letters; it
+    // shrinks until the word stands on one line.
+    Text* name = Label({200, 200}, "Swordsman");
+    name->SetBestFit(true, 8, 80);
+    EXPECT_EQ(name->Lines().size(), 1u);
+    EXPECT_LE(name->Lines()[0].width, 200.f);
+    Text* cut = Label({200, 200}, "Swordsman", name->AppliedFontSize() + 1);
+    EXPECT_GT(cut->Lines().size(), 1u) << "one size larger would have cut the word";
+
     Text* label = Label({50, 50}, "Gold and glory");
     glm::vec2 preferred = label->PreferredSize();
     EXPECT_GT(preferred.x, 100);
