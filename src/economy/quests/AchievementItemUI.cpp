@@ -1,10 +1,13 @@
 #include "economy/quests/AchievementItemUI.h"
 
+#include "data/player/Player.h"
+#include "data/records/RewardCacheData.h"
 #include "data/rules/GameRules.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "foundation/achievement/AchievementManager.h"
+#include "foundation/time/ServerTime.h"
 #include "scenes/hud/MainHud.h"
 
 using Qirv::Achievement::AchievementManager;
@@ -91,6 +94,15 @@ void AchievementItemUI::OnClaimClick() {
     onClaimed.Invoke(model.get());
     model->Claim();
     if (AchievementManager* manager = AchievementManager::Instance()) manager->ClaimAchievement(found->Id());
+    // The claim is kept with the player's records under the step's id, which
+    // the engine reads at every start: a claimed deed is neither announced
+    // nor paid again in a later run.
+    if (Player* player = Player::Default()) {
+        auto record = std::make_shared<RewardCacheData>();
+        record->Claimed = true;
+        record->Date = Qirv::PlayFab::ServerTime::Now();
+        player->Data().Set<RewardCacheData>(found->Id(), record);
+    }
     const auto* asset = found->Asset();
     int diamonds = asset && !asset->Reward.empty() ? asset->Reward.front().Qty : 0;
     if (diamonds > 0)

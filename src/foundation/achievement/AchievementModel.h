@@ -2,7 +2,8 @@
 // AchievementModel: one achievement line as the run sees it: the last
 // progress value read, one element a step with its state, and the current
 // step (the first not yet claimed). The manager owns the models for the
-// whole run; step states live in memory only. Screens share the models
+// whole run; step states live in memory only, and a claim outlasts the run
+// through the reward record stored under the step's id, read at each check. Screens share the models
 // and steps they show, so a step queued for a notice outlives its manager.
 
 #include <functional>

@@ -30,8 +30,8 @@ protected:
     /// False, with the warning toast, while the army is short of the limit.
     bool PassSizeGuard() const;
     /// The keys start on the plus of the troop card beside Fight, at the
-    /// right end of the card row: the last troop card, or the first in
-    /// Persian, where the cards run from the right. Called once the
+    /// right end of the card row: the last troop card, or the first in a
+    /// row that Persian runs from the right. Called once the
     /// player's cards are made, before their focus items join the page.
     void StartKeysBesideFight();
 };

@@ -9,6 +9,7 @@
 #include "data/player/Player.h"
 #include "data/player/TimeCurrency.h"
 #include "data/records/QuestData.h"
+#include "data/records/RewardCacheData.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestIds.h"
 #include "economy/chests/ChestTypes.h"
@@ -369,6 +370,29 @@ TEST_F(QuestPanel, ADeedRowShowsItsLineAndItsClaimPaysEachReachedStepOnce) {
     EXPECT_FALSE(row->GetObject()->Find("btnClaim")->ActiveSelf());
     EXPECT_EQ(row->GetObject()->Find("Level")->GetComponent<engine::Text>()->GetText(),
               "2/" + std::to_string(line->Elements().size()));
+
+    // The claims are kept with the player's records: in the next run, whose
+    // steps start afresh, the claimed steps come back claimed and unannounced.
+    for (int i = 0; i < 2; ++i) {
+        auto record = Player::GetData<RewardCacheData>(line->Elements()[i]->Id());
+        ASSERT_TRUE(record) << i;
+        EXPECT_TRUE(record->Claimed);
+    }
+    EXPECT_FALSE(Player::GetData<RewardCacheData>(line->Elements()[2]->Id()));
+    {
+        auto nextRun = std::make_shared<AchievementModel>();
+        std::vector<std::shared_ptr<AchievementModel::Element>> steps;
+        for (const auto& e : line->Elements()) steps.push_back(nextRun->MakeElement(e->Id(), e->Asset()));
+        nextRun->SetElements(std::move(steps));
+        int announced = 0;
+        engine::ListenerId listening = engineOfDeeds->AddAchievementDoneListener(
+            engineOfDeeds, [&](const std::shared_ptr<AchievementModel::Element>&) { ++announced; });
+        EXPECT_FALSE(engineOfDeeds->CheckValue(*nextRun, line->Elements()[1]->Value()));
+        engineOfDeeds->RemoveAchievementDoneListener(listening);
+        EXPECT_EQ(announced, 0);
+        EXPECT_EQ(nextRun->Elements()[0]->Status(), Status::Claimed);
+        EXPECT_EQ(nextRun->Elements()[1]->Status(), Status::Claimed);
+    }
 
     // All claimed: the last step shows claimed, in the claimed colour.
     engineOfDeeds->CheckValue(*line, 10000);

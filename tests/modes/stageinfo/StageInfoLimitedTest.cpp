@@ -326,10 +326,9 @@ TEST_F(LimitedScreens, TheEventScreensFightNeedsTheArmyToFillItsLimit) {
     EXPECT_EQ(loaded.back(), "BattleArena");
 }
 
-// By keys, in English as in Persian, where the cards run from the right,
-// the event screen starts on the plus of the troop card beside Fight, and
-// Right goes on to Fight; Left walks every other plus and minus, away from
-// Fight; Up from Fight climbs the cards, the tabs, and the top row's back
+// By keys, in English as in Persian, the event screen starts on the plus
+// of the troop card beside Fight, and Right goes on to Fight; Left walks
+// every other plus and minus, away from Fight; Up from Fight climbs the cards, the tabs, and the top row's back
 // control.
 TEST_F(LimitedScreens, TheEventScreensKeysStartBesideFightInBothLanguages) {
     using Qirv::Localization::Translator;

@@ -5,6 +5,11 @@
 // off, a swap through the card wheel taking the old units out first, the
 // placeholder advisor left behind, and which cards the bar makes on
 // either side.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../../foundation/localization/BothLanguages.h"
 #include "../../modes/BattleScreenFixture.h"
 #include "../../scenes/ScreenBox.h"
@@ -265,27 +270,33 @@ TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
     });
 }
 
-// The card bar reads from the right in Persian as the tabs over it do: the
-// card that stands first at the left in English stands first at the right,
-// in the player's row and in the enemy's.
-TEST_F(TvBoxStageInfo, InPersianTheCardBarRunsFromTheRight) {
+// The card bar keeps the field's order in either language, as the battle's
+// card bars do: the player's row runs from the advisor at the left to the
+// infantry at the right, nearest the enemy, and the enemy's row from its
+// infantry at the left; Persian turns neither row round.
+TEST_F(TvBoxStageInfo, InEitherLanguageTheCardBarKeepsTheFieldsOrder) {
     using scenetest::WorldCentreX;
     InEachLanguage([&](bool persian, StageInfoLayer_TvBox* layer) {
+        (void)persian;
         StageInfo_CardBar* bar = layer->CardBar();
         for (engine::Transform* node : {bar->nodePlayer.Get(), bar->nodeEnemy.Get()}) {
             ASSERT_NE(node, nullptr);
+            const bool enemy = node == bar->nodeEnemy.Get();
             SCOPED_TRACE(node->GetObject()->Name());
-            if (node == bar->nodeEnemy.Get()) {
+            if (enemy) {
                 bar->Enemy_ShowCards(false);
                 Frames(2);
             }
             engine::LayoutSystem::Run(*node->GetObject());
-            std::vector<float> xs;
-            for (size_t i = 0; i < node->ChildCount(); ++i)
-                if (!node->Child(i)->GetObject()->IsDestroying() && node->Child(i)->GetObject()->ActiveSelf())
-                    xs.push_back(WorldCentreX(node->Child(i)->GetObject()));
-            ASSERT_GE(xs.size(), 2u);
-            for (size_t i = 0; i + 1 < xs.size(); ++i) EXPECT_EQ(xs[i] > xs[i + 1], persian) << "card " << i;
+            std::vector<std::pair<float, std::string>> cards;
+            for (CardBattle* card : node->GetObject()->GetComponentsInChildren<CardBattle>())
+                if (!card->GetObject()->IsDestroying() && card->GetObject()->ActiveSelf())
+                    cards.emplace_back(WorldCentreX(card->GetObject()), card->CharId());
+            ASSERT_GE(cards.size(), 2u);
+            std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            const std::string& nearest = enemy ? cards.front().second : cards.back().second;
+            EXPECT_NE(nearest.find("Inf."), std::string::npos)
+                << nearest << ": the infantry's card stands nearest the other army";
         }
     });
 }

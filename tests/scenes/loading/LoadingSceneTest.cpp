@@ -2,6 +2,8 @@
 // a save that cannot be continued, the back key, and entering it again.
 #include "LoadingFixture.h"
 
+#include "../ScreenBox.h"
+
 #include "data/root/DataManagement.h"
 #include "engine/runtime/Application.h"
 #include "foundation/localization/Translator.h"
@@ -58,6 +60,32 @@ TEST_F(LoadingScene, ContinueShowsOnlyForAUsableSaveAndTakesTheFocus) {
     EXPECT_TRUE(Opening()->ContinueButton()->IsFocused());
     Press(engine::Key::Right);
     EXPECT_TRUE(Opening()->NewGameButton()->IsFocused());
+}
+
+// In Persian the two ways in read from the right, as the defeat's answers
+// do: Continue, the first, stands at the right end and keeps the focus, and
+// the arrows follow what is seen. English puts them back.
+TEST_F(LoadingScene, InPersianContinueStandsAtTheRightAndTheArrowsFollowIt) {
+    using scenetest::WorldCentreX;
+    StoreSave(120);
+    Open();
+    Frames(3);
+    auto continueX = [&] { return WorldCentreX(Opening()->ContinueButton()->GetObject()); };
+    auto newGameX = [&] { return WorldCentreX(Opening()->NewGameButton()->GetObject()); };
+    EXPECT_LT(continueX(), newGameX());
+
+    Translator::Default().SetCurrentLanguage(Translator::kPersian);
+    Frames(3);
+    EXPECT_GT(continueX(), newGameX());
+    EXPECT_TRUE(Opening()->ContinueButton()->IsFocused());
+    Press(engine::Key::Left);
+    EXPECT_TRUE(Opening()->NewGameButton()->IsFocused()) << "New Game stands left of Continue";
+    Press(engine::Key::Right);
+    EXPECT_TRUE(Opening()->ContinueButton()->IsFocused());
+
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    Frames(3);
+    EXPECT_LT(continueX(), newGameX());
 }
 
 // New Game asks nothing, writes the fresh save before the city loads, and
