@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "foundation/localization/Translator.h"
-
 namespace Qirv::Utility {
 namespace {
 
@@ -43,11 +41,6 @@ std::string Formatter::NumberToString(int64_t number, std::string_view symbol) {
 
 Formatter::UnitWords Formatter::GetMetricTimeFormat() { return {"d", "h", "m", "s"}; }
 Formatter::UnitWords Formatter::GetRussianTimeFormat() { return {"\u0434", "\u0447", "\u043c", "\u0441"}; }
-// Day, hour, minute, second: whole words, as Persian has no unit letters.
-Formatter::UnitWords Formatter::GetPersianTimeFormat() {
-    return {"\u0631\u0648\u0632", "\u0633\u0627\u0639\u062a", "\u062f\u0642\u06cc\u0642\u0647",
-            "\u062b\u0627\u0646\u06cc\u0647"};
-}
 
 std::string Formatter::TimeToString(double second) {
     float single = float(second);
@@ -57,33 +50,22 @@ std::string Formatter::TimeToString(double second) {
         if (down > 0) t = down >= 9.2e18 ? INT64_MAX : int64_t(down);
     }
     auto& source = LanguageSource();
-    const std::string language = source ? source() : std::string();
-    const bool persian = language == Qirv::Localization::Translator::kPersian;
-    UnitWords w = language == "Russian" ? GetRussianTimeFormat()
-                  : persian             ? GetPersianTimeFormat()
-                                        : GetMetricTimeFormat();
-    // A unit letter follows its number closely; a Persian word stands apart.
-    const std::string gap = persian ? " " : "";
-    auto unit = [&](int64_t count, int which) { return std::to_string(count) + gap + w[which]; };
+    UnitWords w = source && source() == "Russian" ? GetRussianTimeFormat() : GetMetricTimeFormat();
     std::string text;
     if (t > ONE_DAY) {
-        text = unit(t / ONE_DAY, D);
+        text = std::to_string(t / ONE_DAY) + w[D];
         int64_t hours = (t % ONE_DAY) / ONE_HOUR;
-        if (hours >= 1) text += " " + unit(hours, H);
+        if (hours >= 1) text += " " + std::to_string(hours) + w[H];
     } else if (t > ONE_HOUR) {
-        text = unit(t / ONE_HOUR, H);
+        text = std::to_string(t / ONE_HOUR) + w[H];
         int64_t minutes = (t % ONE_HOUR) / ONE_MINUTE;
-        if (minutes >= 1) text += " " + unit(minutes, M);
+        if (minutes >= 1) text += " " + std::to_string(minutes) + w[M];
     } else {
         int64_t minutes = t / ONE_MINUTE, seconds = t % ONE_MINUTE;
-        if (minutes >= 1) text = unit(minutes, M);
-        if (seconds >= 1) text += " " + unit(seconds, S);
+        if (minutes >= 1) text = std::to_string(minutes) + w[M];
+        if (seconds >= 1) text += " " + std::to_string(seconds) + w[S];
     }
-    text = Trim(text);
-    // Persian comes shaped, in drawing order, as every Persian phrase does,
-    // so it reads right whether it is shown alone or fills a phrase's item.
-    if (persian && !text.empty()) return Qirv::Localization::Translator::ConvertoIranLanguage(text);
-    return text;
+    return Trim(text);
 }
 
 std::string Formatter::DeleteNameSuffix(std::string_view name) {

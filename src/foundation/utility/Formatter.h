@@ -22,13 +22,10 @@ public:
     /// Digits with `digitGroupingSymbol` between groups of three from the right.
     static std::string NumberToString(int64_t number, std::string_view digitGroupingSymbol);
     /// "1d 1h", "59m 59s", "60m": the largest unit and the next when it is
-    /// at least 1; "" for nothing, negative or not a number. Russian and
-    /// Persian take their own unit words.
+    /// at least 1; "" for nothing, negative or not a number.
     static std::string TimeToString(double second);
     static UnitWords GetMetricTimeFormat();
     static UnitWords GetRussianTimeFormat();
-    /// Persian unit words; a Persian duration comes shaped for drawing.
-    static UnitWords GetPersianTimeFormat();
     /// "Young Prince" for an empty name, else the name without its generated suffix.
     static std::string DeleteNameSuffix(std::string_view name);
 

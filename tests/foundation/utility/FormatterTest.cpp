@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/localization/Translator.h"
-#include "foundation/text/CompositeFormat.h"
 #include "foundation/utility/Formatter.h"
 #include "foundation/utility/StringUtils.h"
 
@@ -45,33 +43,6 @@ TEST(Formatter, TimeToStringShowsOneOrTwoUnits) {
     EXPECT_EQ(Formatter::TimeToString(90000), "1\u0434 1\u0447");
     Formatter::SetLanguageSource(nullptr);
     EXPECT_EQ(Formatter::TimeToString(90000), "1d 1h");
-}
-
-// In Persian a duration takes Persian unit words and comes shaped: filled
-// into a Persian phrase such as "{0} left", it reads exactly as the whole
-// sentence written out in Persian would, with no Latin unit letter.
-TEST(Formatter, PersianDurationsReadRightInsideAPersianPhrase) {
-    using Qirv::Localization::Translator;
-    using Qirv::TextHelpers::CompositeFormat;
-    const std::string left = "\u0645\u0627\u0646\u062f\u0647";  // "left"
-    const std::string minute = "\u062f\u0642\u06cc\u0642\u0647", hour = "\u0633\u0627\u0639\u062a",
-                      second = "\u062b\u0627\u0646\u06cc\u0647", day = "\u0631\u0648\u0632";
-    Formatter::SetLanguageSource([] { return std::string(Translator::kPersian); });
-    struct Case {
-        double seconds;
-        std::string written;
-    };
-    for (const Case& c : {Case{120, "2 " + minute}, Case{61, "1 " + minute + " 1 " + second},
-                          Case{4800, "1 " + hour + " 20 " + minute}, Case{90000, "1 " + day + " 1 " + hour}}) {
-        const std::string shown = Formatter::TimeToString(c.seconds);
-        SCOPED_TRACE(c.seconds);
-        for (char ch : shown) EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(ch))) << shown;
-        EXPECT_EQ(CompositeFormat::Format(Translator::ConvertoIranLanguage("{0} " + left), {shown}),
-                  Translator::ConvertoIranLanguage(c.written + " " + left));
-    }
-    EXPECT_EQ(Formatter::TimeToString(0), "");
-    Formatter::SetLanguageSource(nullptr);
-    EXPECT_EQ(Formatter::TimeToString(120), "2m");
 }
 
 TEST(Formatter, DeleteNameSuffixUsesTheGameRule) {
