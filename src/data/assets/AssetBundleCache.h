@@ -18,7 +18,13 @@
 
 class AssetBundleCache {
 public:
-    explicit AssetBundleCache(std::string path) : _path(std::move(path)) {}
+    /// A cache forgets its bundle when the engine forgets every bundle, so
+    /// it never hands out one that is gone and loads it afresh when asked.
+    explicit AssetBundleCache(std::string path)
+        : _path(std::move(path)), _unloadListener(engine::AssetBundle::OnUnloadAll([this] { Reset(); })) {}
+    ~AssetBundleCache() { engine::AssetBundle::RemoveUnloadListener(_unloadListener); }
+    AssetBundleCache(const AssetBundleCache&) = delete;
+    AssetBundleCache& operator=(const AssetBundleCache&) = delete;
 
     engine::AssetBundle* Bundle() const { return _bundle; }
     bool Loaded() const { return _loaded; }
@@ -48,4 +54,5 @@ private:
     engine::AssetBundle* _bundle = nullptr;
     std::string _path;
     bool _loaded = false;
+    int _unloadListener = 0;
 };

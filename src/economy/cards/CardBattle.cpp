@@ -126,14 +126,17 @@ void CardBattle::SetOverSize(bool isOverSize) {
 }
 
 void CardBattle::ShowCardInfo() {
-    if (!_data || !CardAtributeAsset::Load(_data->id)) return;
+    if (!_data) return;
+    // A unit with no card of its own (an enemy general) has its values
+    // filed under its character id.
+    const std::string& key = _data->id.empty() ? _data->charId : _data->id;
+    if (key.empty() || !CardAtributeAsset::Load(key)) return;
     auto* canvas = Qirv::UI::GameCanvas::Default();
     if (!canvas) return;
     glm::vec3 at = cardAnchor ? cardAnchor->Position() : GetObject()->GetTransform()->Position();
-    canvas->ShowCardInfo(at, _data->id, int(_team), _level != 0);
+    canvas->ShowCardInfo(at, key, int(_team), _level != 0);
     // The canvas passes on only whether a level is shown; the tip is told
     // the level itself here.
     if (engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip())
-        if (auto* info = tip->GetComponentInChildren<Popup_CardInfoMini>(true))
-            info->Show(at, _data->id, _team, _level);
+        if (auto* info = tip->GetComponentInChildren<Popup_CardInfoMini>(true)) info->Show(at, key, _team, _level);
 }

@@ -1,7 +1,11 @@
 #include "economy/cards/Popup_CardInfoMini.h"
 
+#include <cctype>
+
+#include "data/army/GameUtils_Ids.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CardAttributes.h"
+#include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/economy/ResearchManager.h"
 #include "data/root/DataManagement.h"
@@ -46,13 +50,29 @@ void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, Tea
         for (size_t i = 1; i < _statItemGrid->ChildCount(); ++i)
             engine::Object::Destroy(_statItemGrid->Child(i)->GetObject());
     CardAtributeAsset* attributes = CardAtributeAsset::Load(cardId);
-    CardAsset* card = CardAsset::Load(cardId);
-    if (!attributes || !card) {
+    std::string namePhrase;
+    CharType charType = CharType::Troop;
+    CharClass charClass = CharClass::None;
+    if (CardAsset* card = CardAsset::Load(cardId)) {
+        namePhrase = card->displayName;
+        charType = card->CharType();
+        charClass = card->CharClass();
+    } else if (CharacterAsset* character = CharacterAsset::LoadCharacter(cardId);
+               character && character->_cardId.empty()) {
+        // A unit with no card of its own (an enemy general) has its values
+        // filed under its id, and its name phrase made from its name.
+        std::string name;
+        GameUtils::ParseCharId(cardId, charType, charClass, name);
+        charType = character->_type;
+        for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        namePhrase = "card.name." + name;
+    }
+    if (!attributes || namePhrase.empty()) {
         PlaceInside(position);
         return;
     }
     if (_txtname) {
-        _txtname->SetPhraseName(card->displayName);
+        _txtname->SetPhraseName(namePhrase);
     }
     DataManagement* root = DataManagement::Instance();
     ResearchManager* research = root ? root->GetResearchManager().get() : nullptr;
@@ -65,7 +85,7 @@ void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, Tea
         if (!line) continue;
         TechModel* tech = nullptr;
         if (research) {
-            std::string techId = research->GetTechId(card->CharType(), card->CharClass(), attribute.techType);
+            std::string techId = research->GetTechId(charType, charClass, attribute.techType);
             if (!techId.empty()) {
                 int level = handOver ? handOver->GetTechLevel(team, techId) : 0;
                 tech = research->GetOrCreate_Cache_TechModel(techId, level);

@@ -1,6 +1,7 @@
 #include "engine/content/AssetBundle.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -11,6 +12,11 @@ namespace {
 std::unordered_map<std::string, std::unique_ptr<AssetBundleRequest>>& requests() {
     static std::unordered_map<std::string, std::unique_ptr<AssetBundleRequest>> r;
     return r;
+}
+
+std::vector<std::pair<int, std::function<void()>>>& unloadListeners() {
+    static std::vector<std::pair<int, std::function<void()>>> listeners;
+    return listeners;
 }
 
 std::string_view Extension(std::string_view path) {
@@ -89,7 +95,23 @@ AssetBundle* AssetBundle::LoadNow(std::string_view name) {
     return request->Bundle();
 }
 
-void AssetBundle::UnloadAll() { requests().clear(); }
+void AssetBundle::UnloadAll() {
+    // A copy: a listener may take itself off.
+    const auto listeners = unloadListeners();
+    for (const auto& entry : listeners) entry.second();
+    requests().clear();
+}
+
+int AssetBundle::OnUnloadAll(std::function<void()> listener) {
+    static int next = 0;
+    if (!listener) return 0;
+    unloadListeners().emplace_back(++next, std::move(listener));
+    return next;
+}
+
+void AssetBundle::RemoveUnloadListener(int id) {
+    std::erase_if(unloadListeners(), [id](const auto& entry) { return entry.first == id; });
+}
 
 Asset* AssetBundle::LoadAsset(const TypeInfo* type, std::string_view name) const {
     std::string full(name);

@@ -9,6 +9,7 @@
 //   co_await WaitUntil([req] { return req->IsDone(); });
 //   Ref<Sprite> map = req->Bundle()->LoadAsset<Sprite>("map");
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     static AssetBundle* LoadNow(std::string_view name);
     /// Forgets every bundle (tests).
     static void UnloadAll();
+    /// `listener` runs each time every bundle is forgotten, so that whoever
+    /// keeps a bundle it was handed can let go of it first. The id given
+    /// back takes the listener off again.
+    static int OnUnloadAll(std::function<void()> listener);
+    static void RemoveUnloadListener(int id);
 
     const std::string& Name() const { return _name; }
     /// The asset called `name` (inside the bundle's folder, or by its full name).

@@ -4,6 +4,7 @@
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/catalogue/KEYS.h"
 #include "data/player/Player.h"
 #include "data/player/ProfileData.h"
 #include "data/records/CardProgressData.h"
@@ -122,8 +123,9 @@ void ArmyShowcase::OpenSetup() {
         if (ArmyShowcase* stand = self.Get())
             stand->Report(key + ": " + (army && army->Skr ? army->Skr->CharId() : std::string("-")));
     });
-    // The defending army's title, on the second attack deck.
-    setup->Show("Army.Attack.2", true);
+    // The set-up as the town's defence opens it: the defending army's
+    // title on the defence deck.
+    setup->Show(KEYS::ARMY.DEF, true);
 }
 
 void ArmyShowcase::OpenDecks() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "foundation/localization/LocalBehaviour.h"
+#include "foundation/ui/GameCanvas.h"
 
 namespace {
 // The level bar, class badge and training marks of a card face.
@@ -169,6 +170,24 @@ void DeckSelectionUI::OnDeckSelected(const DeckModel&) {
         engine::Object::Destroy(GetObject());
     else
         GetObject()->SetActive(false);
+}
+
+void DeckSelectionUI::Start() {
+    DpadInput::KeyInput* input = DpadInput::KeyInput::Instance();
+    if (!input || input->GetObject()->IsDestroying()) return;
+    input->AddListener(this);
+    _keyInput = input;
+}
+
+void DeckSelectionUI::OnDestroy() {
+    if (DpadInput::KeyInput* input = _keyInput.Get()) input->RemoveListener(this);
+}
+
+bool DeckSelectionUI::OnKeyPressed(DpadInput::DpadKey key) {
+    if (key != DpadInput::DpadKey::Return || !GetObject()->ActiveInHierarchy()) return false;
+    // A tip over the rows goes first, as it does over any screen.
+    if (!Qirv::UI::GameCanvas::CloseTip()) OnClosedButtonClick();
+    return true;
 }
 
 void DeckSelectionUI::OnClosedButtonClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The deck selector: up to three attack decks as rows of five small cards,
 // laid out for one, two or three decks. Picking a row tells the listeners
-// (the caller's first) and then destroys the selector or hides it.
+// (the caller's first) and then destroys the selector or hides it. While it
+// shows, the back key puts it away as its close control does.
 
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Text.h"
+#include "navigation/DpadKey.h"
+#include "navigation/KeyInput.h"
 #include "scenes/hud/HudScreens.h"
 
 #include "economy/cards/CardDisplayVariants.h"
@@ -40,7 +43,7 @@ private:
     DeckModel _deckModel;
 };
 
-class DeckSelectionUI : public engine::Component, public IHudDeckSelection {
+class DeckSelectionUI : public engine::Component, public IHudDeckSelection, public DpadInput::IKeyInputListener {
 public:
     static void Describe(engine::Fields<DeckSelectionUI>& f);
 
@@ -60,6 +63,17 @@ public:
     int _deckAmount = 3;
     bool _autoDestroy = false;
 
+    /// Ahead of the focus manager and the scene, which would otherwise take
+    /// the back key for the screen under the selector.
+    int KeyInputPriority() const override { return 2; }
+    bool OnKeyPressed(DpadInput::DpadKey key) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    engine::Ref<DpadInput::KeyInput> _keyInput;
+
     engine::Routine PopupAfter(engine::Ref<DeckSumaryUI> deck, float delay);
 };

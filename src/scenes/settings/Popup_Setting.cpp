@@ -26,6 +26,7 @@ void Popup_Setting::Describe(engine::Fields<Popup_Setting>& f) {
     f.Add("_tglMusic", &Popup_Setting::_tglMusic);
     f.Add("_tglSoundFx", &Popup_Setting::_tglSoundFx);
     f.Add("_popupRedeemRef", &Popup_Setting::_popupRedeemRef);
+    f.Add("_noticeAt", &Popup_Setting::_noticeAt);
     f.Action("OnMusicToggle", &Popup_Setting::OnMusicToggle);
     f.Action("OnSoundToggle", &Popup_Setting::OnSoundToggle);
     f.Action("OnLanguageClick", &Popup_Setting::OnLanguageClick);
@@ -115,7 +116,7 @@ void Popup_Setting::OnLinkClick() {
     // The platform sign-in asks again the next time it looks.
     engine::Application::Preferences().SetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, 0);
     // Nothing in the game asks it to look, so the player is told so.
-    Qirv::Toast::Toast::Message(kLinkUnavailablePhrase);
+    Notice(kLinkUnavailablePhrase);
 }
 
 void Popup_Setting::OnUnlinkClick() {
@@ -134,14 +135,20 @@ void Popup_Setting::OnContactClick() {
     Player* player = Player::Default();
     std::string link = SupportMailLink(player ? player->PlayerId() : "");
     if (engine::Application::OpenURL(link)) {
-        Qirv::Toast::Toast::Message(kMailOpeningPhrase);
+        Notice(kMailOpeningPhrase);
     } else {
         engine::log::Warn("settings", "no mail program took the support link");
-        Qirv::Toast::Toast::Message(kNoMailPhrase);
+        Notice(kNoMailPhrase);
         // The address to write to by other means, where this build has one.
-        if (!Configs::SUPPORT_EMAIL().empty()) Qirv::Toast::Toast::Message(kAddressPhrase, {Configs::SUPPORT_EMAIL()});
+        if (!Configs::SUPPORT_EMAIL().empty()) Notice(kAddressPhrase, {Configs::SUPPORT_EMAIL()});
     }
     if (AppController* app = AppController::Instance()) app->PreventReload();
+}
+
+void Popup_Setting::Notice(const char* phrase, const std::vector<std::string>& args) const {
+    // The stack's own place, low in the middle, lies over the frame's last row of buttons.
+    Qirv::Toast::Toast::Message(phrase, args);
+    Qirv::Toast::Toast::MoveStack(_noticeAt);
 }
 
 void Popup_Setting::OnCode1_Click() { _entry.TapFirst(engine::Time::realtimeSinceStartup()); }

@@ -8,6 +8,9 @@
 // invisible controls hide the developer entry.
 
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/content/Template.h"
 #include "engine/ui/Button.h"
@@ -68,7 +71,14 @@ protected:
     void OnStart() override;
     void Update() override;
 
+    /// Where the notices stand, in canvas units from the middle of the
+    /// screen: under the frame, clear of Link account and Contact support,
+    /// with room above for an older notice that slides up a place.
+    glm::vec2 _noticeAt{0, -482};
+
 private:
+    void Notice(const char* phrase, const std::vector<std::string>& args = {}) const;
+
     engine::Ref<TextUIText> _txtPlayerId;
     engine::Ref<Qirv::Localization::LocalBehaviour> _txtServerId;
     engine::Ref<TextUIText> _txtLinkAccount;

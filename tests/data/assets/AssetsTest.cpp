@@ -99,6 +99,23 @@ TEST_F(AssetsTest, TheBundleLoaderLoadsEachBundleOnceByItsRoutine) {
     engine::log::RemoveSink(sink);
 }
 
+// The engine forgetting its bundles (a fresh content mount) leaves no cache
+// holding a bundle that is gone, and none that looks loaded.
+TEST_F(AssetsTest, ABundleCacheLetsGoWhenTheEngineForgetsItsBundles) {
+    Mount({{"bundles/card/Card.Bowman.yaml", "type: CardAsset\nCardId: Card.Bowman\n"}});
+    AssetBundleCache& cache = CardAsset::Cache();
+    cache.Load();
+    ASSERT_NE(CardAsset::Load("Card.Bowman"), nullptr);
+    {
+        AssetBundleCache passing("card");  // a cache gone before the unload
+        passing.Load();
+    }
+    engine::Resources::Reset();
+    EXPECT_EQ(cache.Bundle(), nullptr);
+    EXPECT_FALSE(cache.Loaded());
+    EXPECT_EQ(CardAsset::Load("Card.Bowman"), nullptr);
+}
+
 TEST_F(AssetsTest, AMissingBundleIsNotTriedAgain) {
     Mount({});
     AssetBundleCache cache("nothing");

@@ -14,8 +14,10 @@
 #include "data/player/Player.h"
 #include "data/records/CardProgressData.h"
 #include "economy/cards/CardTypes.h"
+#include "economy/cards/Popup_CardInfoMini.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
+#include "foundation/ui/GameCanvas.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
 #include "scenes/hud/HudTypes.h"
@@ -177,6 +179,29 @@ TEST_F(CardBar, TheEnemysGeneralShowsWithHisPortraitAndLevel) {
     ASSERT_NE(general->txtLevel.Get(), nullptr);
     EXPECT_TRUE(general->txtLevel->GetObject()->ActiveSelf());
     EXPECT_NE(general->txtLevel->GetText().find('6'), std::string::npos) << general->txtLevel->GetText();
+}
+
+// A tap on the enemy general's card opens the tip of his values, named
+// for him, as a tap on any other card of the bars does.
+TEST_F(CardBar, TheEnemysGeneralsCardOpensTheTipOfHisValues) {
+    ASSERT_NE(Qirv::UI::GameCanvas::Default(), nullptr);
+    auto general = std::make_shared<CharData_Server>("Enemy.Inf.Drevik", 6, 1);
+    CardBattle* card =
+        bar->LoadCard(Team::Enemy, general.get(), bar->cardEnemyHeroRef, bar->nodeEnemy.Get(), nullptr, nullptr, "");
+    ASSERT_NE(card, nullptr);
+    Frames(1);
+    card->ShowCardInfo();
+    Frames(1);
+    engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip();
+    ASSERT_NE(tip, nullptr) << "the general's card opens a tip";
+    auto* info = tip->GetComponentInChildren<Popup_CardInfoMini>(true);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->_txtname);
+    EXPECT_EQ(info->_txtname->PhraseName(), "card.name.drevik");
+    int lines = 0;
+    for (size_t i = 1; i < info->_statItemGrid->ChildCount(); ++i)
+        if (!info->_statItemGrid->Child(i)->GetObject()->IsDestroying()) ++lines;
+    EXPECT_EQ(lines, 5) << "health, shield, attack, its pace and speed";
 }
 
 // The remote's stage preview shrinks the enemy's cards away, and the

@@ -364,6 +364,38 @@ TEST_F(DeveloperScreens, TheBackKeyClosesTheTrainerOnItsStand) {
     EXPECT_TRUE(trainerShown()) << "the keys are back on the stand's button";
 }
 
+// The stand opened, its trainer opened and closed, the content mounted
+// afresh (as each test's set-up does) and the stand opened again: the
+// second opening reads the card bundle anew rather than the one let go.
+TEST_F(DeveloperScreens, TheTrainersStandOpensAgainAfterTheContentIsMountedAfresh) {
+    auto openStand = [&] {
+        RegisterCardTypes();
+        RegisterTrainingTypes();
+        RegisterBonusTypes();
+        Load("TrainingPreview", 10);
+    };
+    auto press = [&](engine::Key key) {
+        engine::Input::Scripted().KeyPress(key);
+        for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
+        Frames(30);
+    };
+    auto trainerShown = [&] {
+        auto* trainer = world->FindObjectOfType<Popup_TrainTroop>();
+        return trainer && trainer->GetObject()->ActiveInHierarchy();
+    };
+    openStand();
+    press(engine::Key::Enter);
+    ASSERT_TRUE(trainerShown());
+    press(engine::Key::Escape);
+    ASSERT_FALSE(trainerShown());
+    TearDown();
+    SetUp();
+    openStand();
+    press(engine::Key::Enter);
+    EXPECT_TRUE(trainerShown()) << "the stand opened a second time opens its trainer";
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
 TEST_F(DeveloperScreens, TheAttackTestPlaysTheFirstAttackOncePerRequest) {
     Object* o = world->CreateUnbuilt("Unit");
     // The parts the unit clips move.

@@ -206,6 +206,43 @@ TEST_F(Settings, LinkAndContactSayWhatCameOfThem) {
     EXPECT_EQ(Popup::Top(), settings) << "the settings stay open";
 }
 
+// At every window shape the notices of Link account and Contact support,
+// the newest and the one it pushed up, stand on the screen clear of both
+// buttons.
+TEST_F(Settings, TheNoticesReadClearOfLinkAndContact) {
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Object* link = settings->GetObject()->Find("Frame/Body/btnLink");
+    Object* contact = settings->GetObject()->Find("Frame/Body/btnContact");
+    ASSERT_TRUE(link && contact);
+    for (auto [w, h] : scenetest::kWindowSizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        Frames(2);
+        // Two presses: the older notice slides up a place over the frame.
+        link->GetComponent<engine::Button>()->Click();
+        Frames(2);
+        contact->GetComponent<engine::Button>()->Click();
+        Frames(12);
+        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        auto* toast = Qirv::Toast::Toast::Instance();
+        ASSERT_TRUE(toast);
+        ASSERT_GE(toast->Children().size(), 2u);
+        const scenetest::Box screen{0, 0, float(w), float(h)};
+        for (const auto& message : toast->Children()) {
+            if (!message) continue;
+            const scenetest::Box plate = scenetest::OnScreen(message.Get());
+            EXPECT_TRUE(plate.Within(screen)) << plate;
+            EXPECT_FALSE(plate.Meets(scenetest::OnScreen(link))) << plate << " over " << scenetest::OnScreen(link);
+            EXPECT_FALSE(plate.Meets(scenetest::OnScreen(contact)))
+                << plate << " over " << scenetest::OnScreen(contact);
+        }
+        // The notices go before the next shape.
+        engine::Object::Destroy(toast->GetObject());
+        Frames(1);
+    }
+}
+
 // The switches write through at once and are stored for the next run.
 TEST_F(Settings, SwitchesMuteAndAreStored) {
     Popup_Setting* settings = OpenSettings();

@@ -243,7 +243,7 @@ void FieldUnits(Context& c, const Table& t) {
 
         std::string health = c.BattleValue(row, "Health." + id, row.Number("Health"));
         std::string shield = c.BattleValue(row, "Shield." + id, row.Number("Shield"));
-        c.BattleValue(row, "Speed." + id, row.Number("Speed"));
+        std::string speed = c.BattleValue(row, "Speed." + id, row.Number("Speed"));
         if (type == "Troop") c.BattleValue(row, "Size." + id, size == "O" ? 1 : size == "OO" ? 2 : 4);
         Doc ch("CharacterAsset");
         ch.Ref("_healthFloatAsset", health).Ref("_shieldFloatAsset", shield);
@@ -251,7 +251,20 @@ void FieldUnits(Context& c, const Table& t) {
         ch.Name("_type", type).Name("_formUnit", form).Name("_charSize", size);
         ch.Str("graphicId", "Unit." + id + ".{c}");
         c.out.Put(row, "bundles/character_asset/" + id + ".yaml", ch.Text());
-        if (row.Text("Skill") != "None") SkillFiles(c, row, id);
+        std::vector<std::string> attributes{AttributeLine("Health", health, "Health")};
+        if (row.Number("Shield") > 0) attributes.push_back(AttributeLine("Shield", shield, "None"));
+        if (row.Text("Skill") != "None") {
+            auto [value, delay] = SkillFiles(c, row, id);
+            attributes.push_back(AttributeLine("SkillAttack", value, "Attack"));
+            attributes.push_back(AttributeLine("AttackSpeed", delay, "None"));
+        }
+        attributes.push_back(AttributeLine("MovingSpeed", speed, "Speed"));
+        // An enemy general's card on the card bars opens the tip of his
+        // values, as a general's card does; it is filed under his id, as he
+        // has no card of his own.
+        if (type == "General")
+            c.out.Put(row, "bundles/card/Attribute." + id + ".yaml",
+                      Doc("CardAtributeAsset").Block("attributes", attributes).Text());
         // An enemy general leads an army; a summoned unit can stand in a
         // troop slot of its class.
         c.campaign.units[parts[2]] = {id, type == "General" ? "Gen" : parts[1], size == "O" ? 1 : size == "OO" ? 2 : 4};
