@@ -107,20 +107,11 @@ TEST(CampaignTable, AChapterBecomesItsStagesChapterAssetAndMap) {
     // every 6 units), each framed at the middle of the screen unless that
     // would show past the art's edge: the view is 10.8 units high, so on a
     // map 20 high its middle keeps within 4.6 of the map's. The view is kept
-    // over the art and a mat 1.2 units wide past its right edge, which lies
-    // under the whole box.
+    // over the art alone, so that the screen never shows past it.
     YAML::Node map = YAML::Load(files.at("bundles/campaign/Map.Campaign.1.yaml"));
     EXPECT_EQ(map["components"]["SpriteRenderer"]["sprite"].as<std::string>(), "art/campaign/chapter_1");
-    EXPECT_DOUBLE_EQ(map["children"]["Bounds"]["scale"][0].as<double>(), 41.2);
+    EXPECT_DOUBLE_EQ(map["children"]["Bounds"]["scale"][0].as<double>(), 40);
     EXPECT_DOUBLE_EQ(map["children"]["Bounds"]["scale"][1].as<double>(), 20);
-    EXPECT_DOUBLE_EQ(map["children"]["Bounds"]["at"][0].as<double>(), 0.6);
-    YAML::Node mat = map["children"]["Mat"];
-    EXPECT_DOUBLE_EQ(mat["at"][0].as<double>(), 0.6);
-    // The mat's picture is 64 by 512 pixels, stretched over the bounds.
-    EXPECT_NEAR(mat["scale"][0].as<double>() * 64 / 100, 41.2, 1e-3);
-    EXPECT_NEAR(mat["scale"][1].as<double>() * 512 / 100, 20, 1e-3);
-    EXPECT_LT(mat["components"]["SpriteRenderer"]["sortingOrder"].as<int>(),
-              map["components"]["SpriteRenderer"]["sortingOrder"].as<int>());
     YAML::Node nodes = map["components"]["ChapterMap_Campaign"]["_stageNodes"];
     ASSERT_EQ(nodes.size(), 3u);
     const std::vector<std::pair<double, double>> at = {{-1, -1}, {3, 1}, {3, 7}};

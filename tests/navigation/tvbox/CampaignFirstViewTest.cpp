@@ -37,9 +37,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/UiHooks.h"
@@ -68,7 +71,7 @@ using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
 /// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 135;
+constexpr int kPeeksPastTheFirstRoad = 134;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -406,6 +409,36 @@ TEST_F(CampaignFirstView, BackOnTheMapTheArtCoversTheScreenFromTheFirstFrame) {
             }
             EXPECT_GT(shown, 30) << "the map was watched for the whole glide";
         }
+}
+
+// The map dragged by the pointer as far as it goes, every way, and flung on
+// past its edge: at every window shape and on every chapter's map, the art
+// covers the whole screen on every frame, and nothing past it shows.
+TEST_F(CampaignFirstView, APointerDragsTheMapNoFurtherThanItsArt) {
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    const glm::vec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    EveryChapterAtEverySize(c, [&](ChapterMap_Campaign* map, const Box& screen) {
+        auto* art = map->GetObject()->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(art, nullptr);
+        const glm::vec2 size{screen.x1, screen.y1};
+        // A point on the map itself, clear of the controls over it.
+        const glm::vec2 from = size * glm::vec2(0.42f, 0.5f);
+        const Box before = OnScreen(art);
+        bool moved = false;
+        for (glm::vec2 way : ways) {
+            SCOPED_TRACE(fmt::format("dragged by {},{} screens", way.x, way.y));
+            engine::Input::Scripted().Drag(from, way * size * 1.5f, 8);
+            for (int frame = 0; frame < 75; ++frame) {
+                Frames(1);
+                const Box seen = OnScreen(art);
+                moved = moved || seen.x0 != before.x0 || seen.y0 != before.y0;
+                ASSERT_TRUE(screen.Within({seen.x0 - 0.5f, seen.y0 - 0.5f, seen.x1 + 0.5f, seen.y1 + 0.5f}))
+                    << "frame " << frame << ": the art stands at " << seen;
+            }
+        }
+        EXPECT_TRUE(moved) << "the pointer moved the map";
+    });
 }
 
 // The enemy army's bar over the map says what it is, and names each of the

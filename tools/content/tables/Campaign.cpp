@@ -14,10 +14,6 @@ namespace {
 // view at scale 1 shows the 1080 canvas units of the screen's height.
 constexpr double kPixelsPerUnit = 100;
 constexpr double kViewHeight = 10.8;
-// The view may run this far past the art's right edge, over a dark mat, so
-// that a stage drawn near that edge can be brought out from under the
-// chapter chest that stands in the screen's top right corner.
-constexpr double kRightMargin = 1.2;
 
 const std::vector<std::string> kFields = {"Forest", "Desert", "Spring", "Winter", "Bamboo", "Swamp"};
 const std::vector<std::string> kSlots = {"Inf", "Skr", "Cav", "Gen", "Adv"};
@@ -202,16 +198,14 @@ void MapFiles(const Chapter& ch, const std::string& chapterId, Out& out) {
         const double y = (ch.height / 2.0 - at[i].y) / kPixelsPerUnit;
         const std::string focus = "data/campaign/focus/" + ch.stages[i].id;
         // The view frames the node at the middle of the screen, moved only
-        // as far as keeps the view on the art and its mat: a view 10.8 units
-        // high and as wide as the screen's shape makes it.
+        // as far as keeps the view on the art: a view 10.8 units high and as
+        // wide as the screen's shape makes it.
         std::vector<std::string> frames;
         for (double ratio : {1.7778, 1.3333}) {
-            const double halfW = ch.width / kPixelsPerUnit / 2, halfView = kViewHeight * ratio / 2;
-            double lowX = -halfW + halfView, highX = halfW + kRightMargin - halfView;
-            if (lowX > highX) lowX = highX = (lowX + highX) / 2;
+            const double spanX = std::max(0.0, ch.width / kPixelsPerUnit / 2 - kViewHeight * ratio / 2);
             const double spanY = std::max(0.0, ch.height / kPixelsPerUnit / 2 - kViewHeight / 2);
             const std::string pos =
-                "[" + Fixed(-std::clamp(x, lowX, highX)) + ", " + Fixed(-std::clamp(y, -spanY, spanY)) + ", 0]";
+                "[" + Fixed(-std::clamp(x, -spanX, spanX)) + ", " + Fixed(-std::clamp(y, -spanY, spanY)) + ", 0]";
             frames.push_back("- {ratio: " + Fixed4(ratio) + ", cameraSize: 1, cameraPos: " + pos + "}");
         }
         out.Put(*ch.stages[i].row, focus + ".yaml",
@@ -237,16 +231,9 @@ void MapFiles(const Chapter& ch, const std::string& chapterId, Out& out) {
     t += "    _mapPosition: MapPosition\n";
     t += "    _stageNodeStarRef: Campaign/StageNodeStars\n";
     t += "children:\n";
-    // The box the view is kept over: the art and the mat past its right edge.
-    const double boundsW = ch.width / kPixelsPerUnit + kRightMargin, boundsH = ch.height / kPixelsPerUnit;
-    t += "  Bounds: {at: [" + Fixed(kRightMargin / 2) + ", 0], scale: [" + Fixed(boundsW) + ", " + Fixed(boundsH) +
-         "]}\n";
-    // The mat under the art, a sprite of 64 by 512 pixels stretched over
-    // the box.
-    t += "  Mat:\n";
-    t += "    at: [" + Fixed(kRightMargin / 2) + ", 0]\n";
-    t += "    scale: [" + Fixed4(boundsW * kPixelsPerUnit / 64) + ", " + Fixed4(boundsH * kPixelsPerUnit / 512) + "]\n";
-    t += "    components: {SpriteRenderer: {sprite: art/campaign/map_mat, sortingOrder: -6}}\n";
+    // The box the view is kept over: the whole art, so that the screen never
+    // shows past it.
+    t += "  Bounds: {scale: [" + Fixed(ch.width / kPixelsPerUnit) + ", " + Fixed(ch.height / kPixelsPerUnit) + "]}\n";
     t += "  MapPosition: {}\n";
     t += nodes;
     out.Put(*ch.row, "bundles/campaign/Map." + chapterId + ".yaml", t);
