@@ -7,14 +7,20 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "economy/quests/AchievementNotificationUI.h"
 #include "economy/quests/QuestTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "scenes/widgets/WidgetTypes.h"
+#include "services/ads/AdTypes.h"
 
 using namespace scenetest;
 
@@ -71,6 +77,7 @@ TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
 }
 
 using scenetest::Box;
+using scenetest::kWindowSizes;
 using scenetest::OnScreen;
 
 TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
@@ -126,6 +133,53 @@ TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
     EXPECT_GT(mostAtOnce, 1) << "the notices overlap in time, as they are queued a second apart";
     EXPECT_EQ(ui->Queued(), 0u);
     EXPECT_EQ(list->ChildCount(), 0u) << "each notice leaves when its clip ends";
+}
+
+// Back on the opening screen, as after the back key has left the city for
+// it, a deed's notice passes in the sky's corner: clear of the logo and of
+// the quit control, and whole on the screen, at every window shape.
+TEST_F(NoticeSpotTest, OnTheOpeningScreenANoticeKeepsClearOfTheLogo) {
+    RegisterQuestTypes();
+    Ads::RegisterAdTypes();
+    RegisterWidgetTypes();
+    scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([this, shipped](engine::World& w, const std::string& name) {
+        auto it = scenes.find(name);
+        if (it == scenes.end()) return shipped(w, name);
+        it->second(w);
+        return true;
+    });
+    auto layOut = [&] {
+        for (engine::Canvas* c : engine::Canvas::All())
+            if (c->IsActiveAndEnabled() && c->IsRoot()) {
+                c->Place();
+                engine::LayoutSystem::Run(*c->GetObject());
+            }
+    };
+    Load("Plain");
+    Object* notices = engine::Instantiate("Quests/AchievementNotices");
+    ASSERT_NE(notices, nullptr);
+    Object::DontDestroyOnLoad(notices);
+    // One notice held where it shows: its clip would take it away.
+    Object* notice = engine::Instantiate("Quests/AchievementNotice", notices->Find("List"));
+    ASSERT_NE(notice, nullptr);
+    notice->GetComponent<engine::Animator>()->SetEnabled(false);
+    for (auto [w, h] : kWindowSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::Screen::SetSize(w, h);
+        Load("Plain");
+        Load("Loading", 6);
+        notice->SetActive(true);
+        layOut();
+        Object* logo = world->Find("Canvas/Logo");
+        Object* quit = world->Find("Canvas/Popups/Popup_Loading/butClose");
+        ASSERT_TRUE(logo && quit);
+        const Box toast = OnScreen(notice);
+        EXPECT_FALSE(toast.Meets(OnScreen(logo))) << toast << " lies over the logo at " << OnScreen(logo);
+        EXPECT_FALSE(toast.Meets(OnScreen(quit))) << toast << " lies over the quit control at " << OnScreen(quit);
+        EXPECT_TRUE(toast.Within(Box{0, 0, float(w), float(h)})) << toast << " is cut by the screen's edge";
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/player/Player.h"
 #include "data/records/RecordClock.h"
 #include "data/records/SkinData.h"
+#include "economy/cards/CardBattle.h"
 #include "economy/chests/ChestInfoDisplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
@@ -466,6 +467,38 @@ TEST_F(InboxScreens, TheStageWindowShowsStarsRewardsAndLocksFight) {
         popup->Close();
         Frames();
     }
+}
+
+// The stage window's enemy cards keep the field's order in either language,
+// as the battle's card bars do: Persian turns the row round no more, so each
+// card stands where it stands in English, the first at the left.
+TEST_F(InboxScreens, TheStageWindowsEnemyCardsKeepTheFieldsOrderInBothLanguages) {
+    using Qirv::Localization::Translator;
+    std::vector<std::vector<std::string>> seen;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        preview->OpenStage();
+        Frames();
+        Popup_Stage* popup = Live<Popup_Stage>().front();
+        engine::Object* row = popup->_stageInfoCardBar->nodeEnemy->GetObject();
+        engine::LayoutSystem::Run(*row);
+        std::vector<CardBattle*> cards = row->GetComponentsInChildren<CardBattle>();
+        ASSERT_GE(cards.size(), 2u);
+        std::vector<std::string> ids;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            ids.push_back(cards[i]->CharId());
+            if (i > 0) {
+                EXPECT_LT(WorldCentreX(cards[i - 1]->GetObject()), WorldCentreX(cards[i]->GetObject()))
+                    << ids.back() << " stands left of the card before it";
+            }
+        }
+        seen.push_back(ids);
+        popup->Close();
+        Frames();
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
 }
 
 TEST_F(InboxScreens, FightCallsBackOnlyWhenGivenACallback) {

@@ -29,6 +29,7 @@
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
+#include "economy/cards/CardBattle.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestPress.h"
@@ -44,6 +45,7 @@
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/UiHooks.h"
 #include "modes/battle/BattleModeTypes.h"
@@ -441,42 +443,90 @@ TEST_F(CampaignFirstView, APointerDragsTheMapNoFurtherThanItsArt) {
     });
 }
 
-// The enemy army's bar over the map says what it is, and names each of the
-// army's units in letters several times larger than the stage screen's card
-// plate shows them at the map's scale, at every window shape.
+// The enemy army's bar over the map says what it is, in letters of 14
+// pixels or more even on a 4:3 screen, whole inside the bar in both
+// languages, and names each of the army's units in letters several times
+// larger than the stage screen's card plate shows them at the map's scale,
+// at every window shape.
 TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
+    using Qirv::Localization::Translator;
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
-    for (glm::ivec2 size : kSizes) {
-        engine::Screen::SetSize(size.x, size.y);
-        Frames(2);
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        ChapterMap_Campaign* map = Open(c, 10);
-        ASSERT_NE(map, nullptr);
-        Frames(40);  // the preview comes when the view has arrived
-        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
-        ASSERT_NE(bar, nullptr);
-        engine::Object* heading = bar->Find("Heading");
-        ASSERT_NE(heading, nullptr);
-        EXPECT_TRUE(heading->ActiveInHierarchy());
-        EXPECT_EQ(heading->GetComponent<engine::Text>()->GetText(), "The enemy");
-        // Pixels on the screen to one unit of a text's own rectangle.
-        auto pixels = [](engine::Object* o) {
-            const Box box = OnScreen(o);
-            return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
-        };
-        auto* title = heading->GetComponent<engine::Text>();
-        EXPECT_GE(title->AppliedFontSize() * pixels(heading), 11.5f) << "the heading's letters, in pixels";
-        int named = 0;
-        for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
-            if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
-            ++named;
-            const float letters = name->AppliedFontSize() * pixels(name->GetObject());
-            EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+        for (glm::ivec2 size : kSizes) {
+            Translator::Default().SetCurrentLanguage(language);
+            engine::Screen::SetSize(size.x, size.y);
+            Frames(2);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
+            ChapterMap_Campaign* map = Open(c, 10);
+            ASSERT_NE(map, nullptr);
+            Frames(40);  // the preview comes when the view has arrived
+            engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+            ASSERT_NE(bar, nullptr);
+            engine::Object* heading = bar->Find("Heading");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_TRUE(heading->ActiveInHierarchy());
+            const std::string words = heading->GetComponent<engine::Text>()->GetText();
+            EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
+            EXPECT_FALSE(words.empty());
+            // Pixels on the screen to one unit of a text's own rectangle.
+            auto pixels = [](engine::Object* o) {
+                const Box box = OnScreen(o);
+                return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+            };
+            auto* title = heading->GetComponent<engine::Text>();
+            EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
+            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+            EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
+            const glm::vec2 room =
+                heading->GetTransform()->SizeDelta() + glm::vec2(bar->GetTransform()->SizeDelta().x, 0);
+            const glm::vec2 needs = title->PreferredSize();
+            EXPECT_LE(needs.x, room.x) << "the heading's words run past its box";
+            EXPECT_LE(needs.y, room.y) << "the heading's letters stand taller than its box";
+            int named = 0;
+            for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+                if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+                ++named;
+                const float letters = name->AppliedFontSize() * pixels(name->GetObject());
+                EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+            }
+            EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
+            // Hidden while the view moves to another stage, heading and all.
+            if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
+            EXPECT_FALSE(heading->ActiveInHierarchy());
         }
-        EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
-        // Hidden while the view moves to another stage, heading and all.
-        if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
-        EXPECT_FALSE(heading->ActiveInHierarchy());
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
+
+// The enemy's cards over the map keep the field's order in either language,
+// as the battle's card bars do: Persian turns the row round no more, so each
+// card stands where it stands in English, the first at the left.
+TEST_F(CampaignFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
+    using Qirv::Localization::Translator;
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(Open(c, 10), nullptr);
+    Frames(40);  // the preview comes when the view has arrived
+    engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::vector<std::string>> seen;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+        std::vector<std::string> ids;
+        float lastX = -1e9f;
+        for (CardBattle* card : bar->Find("Enemy")->GetComponentsInChildren<CardBattle>()) {
+            if (!card->GetObject()->ActiveInHierarchy()) continue;
+            ids.push_back(card->CharId());
+            const float x = OnScreen(card->GetObject()).x0;
+            EXPECT_GT(x, lastX) << ids.back() << " stands left of the card before it";
+            lastX = x;
+        }
+        EXPECT_GE(ids.size(), 3u) << "the tenth chapter's first stage fields several units";
+        seen.push_back(ids);
     }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
 }

@@ -16,15 +16,18 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "data/player/Player.h"
+#include "economy/cards/CardBattle.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/json/JsonParser.h"
+#include "foundation/localization/Translator.h"
 #include "modes/conquest/ChapterMap_Conquer.h"
 #include "modes/conquest/ConquerController.h"
 #include "modes/conquest/ConquerLayer.h"
@@ -221,15 +224,17 @@ struct ConquestFirstView : SceneFixture {
     }
 
     /// The conquest map entered with the strongholds before `open` won and
-    /// `open` the one in play, so that the map first shows it.
-    ConquerController* Enter(int open) {
+    /// `open` the one in play, so that the map first shows it; each
+    /// stronghold holds `army` (an army record's JSON), if one is given.
+    ConquerController* Enter(int open, const std::string& army = "") {
         Player* player = Player::Default() ? Player::Default() : Player::Create("DefaultPlayer");
         player->ResetData();
+        const std::string enemy = army.empty() ? "" : R"("EnemyArmy":)" + army + ",";
         for (int stage = 1; stage <= ConquerManager::kStageCount; ++stage)
             player->Data().Set(ConquerManager::StageId(stage),
                                Qirv::Json::JsonParser::Parse<ConquerProgressData>(fmt::format(
-                                   R"({{"Score":{},"TroopSize":8,"EnvironmentId":"Environment.Desert.Default"}})",
-                                   stage < open ? 3 : 0)));
+                                   R"({{{}"Score":{},"TroopSize":8,"EnvironmentId":"Environment.Desert.Default"}})",
+                                   enemy, stage < open ? 3 : 0)));
         BaseController::Controller()->LoadScene(SceneType::Conquer, false, nullptr);
         Frames(45);
         return dynamic_cast<ConquerController*>(BaseController::Controller());
@@ -453,6 +458,40 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastleAndItsRing) {
             << "the river's ink meets stronghold " << i + 1 << "'s ring, columns " << c0 << ".." << c1 << ", rows "
             << r0 << ".." << r1 << " of the art";
     }
+}
+
+// The enemy's cards over the map keep the field's order in either language,
+// as the battle's card bars do: Persian turns the row round no more, so each
+// card stands where it stands in English, the first at the left.
+TEST_F(ConquestFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
+    using Qirv::Localization::Translator;
+    ConquerController* c = Enter(1, R"({"Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0},)"
+                                    R"("Skr":{"Id":"Troop.Skr.Longbowman","Lvl":2,"Qty":4,"TrainLvl":0},)"
+                                    R"("Cav":{"Id":"Troop.Cav.Horseman","Lvl":2,"Qty":2,"TrainLvl":0}})");
+    ASSERT_NE(c, nullptr);
+    Frames(40);  // the preview comes when the view has arrived
+    engine::Object* bar = c->GetObject()->Find("PreviewCard/EnemyBar");
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::vector<std::string>> seen;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+        std::vector<std::string> ids;
+        float lastX = -1e9f;
+        for (CardBattle* card : bar->Find("Enemy")->GetComponentsInChildren<CardBattle>()) {
+            if (!card->GetObject()->ActiveInHierarchy()) continue;
+            ids.push_back(card->CharId());
+            const float x = OnScreen(card->GetObject()).x0;
+            EXPECT_GT(x, lastX) << ids.back() << " stands left of the card before it";
+            lastX = x;
+        }
+        EXPECT_EQ(ids.size(), 3u) << "the first stronghold's army";
+        seen.push_back(ids);
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "battle/BattleTypes.h"
 #include "battle/driver/Battle.h"
 #include "battle/unit/Character.h"
@@ -41,8 +43,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ContentSizeFitter.h"
+#include "engine/render/Image.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
@@ -316,6 +320,82 @@ TEST_F(TvScreens, EveryCardRowsBadgeStaysInsideItsRow) {
                 << body->Parent()->Name();
         }
     }
+    screen->Close();
+    Frames(2);
+}
+
+// The remote's frame round a focused card row rings the card's face
+// without hiding any of it: the portrait lies wholly in the frame's open
+// middle, and the frame stands whole inside the list, which clips what
+// passes its edges, in both languages and at a 16:9 and a 4:3 window.
+TEST_F(TvScreens, EveryCardRowsFocusFrameRingsItsPortraitWithoutHidingIt) {
+    using Qirv::Localization::Translator;
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    // How broad the frame's drawn border is, in its sprite's pixels: from
+    // the top edge down the middle column to the first clear pixel.
+    auto breadth = [](engine::Sprite* sprite) {
+        std::vector<uint8_t> rgba;
+        engine::Texture* texture = sprite->texture.Get();
+        if (!texture || !texture->ReadPixels(rgba)) return -1.0f;
+        const int column = int(sprite->rect.x + sprite->rect.width / 2);
+        const int top = texture->height - int(sprite->rect.y + sprite->rect.height);
+        for (int r = top; r < top + int(sprite->rect.height); ++r)
+            if (rgba[(size_t(r) * size_t(texture->width) + size_t(column)) * 4 + 3] < 8) return float(r - top);
+        return -1.0f;
+    };
+    for (std::pair<int, int> size : {std::pair{1920, 1080}, std::pair{1024, 768}})
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.first, size.second));
+            engine::Screen::SetSize(size.first, size.second);
+            Translator::Default().SetCurrentLanguage(language);
+            Frames(2);
+            for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*screen->GetObject());
+            Object* pager = screen->GetObject()->Find("Cards/Pager");
+            ASSERT_NE(pager, nullptr);
+            const engine::Rect list = pager->GetTransform()->WorldRect();
+            // Each row: its body with the portrait, and beside it the control
+            // that takes the focus, named after the card, which draws the frame.
+            std::vector<std::pair<Object*, Object*>> cardRows;
+            std::function<void(Object*)> walk = [&](Object* o) {
+                if (o->Find("Body/Portrait") && o->ActiveInHierarchy())
+                    for (size_t i = 0; i < o->ChildCount(); ++i)
+                        if (o->Child(i)->Name().rfind("Card.", 0) == 0) cardRows.emplace_back(o, o->Child(i));
+                for (size_t i = 0; i < o->ChildCount(); ++i) walk(o->Child(i));
+            };
+            walk(screen->GetObject()->Find("Cards"));
+            int rows = 0;
+            for (auto [row, select] : cardRows) {
+                Object* portrait = row->Find("Body/Portrait");
+                ++rows;
+                SCOPED_TRACE(select->Name());
+                auto* image = select->GetComponent<engine::Image>();
+                ASSERT_TRUE(image && image->GetSprite());
+                engine::Sprite* sprite = image->GetSprite();
+                const float pixels = breadth(sprite);
+                ASSERT_GT(pixels, 0) << "the frame's sprite shows no border";
+                const engine::Rect frame = select->GetTransform()->WorldRect();
+                // From the sprite's pixels to the frame's units, then to the world's.
+                const float band = pixels * (100.0f / sprite->pixelsPerUnit) * frame.height /
+                                   select->GetTransform()->LocalRect().height;
+                const engine::Rect face = portrait->GetTransform()->WorldRect();
+                EXPECT_GE(face.x, frame.x + band - 0.01f) << "the frame covers the portrait's left edge";
+                EXPECT_LE(face.x + face.width, frame.x + frame.width - band + 0.01f)
+                    << "the frame covers the portrait's right edge";
+                EXPECT_GE(face.y, frame.y + band - 0.01f) << "the frame covers the portrait's lower edge";
+                EXPECT_LE(face.y + face.height, frame.y + frame.height - band + 0.01f)
+                    << "the frame covers the portrait's upper edge";
+                // Only the rows of the group on show stand across the list.
+                if (frame.x >= list.x + list.width || frame.x + frame.width <= list.x) continue;
+                EXPECT_GE(frame.y, list.y - 0.01f) << "the list cuts the frame's lower edge";
+                EXPECT_LE(frame.y + frame.height, list.y + list.height + 0.01f)
+                    << "the list cuts the frame's upper edge";
+            }
+            EXPECT_GE(rows, 20) << "the rows of every group";
+        }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
     screen->Close();
     Frames(2);
 }
