@@ -10,6 +10,7 @@
 // controls or lies wholly under one and none peeks in, cut by the top edge;
 // past it, the stages left peeking in are counted, and the count may only fall.
 // The chapter chest's contents half hide no stage either, and go frame and all.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
@@ -43,7 +44,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/SlideView.h"
@@ -147,6 +150,13 @@ struct CampaignFirstView : SceneFixture {
         c->Layer()->OnChapterSelected(CampaignData::GetChapterAsset(fmt::format("Campaign.{}", chapter)));
         Frames(30);
         return dynamic_cast<ChapterMap_Campaign*>(c->GetChapterMap());
+    }
+
+    /// The text stands on one line, every letter of it in view.
+    static void ExpectOneWholeLine(engine::Text& text) {
+        const auto& lines = text.Lines();
+        ASSERT_EQ(lines.size(), 1u) << "[" << text.GetText() << "] takes " << lines.size() << " lines";
+        EXPECT_EQ(text.LineText(0), text.GetText());
     }
 
     static void ExpectClear(const Box& mark, const Box& screen, const std::vector<std::pair<std::string, Box>>& hud,
@@ -450,6 +460,13 @@ TEST_F(CampaignFirstView, APointerDragsTheMapNoFurtherThanItsArt) {
 // at every window shape.
 TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     using Qirv::Localization::Translator;
+    // The shipped fonts, so that the texts are laid out as the game lays them out.
+    auto display = testing_support::OpenHiddenDisplay(1024, 768);
+    ASSERT_TRUE(display);
+    struct Unset {
+        ~Unset() { engine::RenderDevice::Set(nullptr); }
+    } unset;
+    engine::FontLibrary::AddFolder(std::string(testing_support::BuiltContentDir()) + "/fonts");
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
@@ -478,11 +495,7 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
             EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
             for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
             EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
-            const glm::vec2 room =
-                heading->GetTransform()->SizeDelta() + glm::vec2(bar->GetTransform()->SizeDelta().x, 0);
-            const glm::vec2 needs = title->PreferredSize();
-            EXPECT_LE(needs.x, room.x) << "the heading's words run past its box";
-            EXPECT_LE(needs.y, room.y) << "the heading's letters stand taller than its box";
+            ExpectOneWholeLine(*title);
             int named = 0;
             for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
                 if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
@@ -495,6 +508,20 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
             if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
             EXPECT_FALSE(heading->ActiveInHierarchy());
         }
+    // Over the first stage's bar of a single card the heading still stands
+    // whole on one line, smaller.
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        engine::Screen::SetSize(1024, 768);
+        ASSERT_NE(Open(c, 1), nullptr);
+        Frames(40);
+        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+        ASSERT_NE(bar, nullptr);
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+        ExpectOneWholeLine(*bar->Find("Heading")->GetComponent<engine::Text>());
+        EXPECT_EQ(bar->Find("Enemy")->ChildCount(), 1u) << "the first stage fields a single unit";
+    }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
