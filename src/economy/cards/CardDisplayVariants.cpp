@@ -120,16 +120,21 @@ void CardDisplay_Shop::RefreshUI() {
 void CardDisplay_Train::Describe(engine::Fields<CardDisplay_Train>& f) {
     f.Base<CardDisplay>().Name("CardDisplay_Train");
     f.Add("txtResRequire", &CardDisplay_Train::txtResRequire);
+    f.Add("iconSize", &CardDisplay_Train::iconSize);
 }
 
-std::string CardDisplay_Train::ResourceText(const std::string& resourceId, int quantity) {
+std::string CardDisplay_Train::ResourceText(const std::string& resourceId, int quantity, int iconSize) {
     static const std::pair<const char*, const char*> kIcons[] = {{"Resource.Steel", "steel"},
                                                                  {"Resource.Silk", "silk"},
                                                                  {"Resource.Fur", "fur"},
                                                                  {"Resource.Truffle", "truffle"},
                                                                  {"Resource.Jade", "jade"}};
-    for (auto [id, icon] : kIcons)
-        if (resourceId == id) return std::string("<sprite name=") + icon + "> " + std::to_string(quantity);
+    for (auto [id, icon] : kIcons) {
+        if (resourceId != id) continue;
+        std::string sprite = std::string("<sprite name=") + icon + ">";
+        if (iconSize > 0) sprite = "<size=" + std::to_string(iconSize) + ">" + sprite + "</size>";
+        return sprite + " " + std::to_string(quantity);
+    }
     return "";
 }
 
@@ -142,7 +147,7 @@ void CardDisplay_Train::RefreshUI() {
         txtResRequire->SetText("<color=green>Max");
         return;
     }
-    txtResRequire->SetText(ResourceText(next->ResReq.Id, next->ResReq.Qty));
+    txtResRequire->SetText(ResourceText(next->ResReq.Id, next->ResReq.Qty, iconSize));
 }
 
 void CardDisplay_Train::ShowUpgradeEffect() {

@@ -51,9 +51,13 @@ public:
 
     void ShowUpgradeEffect();
     /// The resource cost text of a training step ("<sprite name=steel> 40"); "" for an unknown resource.
-    static std::string ResourceText(const std::string& resourceId, int quantity);
+    /// With `iconSize` the icon is drawn that tall rather than at the text's own size.
+    static std::string ResourceText(const std::string& resourceId, int quantity, int iconSize = 0);
 
     engine::Ref<engine::Text> txtResRequire;
+    /// How tall the cost's icon stands on the level bar (0: as tall as its number), so that the
+    /// materials tell apart on a small screen.
+    int iconSize = 0;
 };
 
 class CardDisplay_Simple : public CardDisplay {
