@@ -144,7 +144,10 @@ void CardDisplay_Train::RefreshUI() {
     std::string key = "Train." + GetGroupName() + "." + std::to_string(_data->trainLevel + 1);
     TroopTrainAsset* next = CardDisplayModel::GetNextTrainerData(key);
     if (!next) {
-        txtResRequire->SetText("<color=green>Max");
+        // A space as tall as the icon, after the word, gives "Max" the cost's line, so that both stand
+        // at one height on the bar.
+        std::string depth = iconSize > 0 ? "<size=" + std::to_string(iconSize) + "> </size>" : "";
+        txtResRequire->SetText("<color=green>Max" + depth);
         return;
     }
     txtResRequire->SetText(ResourceText(next->ResReq.Id, next->ResReq.Qty, iconSize));
