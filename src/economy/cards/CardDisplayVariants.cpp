@@ -120,21 +120,16 @@ void CardDisplay_Shop::RefreshUI() {
 void CardDisplay_Train::Describe(engine::Fields<CardDisplay_Train>& f) {
     f.Base<CardDisplay>().Name("CardDisplay_Train");
     f.Add("txtResRequire", &CardDisplay_Train::txtResRequire);
-    f.Add("iconSize", &CardDisplay_Train::iconSize);
 }
 
-std::string CardDisplay_Train::ResourceText(const std::string& resourceId, int quantity, int iconSize) {
+std::string CardDisplay_Train::ResourceText(const std::string& resourceId, int quantity) {
     static const std::pair<const char*, const char*> kIcons[] = {{"Resource.Steel", "steel"},
                                                                  {"Resource.Silk", "silk"},
                                                                  {"Resource.Fur", "fur"},
                                                                  {"Resource.Truffle", "truffle"},
                                                                  {"Resource.Jade", "jade"}};
-    for (auto [id, icon] : kIcons) {
-        if (resourceId != id) continue;
-        std::string sprite = std::string("<sprite name=") + icon + ">";
-        if (iconSize > 0) sprite = "<size=" + std::to_string(iconSize) + ">" + sprite + "</size>";
-        return sprite + " " + std::to_string(quantity);
-    }
+    for (auto [id, icon] : kIcons)
+        if (resourceId == id) return std::string("<sprite name=") + icon + "> " + std::to_string(quantity);
     return "";
 }
 
@@ -144,13 +139,10 @@ void CardDisplay_Train::RefreshUI() {
     std::string key = "Train." + GetGroupName() + "." + std::to_string(_data->trainLevel + 1);
     TroopTrainAsset* next = CardDisplayModel::GetNextTrainerData(key);
     if (!next) {
-        // A space as tall as the icon, after the word, gives "Max" the cost's line, so that both stand
-        // at one height on the bar.
-        std::string depth = iconSize > 0 ? "<size=" + std::to_string(iconSize) + "> </size>" : "";
-        txtResRequire->SetText("<color=green>Max" + depth);
+        txtResRequire->SetText("<color=green>Max");
         return;
     }
-    txtResRequire->SetText(ResourceText(next->ResReq.Id, next->ResReq.Qty, iconSize));
+    txtResRequire->SetText(ResourceText(next->ResReq.Id, next->ResReq.Qty));
 }
 
 void CardDisplay_Train::ShowUpgradeEffect() {

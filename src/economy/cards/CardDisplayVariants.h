@@ -51,13 +51,9 @@ public:
 
     void ShowUpgradeEffect();
     /// The resource cost text of a training step ("<sprite name=steel> 40"); "" for an unknown resource.
-    /// With `iconSize` the icon is drawn that tall rather than at the text's own size.
-    static std::string ResourceText(const std::string& resourceId, int quantity, int iconSize = 0);
+    static std::string ResourceText(const std::string& resourceId, int quantity);
 
     engine::Ref<engine::Text> txtResRequire;
-    /// How tall the cost's icon stands on the level bar (0: as tall as its number), so that the
-    /// materials tell apart on a small screen.
-    int iconSize = 0;
 };
 
 class CardDisplay_Simple : public CardDisplay {

@@ -77,7 +77,6 @@ TEST_F(Variants, TrainingCostsNameTheirResource) {
     EXPECT_EQ(CardDisplay_Train::ResourceText("Resource.Steel", 40), "<sprite name=steel> 40");
     EXPECT_EQ(CardDisplay_Train::ResourceText("Resource.Jade", 3), "<sprite name=jade> 3");
     EXPECT_EQ(CardDisplay_Train::ResourceText("Resource.Gold", 3), "");
-    EXPECT_EQ(CardDisplay_Train::ResourceText("Resource.Fur", 12, 46), "<size=46><sprite name=fur></size> 12");
     auto* card = Make<CardDisplay_Train>("Card");
     card->txtResRequire = engine::Ref<engine::Text>(Obj("Cost", card->GetObject())->AddComponent<engine::Text>());
     Own("Card.Bowman", 1);

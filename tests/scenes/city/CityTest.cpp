@@ -511,7 +511,8 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
             const Box costBox = OnScreen(cost->GetObject());
             const Box face = OnScreen(card->imgFrame->GetObject());
             const float scale = (costBox.y1 - costBox.y0) / cost->GetObject()->GetTransform()->LocalRect().height;
-            const float icon = float(card->iconSize) * scale;
+            // An inline icon stands as tall as the letters beside it.
+            const float icon = cost->AppliedFontSize() * scale;
             EXPECT_GE(icon, 18.f) << name << " at " << w << "x" << h;
             // The icon and the number, centred on the bar.
             ASSERT_EQ(cost->Lines().size(), 1u) << name;
