@@ -2,6 +2,7 @@
 // the side panel, the menu and the quit question, the hub's back button,
 // the gated market and academy, the drifting clouds, and where a deed's
 // notice passes; and the remote's frame round the quest panel's buttons.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../SceneFixture.h"
 #include "../ScreenBox.h"
 #include "../ScreenTypes.h"
@@ -46,8 +47,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/util/Random.h"
@@ -475,6 +478,52 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
             }
         }
     }
+}
+
+// The barracks' cards show what their next training step costs: the
+// material's icon stands tall enough to tell steel from silk and fur, and
+// with its number it stays on the card, at every window shape.
+TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
+    // The numbers are measured in their font, which is read for a renderer.
+    const char* dir = testing_support::BuiltContentDir();
+    ASSERT_TRUE(dir);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
+    ASSERT_TRUE(display);
+    engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Object* barracks = canvas->Find("Buildings/btnTraining");
+    ASSERT_NE(barracks, nullptr);
+    barracks->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
+    ASSERT_FALSE(cards.empty());
+    for (auto [w, h] : kWindowSizes) {
+        LayOutAt(w, h);
+        int priced = 0;
+        for (CardDisplay_Train* card : cards) {
+            engine::Text* cost = card->txtResRequire.Get();
+            ASSERT_NE(cost, nullptr);
+            if (cost->GetText().find("<sprite") == std::string::npos) continue;
+            ++priced;
+            const std::string name = card->GetObject()->Name();
+            const Box costBox = OnScreen(cost->GetObject());
+            const Box face = OnScreen(card->imgFrame->GetObject());
+            const float scale = (costBox.y1 - costBox.y0) / cost->GetObject()->GetTransform()->LocalRect().height;
+            // An inline icon stands as tall as the letters beside it.
+            const float icon = cost->AppliedFontSize() * scale;
+            EXPECT_GE(icon, 18.f) << name << " at " << w << "x" << h;
+            // The icon and the number, centred on the bar.
+            ASSERT_EQ(cost->Lines().size(), 1u) << name;
+            const float across = cost->Lines()[0].width * scale, middle = (costBox.x0 + costBox.x1) / 2;
+            const float down = (costBox.y0 + costBox.y1) / 2;
+            const Box drawn{middle - across / 2, down - icon / 2, middle + across / 2, down + icon / 2};
+            EXPECT_TRUE(drawn.Within(face)) << name << ": " << drawn << " on " << face << " at " << w << "x" << h;
+        }
+        EXPECT_GT(priced, 0) << w << "x" << h;
+    }
+    engine::RenderDevice::Set(nullptr);
 }
 
 // The academy opens with its first cell chosen; a tap on another takes
