@@ -529,31 +529,13 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
 // as the battle's card bars do: Persian turns the row round no more, so each
 // card stands where it stands in English, the first at the left.
 TEST_F(CampaignFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
-    using Qirv::Localization::Translator;
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
     ASSERT_NE(Open(c, 10), nullptr);
     Frames(40);  // the preview comes when the view has arrived
     engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
     ASSERT_NE(bar, nullptr);
-    std::vector<std::vector<std::string>> seen;
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        SCOPED_TRACE(language);
-        Translator::Default().SetCurrentLanguage(language);
-        Frames(2);
-        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-        std::vector<std::string> ids;
-        float lastX = -1e9f;
-        for (CardBattle* card : bar->Find("Enemy")->GetComponentsInChildren<CardBattle>()) {
-            if (!card->GetObject()->ActiveInHierarchy()) continue;
-            ids.push_back(card->CharId());
-            const float x = OnScreen(card->GetObject()).x0;
-            EXPECT_GT(x, lastX) << ids.back() << " stands left of the card before it";
-            lastX = x;
-        }
-        EXPECT_GE(ids.size(), 3u) << "the tenth chapter's first stage fields several units";
-        seen.push_back(ids);
-    }
-    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    const auto seen = maptest::EnemyCardsInEachLanguage(*bar, [this] { Frames(2); });
+    EXPECT_GE(seen.front().size(), 3u) << "the tenth chapter's first stage fields several units";
     EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
 }

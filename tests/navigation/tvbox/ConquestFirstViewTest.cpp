@@ -464,7 +464,6 @@ TEST_F(ConquestFirstView, TheRiverRunsClearOfEveryCastleAndItsRing) {
 // as the battle's card bars do: Persian turns the row round no more, so each
 // card stands where it stands in English, the first at the left.
 TEST_F(ConquestFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
-    using Qirv::Localization::Translator;
     ConquerController* c = Enter(1, R"({"Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0},)"
                                     R"("Skr":{"Id":"Troop.Skr.Longbowman","Lvl":2,"Qty":4,"TrainLvl":0},)"
                                     R"("Cav":{"Id":"Troop.Cav.Horseman","Lvl":2,"Qty":2,"TrainLvl":0}})");
@@ -472,25 +471,8 @@ TEST_F(ConquestFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
     Frames(40);  // the preview comes when the view has arrived
     engine::Object* bar = c->GetObject()->Find("PreviewCard/EnemyBar");
     ASSERT_NE(bar, nullptr);
-    std::vector<std::vector<std::string>> seen;
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        SCOPED_TRACE(language);
-        Translator::Default().SetCurrentLanguage(language);
-        Frames(2);
-        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-        std::vector<std::string> ids;
-        float lastX = -1e9f;
-        for (CardBattle* card : bar->Find("Enemy")->GetComponentsInChildren<CardBattle>()) {
-            if (!card->GetObject()->ActiveInHierarchy()) continue;
-            ids.push_back(card->CharId());
-            const float x = OnScreen(card->GetObject()).x0;
-            EXPECT_GT(x, lastX) << ids.back() << " stands left of the card before it";
-            lastX = x;
-        }
-        EXPECT_EQ(ids.size(), 3u) << "the first stronghold's army";
-        seen.push_back(ids);
-    }
-    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    const auto seen = maptest::EnemyCardsInEachLanguage(*bar, [this] { Frames(2); });
+    EXPECT_EQ(seen.front().size(), 3u) << "the first stronghold's army";
     EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
 }
 

@@ -5,18 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include <gtest/gtest.h>
+
 #include "../../scenes/ScreenBox.h"
+#include "economy/cards/CardBattle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/localization/Translator.h"
 #include "modes/campaign/StageNode.h"
 #include "navigation/DpadIndicator.h"
 #include "navigation/DpadManager.h"
@@ -69,6 +77,33 @@ inline std::optional<Box> FocusFrameOnScreen() {
     DpadInput::DpadIndicator* frame = DpadInput::DpadManager::SceneIndicator();
     if (!frame) return std::nullopt;
     return OnScreen(frame->GetObject());
+}
+
+/// The ids of the enemy's cards on a map's enemy bar, in English and then in
+/// Persian, each list from left to right: every card is expected to stand
+/// right of the one before it. `settle` lets the screen run a few frames.
+inline std::vector<std::vector<std::string>> EnemyCardsInEachLanguage(engine::Object& bar,
+                                                                      const std::function<void()>& settle) {
+    using Qirv::Localization::Translator;
+    std::vector<std::vector<std::string>> seen;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        settle();
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(bar);
+        std::vector<std::string> ids;
+        float lastX = -1e9f;
+        for (CardBattle* card : bar.Find("Enemy")->GetComponentsInChildren<CardBattle>()) {
+            if (!card->GetObject()->ActiveInHierarchy()) continue;
+            ids.push_back(card->CharId());
+            const float x = scenetest::OnScreen(card->GetObject()).x0;
+            EXPECT_GT(x, lastX) << ids.back() << " stands left of the card before it";
+            lastX = x;
+        }
+        seen.push_back(ids);
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    return seen;
 }
 
 }  // namespace maptest
