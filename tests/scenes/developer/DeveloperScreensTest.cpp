@@ -76,6 +76,22 @@ struct DeveloperScreens : SceneFixture {
     engine::Dropdown* JumpTo() { return Find<engine::Dropdown>(*world, "JumpTo/Choice"); }
     engine::Toggle* Switch(std::string_view row) { return Find<engine::Toggle>(*world, std::string(row) + "/Switch"); }
     engine::InputField* Login() { return Find<engine::InputField>(*world, "Login/Field"); }
+    // The trainer's developer stand, its keys and whether its trainer shows.
+    void OpenTrainersStand() {
+        RegisterCardTypes();
+        RegisterTrainingTypes();
+        RegisterBonusTypes();
+        Load("TrainingPreview", 10);
+    }
+    void Press(engine::Key key) {
+        engine::Input::Scripted().KeyPress(key);
+        for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
+        Frames(30);
+    }
+    bool TrainerShown() {
+        auto* trainer = world->FindObjectOfType<Popup_TrainTroop>();
+        return trainer && trainer->GetObject()->ActiveInHierarchy();
+    }
 };
 
 TEST(DebugModeLayerMaps, DropDownIndexAndSceneTypeEachWay) {
@@ -343,56 +359,29 @@ TEST_F(DeveloperScreens, TheTrainersStandMarksTheFocusedCardWithOneFrame) {
 // The back key puts the trainer away over its stand, as the trainer's
 // close control does, and the stand's button opens it again.
 TEST_F(DeveloperScreens, TheBackKeyClosesTheTrainerOnItsStand) {
-    RegisterCardTypes();
-    RegisterTrainingTypes();
-    RegisterBonusTypes();
-    Load("TrainingPreview", 10);
-    auto press = [&](engine::Key key) {
-        engine::Input::Scripted().KeyPress(key);
-        for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
-        Frames(30);
-    };
-    auto trainerShown = [&] {
-        auto* trainer = world->FindObjectOfType<Popup_TrainTroop>();
-        return trainer && trainer->GetObject()->ActiveInHierarchy();
-    };
-    press(engine::Key::Enter);
-    ASSERT_TRUE(trainerShown()) << "Enter opens the trainer";
-    press(engine::Key::Escape);
-    EXPECT_FALSE(trainerShown()) << "the back key closes it";
-    press(engine::Key::Enter);
-    EXPECT_TRUE(trainerShown()) << "the keys are back on the stand's button";
+    OpenTrainersStand();
+    Press(engine::Key::Enter);
+    ASSERT_TRUE(TrainerShown()) << "Enter opens the trainer";
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(TrainerShown()) << "the back key closes it";
+    Press(engine::Key::Enter);
+    EXPECT_TRUE(TrainerShown()) << "the keys are back on the stand's button";
 }
 
 // The stand opened, its trainer opened and closed, the content mounted
 // afresh (as each test's set-up does) and the stand opened again: the
 // second opening reads the card bundle anew rather than the one let go.
 TEST_F(DeveloperScreens, TheTrainersStandOpensAgainAfterTheContentIsMountedAfresh) {
-    auto openStand = [&] {
-        RegisterCardTypes();
-        RegisterTrainingTypes();
-        RegisterBonusTypes();
-        Load("TrainingPreview", 10);
-    };
-    auto press = [&](engine::Key key) {
-        engine::Input::Scripted().KeyPress(key);
-        for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
-        Frames(30);
-    };
-    auto trainerShown = [&] {
-        auto* trainer = world->FindObjectOfType<Popup_TrainTroop>();
-        return trainer && trainer->GetObject()->ActiveInHierarchy();
-    };
-    openStand();
-    press(engine::Key::Enter);
-    ASSERT_TRUE(trainerShown());
-    press(engine::Key::Escape);
-    ASSERT_FALSE(trainerShown());
+    OpenTrainersStand();
+    Press(engine::Key::Enter);
+    ASSERT_TRUE(TrainerShown());
+    Press(engine::Key::Escape);
+    ASSERT_FALSE(TrainerShown());
     TearDown();
     SetUp();
-    openStand();
-    press(engine::Key::Enter);
-    EXPECT_TRUE(trainerShown()) << "the stand opened a second time opens its trainer";
+    OpenTrainersStand();
+    Press(engine::Key::Enter);
+    EXPECT_TRUE(TrainerShown()) << "the stand opened a second time opens its trainer";
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
