@@ -10,6 +10,7 @@
 // controls or lies wholly under one and none peeks in, cut by the top edge;
 // past it, the stages left peeking in are counted, and the count may only fall.
 // The chapter chest's contents half hide no stage either, and go frame and all.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/SceneFixture.h"
 
 #include "../../modes/campaign/CampaignScene.h"
@@ -43,7 +44,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/SlideView.h"
@@ -447,54 +450,71 @@ TEST_F(CampaignFirstView, APointerDragsTheMapNoFurtherThanItsArt) {
 // pixels or more even on a 4:3 screen, whole inside the bar in both
 // languages, and names each of the army's units in letters several times
 // larger than the stage screen's card plate shows them at the map's scale,
-// at every window shape.
+// at every window shape: over an army of several units, and over the single
+// card of the first chapter's first stage, where the bar is at its narrowest.
 TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     using Qirv::Localization::Translator;
+    // The heading's words take their width from the font, which needs a
+    // drawing device.
+    const char* content = testing_support::BuiltContentDir();
+    ASSERT_TRUE(content);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
+    ASSERT_TRUE(display);
+    struct Unset {
+        ~Unset() { engine::RenderDevice::Set(nullptr); }
+    } unset;
+    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
-        for (glm::ivec2 size : kSizes) {
-            Translator::Default().SetCurrentLanguage(language);
-            engine::Screen::SetSize(size.x, size.y);
-            Frames(2);
-            SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
-            ChapterMap_Campaign* map = Open(c, 10);
-            ASSERT_NE(map, nullptr);
-            Frames(40);  // the preview comes when the view has arrived
-            engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
-            ASSERT_NE(bar, nullptr);
-            engine::Object* heading = bar->Find("Heading");
-            ASSERT_NE(heading, nullptr);
-            EXPECT_TRUE(heading->ActiveInHierarchy());
-            const std::string words = heading->GetComponent<engine::Text>()->GetText();
-            EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
-            EXPECT_FALSE(words.empty());
-            // Pixels on the screen to one unit of a text's own rectangle.
-            auto pixels = [](engine::Object* o) {
-                const Box box = OnScreen(o);
-                return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
-            };
-            auto* title = heading->GetComponent<engine::Text>();
-            EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
-            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-            EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
-            const glm::vec2 room =
-                heading->GetTransform()->SizeDelta() + glm::vec2(bar->GetTransform()->SizeDelta().x, 0);
-            const glm::vec2 needs = title->PreferredSize();
-            EXPECT_LE(needs.x, room.x) << "the heading's words run past its box";
-            EXPECT_LE(needs.y, room.y) << "the heading's letters stand taller than its box";
-            int named = 0;
-            for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
-                if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
-                ++named;
-                const float letters = name->AppliedFontSize() * pixels(name->GetObject());
-                EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+    struct Army {
+        int chapter;
+        int units;
+    };
+    for (Army army : {Army{10, 3}, Army{1, 1}})
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (glm::ivec2 size : kSizes) {
+                Translator::Default().SetCurrentLanguage(language);
+                engine::Screen::SetSize(size.x, size.y);
+                Frames(2);
+                SCOPED_TRACE(fmt::format("chapter {}, {} at {}x{}", army.chapter, language, size.x, size.y));
+                ChapterMap_Campaign* map = Open(c, army.chapter);
+                ASSERT_NE(map, nullptr);
+                Frames(40);  // the preview comes when the view has arrived
+                engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+                ASSERT_NE(bar, nullptr);
+                engine::Object* heading = bar->Find("Heading");
+                ASSERT_NE(heading, nullptr);
+                EXPECT_TRUE(heading->ActiveInHierarchy());
+                const std::string words = heading->GetComponent<engine::Text>()->GetText();
+                EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
+                EXPECT_FALSE(words.empty());
+                // Pixels on the screen to one unit of a text's own rectangle.
+                auto pixels = [](engine::Object* o) {
+                    const Box box = OnScreen(o);
+                    return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+                };
+                auto* title = heading->GetComponent<engine::Text>();
+                EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
+                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+                EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
+                const glm::vec2 room =
+                    heading->GetTransform()->SizeDelta() + glm::vec2(bar->GetTransform()->SizeDelta().x, 0);
+                const glm::vec2 needs = title->PreferredSize();
+                EXPECT_GT(needs.x, 0) << "the heading's words are measured";
+                EXPECT_LE(needs.x, room.x) << "the heading's words run past its box";
+                EXPECT_LE(needs.y, room.y) << "the heading's letters stand taller than its box";
+                int named = 0;
+                for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+                    if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+                    ++named;
+                    const float letters = name->AppliedFontSize() * pixels(name->GetObject());
+                    EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+                }
+                EXPECT_GE(named, army.units) << "the units the chapter's first stage fields";
+                // Hidden while the view moves to another stage, heading and all.
+                if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
+                EXPECT_FALSE(heading->ActiveInHierarchy());
             }
-            EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
-            // Hidden while the view moves to another stage, heading and all.
-            if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
-            EXPECT_FALSE(heading->ActiveInHierarchy());
-        }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
