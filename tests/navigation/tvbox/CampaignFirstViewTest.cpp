@@ -41,6 +41,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Alignment.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
@@ -518,6 +519,53 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
+// The chapter plate at the lower left reads as one line in the middle of its
+// ribbon in both languages, for a chapter of one figure and one of two: the
+// number a little way after the word in the reading order, the left of the
+// two in Persian.
+TEST_F(CampaignFirstView, TheChapterPlateReadsInTheMiddleOfItsRibbon) {
+    using Qirv::Localization::Translator;
+    // The words take their width from the font, which needs a drawing device.
+    const char* content = testing_support::BuiltContentDir();
+    ASSERT_TRUE(content);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
+    ASSERT_TRUE(display);
+    struct Unset {
+        ~Unset() { engine::RenderDevice::Set(nullptr); }
+    } unset;
+    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    // Where a text's letters stand across the screen, by its box, its
+    // alignment and the width its words take.
+    auto inked = [](engine::Object* o) {
+        auto* text = o->GetComponent<engine::Text>();
+        const Box box = OnScreen(o);
+        const float width = text->PreferredSize().x * (box.x1 - box.x0) / o->GetTransform()->SizeDelta().x;
+        const float x0 = box.x0 + (box.x1 - box.x0 - width) * engine::AlignX(text->GetAlignment());
+        return std::pair{x0, x0 + width};
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+        for (int chapter : {1, 10}) {
+            Translator::Default().SetCurrentLanguage(language);
+            Frames(2);
+            SCOPED_TRACE(fmt::format("chapter {} in {}", chapter, language));
+            ASSERT_NE(Open(c, chapter), nullptr);
+            engine::Object* plate = c->Layer()->GetObject()->Find("ChapterPlate");
+            ASSERT_NE(plate, nullptr);
+            const auto [word0, word1] = inked(plate->Find("Label"));
+            const auto [number0, number1] = inked(plate->Find("Number"));
+            EXPECT_GT(word1 - word0, 0) << "the word is measured";
+            const bool persian = language == std::string(Translator::kPersian);
+            const float gap = persian ? word0 - number1 : number0 - word1;
+            EXPECT_GE(gap, 2) << "the number stands after the word";
+            EXPECT_LE(gap, 24) << "the number stands close to the word";
+            const Box ribbon = OnScreen(plate);
+            const float middle = (std::min(word0, number0) + std::max(word1, number1)) / 2;
+            EXPECT_NEAR(middle, (ribbon.x0 + ribbon.x1) / 2, 14) << "the line stands in the ribbon's middle";
+        }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
 // The enemy's cards over the map keep the field's order in either language,
 // as the battle's card bars do: Persian turns the row round no more, so each
 // card stands where it stands in English, the first at the left.
