@@ -41,6 +41,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Alignment.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
@@ -457,74 +458,116 @@ TEST_F(CampaignFirstView, APointerDragsTheMapNoFurtherThanItsArt) {
 // pixels or more even on a 4:3 screen, whole inside the bar in both
 // languages, and names each of the army's units in letters several times
 // larger than the stage screen's card plate shows them at the map's scale,
-// at every window shape.
+// at every window shape: over an army of several units, and over the single
+// card of the first chapter's first stage, where the bar is at its narrowest.
 TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     using Qirv::Localization::Translator;
-    // The shipped fonts, so that the texts are laid out as the game lays them out.
-    auto display = testing_support::OpenHiddenDisplay(1024, 768);
+    // The heading's words take their width from the font, which needs a
+    // drawing device.
+    const char* content = testing_support::BuiltContentDir();
+    ASSERT_TRUE(content);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
     ASSERT_TRUE(display);
     struct Unset {
         ~Unset() { engine::RenderDevice::Set(nullptr); }
     } unset;
-    engine::FontLibrary::AddFolder(std::string(testing_support::BuiltContentDir()) + "/fonts");
+    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
-        for (glm::ivec2 size : kSizes) {
-            Translator::Default().SetCurrentLanguage(language);
-            engine::Screen::SetSize(size.x, size.y);
-            Frames(2);
-            SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
-            ChapterMap_Campaign* map = Open(c, 10);
-            ASSERT_NE(map, nullptr);
-            Frames(40);  // the preview comes when the view has arrived
-            engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
-            ASSERT_NE(bar, nullptr);
-            engine::Object* heading = bar->Find("Heading");
-            ASSERT_NE(heading, nullptr);
-            EXPECT_TRUE(heading->ActiveInHierarchy());
-            const std::string words = heading->GetComponent<engine::Text>()->GetText();
-            EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
-            EXPECT_FALSE(words.empty());
-            // Pixels on the screen to one unit of a text's own rectangle.
-            auto pixels = [](engine::Object* o) {
-                const Box box = OnScreen(o);
-                return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
-            };
-            auto* title = heading->GetComponent<engine::Text>();
-            EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
-            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-            EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
-            ExpectOneWholeLine(*title);
-            int named = 0;
-            for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
-                if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
-                ++named;
-                const float letters = name->AppliedFontSize() * pixels(name->GetObject());
-                EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+    struct Army {
+        int chapter;
+        int units;
+    };
+    for (Army army : {Army{10, 3}, Army{1, 1}})
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (glm::ivec2 size : kSizes) {
+                Translator::Default().SetCurrentLanguage(language);
+                engine::Screen::SetSize(size.x, size.y);
+                Frames(2);
+                SCOPED_TRACE(fmt::format("chapter {}, {} at {}x{}", army.chapter, language, size.x, size.y));
+                ChapterMap_Campaign* map = Open(c, army.chapter);
+                ASSERT_NE(map, nullptr);
+                Frames(40);  // the preview comes when the view has arrived
+                engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+                ASSERT_NE(bar, nullptr);
+                engine::Object* heading = bar->Find("Heading");
+                ASSERT_NE(heading, nullptr);
+                EXPECT_TRUE(heading->ActiveInHierarchy());
+                const std::string words = heading->GetComponent<engine::Text>()->GetText();
+                EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
+                EXPECT_FALSE(words.empty());
+                // Pixels on the screen to one unit of a text's own rectangle.
+                auto pixels = [](engine::Object* o) {
+                    const Box box = OnScreen(o);
+                    return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+                };
+                auto* title = heading->GetComponent<engine::Text>();
+                EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
+                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+                EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
+                ExpectOneWholeLine(*title);
+                int named = 0;
+                for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+                    if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+                    ++named;
+                    const float letters = name->AppliedFontSize() * pixels(name->GetObject());
+                    EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+                }
+                EXPECT_GE(named, army.units) << "the units the chapter's first stage fields";
+                // Hidden while the view moves to another stage, heading and all.
+                if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
+                EXPECT_FALSE(heading->ActiveInHierarchy());
             }
-            EXPECT_GE(named, 3) << "the tenth chapter's first stage fields several units";
-            // Hidden while the view moves to another stage, heading and all.
-            if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
-            EXPECT_FALSE(heading->ActiveInHierarchy());
-        }
-    // Over the first stage's bar of a single card the heading still stands
-    // whole on one line, smaller.
-    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
-        SCOPED_TRACE(language);
-        Translator::Default().SetCurrentLanguage(language);
-        engine::Screen::SetSize(1024, 768);
-        ASSERT_NE(Open(c, 1), nullptr);
-        Frames(40);
-        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
-        ASSERT_NE(bar, nullptr);
-        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-        ExpectOneWholeLine(*bar->Find("Heading")->GetComponent<engine::Text>());
-        EXPECT_EQ(bar->Find("Enemy")->ChildCount(), 1u) << "the first stage fields a single unit";
-    }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
+// The chapter plate at the lower left reads as one line in the middle of its
+// ribbon in both languages, for a chapter of one figure and one of two: the
+// number a little way after the word in the reading order, the left of the
+// two in Persian.
+TEST_F(CampaignFirstView, TheChapterPlateReadsInTheMiddleOfItsRibbon) {
+    using Qirv::Localization::Translator;
+    // The words take their width from the font, which needs a drawing device.
+    const char* content = testing_support::BuiltContentDir();
+    ASSERT_TRUE(content);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
+    ASSERT_TRUE(display);
+    struct Unset {
+        ~Unset() { engine::RenderDevice::Set(nullptr); }
+    } unset;
+    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    // Where a text's letters stand across the screen, by its box, its
+    // alignment and the width its words take.
+    auto inked = [](engine::Object* o) {
+        auto* text = o->GetComponent<engine::Text>();
+        const Box box = OnScreen(o);
+        const float width = text->PreferredSize().x * (box.x1 - box.x0) / o->GetTransform()->SizeDelta().x;
+        const float x0 = box.x0 + (box.x1 - box.x0 - width) * engine::AlignX(text->GetAlignment());
+        return std::pair{x0, x0 + width};
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+        for (int chapter : {1, 10}) {
+            Translator::Default().SetCurrentLanguage(language);
+            Frames(2);
+            SCOPED_TRACE(fmt::format("chapter {} in {}", chapter, language));
+            ASSERT_NE(Open(c, chapter), nullptr);
+            engine::Object* plate = c->Layer()->GetObject()->Find("ChapterPlate");
+            ASSERT_NE(plate, nullptr);
+            const auto [word0, word1] = inked(plate->Find("Label"));
+            const auto [number0, number1] = inked(plate->Find("Number"));
+            EXPECT_GT(word1 - word0, 0) << "the word is measured";
+            const bool persian = language == std::string(Translator::kPersian);
+            const float gap = persian ? word0 - number1 : number0 - word1;
+            EXPECT_GE(gap, 2) << "the number stands after the word";
+            EXPECT_LE(gap, 24) << "the number stands close to the word";
+            const Box ribbon = OnScreen(plate);
+            const float middle = (std::min(word0, number0) + std::max(word1, number1)) / 2;
+            EXPECT_NEAR(middle, (ribbon.x0 + ribbon.x1) / 2, 14) << "the line stands in the ribbon's middle";
+        }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
 // The enemy's cards over the map keep the field's order in either language,
 // as the battle's card bars do: Persian turns the row round no more, so each
 // card stands where it stands in English, the first at the left.

@@ -10,6 +10,7 @@
 // the road. The remote's focus frame and the map's ring take the
 // stronghold's mark exactly, and that mark goes round the whole castle;
 // the river runs clear of every castle and of every ring.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
@@ -25,7 +26,10 @@
 #include "economy/cards/CardBattle.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Text.h"
 #include "foundation/json/JsonParser.h"
 #include "foundation/localization/Translator.h"
 #include "modes/conquest/ChapterMap_Conquer.h"
@@ -474,6 +478,49 @@ TEST_F(ConquestFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
     const auto seen = maptest::EnemyCardsInEachLanguage(*bar, [this] { Frames(2); });
     EXPECT_EQ(seen.front().size(), 3u) << "the first stronghold's army";
     EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
+}
+
+// The enemy's bar over the conquest map names each unit in letters that read
+// at every window shape, in both languages: 15 pixels or more, where the
+// stage screen's card faces, drawn at the map's scale, showed their names at
+// a third of that.
+TEST_F(ConquestFirstView, TheEnemysCardsAreNamedInLettersThatRead) {
+    using Qirv::Localization::Translator;
+    // A name that shrinks to fit takes its size from the font, which needs a
+    // drawing device.
+    const char* content = testing_support::BuiltContentDir();
+    ASSERT_TRUE(content);
+    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
+    ASSERT_TRUE(display);
+    struct Unset {
+        ~Unset() { engine::RenderDevice::Set(nullptr); }
+    } unset;
+    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    ConquerController* c = Enter(1, R"({"Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0},)"
+                                    R"("Skr":{"Id":"Troop.Skr.Longbowman","Lvl":2,"Qty":4,"TrainLvl":0},)"
+                                    R"("Cav":{"Id":"Troop.Cav.Horseman","Lvl":2,"Qty":2,"TrainLvl":0}})");
+    ASSERT_NE(c, nullptr);
+    engine::Object* bar = c->GetObject()->Find("PreviewCard/EnemyBar");
+    ASSERT_NE(bar, nullptr);
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+        for (glm::ivec2 size : kSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
+            Translator::Default().SetCurrentLanguage(language);
+            engine::Screen::SetSize(size.x, size.y);
+            Frames(40);  // the preview comes when the view has arrived
+            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+            int named = 0;
+            for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+                engine::Object* o = name->GetObject();
+                if (o->Name() != "Name" || !o->ActiveInHierarchy()) continue;
+                ++named;
+                const Box box = OnScreen(o);
+                const float pixels = name->AppliedFontSize() * (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+                EXPECT_GE(pixels, 15.0f) << name->GetText() << "'s name, in pixels";
+            }
+            EXPECT_EQ(named, 3) << "the first stronghold's army, each card named";
+        }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
 }  // namespace
