@@ -12,6 +12,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/text/FontLibrary.h"
 
 namespace testing_support {
 
@@ -35,5 +36,23 @@ inline std::unique_ptr<engine::platform::Display> OpenHiddenDisplay(int width, i
     engine::RenderDevice::Set(&display->GetRenderer());
     return display;
 }
+
+/// The shipped fonts, for a test that measures its texts as the game lays
+/// them out: a hidden display, whose renderer the glyphs are read for, and
+/// the built content's fonts. The render device goes back to none with it.
+struct ShippedFonts {
+    std::unique_ptr<engine::platform::Display> display;
+
+    ShippedFonts() {
+        const char* dir = BuiltContentDir();
+        if (!dir) return;
+        display = OpenHiddenDisplay(1920, 1080);
+        if (display) engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
+    }
+    ~ShippedFonts() { engine::RenderDevice::Set(nullptr); }
+    ShippedFonts(const ShippedFonts&) = delete;
+    ShippedFonts& operator=(const ShippedFonts&) = delete;
+    explicit operator bool() const { return display != nullptr; }
+};
 
 }  // namespace testing_support

@@ -464,14 +464,8 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     using Qirv::Localization::Translator;
     // The heading's words take their width from the font, which needs a
     // drawing device.
-    const char* content = testing_support::BuiltContentDir();
-    ASSERT_TRUE(content);
-    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
-    ASSERT_TRUE(display);
-    struct Unset {
-        ~Unset() { engine::RenderDevice::Set(nullptr); }
-    } unset;
-    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
     struct Army {
@@ -528,14 +522,8 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
 TEST_F(CampaignFirstView, TheChapterPlateReadsInTheMiddleOfItsRibbon) {
     using Qirv::Localization::Translator;
     // The words take their width from the font, which needs a drawing device.
-    const char* content = testing_support::BuiltContentDir();
-    ASSERT_TRUE(content);
-    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
-    ASSERT_TRUE(display);
-    struct Unset {
-        ~Unset() { engine::RenderDevice::Set(nullptr); }
-    } unset;
-    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
     // Where a text's letters stand across the screen, by its box, its

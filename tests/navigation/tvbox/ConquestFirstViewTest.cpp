@@ -488,14 +488,8 @@ TEST_F(ConquestFirstView, TheEnemysCardsAreNamedInLettersThatRead) {
     using Qirv::Localization::Translator;
     // A name that shrinks to fit takes its size from the font, which needs a
     // drawing device.
-    const char* content = testing_support::BuiltContentDir();
-    ASSERT_TRUE(content);
-    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
-    ASSERT_TRUE(display);
-    struct Unset {
-        ~Unset() { engine::RenderDevice::Set(nullptr); }
-    } unset;
-    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
     ConquerController* c = Enter(1, R"({"Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0},)"
                                     R"("Skr":{"Id":"Troop.Skr.Longbowman","Lvl":2,"Qty":4,"TrainLvl":0},)"
                                     R"("Cav":{"Id":"Troop.Cav.Horseman","Lvl":2,"Qty":2,"TrainLvl":0}})");

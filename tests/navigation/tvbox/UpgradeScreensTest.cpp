@@ -757,14 +757,8 @@ TEST_F(TvScreens, EachGoldPriceHasItsCoinAtTheSideItsLanguageReadsFrom) {
 TEST_F(TvScreens, TheAcademysPriceEndsAtOneGapFromItsButtonHoweverLong) {
     using Qirv::Localization::Translator;
     // A figure takes its width from the font, which needs a drawing device.
-    const char* content = testing_support::BuiltContentDir();
-    ASSERT_TRUE(content);
-    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
-    ASSERT_TRUE(display);
-    struct Unset {
-        ~Unset() { engine::RenderDevice::Set(nullptr); }
-    } unset;
-    engine::FontLibrary::AddFolder(std::string(content) + "/fonts");
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
     engine::Ref<engine::Template> tmpl = engine::Resources::Load<engine::Template>("Research/Popup_UpgradeItem");
     ASSERT_TRUE(tmpl);
     Object* made = engine::Instantiate(tmpl.Get(), nullptr);

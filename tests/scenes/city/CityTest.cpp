@@ -485,11 +485,8 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
 // with its number it stays on the card, at every window shape.
 TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
     // The numbers are measured in their font, which is read for a renderer.
-    const char* dir = testing_support::BuiltContentDir();
-    ASSERT_TRUE(dir);
-    auto display = testing_support::OpenHiddenDisplay(1920, 1080);
-    ASSERT_TRUE(display);
-    engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
     ASSERT_NE(Enter(5), nullptr);
     Object* canvas = world->Find("Canvas");
     ASSERT_NE(canvas, nullptr);
@@ -523,7 +520,6 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
         }
         EXPECT_GT(priced, 0) << w << "x" << h;
     }
-    engine::RenderDevice::Set(nullptr);
 }
 
 // The academy opens with its first cell chosen; a tap on another takes
