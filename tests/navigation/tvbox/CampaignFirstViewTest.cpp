@@ -72,6 +72,7 @@ using namespace scenetest;
 namespace {
 
 using maptest::Box;
+using maptest::ExpectOneWholeLine;
 using maptest::kSizes;
 using maptest::OnScreen;
 
@@ -151,13 +152,6 @@ struct CampaignFirstView : SceneFixture {
         c->Layer()->OnChapterSelected(CampaignData::GetChapterAsset(fmt::format("Campaign.{}", chapter)));
         Frames(30);
         return dynamic_cast<ChapterMap_Campaign*>(c->GetChapterMap());
-    }
-
-    /// The text stands on one line, every letter of it in view.
-    static void ExpectOneWholeLine(engine::Text& text) {
-        const auto& lines = text.Lines();
-        ASSERT_EQ(lines.size(), 1u) << "[" << text.GetText() << "] takes " << lines.size() << " lines";
-        EXPECT_EQ(text.LineText(0), text.GetText());
     }
 
     static void ExpectClear(const Box& mark, const Box& screen, const std::vector<std::pair<std::string, Box>>& hud,

@@ -38,6 +38,7 @@
 #include "modes/conquest/ConquerManager.h"
 #include "modes/conquest/ConquerTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
+#include "navigation/tvbox/TvBox_StagePreviewCard.h"
 #include "scenes/info/InfoTypes.h"
 
 using namespace scenetest;
@@ -45,6 +46,7 @@ using namespace scenetest;
 namespace {
 
 using maptest::Box;
+using maptest::ExpectOneWholeLine;
 using maptest::kSizes;
 using maptest::OnScreen;
 using maptest::Union;
@@ -515,6 +517,64 @@ TEST_F(ConquestFirstView, TheEnemysCardsAreNamedInLettersThatRead) {
             EXPECT_EQ(named, 3) << "the first stronghold's army, each card named";
         }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
+
+// The enemy's bar over the conquest map says what it is, as the campaign
+// map's does: the same words, in letters of 14 pixels or more even on a 4:3
+// screen, on one whole line inside the bar in both languages, over an army
+// of several units and over a single card, where the bar is at its
+// narrowest; and gone with the bar when the view leaves the stronghold.
+TEST_F(ConquestFirstView, TheEnemysBarHasAHeadingThatReads) {
+    using Qirv::Localization::Translator;
+    // The heading's words take their width from the font, which needs a
+    // drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    const std::string swordsmen = R"("Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0})";
+    const std::string three = "{" + swordsmen +
+                              R"(,"Skr":{"Id":"Troop.Skr.Longbowman","Lvl":2,"Qty":4,"TrainLvl":0},)" +
+                              R"("Cav":{"Id":"Troop.Cav.Horseman","Lvl":2,"Qty":2,"TrainLvl":0}})";
+    struct Army {
+        std::string record;
+        int units;
+    };
+    for (const Army& army : {Army{three, 3}, Army{"{" + swordsmen + "}", 1}}) {
+        ConquerController* c = Enter(1, army.record);
+        ASSERT_NE(c, nullptr);
+        engine::Object* bar = c->GetObject()->Find("PreviewCard/EnemyBar");
+        ASSERT_NE(bar, nullptr);
+        engine::Object* heading = bar->Find("Heading");
+        ASSERT_NE(heading, nullptr);
+        auto* title = heading->GetComponent<engine::Text>();
+        ASSERT_NE(title, nullptr);
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (glm::ivec2 size : kSizes) {
+                SCOPED_TRACE(fmt::format("{} units, {} at {}x{}", army.units, language, size.x, size.y));
+                Translator::Default().SetCurrentLanguage(language);
+                engine::Screen::SetSize(size.x, size.y);
+                Frames(40);  // the preview comes when the view has arrived
+                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+                int cards = 0;
+                for (CardBattle* card : bar->Find("Enemy")->GetComponentsInChildren<CardBattle>())
+                    cards += card->GetObject()->ActiveInHierarchy() ? 1 : 0;
+                EXPECT_EQ(cards, army.units) << "the stronghold's army";
+                EXPECT_TRUE(heading->ActiveInHierarchy());
+                const std::string words = title->GetText();
+                EXPECT_FALSE(words.empty());
+                EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
+                const Box box = OnScreen(heading);
+                const float pixels =
+                    title->AppliedFontSize() * (box.y1 - box.y0) / heading->GetTransform()->SizeDelta().y;
+                EXPECT_GE(pixels, 14.0f) << "the heading's letters, in pixels";
+                EXPECT_TRUE(box.Within(OnScreen(bar))) << "the heading at " << box << " stands inside the bar";
+                ExpectOneWholeLine(*title);
+            }
+        Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+        auto previews = world->FindObjectsOfType<TvBox_StagePreviewCard>();
+        ASSERT_FALSE(previews.empty());
+        previews.front()->HideCard();
+        EXPECT_FALSE(heading->ActiveInHierarchy()) << "hidden with the bar";
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "modes/campaign/StageNode.h"
 #include "navigation/DpadIndicator.h"
@@ -77,6 +78,13 @@ inline std::optional<Box> FocusFrameOnScreen() {
     DpadInput::DpadIndicator* frame = DpadInput::DpadManager::SceneIndicator();
     if (!frame) return std::nullopt;
     return OnScreen(frame->GetObject());
+}
+
+/// The text stands on one line, every letter of it in view.
+inline void ExpectOneWholeLine(engine::Text& text) {
+    const auto& lines = text.Lines();
+    ASSERT_EQ(lines.size(), 1u) << "[" << text.GetText() << "] takes " << lines.size() << " lines";
+    EXPECT_EQ(text.LineText(0), text.GetText());
 }
 
 /// The ids of the enemy's cards on a map's enemy bar, in English and then in
