@@ -31,27 +31,17 @@ void DpadManager::Awake() {
 
 void DpadManager::Start() {
     EnterTopNode("start");
-    RegisterWithKeyInput();
+    _keys.Join(this);
 }
 
-void DpadManager::OnDestroy() {
-    if (KeyInput* input = _keyInput.Get()) input->RemoveListener(this);
-}
-
-void DpadManager::RegisterWithKeyInput() {
-    // A scene whose key input comes later (or never) is listened to once it is there.
-    if (_keyInput) return;
-    KeyInput* input = KeyInput::Instance();
-    if (!input || input->GetObject()->IsDestroying()) return;
-    input->AddListener(this);
-    _keyInput = input;
-}
+void DpadManager::OnDestroy() { _keys.Leave(); }
 
 void DpadManager::AddNode(DpadNode* node) { _pendingAdd.emplace_back(node); }
 void DpadManager::RemoveNode(DpadNode* node) { _pendingRemove.emplace_back(node); }
 
 void DpadManager::Update() {
-    RegisterWithKeyInput();
+    // A scene whose key input comes later (or never) is listened to once it is there.
+    _keys.Join(this);
     bool changed = false;
     for (auto& ref : _pendingRemove) {
         if (ref == _rootLayer) continue;

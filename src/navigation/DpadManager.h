@@ -14,13 +14,13 @@
 
 #include "engine/core/Component.h"
 #include "navigation/DpadKey.h"
+#include "navigation/KeyInput.h"
 #include "navigation/StackNode.h"
 
 namespace DpadInput {
 
 class DpadIndicator;
 class DpadLayer;
-class KeyInput;
 
 class DpadManager : public engine::Component, public IKeyInputListener {
 public:
@@ -66,8 +66,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RegisterWithKeyInput();
-
     engine::Ref<DpadIndicator> _indicator;
     engine::Ref<DpadLayer> _rootLayer;
     engine::Ref<DpadNode> _current;
@@ -75,7 +73,7 @@ private:
     float _preferredCameraSize = 1;
     std::vector<engine::Ref<DpadNode>> _pendingAdd;
     std::vector<engine::Ref<DpadNode>> _pendingRemove;
-    engine::Ref<KeyInput> _keyInput;  // the key input listened to
+    KeyInputSubscription _keys;  // joined at start, or once the scene has a key input
 
     static engine::Ref<DpadManager> _instance;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/core/Object.h"
 #include "engine/input/Input.h"
 
 namespace DpadInput {
@@ -102,6 +103,22 @@ void KeyInput::RemoveListener(IKeyInputListener* listener) {
         std::find_if(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.listener == listener; });
     if (it != _listeners.end()) _listeners.erase(it);
     Sort();
+}
+
+bool KeyInputSubscription::Join(IKeyInputListener* listener) {
+    if (_input) return true;
+    KeyInput* input = KeyInput::Instance();
+    if (!listener || !input || input->GetObject()->IsDestroying()) return false;
+    input->AddListener(listener);
+    _listener = listener;
+    _input = input;
+    return true;
+}
+
+void KeyInputSubscription::Leave() {
+    if (KeyInput* input = _input.Get()) input->RemoveListener(_listener);
+    _input = nullptr;
+    _listener = nullptr;
 }
 
 void KeyInput::Sort() {

@@ -78,6 +78,30 @@ private:
     static engine::Ref<KeyInput> _instance;
 };
 
+/// A listener's place among the scene key input's listeners, for components
+/// that hear keys from their start to their end. Join signs the listener up
+/// with the key input of the moment, once, unless there is none or it is on
+/// its way out; Leave, or the end of the subscription, takes it off again.
+///
+///   void Start() override { _keys.Join(this); }
+///   void OnDestroy() override { _keys.Leave(); }
+class KeyInputSubscription {
+public:
+    KeyInputSubscription() = default;
+    KeyInputSubscription(const KeyInputSubscription&) = delete;
+    KeyInputSubscription& operator=(const KeyInputSubscription&) = delete;
+    ~KeyInputSubscription() { Leave(); }
+
+    /// True once `listener` hears a live key input (now or from before).
+    bool Join(IKeyInputListener* listener);
+    void Leave();
+    bool Joined() const { return bool(_input); }
+
+private:
+    IKeyInputListener* _listener = nullptr;
+    engine::Ref<KeyInput> _input;
+};
+
 /// Key input from the keyboard and game pads: letters WASD and the arrows
 /// move, Space and Enter confirm, Escape goes back.
 class KeyInput_Editor : public KeyInput {

@@ -116,5 +116,28 @@ TEST_F(KeyInputTest, InstanceIsTheLastWokenAndReadsAbsentOnceDestroyed) {
     EXPECT_EQ(KeyInput::Instance(), nullptr);
 }
 
+TEST_F(KeyInputTest, ASubscriptionJoinsOnceLeavesAtItsEndAndJoinsTheNextKeyInput) {
+    Listener* late = world->CreateObject("Late")->AddComponent<Listener>();
+    {
+        KeyInputSubscription subscription;
+        EXPECT_TRUE(subscription.Join(late));
+        EXPECT_TRUE(subscription.Join(late));
+        EXPECT_EQ(keys->ListenerCount(), 3);
+        subscription.Leave();
+        EXPECT_EQ(keys->ListenerCount(), 2);
+        EXPECT_TRUE(subscription.Join(late));
+    }
+    EXPECT_EQ(keys->ListenerCount(), 2);
+
+    KeyInputSubscription subscription;
+    Object::Destroy(keys->GetObject());
+    EXPECT_FALSE(subscription.Join(late));  // a key input on its way out is not joined
+    Frames();
+    EXPECT_FALSE(subscription.Join(late));
+    KeyInput* next = world->CreateObject("NextKeys")->AddComponent<KeyInput>();
+    EXPECT_TRUE(subscription.Join(late));
+    EXPECT_EQ(next->ListenerCount(), 1);
+}
+
 }  // namespace
 }  // namespace navtest

@@ -172,16 +172,9 @@ void DeckSelectionUI::OnDeckSelected(const DeckModel&) {
         GetObject()->SetActive(false);
 }
 
-void DeckSelectionUI::Start() {
-    DpadInput::KeyInput* input = DpadInput::KeyInput::Instance();
-    if (!input || input->GetObject()->IsDestroying()) return;
-    input->AddListener(this);
-    _keyInput = input;
-}
+void DeckSelectionUI::Start() { _keys.Join(this); }
 
-void DeckSelectionUI::OnDestroy() {
-    if (DpadInput::KeyInput* input = _keyInput.Get()) input->RemoveListener(this);
-}
+void DeckSelectionUI::OnDestroy() { _keys.Leave(); }
 
 bool DeckSelectionUI::OnKeyPressed(DpadInput::DpadKey key) {
     if (key != DpadInput::DpadKey::Return || !GetObject()->ActiveInHierarchy()) return false;

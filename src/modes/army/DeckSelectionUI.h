@@ -73,7 +73,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<DpadInput::KeyInput> _keyInput;
+    DpadInput::KeyInputSubscription _keys;
 
     engine::Routine PopupAfter(engine::Ref<DeckSumaryUI> deck, float delay);
 };

@@ -10,16 +10,9 @@ void CampaignChestKey::Describe(engine::Fields<CampaignChestKey>& f) {
     f.Add("message", &CampaignChestKey::message);
 }
 
-void CampaignChestKey::Start() {
-    DpadInput::KeyInput* input = DpadInput::KeyInput::Instance();
-    if (!input || input->GetObject()->IsDestroying()) return;
-    input->AddListener(this);
-    _keyInput = input;
-}
+void CampaignChestKey::Start() { _keys.Join(this); }
 
-void CampaignChestKey::OnDestroy() {
-    if (DpadInput::KeyInput* input = _keyInput.Get()) input->RemoveListener(this);
-}
+void CampaignChestKey::OnDestroy() { _keys.Leave(); }
 
 bool CampaignChestKey::OnKeyPressed(DpadInput::DpadKey key) {
     if (key != DpadInput::DpadKey::Down || !GetObject()->ActiveInHierarchy()) return false;

@@ -33,5 +33,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<DpadInput::KeyInput> _keyInput;
+    DpadInput::KeyInputSubscription _keys;
 };
