@@ -3,8 +3,10 @@
 // army, whose troop amounts stay as stored), equipping a card, the empty
 // slot, the selector's layouts and the order of its listeners.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../foundation/localization/BothLanguages.h"
 #include "../../scenes/ScreenBox.h"
 #include "../BattleScreenFixture.h"
@@ -23,7 +25,9 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/GridLayout.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/localization/LocalText.h"
 #include "foundation/localization/Translator.h"
@@ -485,6 +489,53 @@ TEST_F(DeckChoice, InPersianABandsCardsRunFromTheRight) {
         Frames(1);
     }
     engine::Application::Preferences().SetString(Translator::kLanguageKey, Translator::kDefaultLanguage);
+}
+
+// The selector's title rides on the first band, centred over it and clear
+// of its cards, whatever the layout, window shape or language: pinned to a
+// corner of the window it lay over the title and counters of the screen
+// beneath, and far from the decks it names. Its words stay on one line in
+// letters that read.
+TEST_F(DeckChoice, TheTitleStandsOnTheFirstBand) {
+    using Qirv::Localization::Translator;
+    // The title's words take their width from the font, which needs a
+    // drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    const BothLanguages languages;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        ShowLanguage(language);
+        for (auto [width, height] : kWindowSizes)
+            for (int decks = 1; decks <= 3; ++decks) {
+                SCOPED_TRACE(fmt::format("{} decks, {} at {}x{}", decks, language, width, height));
+                engine::Screen::SetSize(width, height);
+                DeckSelectionUI* ui = OpenSelector(decks, true);
+                ASSERT_NE(ui, nullptr);
+                Frames(30);  // the bands have come in
+                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*ui->GetObject());
+                engine::Object* ribbon = ui->GetObject()->Find("Deck1/Ribbon");
+                ASSERT_NE(ribbon, nullptr);
+                EXPECT_TRUE(ribbon->ActiveInHierarchy());
+                const Box title = OnScreen(ribbon);
+                const Box band = OnScreen(ui->Deck(0)->GetObject()->Find("Panel"));
+                EXPECT_NEAR((title.x0 + title.x1) / 2, (band.x0 + band.x1) / 2, 1.0f) << title << " over " << band;
+                EXPECT_LT(title.y0, band.y0) << "the title at " << title << " rises above the band " << band;
+                EXPECT_GE(title.y0, 0.0f) << "the title at " << title << " in the window";
+                DeckSumaryUI* row = ui->Deck(0);
+                for (const engine::Ref<CardDisplay_Simple>& card :
+                     {row->_card_Inf, row->_card_Skr, row->_card_Cav, row->_card_Gen, row->_card_Adv})
+                    EXPECT_FALSE(title.Meets(OnScreen(card->GetObject())))
+                        << "the title at " << title << " covers a card at " << OnScreen(card->GetObject());
+                auto* words = ribbon->Find("Title")->GetComponent<engine::Text>();
+                ASSERT_NE(words, nullptr);
+                EXPECT_FALSE(words->GetText().empty());
+                EXPECT_EQ(words->Lines().size(), 1u) << words->GetText();
+                EXPECT_GE(words->AppliedFontSize(), 28) << words->GetText();
+                engine::Object::Destroy(ui->GetObject());
+                Frames(1);
+            }
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(DeckChoice, WithoutDecksEachRowStandsForItsOwnEmptyDeck) {

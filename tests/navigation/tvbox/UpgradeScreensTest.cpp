@@ -293,7 +293,10 @@ TEST_F(TvScreens, TheMostValueRowsACardHasStandClearOfTheUpgradeBelowThem) {
 }
 
 // Each card row's class badge stays inside the row it marks, in both
-// languages, so that it hangs over neither the row's rim nor the next row.
+// languages, so that it hangs over neither the row's rim nor the next row;
+// and the gold arrow of a card that can be raised stands whole between the
+// level and the copies, clear of the rim and of the copies' bar, whose cap
+// it sank into on the row's corner.
 TEST_F(TvScreens, EveryCardRowsBadgeStaysInsideItsRow) {
     using Qirv::Localization::Translator;
     auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
@@ -318,6 +321,17 @@ TEST_F(TvScreens, EveryCardRowsBadgeStaysInsideItsRow) {
             EXPECT_TRUE(badge.x >= row.x && badge.y >= row.y && badge.x + badge.width <= row.x + row.width &&
                         badge.y + badge.height <= row.y + row.height)
                 << body->Parent()->Name();
+            const engine::Rect arrow = body->Find("Upgrade")->GetTransform()->WorldRect();
+            const engine::Rect bar = body->Find("Progress")->GetTransform()->WorldRect();
+            const engine::Rect level = body->Find("Level")->GetTransform()->WorldRect();
+            const float rim = 8 * row.width / 600;  // the frame of a row 600 canvas units wide
+            EXPECT_TRUE(arrow.x >= row.x + rim && arrow.y >= row.y + rim &&
+                        arrow.x + arrow.width <= row.x + row.width - rim &&
+                        arrow.y + arrow.height <= row.y + row.height - rim)
+                << body->Parent()->Name() << "'s arrow on the rim";
+            for (const engine::Rect& beside : {bar, level})
+                EXPECT_TRUE(arrow.x >= beside.x + beside.width || arrow.x + arrow.width <= beside.x)
+                    << body->Parent()->Name() << "'s arrow over its level or copies";
         }
     }
     screen->Close();
