@@ -465,6 +465,9 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     // drawing device.
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
+    // The cards take their units' names from the unit bundles.
+    battletest::OpenUnitBundles();
+    Frames(1);
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
     struct Army {
@@ -504,7 +507,8 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
                     if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
                     ++named;
                     const float letters = name->AppliedFontSize() * pixels(name->GetObject());
-                    EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+                    EXPECT_GE(letters, maptest::kNameLetters) << name->GetText() << "'s name, in pixels";
+                    EXPECT_NE(name->GetText().front(), '<') << "a card its unit never reached";
                 }
                 EXPECT_GE(named, army.units) << "the units the chapter's first stage fields";
                 // Hidden while the view moves to another stage, heading and all.

@@ -87,6 +87,12 @@ inline void ExpectOneWholeLine(engine::Text& text) {
     EXPECT_EQ(text.LineText(0), text.GetText());
 }
 
+/// The least a unit's name on a map's enemy card is drawn at, in pixels. A
+/// single long word cannot break, so it shrinks to its card's width: on a
+/// 1024x768 screen the longest, Longbowman, reads at about 11 px and a
+/// Swordsman at 12.5, where two-word names and short ones keep 15 or more.
+inline constexpr float kNameLetters = 10.5f;
+
 /// The enemy's cards on a map's enemy bar name their units in letters of one
 /// size, or nearly: a long name on two lines reads as large as a short one on
 /// one, every letter of it in view. Returns the size the names are drawn at,
