@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/GameCanvas.h"
+#include "modes/inbox/BattleLogPopupUI.h"
 #include "modes/inbox/InboxUI.h"
 #include "modes/inbox/Popup_ConfirmScout.h"
 #include "modes/inbox/Popup_LeagueRewardInfo.h"
@@ -88,11 +89,32 @@ void InboxPreview::Start() {
         if (auto text = engine::Resources::Load<engine::TextAsset>("player_data")) made->LoadGame(text->Text());
         made->SetProfile(made->Data().Get<ProfileData>("Profile.Default"));
     }
+    _keys.Join(this);
+}
+
+void InboxPreview::OnDestroy() { _keys.Leave(); }
+
+bool InboxPreview::OnKeyPressed(DpadInput::DpadKey key) {
+    if (key != DpadInput::DpadKey::Return) return false;
+    // The details open over the game canvas, above the inbox they came from.
+    if (Qirv::UI::GameCanvas* canvas = Qirv::UI::GameCanvas::Default()) {
+        const auto details = canvas->GetObject()->GetComponentsInChildren<BattleLogPopupUI>();
+        for (auto it = details.rbegin(); it != details.rend(); ++it) {
+            if ((*it)->GetObject()->IsDestroying()) continue;
+            (*it)->OnCloseClick();
+            return true;
+        }
+    }
+    InboxUI* inbox = _inbox.Get();
+    if (!inbox || !inbox->GetObject()->ActiveInHierarchy()) return false;
+    inbox->OnCloseClick();
+    return true;
 }
 
 void InboxPreview::OpenInbox() {
     InboxUI* inbox = Make<InboxUI>(inboxRef);
     if (!inbox) return;
+    _inbox = inbox;
     if (Qirv::UI::GameCanvas* canvas = Qirv::UI::GameCanvas::Default())
         inbox->GetObject()->SetParent(canvas->GetObject(), false);
     InboxUI::Models attacks, defences;

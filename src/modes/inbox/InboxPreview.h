@@ -4,7 +4,8 @@
 // of its own, the scouting question, the opponent header, the league
 // rewards, the campaign stage window (open and locked) and the star-chest
 // trial. Each opens with sample data from the scene and closes by its own
-// control; nothing here touches the player's records.
+// control or by the back key, the battle's details before the inbox under
+// them; nothing here touches the player's records.
 
 #include <string>
 #include <vector>
@@ -16,12 +17,14 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
+#include "navigation/DpadKey.h"
+#include "navigation/KeyInput.h"
 
 class InboxUI;
 class RaidRewardHud;
 class TestAnimation;
 
-class InboxPreview : public engine::Component {
+class InboxPreview : public engine::Component, public DpadInput::IKeyInputListener {
 public:
     static void Describe(engine::Fields<InboxPreview>& f);
 
@@ -46,6 +49,12 @@ public:
     void OpenStage();
     void OpenLockedStage();
     void AddStar();
+
+    /// The back key closes the open battle details, else the open inbox;
+    /// with neither open it goes on to the scene's controller, which puts
+    /// the top pop-up away. Heard before the focus and the controller.
+    int KeyInputPriority() const override { return 2; }
+    bool OnKeyPressed(DpadInput::DpadKey key) override;
 
     /// What the last scouting question answered: "", "yes" or "no".
     const std::string& ScoutAnswer() const { return _scoutAnswer; }
@@ -74,9 +83,12 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ShowStage(bool unlocked);
 
     std::string _scoutAnswer;
+    engine::Ref<InboxUI> _inbox;
+    DpadInput::KeyInputSubscription _keys;
 };

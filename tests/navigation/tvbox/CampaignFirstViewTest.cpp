@@ -10,6 +10,7 @@
 // controls or lies wholly under one and none peeks in, cut by the top edge;
 // past it, the stages left peeking in are counted, and the count may only fall.
 // The chapter chest's contents half hide no stage either, and go frame and all.
+#include "../../battle/UnitBundles.h"
 #include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/SceneFixture.h"
 
@@ -89,6 +90,10 @@ struct CampaignFirstView : SceneFixture {
         Load("Loading", 3);
     }
     void TearDown() override {
+        // The unit bundles a test opened belong to its content alone.
+        CardAsset::Cache().Reset();
+        CharacterAsset::CacheBundle().Reset();
+        CharacterAsset::ObjectBundle().Reset();
         CampaignData::CampaignCache().Reset();
         Player::ClearDefaultData(false);
         SceneFixture::TearDown();
@@ -460,6 +465,9 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     // drawing device.
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
+    // The cards take their units' names from the unit bundles.
+    battletest::OpenUnitBundles();
+    Frames(1);
     CampaignController* c = Enter();
     ASSERT_NE(c, nullptr);
     struct Army {
@@ -499,12 +507,60 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
                     if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
                     ++named;
                     const float letters = name->AppliedFontSize() * pixels(name->GetObject());
-                    EXPECT_GE(letters, 15.0f) << "a unit's name, in pixels";
+                    EXPECT_GE(letters, maptest::kNameLetters) << name->GetText() << "'s name, in pixels";
+                    EXPECT_NE(name->GetText().front(), '<') << "a card its unit never reached";
                 }
                 EXPECT_GE(named, army.units) << "the units the chapter's first stage fields";
                 // Hidden while the view moves to another stage, heading and all.
                 if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
                 EXPECT_FALSE(heading->ActiveInHierarchy());
+            }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
+
+// A long name of two words takes two lines in letters as large as its
+// neighbours' one-line names, whole and unbroken, at every window shape and
+// in both languages, and those letters read on the squarest screen: over the
+// tenth chapter's first stage (the Joseon archers beside the berserkers) and
+// the eighth chapter's fourth (the Joseon archers and the fire cavalry).
+TEST_F(CampaignFirstView, TheEnemysNamesReadAtOneSize) {
+    using Qirv::Localization::Translator;
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    // The cards take their units' names from the unit bundles, which the
+    // game opens on its way in.
+    battletest::OpenUnitBundles();
+    Frames(1);
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    struct Stage {
+        int chapter, index;
+    };
+    for (Stage stage : {Stage{10, 0}, Stage{8, 3}})
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (glm::ivec2 size : kSizes) {
+                Translator::Default().SetCurrentLanguage(language);
+                engine::Screen::SetSize(size.x, size.y);
+                Frames(2);
+                SCOPED_TRACE(fmt::format("chapter {} stage {}, {} at {}x{}", stage.chapter, stage.index + 1, language,
+                                         size.x, size.y));
+                ASSERT_NE(Open(c, stage.chapter), nullptr);
+                Frames(40);  // the preview comes when the view has arrived
+                auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+                for (int step = 0; step < stage.index; ++step) {
+                    nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+                    Frames(40);
+                }
+                ASSERT_EQ(nav->CurrentIndex(), stage.index);
+                engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+                ASSERT_NE(bar, nullptr);
+                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+                const float letters = maptest::ExpectNamesAtOneSize(*bar);
+                engine::Object* name = bar->Find("Enemy")->Child(0)->Find("Body/Name");
+                ASSERT_NE(name, nullptr);
+                const Box box = OnScreen(name);
+                EXPECT_GE(letters * (box.y1 - box.y0) / name->GetTransform()->SizeDelta().y, 15.0f)
+                    << "the names' letters, in pixels";
             }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }

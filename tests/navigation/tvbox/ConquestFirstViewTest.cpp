@@ -10,6 +10,7 @@
 // the road. The remote's focus frame and the map's ring take the
 // stronghold's mark exactly, and that mark goes round the whole castle;
 // the river runs clear of every castle and of every ring.
+#include "../../battle/UnitBundles.h"
 #include "../../engine/render/HiddenDisplay.h"
 #include "../../modes/campaign/CampaignScene.h"
 #include "../../scenes/SceneFixture.h"
@@ -225,6 +226,7 @@ struct ConquestFirstView : SceneFixture {
         Load("Loading", 3);
     }
     void TearDown() override {
+        battletest::CloseUnitBundles();
         Player::ClearDefaultData(false);
         SceneFixture::TearDown();
     }
@@ -492,6 +494,9 @@ TEST_F(ConquestFirstView, TheEnemysCardsAreNamedInLettersThatRead) {
     // drawing device.
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
+    // The cards take their units' names from the unit bundles.
+    battletest::OpenUnitBundles();
+    Frames(1);
     ConquerController* c = Enter(1, R"({"Inf":{"Id":"Troop.Inf.Swordsman","Lvl":2,"Qty":4,"TrainLvl":0},)"
                                     R"("Skr":{"Id":"Troop.Skr.Longbowman","Lvl":2,"Qty":4,"TrainLvl":0},)"
                                     R"("Cav":{"Id":"Troop.Cav.Horseman","Lvl":2,"Qty":2,"TrainLvl":0}})");
@@ -512,7 +517,8 @@ TEST_F(ConquestFirstView, TheEnemysCardsAreNamedInLettersThatRead) {
                 ++named;
                 const Box box = OnScreen(o);
                 const float pixels = name->AppliedFontSize() * (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
-                EXPECT_GE(pixels, 15.0f) << name->GetText() << "'s name, in pixels";
+                EXPECT_GE(pixels, maptest::kNameLetters) << name->GetText() << "'s name, in pixels";
+                EXPECT_NE(name->GetText().front(), '<') << "a card its unit never reached";
             }
             EXPECT_EQ(named, 3) << "the first stronghold's army, each card named";
         }

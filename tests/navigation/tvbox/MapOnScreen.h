@@ -87,6 +87,47 @@ inline void ExpectOneWholeLine(engine::Text& text) {
     EXPECT_EQ(text.LineText(0), text.GetText());
 }
 
+/// The least a unit's name on a map's enemy card is drawn at, in pixels. A
+/// single long word cannot break, so it shrinks to its card's width: on a
+/// 1024x768 screen the longest, Longbowman, reads at about 11 px and a
+/// Swordsman at 12.5, where two-word names and short ones keep 15 or more.
+inline constexpr float kNameLetters = 10.5f;
+
+/// The enemy's cards on a map's enemy bar name their units in letters of one
+/// size, or nearly: a long name on two lines reads as large as a short one on
+/// one, every letter of it in view. Returns the size the names are drawn at,
+/// the smallest, in the text's own units.
+inline float ExpectNamesAtOneSize(engine::Object& bar) {
+    std::vector<engine::Text*> names;
+    float largest = 0;
+    for (auto* name : bar.Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+        if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+        names.push_back(name);
+        largest = std::max(largest, name->AppliedFontSize());
+        // A card its unit never reached keeps its phrase's key in brackets.
+        EXPECT_FALSE(name->GetText().empty() || name->GetText().front() == '<') << "[" << name->GetText() << "]";
+    }
+    EXPECT_FALSE(names.empty()) << "the bar names no unit";
+    float smallest = largest;
+    for (engine::Text* name : names) {
+        const float size = name->AppliedFontSize();
+        smallest = std::min(smallest, size);
+        // A tenth smaller is as far as the eye lets a row of names differ.
+        EXPECT_GE(size, largest * 0.9f) << "[" << name->GetText() << "] at " << size << " beside a name at " << largest;
+        std::string shown;
+        for (size_t i = 0; i < name->Lines().size(); ++i) {
+            const std::string line = name->LineText(i);
+            const bool ended =
+                i + 1 == name->Lines().size() || (!line.empty() && (line.back() == ' ' || line.back() == '\n'));
+            EXPECT_TRUE(ended) << "[" << line << "] breaks a word";
+            shown += line;
+        }
+        EXPECT_EQ(shown, name->GetText()) << "the name is cut";
+        EXPECT_LE(name->Lines().size(), 2u) << "[" << name->GetText() << "]";
+    }
+    return smallest;
+}
+
 /// The ids of the enemy's cards on a map's enemy bar, in English and then in
 /// Persian, each list from left to right: every card is expected to stand
 /// right of the one before it. `settle` lets the screen run a few frames.
