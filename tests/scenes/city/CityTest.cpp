@@ -1180,6 +1180,37 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
 // Sent to the diamonds from a gold pack they do not cover, the market turns
 // to the diamonds' page through its tab strip: the strip marks that tab and
 // the focus stands on it, as when the tab itself is chosen.
+// The market opened from the counters' plus over a town screen gives the
+// counters back as that screen shows them once it closes: the level, the
+// gold and the diamonds with their plus buttons, not the town's gold alone.
+TEST_F(City, TheMarketOverATownScreenLeavesThatScreensCountersBehind) {
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+    } cases[] = {{"the academy", [] { CityLayer::Instance()->OnResearchClick(); }},
+                 {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }}};
+    ASSERT_NE(Enter(5), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.open();
+        Frames(5);
+        Popup* screen = Top();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::ShowResourceBarWithLevel);
+        MainHud::Default()->OnResourceClick();
+        Frames(10);
+        auto* shop = dynamic_cast<Popup_Shop*>(Top());
+        ASSERT_NE(shop, nullptr);
+        shop->Close();
+        Frames(5);
+        EXPECT_EQ(Top(), screen);
+        EXPECT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::ShowResourceBarWithLevel);
+        screen->Close();
+        Frames(5);
+        EXPECT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::Bar_Gold) << "the town's own counters";
+    }
+}
+
 TEST_F(City, TheMarketSentToTheDiamondsMarksAndFocusesTheirTab) {
     ASSERT_NE(Enter(5), nullptr);
     CityLayer::Instance()->OnShopButtonClick();
