@@ -20,6 +20,7 @@
 #include "data/campaign/CampaignData.h"
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
+#include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardDisplayVariants.h"
@@ -1052,6 +1053,59 @@ TEST_F(City, ACloudComesAndGoesWhollyOutOfSight) {
                     << "a crossing ends in sight at x " << turn << ", the sky runs from " << left << " to " << right;
             }
         }
+    }
+}
+
+// An academy tech at its top level offers no research: its pop-up closes
+// up under its value rows rather than round the empty band of the time,
+// price and button, while its title ribbon stands where the offering
+// pop-up has it, over the academy's own; everything it shows stays inside.
+TEST_F(City, ATechAtItsTopLevelClosesUpUnderItsValues) {
+    ASSERT_NE(Enter(5), nullptr);
+    auto top = std::make_shared<TechProgressData>();
+    top->Level = 10;
+    Player::Default()->Data().Set("Tech_Inf_Health", top);
+    CityLayer::Instance()->OnResearchClick();
+    Frames(5);
+    auto screens = world->FindObjectsOfType<Popup_Research>();
+    ASSERT_EQ(screens.size(), 1u);
+    auto open = [&](const char* techId) -> Popup_UpgradeItem* {
+        for (ResearchItemUI* cell : screens.front()->ItemUIs())
+            if (cell->TechId() == techId) return screens.front()->OpenTech(cell);
+        return nullptr;
+    };
+    Popup_UpgradeItem* offering = open("Tech_Inf_MeleeAttack");
+    ASSERT_NE(offering, nullptr);
+    Popup_UpgradeItem* bare = open("Tech_Inf_Health");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_TRUE(offering->btnUpgrade->GetObject()->ActiveInHierarchy());
+    ASSERT_FALSE(bare->btnUpgrade->GetObject()->ActiveInHierarchy());
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        LayOutAt(w, h);
+        // How deep the frame runs on under the lowest part it shows.
+        auto emptyBelow = [](Popup_UpgradeItem* popup) {
+            const Box frame = OnScreen(popup->GetObject()->Find("Frame"));
+            // What it shows: the picture, the words, the value rows, the
+            // time, the level asked for, the price and the button.
+            std::vector<Object*> parts{popup->imgResearchIcon->GetObject(), popup->txtDesc->GetObject(),
+                                       popup->txtTime->GetObject(),         popup->txtLvlRequire->GetObject(),
+                                       popup->txtPrice->GetObject(),        popup->btnUpgrade->GetObject()};
+            for (size_t i = 0; i < popup->statGrid->ChildCount(); ++i)
+                parts.push_back(popup->statGrid->Child(i)->GetObject());
+            float lowest = frame.y0;
+            for (Object* part : parts) {
+                if (!part->ActiveInHierarchy()) continue;
+                const Box box = OnScreen(part);
+                EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
+                lowest = std::max(lowest, box.y1);
+            }
+            return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+        };
+        EXPECT_LT(emptyBelow(offering), 0.125f) << "the tech with its research";
+        EXPECT_LT(emptyBelow(bare), 0.25f) << "the tech at its top level";
+        EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
+                        .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
     }
 }
 
