@@ -1142,6 +1142,34 @@ TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
 // its count-up bar and its close control stand in the room the panel
 // leaves, clear of the panel, and the close stands by the card, clear of
 // the HUD's counters.
+// The quest panel adds the diamonds to the town's counters; a reward shown
+// beside it and put away again leaves them there while the panel is in,
+// and the panel's going takes them away.
+TEST_F(City, AQuestRewardPutAwayLeavesThePanelsDiamondCounter) {
+    ASSERT_NE(Enter(5), nullptr);
+    Sidebar_Quest* panel = Sidebar_Quest::Instance();
+    ASSERT_NE(panel, nullptr);
+    auto diamonds = [] {
+        return (int32_t(MainHud::Default()->DisplayFlag()) & int32_t(MainHudDisplayFlag::Bar_Diamond)) != 0;
+    };
+    ASSERT_FALSE(diamonds());
+    panel->OnButtonQuestClick();
+    Frames(30);
+    ASSERT_TRUE(diamonds());
+    Popup_RewardCard* reward = Popup_RewardCard::Create(Popup_RewardCard::kBesideQuestsTemplate);
+    ASSERT_NE(reward, nullptr);
+    reward->ShowReward(RewardItemData("Resource.Gold", 150));
+    Frames(60);
+    reward->Close();
+    Frames(5);
+    EXPECT_TRUE(diamonds()) << "the panel is still in";
+    EXPECT_EQ(int32_t(MainHud::Default()->DisplayFlag()) & int32_t(MainHudDisplayFlag::Bar_Gold),
+              int32_t(MainHudDisplayFlag::Bar_Gold));
+    panel->Hide();
+    Frames(30);
+    EXPECT_FALSE(diamonds()) << "the panel is gone";
+}
+
 TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
     ASSERT_NE(Enter(5), nullptr);
     Sidebar_Quest* panel = Sidebar_Quest::Instance();
