@@ -12,6 +12,7 @@
 #include "foundation/time/ServerTime.h"
 #include "foundation/utility/Formatter.h"
 #include "scenes/AppController.h"
+#include "scenes/Popup.h"
 #include "scenes/hud/FlyingResource.h"
 #include "scenes/hud/MainHud.h"
 
@@ -200,6 +201,20 @@ void Sidebar_Quest::OnShow() {
     auto flag = static_cast<int32_t>(hud->DisplayFlag()) | static_cast<int32_t>(MainHudDisplayFlag::Bar_Diamond);
     hud->SetDisplayFlag(static_cast<MainHudDisplayFlag>(flag));
     _hudChanged = true;
+    _hudUnder = Popup::Top();
+}
+
+void Sidebar_Quest::OnUpdate() {
+    // A window opened over the panel and closed again hands the HUD back
+    // to the window under it, which knows nothing of the panel: while the
+    // panel is in, it puts its diamonds back.
+    if (!_hudChanged || Popup::Top() != _hudUnder.Get()) return;
+    MainHud* hud = MainHud::Default();
+    if (!hud) return;
+    auto flag = static_cast<int32_t>(hud->DisplayFlag());
+    const auto diamond = static_cast<int32_t>(MainHudDisplayFlag::Bar_Diamond);
+    if (flag & diamond) return;
+    hud->SetDisplayFlag(static_cast<MainHudDisplayFlag>(flag | diamond));
 }
 
 void Sidebar_Quest::OnHide() {

@@ -55,6 +55,9 @@ Popup_Research* Popup_Research::Instance() { return InstanceRef().Get(); }
 void Popup_Research::OnAwake() {
     InstanceRef() = this;
     Popup::OnAwake();
+    // Kept with the screen, so that the counters come back as it shows them
+    // when a window opened over it (the market from a plus) closes.
+    if (_hudDisplayFlag == MainHudDisplayFlag::None) _hudDisplayFlag = MainHudDisplayFlag::ShowResourceBarWithLevel;
     if (DataManagement* root = DataManagement::Instance()) researchManager = root->GetResearchManager();
 }
 

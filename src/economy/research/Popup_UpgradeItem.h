@@ -46,14 +46,21 @@ public:
     engine::Ref<Qirv::Localization::LocalBehaviour> txtLvlRequire;
     engine::Ref<engine::Template> statBarRef;
     engine::Ref<engine::Template> statBarExpRef;
+    /// The pop-up's frame, and how much shorter it stands when it offers no
+    /// research (the tech at its top level, or being researched): the band
+    /// the time, the price and the button would take is not left empty.
+    engine::Ref<engine::Transform> frame;
+    float bareShortening = 0;
 
 private:
     void UpgradeButtonAction();
+    void FitFrame();
 
     bool enoughGold = false, enoughLevel = false;
     int goldNeed = 0;
     bool isFullUpgrade = false;
     bool freeSlot = false;
+    bool _fitted = false;
     std::function<void(bool)> callback;
     engine::Ref<TechAsset> techAsset;
     engine::Ref<ResearchUpgradeAsset> upgradeAsset;

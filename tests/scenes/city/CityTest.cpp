@@ -20,6 +20,7 @@
 #include "data/campaign/CampaignData.h"
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
+#include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
 #include "economy/cards/CardDisplayVariants.h"
@@ -1055,6 +1056,59 @@ TEST_F(City, ACloudComesAndGoesWhollyOutOfSight) {
     }
 }
 
+// An academy tech at its top level offers no research: its pop-up closes
+// up under its value rows rather than round the empty band of the time,
+// price and button, while its title ribbon stands where the offering
+// pop-up has it, over the academy's own; everything it shows stays inside.
+TEST_F(City, ATechAtItsTopLevelClosesUpUnderItsValues) {
+    ASSERT_NE(Enter(5), nullptr);
+    auto top = std::make_shared<TechProgressData>();
+    top->Level = 10;
+    Player::Default()->Data().Set("Tech_Inf_Health", top);
+    CityLayer::Instance()->OnResearchClick();
+    Frames(5);
+    auto screens = world->FindObjectsOfType<Popup_Research>();
+    ASSERT_EQ(screens.size(), 1u);
+    auto open = [&](const char* techId) -> Popup_UpgradeItem* {
+        for (ResearchItemUI* cell : screens.front()->ItemUIs())
+            if (cell->TechId() == techId) return screens.front()->OpenTech(cell);
+        return nullptr;
+    };
+    Popup_UpgradeItem* offering = open("Tech_Inf_MeleeAttack");
+    ASSERT_NE(offering, nullptr);
+    Popup_UpgradeItem* bare = open("Tech_Inf_Health");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_TRUE(offering->btnUpgrade->GetObject()->ActiveInHierarchy());
+    ASSERT_FALSE(bare->btnUpgrade->GetObject()->ActiveInHierarchy());
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        LayOutAt(w, h);
+        // How deep the frame runs on under the lowest part it shows.
+        auto emptyBelow = [](Popup_UpgradeItem* popup) {
+            const Box frame = OnScreen(popup->GetObject()->Find("Frame"));
+            // What it shows: the picture, the words, the value rows, the
+            // time, the level asked for, the price and the button.
+            std::vector<Object*> parts{popup->imgResearchIcon->GetObject(), popup->txtDesc->GetObject(),
+                                       popup->txtTime->GetObject(),         popup->txtLvlRequire->GetObject(),
+                                       popup->txtPrice->GetObject(),        popup->btnUpgrade->GetObject()};
+            for (size_t i = 0; i < popup->statGrid->ChildCount(); ++i)
+                parts.push_back(popup->statGrid->Child(i)->GetObject());
+            float lowest = frame.y0;
+            for (Object* part : parts) {
+                if (!part->ActiveInHierarchy()) continue;
+                const Box box = OnScreen(part);
+                EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
+                lowest = std::max(lowest, box.y1);
+            }
+            return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+        };
+        EXPECT_LT(emptyBelow(offering), 0.125f) << "the tech with its research";
+        EXPECT_LT(emptyBelow(bare), 0.25f) << "the tech at its top level";
+        EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
+                        .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
+    }
+}
+
 // A cloud moves toward its target at a tenth of a unit a second.
 TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
     Enter();
@@ -1088,6 +1142,34 @@ TEST_F(City, ACloudDriftsSlowlyTowardItsTarget) {
 // its count-up bar and its close control stand in the room the panel
 // leaves, clear of the panel, and the close stands by the card, clear of
 // the HUD's counters.
+// The quest panel adds the diamonds to the town's counters; a reward shown
+// beside it and put away again leaves them there while the panel is in,
+// and the panel's going takes them away.
+TEST_F(City, AQuestRewardPutAwayLeavesThePanelsDiamondCounter) {
+    ASSERT_NE(Enter(5), nullptr);
+    Sidebar_Quest* panel = Sidebar_Quest::Instance();
+    ASSERT_NE(panel, nullptr);
+    auto diamonds = [] {
+        return (int32_t(MainHud::Default()->DisplayFlag()) & int32_t(MainHudDisplayFlag::Bar_Diamond)) != 0;
+    };
+    ASSERT_FALSE(diamonds());
+    panel->OnButtonQuestClick();
+    Frames(30);
+    ASSERT_TRUE(diamonds());
+    Popup_RewardCard* reward = Popup_RewardCard::Create(Popup_RewardCard::kBesideQuestsTemplate);
+    ASSERT_NE(reward, nullptr);
+    reward->ShowReward(RewardItemData("Resource.Gold", 150));
+    Frames(60);
+    reward->Close();
+    Frames(5);
+    EXPECT_TRUE(diamonds()) << "the panel is still in";
+    EXPECT_EQ(int32_t(MainHud::Default()->DisplayFlag()) & int32_t(MainHudDisplayFlag::Bar_Gold),
+              int32_t(MainHudDisplayFlag::Bar_Gold));
+    panel->Hide();
+    Frames(30);
+    EXPECT_FALSE(diamonds()) << "the panel is gone";
+}
+
 TEST_F(City, AQuestRewardShadesThePanelAndKeepsItsCloseToItself) {
     ASSERT_NE(Enter(5), nullptr);
     Sidebar_Quest* panel = Sidebar_Quest::Instance();
@@ -1180,6 +1262,37 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
 // Sent to the diamonds from a gold pack they do not cover, the market turns
 // to the diamonds' page through its tab strip: the strip marks that tab and
 // the focus stands on it, as when the tab itself is chosen.
+// The market opened from the counters' plus over a town screen gives the
+// counters back as that screen shows them once it closes: the level, the
+// gold and the diamonds with their plus buttons, not the town's gold alone.
+TEST_F(City, TheMarketOverATownScreenLeavesThatScreensCountersBehind) {
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+    } cases[] = {{"the academy", [] { CityLayer::Instance()->OnResearchClick(); }},
+                 {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }}};
+    ASSERT_NE(Enter(5), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.open();
+        Frames(5);
+        Popup* screen = Top();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::ShowResourceBarWithLevel);
+        MainHud::Default()->OnResourceClick();
+        Frames(10);
+        auto* shop = dynamic_cast<Popup_Shop*>(Top());
+        ASSERT_NE(shop, nullptr);
+        shop->Close();
+        Frames(5);
+        EXPECT_EQ(Top(), screen);
+        EXPECT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::ShowResourceBarWithLevel);
+        screen->Close();
+        Frames(5);
+        EXPECT_EQ(MainHud::Default()->DisplayFlag(), MainHudDisplayFlag::Bar_Gold) << "the town's own counters";
+    }
+}
+
 TEST_F(City, TheMarketSentToTheDiamondsMarksAndFocusesTheirTab) {
     ASSERT_NE(Enter(5), nullptr);
     CityLayer::Instance()->OnShopButtonClick();
