@@ -196,7 +196,7 @@ int StageInfo_CardBar::EnemyCardCount(const ArmyData_Battle* armyBattle) {
     const ArmyData_Server army(*armyBattle);
     int cards = 0;
     for (const ICharData* slot : {army.Infantry(), army.Skirmisher(), army.Cavalry(), army.General(), army.Advisor()})
-        if (IsFilled(slot) && slot->Quantity() != 0) ++cards;
+        if (IsFilled(slot) && slot->Quantity() != 0 && GetTroopCode(slot) != "none") ++cards;
     return cards;
 }
 
