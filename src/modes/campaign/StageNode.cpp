@@ -29,6 +29,10 @@ constexpr engine::Color kLocked{0.5f, 0.5f, 0.5f, 1};
 /// How far above the screen's middle, in half screen heights, a stage of
 /// the first road may sit at the first view's height.
 constexpr float kFirstRoadBand = 0.5f;
+/// The steps a framing is looked for in, to half the screen's height: fine
+/// enough to find the narrow places where a stage slips wholly out of
+/// sight or wholly clear of a control.
+constexpr int kFramingSteps = 32;
 
 /// The screen's shape as the main camera sees it.
 float ScreenRatio() {
@@ -55,7 +59,7 @@ glm::vec3 KeepOnTheArt(Qirv::UI::SlideView& view, glm::vec3 target) {
     return target;
 }
 
-/// Of the map's shifts round `shift`, in steps of a sixteenth of the
+/// Of the map's shifts round `shift`, in steps of a sixty-fourth of the
 /// screen's height out to half the screen each way and kept on the art,
 /// the one `score` likes best, the nearest to `shift` among equals; `shift`
 /// itself when it likes none.
@@ -63,8 +67,8 @@ glm::vec3 BestFraming(Qirv::UI::SlideView& view, glm::vec3 shift, const StageNod
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return shift;
     const glm::vec3 at = view.GetTransform()->Position();
-    const float step = camera->OrthographicSize() / 16;
-    const int across = int(std::ceil(16 * ScreenRatio())), down = 16;
+    const float step = camera->OrthographicSize() / kFramingSteps;
+    const int across = int(std::ceil(kFramingSteps * ScreenRatio())), down = kFramingSteps;
     glm::vec3 best = shift;
     int bestScore = score(shift);
     float bestDistance = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/LayoutGroup.h"
 
 void StageInfo_CardBar::Describe(engine::Fields<StageInfo_CardBar>& f) {
     f.Base<engine::Component>();
@@ -188,6 +189,32 @@ void StageInfo_CardBar::Enemy_LoadArmy(const ArmyData_Battle* armyBattle) {
     LoadEnemyCard(army.Cavalry(), cardEnemyTroopRef, parent, nullptr);
     LoadEnemyCard(army.General(), cardEnemyHeroRef, parent, nullptr);
     LoadEnemyCard(army.Advisor(), cardEnemyHeroRef, parent, nullptr);
+}
+
+int StageInfo_CardBar::EnemyCardCount(const ArmyData_Battle* armyBattle) {
+    if (!armyBattle) return 0;
+    const ArmyData_Server army(*armyBattle);
+    int cards = 0;
+    for (const ICharData* slot : {army.Infantry(), army.Skirmisher(), army.Cavalry(), army.General(), army.Advisor()})
+        if (IsFilled(slot) && slot->Quantity() != 0 && GetTroopCode(slot) != "none") ++cards;
+    return cards;
+}
+
+float StageInfo_CardBar::EnemyRowGrowth(int cards) const {
+    engine::Transform* row = nodeEnemy.Get();
+    if (!row) return 0;
+    int shown = 0;
+    float width = 0;
+    for (size_t i = 0; i < row->ChildCount(); ++i) {
+        engine::Transform* card = row->Child(i);
+        if (!card->GetObject()->ActiveSelf()) continue;
+        ++shown;
+        width = card->SizeDelta().x * card->LocalScale().x;
+    }
+    if (shown == 0) return 0;
+    const auto* layout = row->GetObject()->GetComponent<engine::LinearLayout>();
+    const float spacing = layout ? layout->Spacing() : 0;
+    return float(cards - shown) * (width + spacing) * row->LocalScale().x;
 }
 
 namespace {

@@ -57,6 +57,12 @@ public:
     /// troop barred, each card then set up afresh at its starting quantity.
     void Player_LoadArmy_TvBox(const IArmyData* armyData, CardChangedListener cardChangeListener);
     void Enemy_LoadArmy(const ArmyData_Battle* armyBattle);
+    /// How many cards the enemy's row shows for `armyBattle`: a card for each
+    /// filled slot that `LoadEnemyCard` makes one for.
+    static int EnemyCardCount(const ArmyData_Battle* armyBattle);
+    /// How much wider, in the bar's own units, its enemy row stands with
+    /// `cards` cards than with the cards it holds now (0 with none to measure by).
+    float EnemyRowGrowth(int cards) const;
     /// Back to the card's own character at the starting quantity.
     void InitCard(CardBattle* card);
 

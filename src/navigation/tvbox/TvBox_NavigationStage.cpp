@@ -11,6 +11,7 @@
 #include "foundation/ui/UiHooks.h"
 #include "modes/campaign/CampaignController.h"
 #include "modes/campaign/CampaignLayer.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
 #include "navigation/DpadInputUtils.h"
 #include "navigation/tvbox/TvBox_StagePreviewCard.h"
 
@@ -137,6 +138,22 @@ StageNode::FramingScore TvBox_NavigationStage::Framing() const {
         controls.push_back(ControlOnScreen(*canvas, o));
     }
     const glm::vec3 barNow = bar ? bar->GetTransform()->Position() : glm::vec3(0);
+    // The bar still holds the cards of the stage shown before; it comes
+    // fitted to the cards of the stage in view, grown or shrunk about its
+    // middle by a card for each card more or fewer.
+    if (barAt >= 0) {
+        const StageInfo_CardBar* cards = bar->GetComponent<StageInfo_CardBar>();
+        const StageData_Editor* stage = focused->StageData();
+        const float own = bar->GetTransform()->SizeDelta().x;
+        if (cards && stage && own > 0) {
+            const ArmyData_Battle army(stage->Army);
+            ScreenBox& box = controls[size_t(barAt)];
+            const float by =
+                cards->EnemyRowGrowth(StageInfo_CardBar::EnemyCardCount(&army)) * (box.x1 - box.x0) / own * 0.5f;
+            box.x0 -= by, box.x1 += by;
+        }
+    }
+    const ScreenBox barWas = barAt >= 0 ? controls[size_t(barAt)] : ScreenBox{};
     std::vector<engine::Ref<StageNode>> nodes = _stageNodes;
     const int current = _currentIndex;
     return [=, card = engine::Ref<TvBox_StagePreviewCard>(card)](glm::vec3 shift) mutable {
@@ -145,8 +162,7 @@ StageNode::FramingScore TvBox_NavigationStage::Framing() const {
             if (!preview) return -1;
             const glm::vec3 then = preview->BarPositionFor(focused->GetTransform()->Position() + shift);
             const float by = barCanvas->WorldToScreen({0, then.y, 0}).y - barCanvas->WorldToScreen(barNow).y;
-            const ScreenBox was = ControlOnScreen(*barCanvas, bar);
-            controls[size_t(barAt)] = {was.x0, was.y0 + by, was.x1, was.y1 + by};
+            controls[size_t(barAt)] = {barWas.x0, barWas.y0 + by, barWas.x1, barWas.y1 + by};
         }
         const ScreenBox mark = MarkOnScreen(*camera, focused, shift);
         if (!mark.Within(screen)) return -1;

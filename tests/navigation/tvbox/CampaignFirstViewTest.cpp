@@ -60,6 +60,7 @@
 #include "modes/campaign/ChapterMap.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/stageinfo/StageInfoTypes.h"
+#include "modes/stageinfo/StageInfo_CardBar.h"
 #include "navigation/DpadMap.h"
 #include "navigation/tvbox/TvBoxTypes.h"
 #include "navigation/tvbox/TvBox_NavigationStage.h"
@@ -79,7 +80,7 @@ using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
 /// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 134;
+constexpr int kPeeksPastTheFirstRoad = 85;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -302,6 +303,45 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
         table += "\n";
     }
     EXPECT_LE(total, kPeeksPastTheFirstRoad) << table;
+}
+
+// A step by the keys is framed before the next stage's preview comes, while
+// the enemy's bar still holds the cards of the stage shown: grown or shrunk
+// by the cards of the next stage's army, the bar is framed round as wide as
+// it then comes to be, for armies of more cards and of fewer alike.
+TEST_F(CampaignFirstView, TheBarIsFramedAsWideAsTheNextStagesArmyMakesIt) {
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    ChapterMap_Campaign* map = Open(c, 10);
+    ASSERT_NE(map, nullptr);
+    Frames(40);
+    auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+    engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+    ASSERT_NE(bar, nullptr);
+    auto* cards = bar->GetComponent<StageInfo_CardBar>();
+    ASSERT_NE(cards, nullptr);
+    auto width = [&] {
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+        return bar->GetTransform()->SizeDelta().x;
+    };
+    int grew = 0, shrank = 0;
+    for (size_t i = 1; i < map->StageNodes().size(); ++i) {
+        SCOPED_TRACE(fmt::format("to stage {}", i + 1));
+        const float before = width();
+        StageData_Editor* stage = map->StageNodes()[i]->StageData();
+        ASSERT_NE(stage, nullptr);
+        const ArmyData_Battle army(stage->Army);
+        const float framed = before + cards->EnemyRowGrowth(StageInfo_CardBar::EnemyCardCount(&army));
+        nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+        Frames(40);
+        ASSERT_EQ(nav->CurrentIndex(), int(i));
+        const float after = width();
+        EXPECT_NEAR(framed, after, 0.5f);
+        grew += after > before + 1 ? 1 : 0;
+        shrank += after < before - 1 ? 1 : 0;
+    }
+    EXPECT_GT(grew, 0) << "a step to a larger army";
+    EXPECT_GT(shrank, 0) << "a step to a smaller army";
 }
 
 TEST_F(CampaignFirstView, TheChestsContentsCoverNoStageByHalves) {
