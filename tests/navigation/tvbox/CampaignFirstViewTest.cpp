@@ -154,6 +154,35 @@ struct CampaignFirstView : SceneFixture {
     }
 
     /// The chapter opened from the chapter list, its first view settled.
+    /// The map entered with the shipped fonts and the unit bundles open, so
+    /// that the enemy's cards carry their units' names as the game lays them
+    /// out; `look` then runs in English and in Persian at every window shape.
+    template <class Look>
+    void WithNamedCardsInEachLanguage(Look look) {
+        using Qirv::Localization::Translator;
+        const testing_support::ShippedFonts fonts;
+        ASSERT_TRUE(fonts);
+        battletest::OpenUnitBundles();
+        Frames(1);
+        CampaignController* c = Enter();
+        ASSERT_NE(c, nullptr);
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (glm::ivec2 size : kSizes) {
+                Translator::Default().SetCurrentLanguage(language);
+                engine::Screen::SetSize(size.x, size.y);
+                Frames(2);
+                SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
+                look(c, language);
+            }
+        Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    }
+
+    /// A text's letters in pixels on the screen.
+    static float LettersOnScreen(engine::Object* o, float fontSize) {
+        const Box box = OnScreen(o);
+        return fontSize * (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
+    }
+
     ChapterMap_Campaign* Open(CampaignController* c, int chapter) {
         c->Layer()->OnChapterSelected(CampaignData::GetChapterAsset(fmt::format("Campaign.{}", chapter)));
         Frames(30);
@@ -501,61 +530,43 @@ TEST_F(CampaignFirstView, APointerDragsTheMapNoFurtherThanItsArt) {
 // card of the first chapter's first stage, where the bar is at its narrowest.
 TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
     using Qirv::Localization::Translator;
-    // The heading's words take their width from the font, which needs a
-    // drawing device.
-    const testing_support::ShippedFonts fonts;
-    ASSERT_TRUE(fonts);
-    // The cards take their units' names from the unit bundles.
-    battletest::OpenUnitBundles();
-    Frames(1);
-    CampaignController* c = Enter();
-    ASSERT_NE(c, nullptr);
     struct Army {
         int chapter;
         int units;
     };
-    for (Army army : {Army{10, 3}, Army{1, 1}})
-        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
-            for (glm::ivec2 size : kSizes) {
-                Translator::Default().SetCurrentLanguage(language);
-                engine::Screen::SetSize(size.x, size.y);
-                Frames(2);
-                SCOPED_TRACE(fmt::format("chapter {}, {} at {}x{}", army.chapter, language, size.x, size.y));
-                ChapterMap_Campaign* map = Open(c, army.chapter);
-                ASSERT_NE(map, nullptr);
-                Frames(40);  // the preview comes when the view has arrived
-                engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
-                ASSERT_NE(bar, nullptr);
-                engine::Object* heading = bar->Find("Heading");
-                ASSERT_NE(heading, nullptr);
-                EXPECT_TRUE(heading->ActiveInHierarchy());
-                const std::string words = heading->GetComponent<engine::Text>()->GetText();
-                EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
-                EXPECT_FALSE(words.empty());
-                // Pixels on the screen to one unit of a text's own rectangle.
-                auto pixels = [](engine::Object* o) {
-                    const Box box = OnScreen(o);
-                    return (box.y1 - box.y0) / o->GetTransform()->SizeDelta().y;
-                };
-                auto* title = heading->GetComponent<engine::Text>();
-                EXPECT_GE(title->AppliedFontSize() * pixels(heading), 14.0f) << "the heading's letters, in pixels";
-                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-                EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
-                ExpectOneWholeLine(*title);
-                int named = 0;
-                for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
-                    if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
-                    ++named;
-                    const float letters = name->AppliedFontSize() * pixels(name->GetObject());
-                    EXPECT_GE(letters, maptest::kNameLetters) << name->GetText() << "'s name, in pixels";
-                    EXPECT_NE(name->GetText().front(), '<') << "a card its unit never reached";
-                }
-                EXPECT_GE(named, army.units) << "the units the chapter's first stage fields";
-                // Hidden while the view moves to another stage, heading and all.
-                if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
-                EXPECT_FALSE(heading->ActiveInHierarchy());
+    WithNamedCardsInEachLanguage([&](CampaignController* c, const char* language) {
+        for (Army army : {Army{10, 3}, Army{1, 1}}) {
+            SCOPED_TRACE(fmt::format("chapter {}", army.chapter));
+            ChapterMap_Campaign* map = Open(c, army.chapter);
+            ASSERT_NE(map, nullptr);
+            Frames(40);  // the preview comes when the view has arrived
+            engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+            ASSERT_NE(bar, nullptr);
+            engine::Object* heading = bar->Find("Heading");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_TRUE(heading->ActiveInHierarchy());
+            const std::string words = heading->GetComponent<engine::Text>()->GetText();
+            EXPECT_EQ(words == "The enemy", language == std::string(Translator::kDefaultLanguage)) << words;
+            EXPECT_FALSE(words.empty());
+            auto* title = heading->GetComponent<engine::Text>();
+            EXPECT_GE(LettersOnScreen(heading, title->AppliedFontSize()), 14.0f) << "the heading's letters, in pixels";
+            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+            EXPECT_TRUE(OnScreen(heading).Within(OnScreen(bar))) << "the heading stands inside the bar";
+            ExpectOneWholeLine(*title);
+            int named = 0;
+            for (auto* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+                if (name->GetObject()->Name() != "Name" || !name->GetObject()->ActiveInHierarchy()) continue;
+                ++named;
+                EXPECT_GE(LettersOnScreen(name->GetObject(), name->AppliedFontSize()), maptest::kNameLetters)
+                    << name->GetText() << "'s name, in pixels";
+                EXPECT_NE(name->GetText().front(), '<') << "a card its unit never reached";
             }
-    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+            EXPECT_GE(named, army.units) << "the units the chapter's first stage fields";
+            // Hidden while the view moves to another stage, heading and all.
+            if (auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front()) card->HideCard();
+            EXPECT_FALSE(heading->ActiveInHierarchy());
+        }
+    });
 }
 
 // A long name of two words takes two lines in letters as large as its
@@ -564,45 +575,29 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
 // tenth chapter's first stage (the Joseon archers beside the berserkers) and
 // the eighth chapter's fourth (the Joseon archers and the fire cavalry).
 TEST_F(CampaignFirstView, TheEnemysNamesReadAtOneSize) {
-    using Qirv::Localization::Translator;
-    const testing_support::ShippedFonts fonts;
-    ASSERT_TRUE(fonts);
-    // The cards take their units' names from the unit bundles, which the
-    // game opens on its way in.
-    battletest::OpenUnitBundles();
-    Frames(1);
-    CampaignController* c = Enter();
-    ASSERT_NE(c, nullptr);
     struct Stage {
         int chapter, index;
     };
-    for (Stage stage : {Stage{10, 0}, Stage{8, 3}})
-        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
-            for (glm::ivec2 size : kSizes) {
-                Translator::Default().SetCurrentLanguage(language);
-                engine::Screen::SetSize(size.x, size.y);
-                Frames(2);
-                SCOPED_TRACE(fmt::format("chapter {} stage {}, {} at {}x{}", stage.chapter, stage.index + 1, language,
-                                         size.x, size.y));
-                ASSERT_NE(Open(c, stage.chapter), nullptr);
-                Frames(40);  // the preview comes when the view has arrived
-                auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
-                for (int step = 0; step < stage.index; ++step) {
-                    nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
-                    Frames(40);
-                }
-                ASSERT_EQ(nav->CurrentIndex(), stage.index);
-                engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
-                ASSERT_NE(bar, nullptr);
-                for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
-                const float letters = maptest::ExpectNamesAtOneSize(*bar);
-                engine::Object* name = bar->Find("Enemy")->Child(0)->Find("Body/Name");
-                ASSERT_NE(name, nullptr);
-                const Box box = OnScreen(name);
-                EXPECT_GE(letters * (box.y1 - box.y0) / name->GetTransform()->SizeDelta().y, 15.0f)
-                    << "the names' letters, in pixels";
+    WithNamedCardsInEachLanguage([&](CampaignController* c, const char*) {
+        for (Stage stage : {Stage{10, 0}, Stage{8, 3}}) {
+            SCOPED_TRACE(fmt::format("chapter {} stage {}", stage.chapter, stage.index + 1));
+            ASSERT_NE(Open(c, stage.chapter), nullptr);
+            Frames(40);  // the preview comes when the view has arrived
+            auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+            for (int step = 0; step < stage.index; ++step) {
+                nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+                Frames(40);
             }
-    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+            ASSERT_EQ(nav->CurrentIndex(), stage.index);
+            engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+            ASSERT_NE(bar, nullptr);
+            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+            const float letters = maptest::ExpectNamesAtOneSize(*bar);
+            engine::Object* name = bar->Find("Enemy")->Child(0)->Find("Body/Name");
+            ASSERT_NE(name, nullptr);
+            EXPECT_GE(LettersOnScreen(name, letters), 15.0f) << "the names' letters, in pixels";
+        }
+    });
 }
 
 // The chapter plate at the lower left reads as one line in the middle of its

@@ -110,6 +110,19 @@ using scenetest::OnScreen;
 
 /// The tutorial's overlay lives in a higher layer; the city's scene names
 /// it, so these tests give the name a plain stand-in.
+/// The share of `frame`'s height it runs on under the lowest of the
+/// showing `parts`, each of which is expected to stand inside it.
+float EmptyShareBelow(const Box& frame, const std::vector<Object*>& parts) {
+    float lowest = frame.y0;
+    for (Object* part : parts) {
+        if (!part->ActiveInHierarchy()) continue;
+        const Box box = OnScreen(part);
+        EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
+        lowest = std::max(lowest, box.y1);
+    }
+    return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+}
+
 struct OverlayStandIn : engine::Component {
     static void Describe(engine::Fields<OverlayStandIn>& f) {
         f.Base<engine::Component>().Name("TutorialCanvas");
@@ -991,17 +1004,10 @@ TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
         LayOutAt(w, h);
         // How deep the frame runs on under the lowest part it shows.
         auto emptyBelow = [](Popup_UpgradeCard* page) {
-            const Box frame = OnScreen(page->GetObject()->Find("Frame"));
             Object* body = page->GetObject()->Find("Frame/Body");
-            float lowest = frame.y0;
-            for (size_t i = 0; i < body->ChildCount(); ++i) {
-                Object* part = body->Child(i);
-                if (!part->ActiveInHierarchy()) continue;
-                const Box box = OnScreen(part);
-                EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
-                lowest = std::max(lowest, box.y1);
-            }
-            return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+            std::vector<Object*> parts;
+            for (size_t i = 0; i < body->ChildCount(); ++i) parts.push_back(body->Child(i));
+            return EmptyShareBelow(OnScreen(page->GetObject()->Find("Frame")), parts);
         };
         EXPECT_LT(emptyBelow(offering), 0.125f) << "the page with buttons";
         EXPECT_LT(emptyBelow(bare), 0.125f) << "the page without";
@@ -1093,14 +1099,7 @@ TEST_F(City, ATechAtItsTopLevelClosesUpUnderItsValues) {
                                        popup->txtPrice->GetObject(),        popup->btnUpgrade->GetObject()};
             for (size_t i = 0; i < popup->statGrid->ChildCount(); ++i)
                 parts.push_back(popup->statGrid->Child(i)->GetObject());
-            float lowest = frame.y0;
-            for (Object* part : parts) {
-                if (!part->ActiveInHierarchy()) continue;
-                const Box box = OnScreen(part);
-                EXPECT_TRUE(box.Within(frame)) << part->Name() << " at " << box << " within the frame at " << frame;
-                lowest = std::max(lowest, box.y1);
-            }
-            return (frame.y1 - lowest) / (frame.y1 - frame.y0);
+            return EmptyShareBelow(frame, parts);
         };
         EXPECT_LT(emptyBelow(offering), 0.125f) << "the tech with its research";
         EXPECT_LT(emptyBelow(bare), 0.25f) << "the tech at its top level";
