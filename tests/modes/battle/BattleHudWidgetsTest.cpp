@@ -2,8 +2,8 @@
 // lets the battle go on after "Next" and "Next Fast" alike and a stale
 // "Reset" cannot cut a turn short; the speed button and the pause window
 // set and restore the game's speed; the advisor's circle eases to its
-// target; what is left of the army reads from the right in Persian; the
-// armies' lowest rank stands clear of the card bars; the finished battle
+// target; what is left of the army reads from the right in Persian; its
+// star tip stands clear of the Turn box; the armies' lowest rank stands clear of the card bars; the finished battle
 // opens the result screen of its kind, whose buttons and back key behave
 // as a result screen should, and whose rewards read from the right in
 // Persian.
@@ -24,6 +24,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
+#include "foundation/ui/GameCanvas.h"
 #include "modes/battle/AdvisorUI.h"
 #include "modes/battle/ArmyForceDisplay.h"
 #include "modes/battle/BattleArenaLayer.h"
@@ -270,6 +271,54 @@ TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
         engine::Object::Destroy(hud);
         Frames();
     }
+    // The canvas stands outside its battle scene here, so the links it
+    // makes to the scene's other objects find nothing.
+    engine::log::ResetFaults();
+}
+
+// The star tip opens under its book beside what is left of the army,
+// whole on the screen and clear of the Turn box beside it, in both
+// languages and at every window shape.
+TEST_F(HudWidgets, TheStarTipStandsClearOfTheTurnBox) {
+    using Qirv::Localization::Translator;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        ShowLanguage(language);
+        for (auto [w, h] : scenetest::kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
+            engine::Screen::SetSize(w, h);
+            engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
+            ASSERT_NE(hud, nullptr);
+            hud->GetTransform()->SetAnchors({0, 0}, {1, 1});
+            hud->GetTransform()->SetSizeDelta({0, 0});
+            hud->GetTransform()->SetAnchoredPosition({0, 0});
+            hud->Find("HUD/Panels")->GetComponent<engine::Animator>()->SetTrigger("Appear");
+            Frames(60);
+            // Standing below the fixture's canvas, the HUD's own links by
+            // path find nothing: the tip is opened at its book as the
+            // share's panel opens it.
+            auto* force = hud->Find("HUD/Panels/Top/Force")->GetComponent<ArmyForceDisplay>();
+            auto* game = hud->GetComponent<Qirv::UI::GameCanvas>();
+            ASSERT_TRUE(force && game);
+            engine::Object* info = hud->Find("HUD/Panels/Top/Force/btnInfo");
+            game->ShowResourceInfoSmall(info->GetTransform()->Position(), force->InfoPhrase());
+            Frames(2);
+            for (engine::Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+            engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip();
+            ASSERT_NE(tip, nullptr);
+            const scenetest::Box note = scenetest::OnScreen(tip->Find("Body"));
+            const scenetest::Box turn = scenetest::OnScreen(hud->Find("HUD/Panels/Top/Turn"));
+            const scenetest::Box book = scenetest::OnScreen(info);
+            EXPECT_FALSE(note.Meets(turn)) << note << " over the Turn box at " << turn;
+            EXPECT_TRUE(note.Within({-1, -1, w + 1.f, h + 1.f})) << note << " off the window";
+            EXPECT_GE(note.y0, book.y1 - 1) << "the tip covers its book";
+            EXPECT_LT(note.y0 - book.y1, 0.05f * h) << "the tip stands away from its book";
+            EXPECT_LT(note.x0, book.x1) << "the tip stands beside its book, not under it";
+            EXPECT_GT(note.x1, book.x0) << "the tip stands beside its book, not under it";
+            engine::Object::Destroy(hud);
+            Frames();
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
     // The canvas stands outside its battle scene here, so the links it
     // makes to the scene's other objects find nothing.
     engine::log::ResetFaults();

@@ -7,6 +7,7 @@
 #include "../ScreenBox.h"
 #include "../ScreenTypes.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/Popup_UpgradeTrainer.h"
 #include "economy/training/TrainingTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
@@ -50,6 +52,7 @@
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
@@ -533,6 +536,61 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
             EXPECT_TRUE(drawn.Within(face)) << name << ": " << drawn << " on " << face << " at " << w << "x" << h;
         }
         EXPECT_GT(priced, 0) << w << "x" << h;
+    }
+}
+
+// The training offer's two cards draw their cost smaller than the
+// barracks does: the figures, as drawn in their font, stand inside the
+// level bar's inner track, clear of its dark rim, at every window shape.
+TEST_F(City, TheTrainingOffersCostFiguresSitInsideTheirBars) {
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    canvas->Find("Buildings/btnTraining")->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
+    ASSERT_FALSE(cards.empty());
+    cards.front()->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto* offer = dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    ASSERT_NE(offer, nullptr);
+    std::vector<engine::platform::TextureId> icons;
+    for (const char* name :
+         {"art/cards/steel", "art/cards/silk", "art/cards/fur", "art/cards/truffle", "art/cards/jade"})
+        if (engine::Ref<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(name))
+            icons.push_back(icon->TextureId());
+    for (auto [w, h] : kWindowSizes) {
+        LayOutAt(w, h);
+        for (CardDisplay_Train* card : {offer->_cardCurrentLevel.Get(), offer->_cardNextLevel.Get()}) {
+            ASSERT_NE(card, nullptr);
+            engine::Text* cost = card->txtResRequire.Get();
+            ASSERT_NE(cost, nullptr);
+            ASSERT_NE(cost->GetText().find("<sprite"), std::string::npos) << cost->GetText();
+            // The bar's track lies between its rim's inner edges, a fifth of
+            // its height in from its top and its bottom.
+            glm::vec3 corners[4];
+            card->imgLevelBar->GetObject()->GetTransform()->WorldCorners(corners);
+            const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
+            const float rim = (top - bottom) / 5;
+            engine::MeshBuilder mesh;
+            cost->BuildMesh(mesh);
+            const glm::mat4& toWorld = cost->GetObject()->GetTransform()->LocalToWorld();
+            float low = 1e9f, high = -1e9f;
+            for (const auto& run : mesh.runs) {
+                if (std::find(icons.begin(), icons.end(), run.texture) != icons.end()) continue;
+                for (size_t i = run.firstVertex; i < run.firstVertex + run.vertexCount; ++i) {
+                    const float y = (toWorld * glm::vec4(mesh.vertices[i].x, mesh.vertices[i].y, 0, 1)).y;
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+            }
+            const std::string where = card->GetObject()->Name() + fmt::format(" at {}x{}", w, h);
+            ASSERT_LT(low, high) << "no figures drawn, " << where;
+            EXPECT_GE(low, bottom + rim) << where;
+            EXPECT_LE(high, top - rim) << where;
+        }
     }
 }
 
