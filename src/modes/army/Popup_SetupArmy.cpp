@@ -11,6 +11,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalText.h"
 #include "scenes/hud/MainHud.h"
 
@@ -128,6 +130,7 @@ void Popup_SetupArmy::Describe(engine::Fields<Popup_SetupArmy>& f) {
     f.Add("socketRef", &Popup_SetupArmy::socketRef);
     f.Add("socketCount", &Popup_SetupArmy::socketCount);
     f.Add("gridTransform", &Popup_SetupArmy::gridTransform);
+    f.Add("scrollTo", &Popup_SetupArmy::scrollTo);
     f.Add("slots", &Popup_SetupArmy::slots);
     f.Action("OnConfirmSetupClick", &Popup_SetupArmy::OnConfirmSetupClick);
     f.Action("Close", &Popup_SetupArmy::Close);
@@ -243,6 +246,10 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
         if (s == slot) index = i;
     }
     ClearGrid();
+    // Each slot's row opens at its first card, whatever the last one was scrolled to.
+    if (engine::Transform* grid = gridTransform.Get()) grid->SetAnchoredPosition({0, grid->AnchoredPosition().y});
+    if (ScrollToObject* scroll = scrollTo.Get())
+        if (auto* list = scroll->GetComponent<engine::ScrollRect>()) list->StopMovement();
 
     const engine::Ref<engine::Template>& tmpl = index <= 2 ? simpleCardTroopRef : simpleCardHeroRef;
     engine::Transform* grid = gridTransform.Get();
@@ -259,6 +266,11 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
             card->SetEquiped(true);
         }
         card->OnSelected.Add(GetObject(), [this](CardDisplay* chosen) { SelectCard(chosen); });
+        card->OnFocused.Add(GetObject(), [this](CardDisplay* focused) {
+            // Only the remote's moves scroll: a tap lands on a card already in sight.
+            if (ScrollToObject* scroll = scrollTo.Get(); scroll && focused && engine::Input::AnyKeyDown())
+                scroll->CenterOnItem(focused->GetObject()->GetTransform());
+        });
         if (auto* button = card->btnSelect.Get()) button->overrideMessage = cardId;
     }
     // The outlines follow the cards in reading order, so in Persian they

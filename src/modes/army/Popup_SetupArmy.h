@@ -23,6 +23,7 @@
 #include "foundation/tutorial/TriggerButton.h"
 #include "scenes/Popup.h"
 #include "scenes/hud/HudScreens.h"
+#include "scenes/widgets/ScrollToObject.h"
 
 class CardDisplay;
 #include "economy/cards/CardDisplayVariants.h"
@@ -97,6 +98,8 @@ public:
     engine::Ref<engine::Template> socketRef;
     int socketCount = 0;
     engine::Ref<engine::Transform> gridTransform;
+    /// Scrolls the card list so that the card the remote moves to is in sight.
+    engine::Ref<ScrollToObject> scrollTo;
     std::vector<engine::Ref<PopupSetupArmy_TroopSlot>> slots;
 
 protected:

@@ -108,6 +108,39 @@ TEST_F(Layout, VerticalColumnAlignsAndAFitterWrapsItsContent) {
     EXPECT_EQ(column->GetTransform()->Size(), glm::vec2(200, 90));
 }
 
+// A fitted row kept no narrower than its parent (a scrolled row in its
+// view): a short one spans the parent, so its alignment centres it; a long
+// one grows past the parent and starts at its padding.
+TEST_F(Layout, AFitterKeptToItsParentCentresAShortRowAndGrowsALongOne) {
+    Object* view = UiChild(canvas, "View", {0, 0}, {500, 100});  // x -250..250
+    Object* row = UiChild(view, "Row", {0, 0}, {0, 100});
+    auto* h = row->AddComponent<HorizontalLayout>();
+    h->SetPadding({20, 20, 0, 0});
+    h->SetSpacing(10);
+    h->SetChildAlignment(Alignment::UpperCenter);
+    auto* fit = row->AddComponent<ContentSizeFitter>();
+    fit->SetFit(FitMode::PreferredSize, FitMode::Unconstrained);
+    fit->SetAtLeastParent(true);
+    std::vector<Object*> cells;
+    for (int i = 0; i < 2; ++i) cells.push_back(UiChild(row, "Cell", {0, 0}, {100, 40}));
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(row->GetTransform()->Size().x, 500) << "as wide as its parent, not 250";
+    // 210 of cells in 460 of room: 125 spare on each side, past the padding.
+    EXPECT_EQ(RectIn(cells[0]).x, -250 + 20 + 125);
+    EXPECT_EQ(RectIn(cells[1]).x, -250 + 20 + 125 + 110);
+
+    for (int i = 0; i < 4; ++i) cells.push_back(UiChild(row, "Cell", {0, 0}, {100, 40}));
+    LayoutSystem::Run(*canvas);
+    const float width = 20 + 6 * 100 + 5 * 10 + 20;
+    EXPECT_EQ(row->GetTransform()->Size().x, width) << "a long row is as wide as it asks";
+    EXPECT_EQ(RectIn(cells[0]).x, -width / 2 + 20) << "the first cell at the padding";
+
+    fit->SetAtLeastParent(false);
+    for (size_t i = 2; i < cells.size(); ++i) cells[i]->SetActive(false);
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(row->GetTransform()->Size().x, 250) << "left to itself, a short row is only as wide as it asks";
+}
+
 TEST_F(Layout, GridFillsRowsFromTheUpperLeft) {
     Object* grid = UiChild(canvas, "Grid", {0, 0}, {330, 400});
     auto* g = grid->AddComponent<GridLayout>();

@@ -29,6 +29,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalText.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/localization/TranslatorAsset.h"
@@ -165,6 +166,79 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
     Frames(1);
     ASSERT_EQ(row().size(), 1u) << "a full row has no empty places";
     EXPECT_NE(GridCard(popup, "Card.Swordsman"), nullptr);
+}
+
+// A slot with more cards than the row's four places: the row starts at the
+// list's padding, not where four centred places would start, and every card
+// lies in sight at some point of the list's scroll, the last at its end.
+// The first card's menu still fits, and a short row keeps its four places
+// centred in the list.
+TEST_F(ArmySetupScreen, ALongCardRowStartsAtTheListsPaddingAndScrollsToEveryCard) {
+    for (const char* id : {"Card.ArabSpearman", "Card.Pikeman", "Card.Knight", "Card.Samurai", "Card.Impaler"})
+        player->AddCard(id, 1);
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    engine::Object* root = popup->GetObject();
+    engine::LayoutSystem::Run(*root);
+    auto box = [](engine::Object* o) {
+        glm::vec3 c[4];
+        o->GetTransform()->WorldCorners(c);
+        return std::pair{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x)};
+    };
+    engine::Object* viewport = popup->gridTransform->Parent()->GetObject();
+    const auto [viewLeft, viewRight] = box(viewport);
+    // One canvas unit, in the world's.
+    const float unit = (viewRight - viewLeft) / viewport->GetTransform()->Size().x;
+    const std::vector<std::string> ids = popup->Slot(0)->cardList;
+    ASSERT_EQ(ids.size(), 6u);
+    std::vector<engine::Object*> cards;
+    for (const std::string& id : ids) {
+        CardDisplay_Simple* card = GridCard(popup, id);
+        ASSERT_NE(card, nullptr) << id;
+        cards.push_back(card->GetObject());
+    }
+    const float inset = box(cards[0]).first - viewLeft;
+    EXPECT_GE(inset, 0.0f);
+    EXPECT_LT(inset, 100 * unit) << "the first card stands " << inset / unit << " units in from the list's edge";
+    EXPECT_GT(box(cards.back()).second, viewRight) << "six cards run past the list's end";
+
+    auto* list = root->Find("Frame/Body/List")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    std::vector<bool> seen(cards.size(), false);
+    for (float at : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        list->SetHorizontalNormalizedPosition(at);
+        engine::LayoutSystem::Run(*root);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            auto [l, r] = box(cards[i]);
+            if (l >= viewLeft - unit && r <= viewRight + unit) seen[i] = true;
+        }
+    }
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_TRUE(seen[i]) << ids[i] << " is never in sight";
+    EXPECT_LE(box(cards.back()).second, viewRight + unit) << "the list's end shows the last card whole";
+
+    // Back at the start, the first card's menu keeps inside the list.
+    list->SetHorizontalNormalizedPosition(0);
+    popup->SelectCard(GridCard(popup, ids[0]));
+    Frames(1);
+    engine::LayoutSystem::Run(*root);
+    CardDisplay_MenuEquip* menu = CardDisplay_MenuEquip::CurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GE(box(menu->btnInfo->GetObject()).first, viewLeft) << "Details is cut by the list's edge";
+
+    // The skirmishers' two cards and two outlines stand centred, with the list
+    // opened at its start again.
+    popup->OnTroopSlotClick(popup->Slot(1));
+    Frames(1);
+    engine::LayoutSystem::Run(*root);
+    float lo = INFINITY, hi = -INFINITY;
+    engine::Object* grid = popup->gridTransform->GetObject();
+    for (size_t i = 0; i < grid->ChildCount(); ++i)
+        if (!grid->Child(i)->IsDestroying()) {
+            auto [l, r] = box(grid->Child(i));
+            lo = std::min(lo, l);
+            hi = std::max(hi, r);
+        }
+    EXPECT_NEAR(lo - viewLeft, viewRight - hi, 12 * unit) << "four places centred in the list";
 }
 
 // In Persian the set-up reads from the right: the infantry's slot stands
