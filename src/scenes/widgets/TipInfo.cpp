@@ -1,5 +1,7 @@
 #include "scenes/widgets/TipInfo.h"
 
+#include <cmath>
+
 #include "data/player/ProfileData.h"
 #include "engine/core/World.h"
 #include "foundation/ui/GameCanvas.h"
@@ -26,11 +28,13 @@ void TipInfo::RePosition(glm::vec3 position) {
     engine::Transform* root = anchor;
     while (root->Parent()) root = root->Parent();
     if (root == anchor || !root->IsRect()) return;
-    constexpr float kMargin = 16;
+    // The margin is in the canvas's own units; the rectangles are in the
+    // world's, which a camera's canvas scales far down.
+    const float margin = 16 * std::abs(root->LossyScale().x);
     engine::Rect bounds = root->WorldRect(), tip = GetTransform()->WorldRect();
-    if (bounds.width > 2 * kMargin) {
-        bounds.x += kMargin;
-        bounds.width -= 2 * kMargin;
+    if (bounds.width > 2 * margin) {
+        bounds.x += margin;
+        bounds.width -= 2 * margin;
     }
     float dx = 0;
     if (tip.width >= bounds.width)

@@ -311,6 +311,8 @@ TEST_F(HudWidgets, TheStarTipStandsClearOfTheTurnBox) {
             EXPECT_FALSE(note.Meets(turn)) << note << " over the Turn box at " << turn;
             EXPECT_TRUE(note.Within({-1, -1, w + 1.f, h + 1.f})) << note << " off the window";
             EXPECT_GE(note.y0, book.y1 - 1) << "the tip covers its book";
+            EXPECT_GE(note.x0, 8.0f) << "the tip stands a little clear of the window's left edge";
+            EXPECT_LE(note.x1, w - 8.0f) << "the tip stands a little clear of the window's right edge";
             EXPECT_LT(note.y0 - book.y1, 0.05f * h) << "the tip stands away from its book";
             EXPECT_LT(note.x0, book.x1) << "the tip stands beside its book, not under it";
             EXPECT_GT(note.x1, book.x0) << "the tip stands beside its book, not under it";
