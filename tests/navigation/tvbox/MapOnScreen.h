@@ -89,9 +89,9 @@ inline void ExpectOneWholeLine(engine::Text& text) {
 
 /// The least a unit's name on a map's enemy card is drawn at, in pixels. A
 /// single long word cannot break, so it shrinks to its card's width: on a
-/// 1024x768 screen the longest, Longbowman, reads at about 11 px and a
-/// Swordsman at 12.5, where two-word names and short ones keep 15 or more.
-inline constexpr float kNameLetters = 10.5f;
+/// 1024x768 screen the longest, Longbowman, reads at about 12 px and a
+/// Swordsman at 14, where two-word names and short ones keep 15 or more.
+inline constexpr float kNameLetters = 12.0f;
 
 /// The enemy's cards on a map's enemy bar name their units in letters of one
 /// size, or nearly: a long name on two lines reads as large as a short one on
