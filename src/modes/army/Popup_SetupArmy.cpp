@@ -12,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
+#include "engine/render/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalText.h"
 #include "scenes/hud/MainHud.h"
@@ -129,6 +130,7 @@ void Popup_SetupArmy::Describe(engine::Fields<Popup_SetupArmy>& f) {
     f.Add("menuCardRef", &Popup_SetupArmy::menuCardRef);
     f.Add("socketRef", &Popup_SetupArmy::socketRef);
     f.Add("socketCount", &Popup_SetupArmy::socketCount);
+    f.Add("longRowSpacing", &Popup_SetupArmy::longRowSpacing);
     f.Add("gridTransform", &Popup_SetupArmy::gridTransform);
     f.Add("scrollTo", &Popup_SetupArmy::scrollTo);
     f.Add("slots", &Popup_SetupArmy::slots);
@@ -254,6 +256,11 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
     const engine::Ref<engine::Template>& tmpl = index <= 2 ? simpleCardTroopRef : simpleCardHeroRef;
     engine::Transform* grid = gridTransform.Get();
     if (!tmpl || !grid) return;
+    if (auto* row = grid->GetObject()->GetComponent<engine::HorizontalLayout>()) {
+        if (_shortRowSpacing < 0) _shortRowSpacing = row->Spacing();
+        const bool longRow = int(slot->cardList.size()) > socketCount;
+        row->SetSpacing(longRow && longRowSpacing > 0 ? longRowSpacing : _shortRowSpacing);
+    }
     for (const std::string& cardId : slot->cardList) {
         engine::Object* made = engine::Instantiate(tmpl, grid->GetObject(), false);
         auto* card = made ? made->GetComponentInChildren<CardDisplay_Simple>(true) : nullptr;

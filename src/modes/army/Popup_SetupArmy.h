@@ -97,6 +97,10 @@ public:
     // still to be filled rather than as bare parchment.
     engine::Ref<engine::Template> socketRef;
     int socketCount = 0;
+    /// The gap between the cards of a row longer than socketCount places,
+    /// wider than a short row's so that the list's edge cuts a card in two:
+    /// the part in sight says the row goes on. 0 keeps the short row's gap.
+    float longRowSpacing = 0;
     engine::Ref<engine::Transform> gridTransform;
     /// Scrolls the card list so that the card the remote moves to is in sight.
     engine::Ref<ScrollToObject> scrollTo;
@@ -122,4 +126,6 @@ private:
     std::array<std::string, kSlots> _openedCards;
     bool _isDefensive = false;
     bool _slotsWired = false;
+    /// The row's gap as the template set it, taken before a long row widens it.
+    float _shortRowSpacing = -1;
 };

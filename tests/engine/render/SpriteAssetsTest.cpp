@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -291,6 +292,32 @@ TEST_F(SpriteFiles, AGreyedFocusedButtonWearsTheRingRoundItsGreyedFace) {
         const int ringY = greyedFocus.height * 6 / 112;
         EXPECT_LE(apart(greyedFocus.At(x, ringY), focused.At(x, ringY)), 12) << "the ring is the focused one";
         EXPECT_GE(apart(greyedFocus.At(x, ringY), greyed.At(x, ringY)), 200) << "the greyed look has no ring there";
+    }
+}
+
+// A resource's icon set beside its figure is drawn at the letters' size,
+// picture and all: an icon whose drawing leaves much of its picture's
+// height empty reads smaller than its neighbours and sits low on the line.
+TEST_F(SpriteFiles, ResourceIconsBesideFiguresFillTheirPicturesHeight) {
+    const char* content = std::getenv("VELLMARK_CONTENT");
+    if (!content || !std::filesystem::exists(std::filesystem::path(content) / "art"))
+        GTEST_SKIP() << "no built content";
+    for (const char* name :
+         {"ui/coin", "ui/diamond", "cards/steel", "cards/silk", "cards/fur", "cards/truffle", "cards/jade"}) {
+        SCOPED_TRACE(name);
+        platform::Image image;
+        std::string error;
+        ASSERT_TRUE(ReadPng(std::string(content) + "/art/" + name + ".png", image, error)) << error;
+        int top = image.height, bottom = -1;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.At(x, y).a > 25) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, top) << "nothing drawn";
+        EXPECT_GE(float(bottom - top + 1), 0.7f * float(image.height))
+            << "drawn over " << bottom - top + 1 << " of " << image.height << " rows";
     }
 }
 

@@ -171,8 +171,9 @@ TEST_F(ArmySetupScreen, AShortCardListIsFilledWithOutlinedPlaces) {
 // A slot with more cards than the row's four places: the row starts at the
 // list's padding, not where four centred places would start, and every card
 // lies in sight at some point of the list's scroll, the last at its end.
-// The first card's menu still fits, and a short row keeps its four places
-// centred in the list.
+// Opened, the list's end cuts a card with a good part of it in sight, the
+// sign that the row goes on. The first card's menu still fits, and a short
+// row keeps its four places centred in the list, at its own narrower gap.
 TEST_F(ArmySetupScreen, ALongCardRowStartsAtTheListsPaddingAndScrollsToEveryCard) {
     for (const char* id : {"Card.ArabSpearman", "Card.Pikeman", "Card.Knight", "Card.Samurai", "Card.Impaler"})
         player->AddCard(id, 1);
@@ -201,6 +202,19 @@ TEST_F(ArmySetupScreen, ALongCardRowStartsAtTheListsPaddingAndScrollsToEveryCard
     EXPECT_GE(inset, 0.0f);
     EXPECT_LT(inset, 100 * unit) << "the first card stands " << inset / unit << " units in from the list's edge";
     EXPECT_GT(box(cards.back()).second, viewRight) << "six cards run past the list's end";
+    const float cardWidth = box(cards[0]).second - box(cards[0]).first;
+    const float longPitch = box(cards[1]).first - box(cards[0]).first;
+    // The list's end cuts a card, a good part of it in sight, so the row
+    // shows that it goes on.
+    bool cut = false;
+    for (engine::Object* card : cards) {
+        auto [l, r] = box(card);
+        if (l < viewRight && r > viewRight) {
+            cut = true;
+            EXPECT_GE(viewRight - l, (r - l) / 3) << "only a sliver of the card at the edge shows";
+        }
+    }
+    EXPECT_TRUE(cut) << "the list's end falls between two cards";
 
     auto* list = root->Find("Frame/Body/List")->GetComponent<engine::ScrollRect>();
     ASSERT_NE(list, nullptr);
@@ -239,6 +253,9 @@ TEST_F(ArmySetupScreen, ALongCardRowStartsAtTheListsPaddingAndScrollsToEveryCard
             hi = std::max(hi, r);
         }
     EXPECT_NEAR(lo - viewLeft, viewRight - hi, 12 * unit) << "four places centred in the list";
+    // ...closer together than the long row's cards, whose wider gap is not kept.
+    const float shortGap = (hi - lo - 4 * cardWidth) / 3;
+    EXPECT_LT(shortGap, longPitch - cardWidth - unit) << "the short row keeps the long row's gap";
 }
 
 // In Persian the set-up reads from the right: the infantry's slot stands
