@@ -303,7 +303,8 @@ TEST_F(SpriteFiles, ResourceIconsBesideFiguresFillTheirPicturesHeight) {
     if (!content || !std::filesystem::exists(std::filesystem::path(content) / "art"))
         GTEST_SKIP() << "no built content";
     for (const char* name :
-         {"ui/coin", "ui/diamond", "cards/steel", "cards/silk", "cards/fur", "cards/truffle", "cards/jade"}) {
+         {"ui/coin", "ui/diamond", "cards/steel", "cards/silk", "cards/fur", "cards/truffle", "cards/jade", "shop/gold",
+          "shop/gold_ingot", "shop/dark_soul", "shop/fame", "shop/honor"}) {
         SCOPED_TRACE(name);
         platform::Image image;
         std::string error;
