@@ -35,14 +35,40 @@ void PopupNode::RefreshHUD() {
     Compact();
     HudDisplay* hud = HudDisplay::Current();
     if (!hud) return;
+    MainHudDisplayFlag flag = hud->GetNormalFlag();
     for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
-        MainHudDisplayFlag flag = (*it)->HudFlag();
-        if (flag != MainHudDisplayFlag::None) {
-            hud->SetDisplayFlag(flag);
-            return;
+        if ((*it)->HudFlag() != MainHudDisplayFlag::None) {
+            flag = (*it)->HudFlag();
+            break;
         }
     }
-    ShowNormalHUD();
+    hud->SetDisplayFlag(MainHudDisplayFlag(int32_t(flag) | int32_t(HeldFlags())));
+}
+
+void PopupNode::HoldHudFlag(const engine::Component* owner, MainHudDisplayFlag flag) {
+    if (!owner) return;
+    ReleaseHudFlag(owner);
+    _holds.push_back({engine::Ref<const engine::Component>(owner), flag, engine::Ref<Popup>(Top())});
+    if (HudDisplay* hud = HudDisplay::Current())
+        hud->SetDisplayFlag(MainHudDisplayFlag(int32_t(hud->GetDisplayFlag()) | int32_t(flag)));
+}
+
+void PopupNode::ReleaseHudFlag(const engine::Component* owner) {
+    std::erase_if(_holds, [owner](const Hold& h) { return !h.owner || h.owner == owner; });
+}
+
+MainHudDisplayFlag PopupNode::HeldFlags() const {
+    int32_t held = 0;
+    Popup* top = Top();
+    for (const Hold& h : _holds) {
+        if (!h.owner) continue;
+        // Once the pop-up it came in over has closed, the hold stands on
+        // the bare screen.
+        Popup* under = h.under.Get();
+        if (under && under->GetObject()->IsDestroying()) under = nullptr;
+        if (under == top) held |= int32_t(h.flag);
+    }
+    return MainHudDisplayFlag(held);
 }
 
 void PopupNode::ShowNormalHUD() {

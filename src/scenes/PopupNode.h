@@ -6,11 +6,16 @@
 //
 // The HUD follows the stack: showing a pop-up whose flag is not None applies
 // its flag; closing one applies the flag of the topmost remaining pop-up
-// that has one, or the scene's normal set when none has.
+// that has one, or the scene's normal set when none has. Something shown
+// beside the stack (a side panel) can hold a flag of its own: the HUD shows
+// it while the pop-up that was on top when the hold began (or none) is on
+// top again, so a window opened over the panel and closed hands the HUD
+// back with the panel's widgets in it.
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "scenes/hud/MainHudDisplayFlag.h"
 
 class Popup;
 
@@ -24,8 +29,14 @@ public:
     void Close(Popup* popup);
     /// The HUD shows the scene's normal set (nothing without a HUD).
     static void ShowNormalHUD();
-    /// Applies the flag of the topmost pop-up that has one, else the normal set.
+    /// Applies the flag of the topmost pop-up that has one, else the normal
+    /// set, with the flags held where the stack now stands.
     void RefreshHUD();
+    /// Adds `flag` to the HUD now and to each hand-back that lands where
+    /// the stack is now, until released or `owner` is gone. One hold an
+    /// owner: holding again replaces it.
+    void HoldHudFlag(const engine::Component* owner, MainHudDisplayFlag flag);
+    void ReleaseHudFlag(const engine::Component* owner);
 
     Popup* Top() const;
     /// The open pop-ups, bottom first (empty when none is open).
@@ -38,6 +49,17 @@ protected:
 private:
     void Compact();
 
+    /// The held flags that count while `top` is on top again.
+    MainHudDisplayFlag HeldFlags() const;
+
+    struct Hold {
+        engine::Ref<const engine::Component> owner;
+        MainHudDisplayFlag flag;
+        /// The pop-up on top when the hold began; absent for none.
+        engine::Ref<Popup> under;
+    };
+
     std::vector<engine::Ref<Popup>> _popups;
+    std::vector<Hold> _holds;
     static inline engine::Ref<PopupNode> _instance;
 };

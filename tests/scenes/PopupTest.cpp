@@ -276,3 +276,36 @@ TEST_F(Popups, ClosingRaisesTheClosingEventFirst) {
     Popup::OnClosingPopup().Remove(id);
     EXPECT_EQ(counts, (std::vector<int>{1}));  // heard while still on the stack
 }
+
+// A panel beside the stack holds a flag of its own: each window opened over
+// it and closed hands the HUD back with that flag, but a window between the
+// two keeps its own set, and the hold ends with its release or its owner.
+TEST_F(Popups, AHeldFlagJoinsTheHandBackWhereItWasHeld) {
+    auto with = [](F a, F b) { return F(int32_t(a) | int32_t(b)); };
+    Load("City");
+    Object* panel = world->CreateObject("panel");
+    PopupA* a = Open(F::Bar_Gold, "A");
+    node->HoldHudFlag(panel->GetTransform(), F::Bar_Diamond);
+    EXPECT_EQ(hud->shown, with(F::Bar_Gold, F::Bar_Diamond)) << "held at once";
+    PopupA* b = Open(F::ShowOnlyResource, "B");
+    EXPECT_EQ(hud->shown, F::ShowOnlyResource);
+    Open(F::None, "C")->Close();
+    EXPECT_EQ(hud->shown, F::ShowOnlyResource) << "B is on top, not A";
+    b->Close();
+    EXPECT_EQ(hud->shown, with(F::Bar_Gold, F::Bar_Diamond));
+    a->Close();
+    EXPECT_EQ(hud->shown, with(F::ShowCity, F::Bar_Diamond)) << "A gone: the bare screen";
+    Frames(1);
+    Open(F::Bar_Gold, "D")->Close();
+    EXPECT_EQ(hud->shown, with(F::ShowCity, F::Bar_Diamond));
+
+    node->ReleaseHudFlag(panel->GetTransform());
+    Open(F::Bar_Gold, "E")->Close();
+    EXPECT_EQ(hud->shown, F::ShowCity) << "released";
+
+    node->HoldHudFlag(panel->GetTransform(), F::Bar_Diamond);
+    engine::Object::Destroy(panel);
+    Frames(1);
+    Open(F::Bar_Gold, "G")->Close();
+    EXPECT_EQ(hud->shown, F::ShowCity) << "its owner gone";
+}

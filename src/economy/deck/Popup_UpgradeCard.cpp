@@ -32,7 +32,6 @@ void Popup_UpgradeCard::Describe(engine::Fields<Popup_UpgradeCard>& f) {
     f.Add("statBarExpRef", &Popup_UpgradeCard::statBarExpRef);
     f.Add("priceNode", &Popup_UpgradeCard::priceNode);
     f.Add("frame", &Popup_UpgradeCard::frame);
-    f.Add("bareShortening", &Popup_UpgradeCard::bareShortening);
     f.Action("UpgradeCard", &Popup_UpgradeCard::UpgradeCard);
     f.Action("OnUpgradeClicked", &Popup_UpgradeCard::OnUpgradeClicked);
     f.Action("OnUseClicked", &Popup_UpgradeCard::OnUseClicked);
@@ -125,26 +124,7 @@ void Popup_UpgradeCard::ShowWithCardInfo(const std::string& cardId, bool canUpgr
         btnUse->GetObject()->SetActive(canEquip);
         btnUse->SetInteractable(canEquip);
     }
-    FitFrame(!next && !canEquip);
-}
-
-void Popup_UpgradeCard::FitFrame(bool bare) {
-    engine::Transform* f = frame.Get();
-    if (!f || bareShortening <= 0 || bare == _fitted) return;
-    // The frame's top (its ribbon and close control) stays where it is and
-    // its bottom rises; the body's contents rise a quarter as far, to stay
-    // as well spaced between the two.
-    const float cut = bare ? bareShortening : -bareShortening;
-    glm::vec2 size = f->SizeDelta();
-    size.y -= cut;
-    f->SetSizeDelta(size);
-    f->SetAnchoredPosition(f->AnchoredPosition() + glm::vec2(0, cut * f->LocalScale().y / 2));
-    for (size_t i = 0; i < f->ChildCount(); ++i) {
-        engine::Transform* body = f->Child(i);
-        if (body->GetObject()->Name() != "Body") continue;
-        body->SetAnchoredPosition(body->AnchoredPosition() - glm::vec2(0, cut / 4));
-    }
-    _fitted = bare;
+    if (ShorteningFrame* f = frame.Get()) f->SetShortened(!next && !canEquip);
 }
 
 void Popup_UpgradeCard::SetupLabel(CardDisplayModel& data) {

@@ -23,6 +23,7 @@
 #include "foundation/text/TextRichText.h"
 #include "scenes/Popup.h"
 #include "scenes/PopupResult.h"
+#include "scenes/widgets/ShorteningFrame.h"
 #include "scenes/widgets/StatsUpgrade.h"
 #include "scenes/widgets/TextDisplays.h"
 
@@ -68,11 +69,9 @@ public:
     engine::Ref<engine::Template> statBarExpRef;
     /// The price row (coin and number), hidden with the offer.
     engine::Ref<engine::Object> priceNode;
-    /// The page's frame, and how much shorter it stands, from the bottom up,
-    /// when it offers neither an upgrade nor a use: the band the buttons
-    /// would take is not left empty.
-    engine::Ref<engine::Transform> frame;
-    float bareShortening = 0;
+    /// The page's frame, shortened when it offers neither an upgrade nor a
+    /// use: the band the buttons would take is not left empty.
+    engine::Ref<ShorteningFrame> frame;
 
 protected:
     void OnAwake() override;
@@ -81,7 +80,6 @@ protected:
 private:
     engine::Routine EquipRoutine();
     void ClearRows();
-    void FitFrame(bool bare);
     AttributesCompoment* AddRow(const engine::Ref<engine::Template>& tmpl);
 
     Answer _callBack;
@@ -92,7 +90,6 @@ private:
     int _cardReq = 0;
     bool _closed = false;
     engine::Ref<class Popup_UpgradingCard> _upgrading;
-    bool _fitted = false;
 };
 
 class Popup_UpgradingCard : public Popup {

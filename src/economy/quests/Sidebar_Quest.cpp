@@ -12,7 +12,7 @@
 #include "foundation/time/ServerTime.h"
 #include "foundation/utility/Formatter.h"
 #include "scenes/AppController.h"
-#include "scenes/Popup.h"
+#include "scenes/PopupNode.h"
 #include "scenes/hud/FlyingResource.h"
 #include "scenes/hud/MainHud.h"
 
@@ -196,29 +196,17 @@ engine::Routine Sidebar_Quest::FlyStars(int value, glm::vec3 position) {
 }
 
 void Sidebar_Quest::OnShow() {
-    MainHud* hud = MainHud::Default();
-    if (!hud) return;
-    auto flag = static_cast<int32_t>(hud->DisplayFlag()) | static_cast<int32_t>(MainHudDisplayFlag::Bar_Diamond);
-    hud->SetDisplayFlag(static_cast<MainHudDisplayFlag>(flag));
+    // Held on the pop-up stack, so that a window opened over the panel and
+    // put away hands the HUD back with the diamonds still in it.
+    PopupNode* node = PopupNode::Default();
+    if (!node || !MainHud::Default()) return;
+    node->HoldHudFlag(this, MainHudDisplayFlag::Bar_Diamond);
     _hudChanged = true;
-    _hudUnder = Popup::Top();
-}
-
-void Sidebar_Quest::OnUpdate() {
-    // A window opened over the panel and closed again hands the HUD back
-    // to the window under it, which knows nothing of the panel: while the
-    // panel is in, it puts its diamonds back.
-    if (!_hudChanged || Popup::Top() != _hudUnder.Get()) return;
-    MainHud* hud = MainHud::Default();
-    if (!hud) return;
-    auto flag = static_cast<int32_t>(hud->DisplayFlag());
-    const auto diamond = static_cast<int32_t>(MainHudDisplayFlag::Bar_Diamond);
-    if (flag & diamond) return;
-    hud->SetDisplayFlag(static_cast<MainHudDisplayFlag>(flag | diamond));
 }
 
 void Sidebar_Quest::OnHide() {
     if (!_hudChanged) return;
     _hudChanged = false;
+    if (PopupNode* node = PopupNode::Default()) node->ReleaseHudFlag(this);
     if (MainHud* hud = MainHud::Default()) hud->ShowNormalHud();
 }

@@ -26,7 +26,6 @@
 #include "foundation/sound/AudioAsset.h"
 #include "scenes/hud/Sidebar.h"
 
-class Popup;
 class QuestManager;
 namespace Qirv::Achievement {
 class AchievementManager;
@@ -67,7 +66,6 @@ protected:
     /// While the panel is in, the HUD shows the diamonds its deeds pay.
     void OnShow() override;
     void OnHide() override;
-    void OnUpdate() override;
 
 private:
     engine::Routine TickCooldown();
@@ -93,7 +91,4 @@ private:
     /// Shown while no quest has a text: the panel's quiet state.
     engine::Ref<engine::Object> questEmpty;
     bool _hudChanged = false;
-    /// The window on top when the panel came in: once it is on top again
-    /// (a reward or a chest over the panel gone), the HUD is what it shows.
-    engine::Ref<Popup> _hudUnder;
 };

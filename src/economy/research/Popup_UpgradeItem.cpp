@@ -49,7 +49,6 @@ void Popup_UpgradeItem::Describe(engine::Fields<Popup_UpgradeItem>& f) {
     f.Add("statBarRef", &Popup_UpgradeItem::statBarRef);
     f.Add("statBarExpRef", &Popup_UpgradeItem::statBarExpRef);
     f.Add("frame", &Popup_UpgradeItem::frame);
-    f.Add("bareShortening", &Popup_UpgradeItem::bareShortening);
 }
 
 Popup_UpgradeItem* Popup_UpgradeItem::Create(TechAsset* asset, ResearchUpgradeAsset* upgradeAsset, bool fullUpgrade) {
@@ -122,7 +121,7 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
         if (isFullUpgrade) SetActive(txtTime.Get(), false);
         SetActive(txtPrice.Get(), false);
         SetActive(btnUpgrade.Get(), false);
-        FitFrame();
+        if (ShorteningFrame* f = frame.Get()) f->SetShortened(true);
         ShowResourceBar();
         return;
     }
@@ -151,19 +150,6 @@ void Popup_UpgradeItem::Show(std::function<void(bool)> upgradeCallback) {
     if (!enoughGold && txtPrice)
         if (auto* text = txtPrice->GetObject()->GetComponent<engine::Text>()) text->SetColor({1, 0, 0, 1});
     ShowResourceBar();
-}
-
-void Popup_UpgradeItem::FitFrame() {
-    engine::Transform* f = frame.Get();
-    if (!f || bareShortening <= 0 || _fitted) return;
-    // The frame's top (its title ribbon and close control, over the
-    // academy's own) stays where it is and its bottom rises; the contents
-    // hang from the top and keep their places.
-    glm::vec2 size = f->SizeDelta();
-    size.y -= bareShortening;
-    f->SetSizeDelta(size);
-    f->SetAnchoredPosition(f->AnchoredPosition() + glm::vec2(0, bareShortening * f->LocalScale().y / 2));
-    _fitted = true;
 }
 
 void Popup_UpgradeItem::UpgradeButtonAction() {

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "scenes/Popup.h"
+#include "scenes/widgets/ShorteningFrame.h"
 #include "scenes/widgets/StatsUpgrade.h"
 #include "scenes/widgets/TextDisplays.h"
 
@@ -46,21 +47,18 @@ public:
     engine::Ref<Qirv::Localization::LocalBehaviour> txtLvlRequire;
     engine::Ref<engine::Template> statBarRef;
     engine::Ref<engine::Template> statBarExpRef;
-    /// The pop-up's frame, and how much shorter it stands when it offers no
-    /// research (the tech at its top level, or being researched): the band
-    /// the time, the price and the button would take is not left empty.
-    engine::Ref<engine::Transform> frame;
-    float bareShortening = 0;
+    /// The pop-up's frame, shortened when it offers no research (the tech
+    /// at its top level, or being researched): the band the time, the price
+    /// and the button would take is not left empty.
+    engine::Ref<ShorteningFrame> frame;
 
 private:
     void UpgradeButtonAction();
-    void FitFrame();
 
     bool enoughGold = false, enoughLevel = false;
     int goldNeed = 0;
     bool isFullUpgrade = false;
     bool freeSlot = false;
-    bool _fitted = false;
     std::function<void(bool)> callback;
     engine::Ref<TechAsset> techAsset;
     engine::Ref<ResearchUpgradeAsset> upgradeAsset;

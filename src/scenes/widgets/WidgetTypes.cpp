@@ -13,6 +13,7 @@
 #include "scenes/widgets/ScrollController.h"
 #include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/ScrollToObject.h"
+#include "scenes/widgets/ShorteningFrame.h"
 #include "scenes/widgets/StatsUpgrade.h"
 #include "scenes/widgets/TabArrow.h"
 #include "scenes/widgets/TextDisplays.h"
@@ -21,6 +22,7 @@
 void RegisterWidgetTypes() {
     using engine::Register;
     Register<ScrollToObject>();
+    Register<ShorteningFrame>();
     Register<ScrollSnapRect>();
     Register<BottomBar>();
     Register<MoveToScript>();

@@ -15,6 +15,7 @@
 #include "scenes/widgets/IconSetting.h"
 #include "scenes/widgets/RewardItemUI.h"
 #include "scenes/widgets/SceneUtilities.h"
+#include "scenes/widgets/ShorteningFrame.h"
 #include "scenes/widgets/StatsUpgrade.h"
 #include "scenes/widgets/TextDisplays.h"
 #include "scenes/widgets/TipInfo.h"
@@ -303,4 +304,39 @@ TEST_F(Widgets, ACountersTipDropsBelowTheOpenWindowsClose) {
         EXPECT_FLOAT_EQ(made->GetTransform()->Position().y, c.shownY) << c.x << "," << c.y << "," << c.closeShown;
         EXPECT_FLOAT_EQ(made->GetTransform()->Position().x, c.x) << c.x;
     }
+}
+
+// A drawn-smaller frame shortened keeps its top where it stood and raises
+// its bottom by the cut as drawn; its body rises by its share of that; a
+// second shortening changes nothing and lengthening gives the frame back.
+TEST_F(Widgets, AShortenedFrameKeepsItsTopAndLiftsItsBodyByItsShare) {
+    engine::Object* canvas = Obj("Canvas");
+    canvas->GetTransform()->SetIsRect(true);
+    canvas->GetTransform()->SetSize({1920, 1080});
+    engine::Object* frameObject = Obj("Frame", canvas);
+    engine::Transform* frame = frameObject->GetTransform();
+    frame->SetIsRect(true);
+    frame->SetSize({1000, 800});
+    frame->SetAnchoredPosition({0, -100});
+    frame->SetLocalScale({0.8f, 0.8f, 1});
+    engine::Object* bodyObject = Obj("Body", frameObject);
+    bodyObject->GetTransform()->SetIsRect(true);
+    bodyObject->GetTransform()->SetSize({800, 600});
+    auto* fit = frameObject->AddComponent<ShorteningFrame>();
+    fit->shortening = 200;
+    fit->body = engine::Ref<engine::Transform>(bodyObject->GetTransform());
+    fit->bodyRise = 0.25f;
+
+    const engine::Rect full = frame->WorldRect(), fullBody = bodyObject->GetTransform()->WorldRect();
+    fit->SetShortened(true);
+    fit->SetShortened(true);
+    const engine::Rect cut = frame->WorldRect(), cutBody = bodyObject->GetTransform()->WorldRect();
+    EXPECT_NEAR(cut.y + cut.height, full.y + full.height, 1e-3f) << "the top moved";
+    EXPECT_NEAR(cut.y, full.y + 200 * 0.8f, 1e-3f);
+    EXPECT_NEAR(cutBody.Center().y, fullBody.Center().y + 200 * 0.8f * 0.25f, 1e-3f);
+    EXPECT_TRUE(fit->Shortened());
+
+    fit->SetShortened(false);
+    EXPECT_EQ(frame->WorldRect(), full);
+    EXPECT_EQ(bodyObject->GetTransform()->WorldRect(), fullBody);
 }
