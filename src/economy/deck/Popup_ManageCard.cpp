@@ -119,6 +119,15 @@ engine::Routine Popup_ManageCard::FocusFirstSlot() {
             co_return;
         }
     }
+    // A deck with no card yet (a town not defended so far) starts on the
+    // first card listed, at the top of the list in view.
+    for (auto& group : _cardGroups) {
+        if (!group) continue;
+        if (auto* item = group->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false)) {
+            layer->FocusItem(item);
+            co_return;
+        }
+    }
 }
 
 void Popup_ManageCard::ChooseDeck(const std::string& deckId, int tab) {

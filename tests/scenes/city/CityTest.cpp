@@ -66,6 +66,7 @@
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/conquest/ConquerTypes.h"
+#include "modes/stageinfo/StageInfoLayer_Defensive.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/DpadIndicator.h"
 #include "navigation/DpadItem.h"
@@ -982,6 +983,47 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         }
     }
     Translator::Default().SetCurrentLanguage("English");
+}
+
+// A deed reached in the city is still being told as the defence opens; it
+// passes right of the defence's title and of the title of the card manager
+// that Change army opens, clear of their controls, at every window shape
+// the game is made for.
+TEST_F(City, ADeedsNoticeLeavesTheDefenceAndItsCardManagerClear) {
+    RegisterStageInfoTypes();
+    RegisterInfoTypes();
+    ASSERT_NE(Enter(5), nullptr);
+    CityLayer::Instance()->OnSetupDefendArmy();
+    Frames(20);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* layer = canvas->GetComponentInChildren<StageInfoLayer_Defensive>(true);
+    ASSERT_NE(layer, nullptr) << "the defence opened";
+    Object* notice = HeldNotice();
+    ASSERT_NE(notice, nullptr);
+    auto clear = [&](Object* root, std::initializer_list<const char*> parts) {
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{}x{}", w, h));
+            LayOutAt(w, h);
+            const Box plate = OnScreen(notice);
+            EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
+            for (const char* part : parts) {
+                Object* o = root->Find(part);
+                ASSERT_NE(o, nullptr) << part;
+                EXPECT_FALSE(plate.Meets(OnScreen(o))) << "the notice at " << plate << " hides " << part;
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("the defence");
+        clear(canvas,
+              {"Screen/btnBack", "Screen/Title", "Screen/ArmySize", "Screen/btnSelectArmy", "Screen/btnDeploy"});
+    }
+    layer->OnSelectArmyClick();
+    Frames(10);
+    ASSERT_NE(Top(), nullptr) << "the card manager opened";
+    SCOPED_TRACE("the card manager");
+    clear(Top()->GetObject(), {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Tabs/Deck1", "Frame/Body/Slots"});
 }
 
 // The card page that a card's Details opens over the army set-up shows

@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "foundation/localization/LocalBehaviour.h"
+#include "navigation/DpadInputUtils.h"
+#include "navigation/DpadItem.h"
 #include "scenes/BaseController.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/info/InfoTypes.h"
@@ -170,6 +172,26 @@ TEST_F(InfoPopups, ANameNeedsMoreThanFiveCharacters) {
     popup->OnButtonDoneLick();
     EXPECT_EQ(taken, std::vector<std::string>{"Ardenn"});
     EXPECT_FALSE(popup->Input()->Interactable());
+}
+
+// The remote's frame is as large as the focus item; each name field's item
+// must span its whole field, in either script, not a small square in it.
+TEST_F(InfoPopups, TheRemotesFrameSpansEachNameField) {
+    auto* popup = Open<Popup_Name>("Popup/Popup_Name");
+    ASSERT_NE(popup, nullptr);
+    for (const char* path : {"Frame/Body/Name", "Frame/Body/NamePersian"}) {
+        SCOPED_TRACE(path);
+        Object* field = popup->GetObject()->Find(path);
+        ASSERT_NE(field, nullptr);
+        field->SetActive(true);
+        Frames(1);
+        auto* item = field->GetComponent<DpadInput::DpadItem>();
+        ASSERT_NE(item, nullptr);
+        const glm::vec2 framed = item->Size() * DpadInput::DpadInputUtils::kReferencePixelsPerUnit;
+        const glm::vec2 drawn = field->GetTransform()->Size();
+        EXPECT_NEAR(framed.x, drawn.x, 1);
+        EXPECT_NEAR(framed.y, drawn.y, 1);
+    }
 }
 
 TEST_F(InfoPopups, AnOverlayPopupOffTheStackStillTellsItsListenersAndHandsBackTheHud) {
