@@ -30,7 +30,6 @@
 #include "economy/cards/CardTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/render/Canvas.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/runtime/Application.h"
