@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../foundation/localization/BothLanguages.h"
 #include "../../modes/BattleScreenFixture.h"
 #include "../../scenes/ScreenBox.h"
@@ -352,4 +353,41 @@ TEST_F(TvBoxStageInfo, TheBarMakesOwnedHeroesOnTheLeftAndEverySlotOnTheRight) {
     EXPECT_EQ(Cards(layer).size(), 4u);
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(bar->PlayerTroopCards().size(), 3u);
+}
+
+// A veteran's army runs to three figures: in either language the number
+// stands whole inside the army-size badge's gold frame.
+TEST_F(TvBoxStageInfo, AThreeFigureArmySizeStaysInsideItsBadge) {
+    // The figures take their width from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    // Where a text's letters stand across the screen, by its box, its
+    // alignment and the width its words take.
+    auto inked = [](engine::Object* o) {
+        auto* text = o->GetComponent<engine::Text>();
+        const Box box = OnScreen(o);
+        const float width = text->PreferredSize().x * (box.x1 - box.x0) / o->GetTransform()->SizeDelta().x;
+        const float x0 = box.x0 + (box.x1 - box.x0 - width) * engine::AlignX(text->GetAlignment());
+        return std::pair{x0, x0 + width};
+    };
+    InEachLanguage([&](bool persian, StageInfoLayer_TvBox* layer) {
+        using scenetest::WorldCentreX;
+        ASSERT_TRUE(layer->_txtPlayerUnit);
+        engine::Object* value = layer->_txtPlayerUnit->GetObject();
+        engine::Object* badge = value->Parent();
+        ASSERT_EQ(badge->Name(), "ArmySize");
+        engine::Object* caption = badge->Find("Caption");
+        ASSERT_NE(caption, nullptr);
+        value->GetComponent<engine::Text>()->SetText("220");
+        Frames(2);
+        engine::LayoutSystem::Run(*badge);
+        // The badge's gold frame lies 14 of its 420 units in from each end.
+        const Box frame = OnScreen(badge);
+        const float rim = (frame.x1 - frame.x0) * 14 / 420;
+        const auto [number0, number1] = inked(value);
+        EXPECT_GE(number0, frame.x0 + rim);
+        EXPECT_LE(number1, frame.x1 - rim);
+        // In Persian the badge turns round: the number stands at its shield's end.
+        EXPECT_EQ(WorldCentreX(value) < WorldCentreX(caption), persian);
+    });
 }

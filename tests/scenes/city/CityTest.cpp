@@ -83,6 +83,7 @@
 #include "scenes/hud/HudTypes.h"
 #include "scenes/hud/MainHud.h"
 #include "scenes/info/InfoTypes.h"
+#include "scenes/settings/Popup_Setting.h"
 #include "scenes/widgets/BottomBar.h"
 #include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -933,6 +934,14 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
          [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
          false,
          {"Head/Title", "Close/butClose"}},
+        {"the settings", [] { CityLayer::Instance()->OnSettingsClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
+        {"the language choice",
+         [] {
+             CityLayer::Instance()->OnSettingsClick();
+             if (auto* settings = dynamic_cast<Popup_Setting*>(Top())) settings->OnLanguageClick();
+         },
+         false,
+         {"Frame/Ribbon", "Frame/butClose"}},
         {"the quest panel",
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,
