@@ -18,6 +18,7 @@ void DpadIndicator::Describe(engine::Fields<DpadIndicator>& f) {
 
 void DpadIndicator::Awake() {
     _rectTran = GetTransform();
+    _restScale = _rectTran->LocalScale();
     engine::Canvas* own = GetObject()->GetComponent<engine::Canvas>();
     if (!own) own = GetObject()->AddComponent<engine::Canvas>();
     own->SetOverrideSorting(true);
@@ -42,6 +43,7 @@ void DpadIndicator::Show(DpadItem* item) {
     else
         frame->SetSizeDelta(DpadInputUtils::WorldToSpaceSize(frame, item->OwnSize()));
     frame->SetLocalPosition({at.x, at.y, 0});
+    _framed = item;
     engine::log::Info("navigation", "Show indicator at: {}", item->GetObject()->Name());
 }
 
@@ -64,7 +66,20 @@ void DpadIndicator::SetWorldPosition(glm::vec3 position) {
 }
 
 void DpadIndicator::Update() {
-    if (engine::Application::Preferences().GetInt(kTutorialPlayedKey, 0) == 1) GetObject()->SetActive(false);
+    if (engine::Application::Preferences().GetInt(kTutorialPlayedKey, 0) == 1) {
+        GetObject()->SetActive(false);
+        return;
+    }
+    // An interface item scaled to nothing shows nothing, and neither does its frame.
+    DpadItem* item = _framed.Get();
+    bool fold = false;
+    if (item && item->IsRectItem() && !item->IsOverlay()) {
+        engine::Rect shown = item->GetTransform()->WorldRect();
+        fold = shown.width <= 0 || shown.height <= 0;
+    }
+    if (fold == _folded) return;
+    _folded = fold;
+    RectTransform()->SetLocalScale(fold ? glm::vec3(0, 0, 1) : _restScale);
 }
 
 }  // namespace DpadInput

@@ -3,7 +3,9 @@
 // Layers show it on every item they focus and again when that item moves;
 // docks and maps move it between their entries and switch its arrows.
 // Once the first-time walkthrough has been played it hides itself for
-// good; focus handling goes on unseen.
+// good; focus handling goes on unseen. While the item it frames is shrunk
+// to nothing (a button that has yet to grow in, say) the frame folds away
+// with it, so it never rings an empty place.
 //
 // It marks whatever holds the keys, which is always the topmost thing on
 // the screen: a pop-up put on the canvas after it, a panel on a canvas of
@@ -52,6 +54,9 @@ private:
     engine::Ref<engine::Object> _vertical;
     engine::Ref<engine::Object> _horizontal;
     engine::Ref<engine::Transform> _rectTran;
+    engine::Ref<DpadItem> _framed;
+    glm::vec3 _restScale{1, 1, 1};
+    bool _folded = false;
 };
 
 }  // namespace DpadInput

@@ -282,6 +282,23 @@ TEST_F(FocusItemTest, OnASquarerWindowAWorldItemsFrameKeepsItsWorldSize) {
     EXPECT_NEAR((c[0].y + c[2].y) / 2, 2, 1e-3);
 }
 
+TEST_F(FocusItemTest, TheFrameFoldsAwayWhileItsItemIsShrunkToNothing) {
+    // A result's buttons wait at scale nought until the window has shown its
+    // stars; the focus lands on one meanwhile, and no frame may ring the gap.
+    Object* row = Rect("Buttons", canvas, {0, 0}, {400, 200});
+    row->GetTransform()->SetLocalScale({0, 0, 1});
+    Object* o = Rect("Return", row, {0, 0}, {200, 100}, false);
+    auto* item = o->AddComponent<DpadRectItem>();
+    world->FinishBuilding(o);
+    Frames(3);
+    ASSERT_EQ(root->CurrentItem(), item);
+    EXPECT_EQ(indicator->GetTransform()->SizeDelta(), glm::vec2(200, 100));
+    EXPECT_EQ(indicator->GetTransform()->LocalScale(), glm::vec3(0, 0, 1));
+    row->GetTransform()->SetLocalScale({1, 1, 1});
+    Frames();
+    EXPECT_EQ(indicator->GetTransform()->LocalScale(), glm::vec3(1, 1, 1));
+}
+
 TEST_F(FocusItemTest, TheFrameHidesForGoodOnceTheWalkthroughIsPlayed) {
     Frames(2);
     EXPECT_TRUE(indicator->GetObject()->ActiveSelf());
