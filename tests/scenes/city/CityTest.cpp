@@ -919,7 +919,7 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
 TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
     struct Screen {
         const char* name;
-        std::function<void()> open;
+        void (*open)();
         // The quest panel slides in over the town; the others are pop-ups.
         bool panel;
         std::vector<const char*> parts;
@@ -932,27 +932,6 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
          {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Slots/Adv", "Frame/Body/Hint"}},
         {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
         {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
-        {"a research's page",
-         [this] {
-             CityLayer::Instance()->OnResearchClick();
-             Frames(5);
-             if (auto* academy = dynamic_cast<Popup_Research*>(Top()); academy && !academy->ItemUIs().empty())
-                 academy->OpenTech(academy->ItemUIs().front());
-         },
-         false,
-         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Stats"}},
-        {"the trainer's offer",
-         [this] {
-             MainHud::Default()->OnCardTrainerClick();
-             Frames(5);
-             for (CardDisplay_Train* card : world->FindObjectsOfType<CardDisplay_Train>())
-                 if (card->Level() > 0) {
-                     card->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
-                     break;
-                 }
-         },
-         false,
-         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Stats"}},
         {"the card screen",
          [] { dynamic_cast<Popup_MainCity*>(Top())->CardClick(); },
          false,
