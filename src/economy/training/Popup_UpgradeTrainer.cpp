@@ -17,6 +17,7 @@
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
 #include "scenes/HudDisplay.h"
+#include "scenes/widgets/ShorteningFrame.h"
 #include "scenes/widgets/StatsUpgrade.h"
 
 namespace {
@@ -50,6 +51,7 @@ void Popup_UpgradeTrainer::Describe(engine::Fields<Popup_UpgradeTrainer>& f) {
     f.Add("_cardNextLevel", &Popup_UpgradeTrainer::_cardNextLevel);
     f.Add("_btnUpgrade", &Popup_UpgradeTrainer::_btnUpgrade);
     f.Add("_imgNext", &Popup_UpgradeTrainer::_imgNext);
+    f.Add("_frame", &Popup_UpgradeTrainer::_frame);
     f.Action("UpgradeTrainLevel", &Popup_UpgradeTrainer::UpgradeTrainLevel);
 }
 
@@ -117,6 +119,7 @@ void Popup_UpgradeTrainer::UpdateUI() {
         SetActive(_imgNext.Get(), false);
         SetActive(_btnUpgrade.Get(), false);
         SetActive(_txtUpgradePrice.Get(), false);
+        if (ShorteningFrame* frame = _frame.Get()) frame->SetShortened(true);
         // Alone, the card takes the middle of the pair's place, where the
         // arrow stood, rather than its end of it.
         if (CardDisplay_Train* current = _cardCurrentLevel.Get(); current && _imgNext) {

@@ -27,6 +27,7 @@
 #include "scenes/PopupResult.h"
 
 class CardDisplay_Train;
+class ShorteningFrame;
 class TrainLevelDisplay;
 class StatsUpgrade;
 class TroopTrainAsset;
@@ -61,6 +62,9 @@ public:
     engine::Ref<CardDisplay_Train> _cardCurrentLevel, _cardNextLevel;
     engine::Ref<engine::Button> _btnUpgrade;
     engine::Ref<engine::Image> _imgNext;
+    /// The pop-up's frame, shortened for a card at its last training
+    /// level, which has no price or button to show along its bottom.
+    engine::Ref<ShorteningFrame> _frame;
 
 protected:
     void OnAwake() override;

@@ -21,6 +21,7 @@
 #include "data/campaign/CampaignData.h"
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
+#include "data/records/CardProgressData.h"
 #include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
@@ -39,6 +40,7 @@
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
 #include "economy/shop/ShopTypes.h"
+#include "economy/training/Popup_TrainTroop.h"
 #include "economy/training/Popup_UpgradeTrainer.h"
 #include "economy/training/TrainingTypes.h"
 #include "engine/anim/Animator.h"
@@ -1212,6 +1214,47 @@ TEST_F(City, ATechAtItsTopLevelClosesUpUnderItsValues) {
         };
         EXPECT_LT(emptyBelow(offering), 0.125f) << "the tech with its research";
         EXPECT_LT(emptyBelow(bare), 0.25f) << "the tech at its top level";
+        EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
+                        .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
+    }
+}
+
+// A card at its last training level has no price or button to offer: its
+// training pop-up closes up under its values and its card rather than
+// round the empty band they leave, while its title ribbon stands where the
+// offering pop-up has it; everything it shows stays inside.
+TEST_F(City, ACardAtItsLastTrainingLevelClosesUpUnderItsValues) {
+    ASSERT_NE(Enter(5), nullptr);
+    Player::Default()->Data().Get<CardProgressData>("Card.Bowman")->TrainLvl = 50;  // no step beyond
+    MainHud::Default()->OnCardTrainerClick();
+    Frames(5);
+    auto* trainer = dynamic_cast<Popup_TrainTroop*>(Top());
+    ASSERT_NE(trainer, nullptr);
+    auto open = [&](const char* cardId) -> Popup_UpgradeTrainer* {
+        trainer->ShowUpgradePopup(trainer->AllCards().at(cardId).Get());
+        Frames(3);
+        return dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    };
+    Popup_UpgradeTrainer* offering = open("Card.Swordsman");
+    ASSERT_NE(offering, nullptr);
+    ASSERT_TRUE(offering->CanUpgrade());
+    Popup_UpgradeTrainer* bare = open("Card.Bowman");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(bare, offering);
+    ASSERT_FALSE(bare->CanUpgrade());
+    for (auto [w, h] : kWindowSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        LayOutAt(w, h);
+        // How deep the frame runs on under the lowest part it shows.
+        auto emptyBelow = [](Popup_UpgradeTrainer* popup) {
+            std::vector<Object*> parts{popup->_cardCurrentLevel->GetObject(), popup->_cardNextLevel->GetObject(),
+                                       popup->_txtUpgradePrice->GetObject(), popup->_btnUpgrade->GetObject()};
+            for (size_t i = 0; i < popup->_statGrid->ChildCount(); ++i)
+                parts.push_back(popup->_statGrid->Child(i)->GetObject());
+            return EmptyShareBelow(OnScreen(popup->GetObject()->Find("Frame")), parts);
+        };
+        EXPECT_LT(emptyBelow(offering), 0.125f) << "the card with its training step";
+        EXPECT_LT(emptyBelow(bare), 0.2f) << "the card at its last level";
         EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
                         .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
     }
