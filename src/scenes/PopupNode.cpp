@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "scenes/HudDisplay.h"
 #include "scenes/Popup.h"
 
@@ -19,8 +21,9 @@ void PopupNode::Show(Popup* popup) {
     popup->GetObject()->SetParent(GetObject(), false);
     _popups.emplace_back(popup);
     MainHudDisplayFlag flag = popup->HudFlag();
-    if (flag == MainHudDisplayFlag::None) return;
-    if (HudDisplay* hud = HudDisplay::Current()) hud->SetDisplayFlag(flag);
+    if (flag != MainHudDisplayFlag::None)
+        if (HudDisplay* hud = HudDisplay::Current()) hud->SetDisplayFlag(flag);
+    StackChanged().Invoke();
 }
 
 void PopupNode::Close(Popup* popup) {
@@ -29,6 +32,7 @@ void PopupNode::Close(Popup* popup) {
     if (it != _popups.end()) _popups.erase(it);
     RefreshHUD();
     engine::Object::Destroy(popup->GetObject());
+    StackChanged().Invoke();
 }
 
 void PopupNode::RefreshHUD() {
@@ -89,3 +93,31 @@ std::vector<Popup*> PopupNode::PopupList() const {
 }
 
 int PopupNode::Count() const { return int(PopupList().size()); }
+
+engine::Event<>& PopupNode::StackChanged() {
+    static engine::Event<> event;
+    return event;
+}
+
+namespace {
+
+bool IsSpot(const engine::Object* o, std::string_view tag) {
+    return o->Tag() == tag && o->ActiveInHierarchy() && !o->IsDestroying() && o->GetTransform()->IsRect();
+}
+
+}  // namespace
+
+engine::Object* PopupNode::TaggedSpot(std::string_view tag) {
+    if (tag.empty()) return nullptr;
+    if (PopupNode* node = Default())
+        if (Popup* top = node->Top()) {
+            engine::Object* root = top->GetObject();
+            for (size_t i = 0; i < root->ChildCount(); ++i)
+                if (IsSpot(root->Child(i), tag)) return root->Child(i);
+        }
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    for (engine::Object* o : world->FindAllWithTag(tag))
+        if (IsSpot(o, tag) && !o->GetComponentInParent<Popup>()) return o;
+    return nullptr;
+}

@@ -11,10 +11,18 @@
 // it while the pop-up that was on top when the hold began (or none) is on
 // top again, so a window opened over the panel and closed hands the HUD
 // back with the panel's widgets in it.
+//
+// Something that follows the player over every screen (a passing notice)
+// finds its place by a tag: a pop-up may hold a rectangle of its own with
+// that tag, and while it is the topmost pop-up that rectangle is the place;
+// otherwise the scene's own rectangle is. StackChanged tells such followers
+// when the topmost pop-up may have changed.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
 
 class Popup;
@@ -42,6 +50,14 @@ public:
     /// The open pop-ups, bottom first (empty when none is open).
     std::vector<Popup*> PopupList() const;
     int Count() const;
+
+    /// Raised after a pop-up goes on the stack or comes off it.
+    static engine::Event<>& StackChanged();
+    /// The active rectangle tagged `tag` that names a place on the screen
+    /// now: the topmost open pop-up's own, which stands directly on the
+    /// pop-up's root (a root spans the screen as a canvas does); else the
+    /// first one outside every pop-up, the scene's; null when neither is.
+    static engine::Object* TaggedSpot(std::string_view tag);
 
 protected:
     void Awake() override;

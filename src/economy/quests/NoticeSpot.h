@@ -5,6 +5,14 @@
 // tagged `tag`, and as that scene loads the list takes the rectangle's
 // anchors, pivot, place and size. The next scene without one gives the
 // list its own place back.
+//
+// A pop-up may hold such a rectangle of its own, directly on its root:
+// while it is the topmost pop-up the list stands there, and once it closes
+// or another opens over it the list goes back to the scene's place. Those
+// moves happen with a notice possibly on show, so the list glides to its
+// new place over `glideSeconds` (and the notice with it) rather than
+// vanishing in one spot and appearing in another; a new scene places it at
+// once.
 
 #include <string>
 
@@ -12,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 struct Scene;
@@ -21,11 +30,14 @@ class NoticeSpot : public engine::Component {
 public:
     static void Describe(engine::Fields<NoticeSpot>& f);
 
-    /// The tag of a scene's rectangle for the list.
+    /// The tag of a scene's or a pop-up's rectangle for the list.
     std::string tag;
+    /// How long the list takes to move when the topmost pop-up changes.
+    float glideSeconds = 0.25f;
 
-    /// Moves the list to the current scene's rectangle, or back home.
-    void Follow();
+    /// Moves the list to the rectangle that holds now (the topmost
+    /// pop-up's, else the scene's), or back home: at once, or gliding.
+    void Follow(bool glide = false);
 
 protected:
     void Awake() override;
@@ -34,10 +46,13 @@ protected:
 private:
     struct Place {
         glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, size{0};
+        bool operator==(const Place&) const = default;
     };
     static Place Of(const engine::Transform* t);
     void Put(const Place& place);
+    engine::Routine Glide(Place from, Place to);
 
     Place _home;
     engine::ListenerId _listener = 0;
+    engine::RoutineId _glide{};
 };

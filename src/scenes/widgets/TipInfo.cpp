@@ -58,11 +58,11 @@ static void DropBelow(engine::Transform* anchor, const engine::Rect& tip, const 
 }
 
 void TipInfo::KeepClearOfTagged() {
-    // A notice passing where the scene announces them would cover the tip's
+    // A notice passing where the screen announces them (the topmost
+    // window's place for them, else the scene's) would cover the tip's
     // first lines: the tip opens below that place instead.
     engine::Transform* anchor = _popupAnchor.Get();
-    engine::World* world = engine::World::CurrentOrNull();
-    engine::Object* spot = anchor && world && !_clearOfTag.empty() ? world->FindWithTag(_clearOfTag) : nullptr;
+    engine::Object* spot = anchor ? PopupNode::TaggedSpot(_clearOfTag) : nullptr;
     if (!spot || !spot->GetTransform()->IsRect()) return;
     const engine::Rect block = spot->GetTransform()->WorldRect();
     DropBelow(anchor, GetTransform()->WorldRect(), block, block.height * 0.1f);

@@ -19,6 +19,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
+#include "scenes/Popup.h"
+#include "scenes/PopupNode.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
 
@@ -40,6 +42,19 @@ Place Of(const engine::Object* o) {
     return {t->AnchorMin(), t->AnchorMax(), t->Pivot(), t->AnchoredPosition(), t->SizeDelta()};
 }
 
+/// An empty rectangle under `parent` tagged for the notices, at `place`.
+Object* Spot(engine::World& w, Object* parent, const Place& place) {
+    Object* spot = w.CreateUnbuilt("DeedNotices", parent);
+    spot->SetTag("DeedNotices");
+    engine::Transform* t = spot->GetTransform();
+    t->SetIsRect(true);
+    t->SetAnchors(place.anchorMin, place.anchorMax);
+    t->SetPivot(place.pivot);
+    t->SetAnchoredPosition(place.position);
+    t->SetSizeDelta(place.size);
+    return spot;
+}
+
 struct NoticeSpotTest : SceneFixture {};
 
 TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
@@ -48,14 +63,7 @@ TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
     scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
     scenes["Battle"] = [&battle](engine::World& w) {
         Object* canvas = Stage(w);
-        Object* spot = w.CreateUnbuilt("DeedNotices", canvas);
-        spot->SetTag("DeedNotices");
-        engine::Transform* t = spot->GetTransform();
-        t->SetIsRect(true);
-        t->SetAnchors(battle.anchorMin, battle.anchorMax);
-        t->SetPivot(battle.pivot);
-        t->SetAnchoredPosition(battle.position);
-        t->SetSizeDelta(battle.size);
+        Spot(w, canvas, battle);
         w.FinishBuilding(canvas);
     };
     Load("Plain");
@@ -74,6 +82,71 @@ TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
     EXPECT_EQ(Of(list), home) << "back in a scene without a rectangle for it";
     Load("Battle");
     EXPECT_EQ(Of(list), battle) << "and again the next time";
+}
+
+// A window on top may hold a place of its own for the notices: while it is
+// the topmost one the list stands there, gliding over from where it stood;
+// a window without one over it, or its closing, gives the list the scene's
+// place back, and a scene without a place gives it its own.
+TEST_F(NoticeSpotTest, TheTopmostWindowsPlaceHoldsElseTheScenes) {
+    RegisterQuestTypes();
+    const Place scene{{0.5f, 1}, {0.5f, 1}, {0, 1}, {394, -105}, {360, 82}};
+    const Place window{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {380, 84}};
+    scenes["City"] = [&](engine::World& w) {
+        Object* canvas = Stage(w);
+        Spot(w, canvas, scene);
+        w.FinishBuilding(canvas);
+    };
+    scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
+    Load("City");
+    Object* notices = engine::Instantiate("Quests/AchievementNotices");
+    ASSERT_NE(notices, nullptr);
+    Object::DontDestroyOnLoad(notices);
+    Object* list = notices->Find("List");
+    ASSERT_NE(list, nullptr);
+    const Place home = Of(list);
+    Load("City");
+    ASSERT_EQ(Of(list), scene);
+
+    // Windows as the game makes them: built whole, then shown.
+    auto open = [&](const char* name, bool withSpot) {
+        Object* o = world->CreateUnbuilt(name);
+        o->GetTransform()->SetIsRect(true);
+        auto* popup = o->AddComponent<Popup>();
+        if (withSpot) Spot(*world, o, window);
+        world->FinishBuilding(o);
+        popup->Show();
+        return popup;
+    };
+    Popup* page = open("Page", true);
+    Frames(2);
+    const Place between = Of(list);
+    EXPECT_NE(between, scene) << "the list is on its way";
+    EXPECT_NE(between, window) << "the list glides rather than jumps";
+    EXPECT_GT(between.position.x, window.position.x);
+    EXPECT_LT(between.position.x, scene.position.x);
+    Frames(10);
+    EXPECT_EQ(Of(list), window) << "the topmost window's place";
+    EXPECT_EQ(PopupNode::TaggedSpot("DeedNotices"), page->GetObject()->Find("DeedNotices"));
+
+    Popup* question = open("Question", false);
+    Frames(10);
+    EXPECT_EQ(Of(list), scene) << "a window without a place over it: the scene's place";
+    question->Close();
+    Frames(10);
+    EXPECT_EQ(Of(list), window) << "on top again, its place again";
+    page->Close();
+    Frames(10);
+    EXPECT_EQ(Of(list), scene) << "closed: the scene's place";
+
+    Load("Plain");
+    open("Page", true);
+    Frames(10);
+    EXPECT_EQ(Of(list), window) << "a window's place holds in a scene without one";
+    Load("Plain");
+    open("Question", false);
+    Frames(10);
+    EXPECT_EQ(Of(list), home) << "no place anywhere: the list's own";
 }
 
 using scenetest::Box;

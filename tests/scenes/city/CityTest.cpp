@@ -915,7 +915,8 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
 // in both languages; the army set-up's hint and the quest panel's heading
-// stay wholly clear too.
+// stay wholly clear too, and so do a research's page and the trainer's
+// offer, with their values, price and button.
 TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
     struct Screen {
         const char* name;
@@ -923,6 +924,8 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         // The quest panel slides in over the town; the others are pop-ups.
         bool panel;
         std::vector<const char*> parts;
+        // A window that the first one opens, once it has settled.
+        void (*then)() = nullptr;
     };
     const Screen screens[] = {
         {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
@@ -948,6 +951,30 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
          [] { CityLayer::Instance()->QuestSidebar()->Show(); },
          true,
          {"Title", "butClose", "DeedsHeading"}},
+        // Two windows over the town's screens that hold a place of their
+        // own for the notice while they are on top.
+        {"a research's page",
+         [] { CityLayer::Instance()->OnResearchClick(); },
+         false,
+         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Icon", "Frame/Body/Desc", "Frame/Body/Stats", "Frame/Body/Time",
+          "Frame/Body/PriceRow", "Frame/Body/btnUpgrade"},
+         [] {
+             auto* academy = dynamic_cast<Popup_Research*>(Top());
+             ASSERT_NE(academy, nullptr);
+             ASSERT_FALSE(academy->ItemUIs().empty());
+             ASSERT_NE(academy->OpenTech(academy->ItemUIs().front()), nullptr);
+         }},
+        {"the trainer's offer",
+         [] { MainHud::Default()->OnCardTrainerClick(); },
+         false,
+         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Current", "Frame/Body/Arrow", "Frame/Body/Next",
+          "Frame/Body/Stats", "Frame/Body/Price", "Frame/Body/Price/PriceLabel", "Frame/Body/btnTrain"},
+         [] {
+             auto* barracks = dynamic_cast<Popup_TrainTroop*>(Top());
+             ASSERT_NE(barracks, nullptr);
+             barracks->ShowUpgradePopup(barracks->AllCards().at("Card.Swordsman").Get());
+             ASSERT_NE(dynamic_cast<Popup_UpgradeTrainer*>(Top()), nullptr);
+         }},
     };
     for (const char* language : {"English", Translator::kPersian}) {
         for (const Screen& s : screens) {
@@ -959,6 +986,12 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
             ASSERT_NE(notice, nullptr);
             s.open();
             Frames(10);
+            if (s.then) {
+                SCOPED_TRACE(s.name);
+                s.then();
+                if (HasFatalFailure()) return;
+                Frames(10);
+            }
             ASSERT_EQ(Translator::Default().CurrentLanguage(), language) << s.name;
             Object* root = nullptr;
             if (s.panel) {
