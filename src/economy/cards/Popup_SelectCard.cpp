@@ -13,7 +13,11 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "foundation/ui/Toast.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
+#include "scenes/widgets/ScrollToObject.h"
 
 // ---- Popup_SelectCard ----
 
@@ -69,6 +73,7 @@ void Popup_SelectCard_Conquer::Describe(engine::Fields<Popup_SelectCard_Conquer>
     f.Add("charType", &Popup_SelectCard_Conquer::_charType);
     f.Add("socketRef", &Popup_SelectCard_Conquer::_socketRef);
     f.Add("socketCount", &Popup_SelectCard_Conquer::_socketCount);
+    f.Add("scrollTo", &Popup_SelectCard_Conquer::_scrollTo);
 }
 
 Popup_SelectCard_Conquer* Popup_SelectCard_Conquer::ShowSelect(CharClass charClass, CharType charType,
@@ -126,6 +131,24 @@ void Popup_SelectCard_Conquer::OnLoadCards() {
     // of the row, after the cards in reading order.
     engine::Object* row = _content ? _content->GetObject() : GetObject();
     FillEmptyPlaces(row, _socketRef, int(ListedCards().size()), _socketCount, RowReadsFromRight());
+    StartRoutine(ShowFocusedCard());
+}
+
+engine::Routine Popup_SelectCard_Conquer::ShowFocusedCard() {
+    // The focus starts on the card made last, at the far end of a long row
+    // and out of view until the row moves to it: Enter would pick a card
+    // the player never saw. The layer takes in its items over the next frames.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+    DpadInput::DpadItem* item = layer ? layer->CurrentItem() : nullptr;
+    ScrollToObject* scroll = _scrollTo.Get();
+    if (!item || !scroll || !_content) co_return;
+    for (CardDisplay* card : ListedCards())
+        if (item->GetObject()->GetComponentInParent<CardDisplay>() == card) {
+            scroll->CenterOnItem(card->GetObject()->GetTransform());
+            co_return;
+        }
 }
 
 void Popup_SelectCard_Conquer::AddCard(CardAsset* cardAsset, bool used) {
@@ -141,6 +164,11 @@ void Popup_SelectCard_Conquer::AddCard(CardAsset* cardAsset, bool used) {
     if (card->Data()) card->Data()->canSelect = !used;
     card->RefreshUI();
     card->OnSelected.Add(this, [this](CardDisplay* chosen) { OnSelectedCard(chosen); });
+    card->OnFocused.Add(this, [this](CardDisplay* focused) {
+        // The row follows the remote; a focus that moves on its own leaves it be.
+        if (ScrollToObject* scroll = _scrollTo.Get(); scroll && focused && engine::Input::AnyKeyDown())
+            scroll->CenterOnItem(focused->GetObject()->GetTransform());
+    });
 }
 
 void Popup_SelectCard_Conquer::OnSelectedCard(CardDisplay* cardDisplay) {

@@ -16,6 +16,7 @@
 #include "scenes/Popup.h"
 
 class CardAsset;
+class ScrollToObject;
 
 class Popup_SelectCard : public Popup {
 public:
@@ -63,9 +64,13 @@ public:
     // places, the cards first.
     engine::Ref<engine::Template> _socketRef;
     int _socketCount = 0;
+    // Brings the remote's card into sight when the row is longer than the view.
+    engine::Ref<ScrollToObject> _scrollTo;
 
 protected:
     void OnLoadCards() override;
+    /// Brings the card that the remote's focus starts on into sight.
+    engine::Routine ShowFocusedCard();
 
     CharClass _charClass = CharClass::None;
     CharType _charType = CharType::Troop;
