@@ -80,7 +80,7 @@ using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
 /// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 56;
+constexpr int kPeeksPastTheFirstRoad = 12;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
