@@ -80,7 +80,7 @@ using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
 /// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 44;
+constexpr int kPeeksPastTheFirstRoad = 0;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
