@@ -598,6 +598,49 @@ TEST_F(City, TheTrainingOffersCostFiguresSitInsideTheirBars) {
     }
 }
 
+// A training offer the player cannot pay says what is missing in a notice
+// that leaves the price, its heading, the train button and both cards in
+// sight: the newest notice and the one it pushes up, at every window shape.
+TEST_F(City, TheTrainingOffersNoticeLeavesThePriceAndTheButtonInSight) {
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    canvas->Find("Buildings/btnTraining")->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
+    ASSERT_FALSE(cards.empty());
+    cards.front()->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto* offer = dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    ASSERT_NE(offer, nullptr);
+    ASSERT_FALSE(offer->EnoughRes()) << "a new player holds no training resource";
+    Object* price = offer->_txtUpgradePrice->GetObject();
+    const std::vector<Object*> kept = {price, price->Find("PriceLabel"), offer->_btnUpgrade->GetObject(),
+                                       offer->_cardCurrentLevel->GetObject(), offer->_cardNextLevel->GetObject()};
+    for (auto [w, h] : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        LayOutAt(w, h);
+        offer->_btnUpgrade->Click();
+        Frames(2);
+        offer->_btnUpgrade->Click();
+        Frames(12);
+        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        auto* toast = Qirv::Toast::Toast::Instance();
+        ASSERT_TRUE(toast);
+        ASSERT_EQ(toast->Children().size(), 2u);
+        const Box screen{0, 0, float(w), float(h)};
+        for (const auto& message : toast->Children()) {
+            ASSERT_TRUE(message);
+            const Box plate = OnScreen(message->Find("Plate"));
+            EXPECT_TRUE(plate.Within(screen)) << plate;
+            for (Object* part : kept)
+                EXPECT_FALSE(plate.Meets(OnScreen(part))) << plate << " over " << part->Name() << " " << OnScreen(part);
+        }
+        engine::Object::Destroy(toast->GetObject());
+        Frames(1);
+    }
+}
+
 // The academy opens with its first cell chosen; a tap on another takes
 // the choice there, so that one cell alone shows as chosen, and opens that
 // tech's pop-up, whose upgrade button hands the cell back to the screen.
