@@ -543,6 +543,53 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
     }
 }
 
+// A card's level stands inside the disc at its level bar's left end, a
+// level of two figures as well as one of one, on the faces of the town's
+// cards and of the stage's card bar, at every window shape.
+TEST_F(City, ACardsLevelFitsInsideItsDisc) {
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const char* face : {"Cards/CardDisplay_Train", "StageInfo/CardEnemy"}) {
+        Object* card = engine::Instantiate(face, canvas);
+        ASSERT_NE(card, nullptr) << face;
+        auto* level = card->Find("Body/Level")->GetComponent<engine::Text>();
+        Object* bar = card->Find("Body/LevelBar");
+        ASSERT_TRUE(level && bar) << face;
+        for (const char* figures : {"7", "18"})
+            for (auto [w, h] : kWindowSizes) {
+                level->SetText(figures);
+                LayOutAt(w, h);
+                const std::string where = fmt::format("{} level {} at {}x{}", face, figures, w, h);
+                // The disc is drawn at the bar's left end, as tall as the bar,
+                // with an ink rim a tenth of its height thick.
+                glm::vec3 corners[4];
+                bar->GetTransform()->WorldCorners(corners);
+                const float left = std::min(corners[0].x, corners[2].x);
+                const float height = std::abs(corners[2].y - corners[0].y);
+                const float centre = left + height / 2, inside = height * 0.8f;
+                engine::MeshBuilder mesh;
+                level->BuildMesh(mesh);
+                const glm::mat4& toWorld = level->GetObject()->GetTransform()->LocalToWorld();
+                float x0 = 1e9f, x1 = -1e9f;
+                for (const auto& v : mesh.vertices) {
+                    const float x = (toWorld * glm::vec4(v.x, v.y, 0, 1)).x;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+                ASSERT_LT(x0, x1) << "nothing drawn, " << where;
+                // Across the figures' height a round disc is narrower than
+                // across its middle: four fifths of its inside is the room.
+                EXPECT_LE(x1 - x0, inside * 0.8f) << where;
+                EXPECT_NEAR((x0 + x1) / 2, centre, inside * 0.1f) << where;
+            }
+        engine::Object::Destroy(card);
+        Frames(1);
+    }
+}
+
 // The training offer's two cards draw their cost smaller than the
 // barracks does: the figures, as drawn in their font, stand inside the
 // level bar's inner track, clear of its dark rim, at every window shape.
