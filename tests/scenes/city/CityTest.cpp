@@ -216,6 +216,37 @@ struct City : SceneFixture {
 
     static Popup* Top() { return PopupNode::Default() ? PopupNode::Default()->Top() : nullptr; }
 
+    /// The textures of the training materials' icons.
+    static std::vector<engine::platform::TextureId> CostIcons() {
+        std::vector<engine::platform::TextureId> icons;
+        for (const char* name :
+             {"art/cards/steel", "art/cards/silk", "art/cards/fur", "art/cards/truffle", "art/cards/jade"})
+            if (engine::Ref<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(name))
+                icons.push_back(icon->TextureId());
+        return icons;
+    }
+    /// Where a text's letters and its inline icons are drawn on the screen.
+    struct Drawn {
+        Box figures{1e9f, 1e9f, -1e9f, -1e9f}, icon{1e9f, 1e9f, -1e9f, -1e9f};
+    };
+    static Drawn Draw(engine::Text* text, const std::vector<engine::platform::TextureId>& icons) {
+        engine::MeshBuilder mesh;
+        text->BuildMesh(mesh);
+        engine::Canvas* canvas = text->GetObject()->GetComponentInParent<engine::Canvas>();
+        const glm::mat4& toWorld = text->GetObject()->GetTransform()->LocalToWorld();
+        Drawn drawn;
+        for (const auto& run : mesh.runs) {
+            const bool icon = std::find(icons.begin(), icons.end(), run.texture) != icons.end();
+            Box& box = icon ? drawn.icon : drawn.figures;
+            for (size_t i = run.firstVertex; i < run.firstVertex + run.vertexCount; ++i) {
+                const glm::vec4 world = toWorld * glm::vec4(mesh.vertices[i].x, mesh.vertices[i].y, 0, 1);
+                const glm::vec2 p = canvas->WorldToScreen(glm::vec3(world));
+                box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+            }
+        }
+        return drawn;
+    }
+
     /// A deed's notice shown in the city's notice list and held where it
     /// shows (its clip would take it away after a few seconds).
     Object* HeldNotice() {
@@ -502,9 +533,11 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
 }
 
 // The barracks' cards show what their next training step costs: the
-// material's icon stands tall enough to tell steel from silk and fur, and
-// with its number it stays on the card, at every window shape.
-TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
+// figures, as drawn in their font, stand inside the level bar's inner
+// track, clear of its dark rim; the material's icon beside them stands tall
+// enough to tell steel from silk and fur; and both stay on the card, at
+// every window shape.
+TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
     // The numbers are measured in their font, which is read for a renderer.
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
@@ -517,6 +550,7 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
     Frames(10);
     auto cards = world->FindObjectsOfType<CardDisplay_Train>();
     ASSERT_FALSE(cards.empty());
+    const std::vector<engine::platform::TextureId> icons = CostIcons();
     for (auto [w, h] : kWindowSizes) {
         LayOutAt(w, h);
         int priced = 0;
@@ -525,19 +559,19 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
             ASSERT_NE(cost, nullptr);
             if (cost->GetText().find("<sprite") == std::string::npos) continue;
             ++priced;
-            const std::string name = card->GetObject()->Name();
-            const Box costBox = OnScreen(cost->GetObject());
+            const std::string where = card->GetObject()->Name() + fmt::format(" at {}x{}", w, h);
+            const Drawn drawn = Draw(cost, icons);
+            ASSERT_TRUE(drawn.figures.x0 < drawn.figures.x1 && drawn.icon.x0 < drawn.icon.x1) << where;
             const Box face = OnScreen(card->imgFrame->GetObject());
-            const float scale = (costBox.y1 - costBox.y0) / cost->GetObject()->GetTransform()->LocalRect().height;
-            // An inline icon stands as tall as the letters beside it.
-            const float icon = cost->AppliedFontSize() * scale;
-            EXPECT_GE(icon, 18.f) << name << " at " << w << "x" << h;
-            // The icon and the number, centred on the bar.
-            ASSERT_EQ(cost->Lines().size(), 1u) << name;
-            const float across = cost->Lines()[0].width * scale, middle = (costBox.x0 + costBox.x1) / 2;
-            const float down = (costBox.y0 + costBox.y1) / 2;
-            const Box drawn{middle - across / 2, down - icon / 2, middle + across / 2, down + icon / 2};
-            EXPECT_TRUE(drawn.Within(face)) << name << ": " << drawn << " on " << face << " at " << w << "x" << h;
+            EXPECT_TRUE(drawn.figures.Within(face)) << where << ": " << drawn.figures << " on " << face;
+            EXPECT_TRUE(drawn.icon.Within(face)) << where << ": " << drawn.icon << " on " << face;
+            EXPECT_GE(drawn.icon.y1 - drawn.icon.y0, 18.f) << where;
+            // The bar's track lies between its rim's inner edges, a fifth of
+            // its height in from its top and its bottom.
+            const Box bar = OnScreen(card->imgLevelBar->GetObject());
+            const float rim = (bar.y1 - bar.y0) / 5;
+            EXPECT_GE(drawn.figures.y0, bar.y0 + rim) << where;
+            EXPECT_LE(drawn.figures.y1, bar.y1 - rim) << where;
         }
         EXPECT_GT(priced, 0) << w << "x" << h;
     }
