@@ -43,6 +43,7 @@ void Text::Describe(Fields<Text>& f) {
     f.Add("outlineWidth", &Text::_outlineWidth);
     f.Add("rightToLeft", &Text::_rightToLeft);
     f.Add("sprites", &Text::_sprites);
+    f.Add("spriteScale", &Text::_spriteScale);
 }
 
 namespace {
@@ -72,6 +73,11 @@ void Text::SetAlignment(Alignment a) {
 }
 void Text::SetLineSpacing(float spacing) {
     if (!Change(_lineSpacing, spacing)) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+void Text::SetSpriteScale(float scale) {
+    if (!Change(_spriteScale, scale)) return;
     _layoutDirty = true;
     SetVerticesDirty();
 }
@@ -154,7 +160,7 @@ TextLayoutOptions Text::Options(float scale, float wrap) const {
     o.sizeScale = scale;
     o.spriteAspect = [this](const RichChar& c) {
         Sprite* s = SpriteFor(c);
-        return s && s->rect.height > 0 ? s->rect.width / s->rect.height : 1.f;
+        return (s && s->rect.height > 0 ? s->rect.width / s->rect.height : 1.f) * _spriteScale;
     };
     return o;
 }
@@ -346,9 +352,9 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         if (c.IsSprite()) {
             Sprite* sp = SpriteFor(c);
             if (!sp) continue;
-            float h = float(sizes[p.index]);
+            float letters = float(sizes[p.index]), h = letters * _spriteScale;
             float w = _layout.Advances()[p.index];
-            float bottom = p.baseline - h * 0.2f;
+            float bottom = p.baseline + letters * 0.3f - h * 0.5f;
             mesh.SetTexture(sp->TextureId());
             mesh.Quad(Rect{p.left, bottom, w, h}, sp->UvRect(), Color{1, 1, 1, _color.a});
             continue;

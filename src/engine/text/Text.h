@@ -38,6 +38,7 @@ public:
     void SetAlignment(Alignment a);
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
+    void SetSpriteScale(float scale);
     bool RichTextEnabled() const { return _richText; }
     void SetRichText(bool on);
     HorizontalOverflow GetHorizontalOverflow() const { return _horizontalOverflow; }
@@ -103,6 +104,10 @@ private:
     float _outlineWidth = 0;
     bool _rightToLeft = false;
     std::vector<Ref<Sprite>> _sprites;
+    // Inline sprites are drawn this many times the letters' size, centred
+    // where a sprite of the letters' size stands: an icon can read large
+    // beside figures kept small enough for a narrow strip.
+    float _spriteScale = 1;
 
     // Derived state, rebuilt when the inputs move.
     RichText _parsed;

@@ -32,7 +32,8 @@ struct TextLayoutOptions {
     float wrapWidth = 0;
     /// Each char's own size is scaled by this (shrink-to-fit scales tags too).
     float sizeScale = 1;
-    /// Width over height of inline sprite `i` of the parsed text.
+    /// An inline sprite's width over the letters' size: its own width over
+    /// its height, times the size it is drawn at relative to the letters.
     std::function<float(const RichChar&)> spriteAspect;
 };
 

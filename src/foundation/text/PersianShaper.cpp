@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <cctype>
 #include <vector>
 
 #include "foundation/text/CodePoints.h"
@@ -48,6 +49,31 @@ size_t PieceEnd(std::u32string_view line, size_t i) {
     return i;
 }
 
+// The end of a negative figure starting at `i` (one past its last digit or
+// its format item), or `i` when none starts there. A minus is a sign when a
+// digit or a format item follows it and no digit or letter stands before it
+// ("10-15" is a range, not a sign). Ordered on its own, the minus takes the
+// line's direction and lands after the digits ("15-"); moved whole, the
+// figure keeps its sign in front, as a number reads in either language.
+size_t NegativeEnd(std::u32string_view line, size_t i) {
+    if ((line[i] != U'-' && line[i] != 0x2212) || i + 1 >= line.size()) return i;
+    if (i > 0) {
+        char32_t before = line[i - 1];
+        if (IsDigit(before) || PersianShaper::IsArabicLetter(before) || (before < 0x80 && std::isalpha(int(before))))
+            return i;
+    }
+    if (line[i + 1] == U'{') {
+        size_t end = PieceEnd(line, i + 1);
+        return end > i + 1 ? end : i;
+    }
+    if (!IsDigit(line[i + 1])) return i;
+    size_t end = i + 1;
+    while (end < line.size() && (IsDigit(line[end]) || ((line[end] == U'.' || line[end] == U',') &&
+                                                        end + 1 < line.size() && IsDigit(line[end + 1]))))
+        ++end;
+    return end;
+}
+
 std::u32string ShapeLine(std::u32string_view line) {
     bool arabic = false;
     for (char32_t c : line) arabic = arabic || PersianShaper::IsArabicLetter(c);
@@ -60,6 +86,7 @@ std::u32string ShapeLine(std::u32string_view line) {
     logical.reserve(line.size());
     for (size_t i = 0; i < line.size();) {
         size_t end = PieceEnd(line, i);
+        if (end == i) end = NegativeEnd(line, i);
         if (end > i) {
             logical.push_back(line[i] == U'<' ? kTagMask : kItemMask);
             pieceAt.push_back(static_cast<int>(pieces.size()));

@@ -199,5 +199,41 @@ TEST_F(TextLabels, InlineSpritesDrawAndTheMeshIsBuiltOnlyOnChange) {
     EXPECT_EQ(t->builds, builds + 2) << "a new window scale needs glyphs of a new size";
 }
 
+// An inline sprite drawn larger than its letters takes that much more room
+// on the line and stays centred where the letters' own size puts it.
+TEST_F(TextLabels, AnInlineSpriteCanBeDrawnLargerThanItsLetters) {
+    Sprite* ruby = SolidSprite({255, 0, 0, 255});
+    Text* t = Label({800, 200}, "", 80);
+    t->SetSprites({ruby});
+    t->SetText("<sprite=0>");
+    auto drawn = [&] {
+        MeshBuilder mesh;
+        t->BuildMesh(mesh);
+        Rect box{1e9f, 1e9f, 0, 0};
+        float x1 = -1e9f, y1 = -1e9f;
+        for (const auto& run : mesh.runs) {
+            if (run.texture != ruby->TextureId()) continue;
+            for (size_t i = run.firstVertex; i < run.firstVertex + run.vertexCount; ++i) {
+                box.x = std::min(box.x, mesh.vertices[i].x);
+                box.y = std::min(box.y, mesh.vertices[i].y);
+                x1 = std::max(x1, mesh.vertices[i].x);
+                y1 = std::max(y1, mesh.vertices[i].y);
+            }
+        }
+        box.width = x1 - box.x;
+        box.height = y1 - box.y;
+        return box;
+    };
+    const Rect plain = drawn();
+    const float plainLine = t->Lines().at(0).width;
+    EXPECT_NEAR(plain.height, 80, 0.5f);
+    t->SetSpriteScale(1.5f);
+    const Rect large = drawn();
+    EXPECT_NEAR(large.height, 120, 0.5f);
+    EXPECT_NEAR(large.width, plain.width * 1.5f, 0.5f);
+    EXPECT_NEAR(t->Lines().at(0).width, plainLine * 1.5f, 0.5f) << "the line makes room for it";
+    EXPECT_NEAR(large.y + large.height / 2, plain.y + plain.height / 2, 0.5f) << "centred where it stood";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -111,3 +111,18 @@ TEST(PersianShaper, KeepsAGroupedFigureWhole) {
     };
     for (const auto& c : cases) EXPECT_EQ(ToUtf8(Shape(c.in)), c.out) << c.in;
 }
+
+// A negative figure keeps its minus in front of its digits, where a reader
+// of either language looks for it, wherever it stands on the line.
+TEST(PersianShaper, KeepsANegativeFiguresMinusInFront) {
+    const char* fight = "\uFEA9\uFEAE\uFE92\uFEE7";  // "nabard", drawn left to right
+    struct Case {
+        const char* in;
+        std::string out;
+    } cases[] = {
+        {"نبرد -15", std::string("-15 ") + fight},           {"-15 نبرد", std::string(fight) + " -15"},
+        {"نبرد \u221215", std::string("\u221215 ") + fight}, {"نبرد -2.5!", std::string("!-2.5 ") + fight},
+        {"نبرد -{0}", std::string("-{0} ") + fight},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUtf8(Shape(c.in)), c.out) << c.in;
+}

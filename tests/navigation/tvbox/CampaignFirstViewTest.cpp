@@ -600,6 +600,53 @@ TEST_F(CampaignFirstView, TheEnemysNamesReadAtOneSize) {
     });
 }
 
+// Each enemy card's name, as its letters are drawn, stands inside its tile,
+// clear of the tile's ink rim and under its portrait: a name of two words on
+// two lines leaves its last line's descenders above the lower edge, at every
+// window shape and in
+// both languages, over the second chapter's seventh stage (the Arab
+// spearmen beside the longbowmen).
+TEST_F(CampaignFirstView, TheEnemysNamesStayInsideTheirTiles) {
+    WithNamedCardsInEachLanguage([&](CampaignController* c, const char*) {
+        ASSERT_NE(Open(c, 2), nullptr);
+        Frames(40);
+        auto* nav = world->FindObjectsOfType<TvBox_NavigationStage>().front();
+        for (int step = 0; step < 6; ++step) {
+            nav->DpadMapCampaign()->OnKeyPressed(DpadInput::DpadKey::Right);
+            Frames(40);
+        }
+        ASSERT_EQ(nav->CurrentIndex(), 6);
+        engine::Object* bar = c->Layer()->GetObject()->Find("PreviewCard/EnemyBar");
+        ASSERT_NE(bar, nullptr);
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*bar);
+        int named = 0;
+        for (engine::Text* name : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+            engine::Object* o = name->GetObject();
+            if (o->Name() != "Name" || !o->ActiveInHierarchy()) continue;
+            ++named;
+            glm::vec3 corners[4];
+            o->GetTransform()->Parent()->WorldCorners(corners);
+            const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
+            // The plate's rim and bevel, in the tile's own units.
+            const float rim = 8 * (top - bottom) / o->GetTransform()->Parent()->LocalRect().height;
+            engine::MeshBuilder mesh;
+            name->BuildMesh(mesh);
+            const glm::mat4& toWorld = o->GetTransform()->LocalToWorld();
+            float low = 1e9f, high = -1e9f;
+            for (const auto& v : mesh.vertices) {
+                const float y = (toWorld * glm::vec4(v.x, v.y, 0, 1)).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+            EXPECT_GE(low, bottom + rim) << "[" << name->GetText() << "]";
+            // And under the portrait, which the name must not cover.
+            o->GetTransform()->Parent()->GetObject()->Find("Portrait")->GetTransform()->WorldCorners(corners);
+            EXPECT_LE(high, std::min(corners[0].y, corners[2].y) + 0.001f) << "[" << name->GetText() << "]";
+        }
+        EXPECT_GE(named, 3) << "the stage fields several units";
+    });
+}
+
 // The chapter plate at the lower left reads as one line in the middle of its
 // ribbon in both languages, for a chapter of one figure and one of two: the
 // number a little way after the word in the reading order, the left of the

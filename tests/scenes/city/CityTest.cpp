@@ -216,6 +216,37 @@ struct City : SceneFixture {
 
     static Popup* Top() { return PopupNode::Default() ? PopupNode::Default()->Top() : nullptr; }
 
+    /// The textures of the training materials' icons.
+    static std::vector<engine::platform::TextureId> CostIcons() {
+        std::vector<engine::platform::TextureId> icons;
+        for (const char* name :
+             {"art/cards/steel", "art/cards/silk", "art/cards/fur", "art/cards/truffle", "art/cards/jade"})
+            if (engine::Ref<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(name))
+                icons.push_back(icon->TextureId());
+        return icons;
+    }
+    /// Where a text's letters and its inline icons are drawn on the screen.
+    struct Drawn {
+        Box figures{1e9f, 1e9f, -1e9f, -1e9f}, icon{1e9f, 1e9f, -1e9f, -1e9f};
+    };
+    static Drawn Draw(engine::Text* text, const std::vector<engine::platform::TextureId>& icons) {
+        engine::MeshBuilder mesh;
+        text->BuildMesh(mesh);
+        engine::Canvas* canvas = text->GetObject()->GetComponentInParent<engine::Canvas>();
+        const glm::mat4& toWorld = text->GetObject()->GetTransform()->LocalToWorld();
+        Drawn drawn;
+        for (const auto& run : mesh.runs) {
+            const bool icon = std::find(icons.begin(), icons.end(), run.texture) != icons.end();
+            Box& box = icon ? drawn.icon : drawn.figures;
+            for (size_t i = run.firstVertex; i < run.firstVertex + run.vertexCount; ++i) {
+                const glm::vec4 world = toWorld * glm::vec4(mesh.vertices[i].x, mesh.vertices[i].y, 0, 1);
+                const glm::vec2 p = canvas->WorldToScreen(glm::vec3(world));
+                box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+            }
+        }
+        return drawn;
+    }
+
     /// A deed's notice shown in the city's notice list and held where it
     /// shows (its clip would take it away after a few seconds).
     Object* HeldNotice() {
@@ -502,9 +533,11 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
 }
 
 // The barracks' cards show what their next training step costs: the
-// material's icon stands tall enough to tell steel from silk and fur, and
-// with its number it stays on the card, at every window shape.
-TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
+// figures, as drawn in their font, stand inside the level bar's inner
+// track, clear of its dark rim; the material's icon beside them stands tall
+// enough to tell steel from silk and fur; and both stay on the card, at
+// every window shape.
+TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
     // The numbers are measured in their font, which is read for a renderer.
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
@@ -517,6 +550,7 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
     Frames(10);
     auto cards = world->FindObjectsOfType<CardDisplay_Train>();
     ASSERT_FALSE(cards.empty());
+    const std::vector<engine::platform::TextureId> icons = CostIcons();
     for (auto [w, h] : kWindowSizes) {
         LayOutAt(w, h);
         int priced = 0;
@@ -525,21 +559,68 @@ TEST_F(City, TheBarracksCostIconsReadAndStayOnTheirCards) {
             ASSERT_NE(cost, nullptr);
             if (cost->GetText().find("<sprite") == std::string::npos) continue;
             ++priced;
-            const std::string name = card->GetObject()->Name();
-            const Box costBox = OnScreen(cost->GetObject());
+            const std::string where = card->GetObject()->Name() + fmt::format(" at {}x{}", w, h);
+            const Drawn drawn = Draw(cost, icons);
+            ASSERT_TRUE(drawn.figures.x0 < drawn.figures.x1 && drawn.icon.x0 < drawn.icon.x1) << where;
             const Box face = OnScreen(card->imgFrame->GetObject());
-            const float scale = (costBox.y1 - costBox.y0) / cost->GetObject()->GetTransform()->LocalRect().height;
-            // An inline icon stands as tall as the letters beside it.
-            const float icon = cost->AppliedFontSize() * scale;
-            EXPECT_GE(icon, 18.f) << name << " at " << w << "x" << h;
-            // The icon and the number, centred on the bar.
-            ASSERT_EQ(cost->Lines().size(), 1u) << name;
-            const float across = cost->Lines()[0].width * scale, middle = (costBox.x0 + costBox.x1) / 2;
-            const float down = (costBox.y0 + costBox.y1) / 2;
-            const Box drawn{middle - across / 2, down - icon / 2, middle + across / 2, down + icon / 2};
-            EXPECT_TRUE(drawn.Within(face)) << name << ": " << drawn << " on " << face << " at " << w << "x" << h;
+            EXPECT_TRUE(drawn.figures.Within(face)) << where << ": " << drawn.figures << " on " << face;
+            EXPECT_TRUE(drawn.icon.Within(face)) << where << ": " << drawn.icon << " on " << face;
+            EXPECT_GE(drawn.icon.y1 - drawn.icon.y0, 18.f) << where;
+            // The bar's track lies between its rim's inner edges, a fifth of
+            // its height in from its top and its bottom.
+            const Box bar = OnScreen(card->imgLevelBar->GetObject());
+            const float rim = (bar.y1 - bar.y0) / 5;
+            EXPECT_GE(drawn.figures.y0, bar.y0 + rim) << where;
+            EXPECT_LE(drawn.figures.y1, bar.y1 - rim) << where;
         }
         EXPECT_GT(priced, 0) << w << "x" << h;
+    }
+}
+
+// A card's level stands inside the disc at its level bar's left end, a
+// level of two figures as well as one of one, on the faces of the town's
+// cards and of the stage's card bar, at every window shape.
+TEST_F(City, ACardsLevelFitsInsideItsDisc) {
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const char* face : {"Cards/CardDisplay_Train", "StageInfo/CardEnemy"}) {
+        Object* card = engine::Instantiate(face, canvas);
+        ASSERT_NE(card, nullptr) << face;
+        auto* level = card->Find("Body/Level")->GetComponent<engine::Text>();
+        Object* bar = card->Find("Body/LevelBar");
+        ASSERT_TRUE(level && bar) << face;
+        for (const char* figures : {"7", "18"})
+            for (auto [w, h] : kWindowSizes) {
+                level->SetText(figures);
+                LayOutAt(w, h);
+                const std::string where = fmt::format("{} level {} at {}x{}", face, figures, w, h);
+                // The disc is drawn at the bar's left end, as tall as the bar,
+                // with an ink rim a tenth of its height thick.
+                glm::vec3 corners[4];
+                bar->GetTransform()->WorldCorners(corners);
+                const float left = std::min(corners[0].x, corners[2].x);
+                const float height = std::abs(corners[2].y - corners[0].y);
+                const float centre = left + height / 2, inside = height * 0.8f;
+                engine::MeshBuilder mesh;
+                level->BuildMesh(mesh);
+                const glm::mat4& toWorld = level->GetObject()->GetTransform()->LocalToWorld();
+                float x0 = 1e9f, x1 = -1e9f;
+                for (const auto& v : mesh.vertices) {
+                    const float x = (toWorld * glm::vec4(v.x, v.y, 0, 1)).x;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+                ASSERT_LT(x0, x1) << "nothing drawn, " << where;
+                // Across the figures' height a round disc is narrower than
+                // across its middle: four fifths of its inside is the room.
+                EXPECT_LE(x1 - x0, inside * 0.8f) << where;
+                EXPECT_NEAR((x0 + x1) / 2, centre, inside * 0.1f) << where;
+            }
+        engine::Object::Destroy(card);
+        Frames(1);
     }
 }
 
@@ -595,6 +676,49 @@ TEST_F(City, TheTrainingOffersCostFiguresSitInsideTheirBars) {
             EXPECT_GE(low, bottom + rim) << where;
             EXPECT_LE(high, top - rim) << where;
         }
+    }
+}
+
+// A training offer the player cannot pay says what is missing in a notice
+// that leaves the price, its heading, the train button and both cards in
+// sight: the newest notice and the one it pushes up, at every window shape.
+TEST_F(City, TheTrainingOffersNoticeLeavesThePriceAndTheButtonInSight) {
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    canvas->Find("Buildings/btnTraining")->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
+    ASSERT_FALSE(cards.empty());
+    cards.front()->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    auto* offer = dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    ASSERT_NE(offer, nullptr);
+    ASSERT_FALSE(offer->EnoughRes()) << "a new player holds no training resource";
+    Object* price = offer->_txtUpgradePrice->GetObject();
+    const std::vector<Object*> kept = {price, price->Find("PriceLabel"), offer->_btnUpgrade->GetObject(),
+                                       offer->_cardCurrentLevel->GetObject(), offer->_cardNextLevel->GetObject()};
+    for (auto [w, h] : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        LayOutAt(w, h);
+        offer->_btnUpgrade->Click();
+        Frames(2);
+        offer->_btnUpgrade->Click();
+        Frames(12);
+        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        auto* toast = Qirv::Toast::Toast::Instance();
+        ASSERT_TRUE(toast);
+        ASSERT_EQ(toast->Children().size(), 2u);
+        const Box screen{0, 0, float(w), float(h)};
+        for (const auto& message : toast->Children()) {
+            ASSERT_TRUE(message);
+            const Box plate = OnScreen(message->Find("Plate"));
+            EXPECT_TRUE(plate.Within(screen)) << plate;
+            for (Object* part : kept)
+                EXPECT_FALSE(plate.Meets(OnScreen(part))) << plate << " over " << part->Name() << " " << OnScreen(part);
+        }
+        engine::Object::Destroy(toast->GetObject());
+        Frames(1);
     }
 }
 
