@@ -16,7 +16,9 @@
 #include "../../scenes/SceneFixture.h"
 #include "MapOnScreen.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
@@ -582,5 +585,92 @@ TEST_F(ConquestFirstView, TheEnemysBarHasAHeadingThatReads) {
         EXPECT_FALSE(heading->ActiveInHierarchy()) << "hidden with the bar";
     }
 }
+
+// The three short plates under the way to start afresh (the guide, the
+// rankings and the rewards) keep their captions' letters between their gold
+// rules at every window shape, in both languages: Persian letters sit lower
+// in their line than Latin ones and their tails reach deep, so they are the
+// first to run over the lower rule. The map is drawn on a hidden display of
+// the window's size, opened before any picture loads. With
+// VELLMARK_PLATE_SHOTS set to a folder, each frame is also written there.
+struct ConquestPlates : ConquestFirstView, ::testing::WithParamInterface<glm::ivec2> {
+    void SetUp() override {
+        const char* dir = testing_support::BuiltContentDir();
+        ASSERT_TRUE(dir);
+        display = testing_support::OpenHiddenDisplay(GetParam().x, GetParam().y);
+        ASSERT_TRUE(display);
+        engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
+        ConquestFirstView::SetUp();
+    }
+    void TearDown() override {
+        ConquestFirstView::TearDown();
+        engine::RenderDevice::Set(nullptr);
+        display.reset();
+    }
+    std::unique_ptr<engine::platform::Display> display;
+};
+
+TEST_P(ConquestPlates, TheShortPlatesKeepTheirCaptionsBetweenTheirRules) {
+    using Qirv::Localization::Translator;
+    const glm::ivec2 size = GetParam();
+    engine::Screen::SetSize(size.x, size.y);
+    ConquerController* c = Enter(1);
+    ASSERT_NE(c, nullptr);
+    const auto gold = [](engine::platform::Rgba p) { return p.r > 170 && p.g > 120 && p.g < 200 && p.b < 100; };
+    // The caption's dark ink, also where it lies over a rule.
+    const auto ink = [](engine::platform::Rgba p) { return p.r < 160 && p.g < 130 && p.b < 110; };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
+        Translator::Default().SetCurrentLanguage(language);
+        Frames(2);
+        engine::RenderSystem system(display->GetRenderer());
+        ASSERT_TRUE(system.Render(*world, {size.x, size.y}, true));
+        const engine::platform::Image frame = display->ReadPixels();
+        if (const char* folder = std::getenv("VELLMARK_PLATE_SHOTS")) {
+            std::string error;
+            display->SavePng(fmt::format("{}/{}_{}x{}.png", folder, language, size.x, size.y), error);
+        }
+        for (const char* path : {"Buttons/btnInfo", "Buttons/btnLeaderboard", "Buttons/btnRewards"}) {
+            SCOPED_TRACE(path);
+            engine::Object* plate = c->GetObject()->Find(path);
+            ASSERT_NE(plate, nullptr);
+            const Box box = OnScreen(plate);
+            // Screen pixels to one unit of the plate as laid out.
+            const float unit = (box.y1 - box.y0) / plate->GetTransform()->SizeDelta().y;
+            ASSERT_GT(unit, 0.0f);
+            // The rules run the plate's length; read them beside the
+            // caption, where no letter is drawn.
+            const int ruleX = int(box.x0 + 48 * unit);
+            const int midY = int((box.y0 + box.y1) / 2);
+            int upperRule = -1, lowerRule = -1;  // the rows just inside the rules
+            for (int y = midY; y > int(box.y0) && upperRule < 0; --y)
+                if (gold(frame.At(ruleX, y))) upperRule = y + 1;
+            for (int y = midY; y < int(box.y1) && lowerRule < 0; ++y)
+                if (gold(frame.At(ruleX, y))) lowerRule = y - 1;
+            ASSERT_GE(upperRule, 0) << "the upper rule";
+            ASSERT_GT(lowerRule, upperRule) << "the lower rule";
+            // The caption's ink anywhere on the plate's face, inside its dark rim.
+            int top = -1, bottom = -1;
+            for (int y = int(box.y0 + 18 * unit); y < int(box.y1 - 28 * unit); ++y)
+                for (int x = int(box.x0 + 40 * unit); x < int(box.x1 - 40 * unit); ++x)
+                    if (ink(frame.At(x, y))) {
+                        if (top < 0) top = y;
+                        bottom = y;
+                    }
+            ASSERT_GE(top, 0) << "the caption is drawn";
+            EXPECT_GE(top, upperRule) << "the letters cross the upper rule";
+            EXPECT_LE(bottom, lowerRule) << "the tails cross the lower rule";
+            auto* caption = plate->Find("Label")->GetComponent<engine::Text>();
+            ASSERT_NE(caption, nullptr);
+            EXPECT_GE(caption->AppliedFontSize(), 28.0f) << "the caption's size";
+        }
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ConquestPlates, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& size) {
+                             return fmt::format("At{}x{}", size.param.x, size.param.y);
+                         });
 
 }  // namespace
