@@ -216,6 +216,20 @@ struct City : SceneFixture {
 
     static Popup* Top() { return PopupNode::Default() ? PopupNode::Default()->Top() : nullptr; }
 
+    /// The barracks opened from the city, and in it the first card's
+    /// training offer.
+    Popup_UpgradeTrainer* OpenFirstTrainingOffer() {
+        Object* canvas = world->Find("Canvas");
+        if (!canvas) return nullptr;
+        canvas->Find("Buildings/btnTraining")->GetComponent<engine::Button>()->Click();
+        Frames(10);
+        auto cards = world->FindObjectsOfType<CardDisplay_Train>();
+        if (cards.empty()) return nullptr;
+        cards.front()->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
+        Frames(10);
+        return dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    }
+
     /// The textures of the training materials' icons.
     static std::vector<engine::platform::TextureId> CostIcons() {
         std::vector<engine::platform::TextureId> icons;
@@ -631,21 +645,9 @@ TEST_F(City, TheTrainingOffersCostFiguresSitInsideTheirBars) {
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
     ASSERT_NE(Enter(5), nullptr);
-    Object* canvas = world->Find("Canvas");
-    ASSERT_NE(canvas, nullptr);
-    canvas->Find("Buildings/btnTraining")->GetComponent<engine::Button>()->Click();
-    Frames(10);
-    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
-    ASSERT_FALSE(cards.empty());
-    cards.front()->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
-    Frames(10);
-    auto* offer = dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    Popup_UpgradeTrainer* offer = OpenFirstTrainingOffer();
     ASSERT_NE(offer, nullptr);
-    std::vector<engine::platform::TextureId> icons;
-    for (const char* name :
-         {"art/cards/steel", "art/cards/silk", "art/cards/fur", "art/cards/truffle", "art/cards/jade"})
-        if (engine::Ref<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(name))
-            icons.push_back(icon->TextureId());
+    const std::vector<engine::platform::TextureId> icons = CostIcons();
     for (auto [w, h] : kWindowSizes) {
         LayOutAt(w, h);
         for (CardDisplay_Train* card : {offer->_cardCurrentLevel.Get(), offer->_cardNextLevel.Get()}) {
@@ -684,15 +686,7 @@ TEST_F(City, TheTrainingOffersCostFiguresSitInsideTheirBars) {
 // sight: the newest notice and the one it pushes up, at every window shape.
 TEST_F(City, TheTrainingOffersNoticeLeavesThePriceAndTheButtonInSight) {
     ASSERT_NE(Enter(5), nullptr);
-    Object* canvas = world->Find("Canvas");
-    ASSERT_NE(canvas, nullptr);
-    canvas->Find("Buildings/btnTraining")->GetComponent<engine::Button>()->Click();
-    Frames(10);
-    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
-    ASSERT_FALSE(cards.empty());
-    cards.front()->btnSelect->GetObject()->GetComponent<engine::Button>()->Click();
-    Frames(10);
-    auto* offer = dynamic_cast<Popup_UpgradeTrainer*>(Top());
+    Popup_UpgradeTrainer* offer = OpenFirstTrainingOffer();
     ASSERT_NE(offer, nullptr);
     ASSERT_FALSE(offer->EnoughRes()) << "a new player holds no training resource";
     Object* price = offer->_txtUpgradePrice->GetObject();
