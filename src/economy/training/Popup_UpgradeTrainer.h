@@ -70,7 +70,10 @@ public:
     /// Where the notice of a price the player cannot pay stands, in canvas
     /// units from the middle: in the band under the title, clear of the
     /// price and the train button, which the notices' usual place covers.
-    glm::vec2 _noticeAt{0, 271};
+    /// It keeps right of the frame's upper left corner, where a deed's
+    /// notice passes while the offer is on top, and left of the close
+    /// control, halfway between the two.
+    glm::vec2 _noticeAt{161, 271};
 
 protected:
     void OnAwake() override;
