@@ -1415,6 +1415,42 @@ TEST_F(City, ATechAtItsTopLevelClosesUpUnderItsValues) {
     }
 }
 
+// A deed's notice reached while a research's page is on top stands just
+// under the page's frame, centred under it, whether the page offers its
+// research or, at the top level, ends shorter under its values.
+TEST_F(City, ADeedsNoticeStandsJustUnderAResearchPageOfEitherLength) {
+    ASSERT_NE(Enter(5), nullptr);
+    auto top = std::make_shared<TechProgressData>();
+    top->Level = 10;
+    Player::Default()->Data().Set("Tech_Inf_Health", top);
+    Object* notice = HeldNotice();
+    ASSERT_NE(notice, nullptr);
+    CityLayer::Instance()->OnResearchClick();
+    Frames(5);
+    auto screens = world->FindObjectsOfType<Popup_Research>();
+    ASSERT_EQ(screens.size(), 1u);
+    for (const char* techId : {"Tech_Inf_MeleeAttack", "Tech_Inf_Health"}) {
+        Popup_UpgradeItem* page = nullptr;
+        for (ResearchItemUI* cell : screens.front()->ItemUIs())
+            if (cell->TechId() == techId) page = screens.front()->OpenTech(cell);
+        ASSERT_NE(page, nullptr) << techId;
+        Frames(15);
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", techId, w, h));
+            LayOutAt(w, h);
+            const Box frame = OnScreen(page->GetObject()->Find("Frame")), plate = OnScreen(notice);
+            const float unit = std::min(float(w) / 1920, float(h) / 1080);
+            EXPECT_GE(plate.y0, frame.y1) << "the notice at " << plate << " over the frame at " << frame;
+            EXPECT_LE(plate.y0, frame.y1 + 40 * unit)
+                << "the notice at " << plate << " far under the frame at " << frame;
+            EXPECT_NEAR((plate.x0 + plate.x1) / 2, (frame.x0 + frame.x1) / 2, 1);
+            EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << plate;
+        }
+        page->Close();
+        Frames(15);
+    }
+}
+
 // A card at its last training level has no price or button to offer: its
 // training pop-up closes up under its values and its card rather than
 // round the empty band they leave, while its title ribbon stands where the
