@@ -2,6 +2,7 @@
 
 #include "data/root/DataManagement.h"
 #include "engine/core/Fields.h"
+#include "foundation/ui/UiHooks.h"
 #include "scenes/AppController.h"
 #include "scenes/BackdropFill.h"
 #include "scenes/BaseController.h"
@@ -41,6 +42,9 @@ void RegisterSceneTypes() {
     Register<Layer>();
     Register<Popup>();
     Register<PopupNode>();
+    // The short notices stand where the window on top, or else the scene,
+    // keeps a place for them.
+    Qirv::UI::UiHooks::taggedPlace = &PopupNode::TaggedSpot;
     Register<Popup_Confirm>();
     Register<BattleTestPopup>();
     Register<BattleTestController>();

@@ -33,6 +33,11 @@ void NoticeSpot::Awake() {
     PopupNode::StackChanged().Add(this, [this] { Follow(true); });
 }
 
+void NoticeSpot::Update() {
+    const engine::Object* spot = _spot.Get();
+    if (spot && !spot->IsDestroying() && Of(spot->GetTransform()) != _target) Follow(true);
+}
+
 void NoticeSpot::OnDestroy() {
     if (engine::World* world = engine::World::CurrentOrNull(); world && _listener) world->SceneLoaded.Remove(_listener);
     _listener = 0;
@@ -41,6 +46,8 @@ void NoticeSpot::OnDestroy() {
 void NoticeSpot::Follow(bool glide) {
     engine::Object* spot = PopupNode::TaggedSpot(tag);
     const Place to = spot ? Of(spot->GetTransform()) : _home;
+    _spot = spot ? engine::Ref<engine::Object>(spot) : engine::Ref<engine::Object>();
+    _target = to;
     if (_glide) StopRoutine(_glide);
     _glide = {};
     const Place from = Of(GetTransform());

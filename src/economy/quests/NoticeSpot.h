@@ -12,7 +12,9 @@
 // moves happen with a notice possibly on show, so the list glides to its
 // new place over `glideSeconds` (and the notice with it) rather than
 // vanishing in one spot and appearing in another; a new scene places it at
-// once.
+// once. While the list stands in a rectangle it keeps to it: a window that
+// moves its rectangle after it shows (its frame shortening as it fills in)
+// takes the list along the same way.
 
 #include <string>
 
@@ -41,6 +43,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +56,10 @@ private:
     engine::Routine Glide(Place from, Place to);
 
     Place _home;
+    /// The rectangle the list stands in (absent at home) and its place when
+    /// the list set out for it.
+    engine::Ref<engine::Object> _spot;
+    Place _target;
     engine::ListenerId _listener = 0;
     engine::RoutineId _glide{};
 };

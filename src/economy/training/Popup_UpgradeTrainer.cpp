@@ -52,7 +52,6 @@ void Popup_UpgradeTrainer::Describe(engine::Fields<Popup_UpgradeTrainer>& f) {
     f.Add("_btnUpgrade", &Popup_UpgradeTrainer::_btnUpgrade);
     f.Add("_imgNext", &Popup_UpgradeTrainer::_imgNext);
     f.Add("_frame", &Popup_UpgradeTrainer::_frame);
-    f.Add("_noticeAt", &Popup_UpgradeTrainer::_noticeAt);
     f.Action("UpgradeTrainLevel", &Popup_UpgradeTrainer::UpgradeTrainLevel);
 }
 
@@ -154,10 +153,8 @@ void Popup_UpgradeTrainer::UpdateUI() {
         if (engine::Text* text = price->RichText()) text->SetColor({1, 0, 0, 1});
     std::string missing = PriceText(nxtLvl->ResReq.Id, nxtLvl->ResReq.Qty);
     if (button)
-        button->onClick.AddListener(this, [missing, at = _noticeAt] {
-            Qirv::Toast::Toast::Message("popup.upgrade_train.not_enough_resource", {missing});
-            Qirv::Toast::Toast::MoveStack(at);
-        });
+        button->onClick.AddListener(
+            this, [missing] { Qirv::Toast::Toast::Message("popup.upgrade_train.not_enough_resource", {missing}); });
 }
 
 void Popup_UpgradeTrainer::UpgradeTrainLevel() {

@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "data/economy/CardDisplayModel.h"
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
@@ -67,10 +65,6 @@ public:
     /// The pop-up's frame, shortened for a card at its last training
     /// level, which has no price or button to show along its bottom.
     engine::Ref<ShorteningFrame> _frame;
-    /// Where the notice of a price the player cannot pay stands, in canvas
-    /// units from the middle: in the band under the title, clear of the
-    /// price and the train button, which the notices' usual place covers.
-    glm::vec2 _noticeAt{0, 271};
 
 protected:
     void OnAwake() override;

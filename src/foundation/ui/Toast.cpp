@@ -16,22 +16,45 @@ namespace Qirv::Toast {
 void Toast::Describe(engine::Fields<Toast>& f) {
     f.Base<engine::Component>().Name("Toast");
     f.Add("messageRef", &Toast::_messageRef).Required();
+    f.Add("tag", &Toast::tag);
 }
 
-void Toast::Message(const std::string& message, const std::vector<std::string>& args) { Show(message, kWhite, args); }
-void Toast::Warning(const std::string& message, const std::vector<std::string>& args) { Show(message, kRed, args); }
-void Toast::Noti(const std::string& message, const std::vector<std::string>& args) { Show(message, kGreen, args); }
+void Toast::Message(const std::string& message, const std::vector<std::string>& args, std::string_view place) {
+    Show(message, kWhite, args, place);
+}
+void Toast::Warning(const std::string& message, const std::vector<std::string>& args, std::string_view place) {
+    Show(message, kRed, args, place);
+}
+void Toast::Noti(const std::string& message, const std::vector<std::string>& args, std::string_view place) {
+    Show(message, kGreen, args, place);
+}
 
 Toast* Toast::Instance() {
     Toast* t = _instance.Get();
     return t && !t->GetObject()->IsDestroying() ? t : nullptr;
 }
 
-void Toast::MoveStack(glm::vec2 at) {
-    if (Toast* stack = Instance()) stack->GetTransform()->SetAnchoredPosition(at);
+Toast::Place Toast::Of(const engine::Transform* t) {
+    return {t->AnchorMin(), t->AnchorMax(), t->Pivot(), t->AnchoredPosition(), t->SizeDelta()};
 }
 
-void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args) {
+void Toast::Put(const Place& place) {
+    engine::Transform* t = GetTransform();
+    t->SetAnchors(place.anchorMin, place.anchorMax);
+    t->SetPivot(place.pivot);
+    t->SetAnchoredPosition(place.position);
+    t->SetSizeDelta(place.size);
+}
+
+void Toast::Follow(std::string_view place) {
+    const std::string_view wanted = place.empty() ? std::string_view(tag) : place;
+    engine::Object* spot = nullptr;
+    if (!wanted.empty() && UI::UiHooks::taggedPlace) spot = UI::UiHooks::taggedPlace(wanted);
+    Put(spot ? Of(spot->GetTransform()) : _home);
+}
+
+void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args,
+                 std::string_view place) {
     Toast* stack = Instance();
     if (!stack) {
         // The stack stands where its template places it on the default
@@ -48,11 +71,13 @@ void Toast::Show(const std::string& message, engine::Color color, const std::vec
             return;
         }
     }
+    stack->Follow(place);
     stack->DoShow(message, color, args);
 }
 
 void Toast::Awake() {
     _instance = engine::Ref<Toast>(this);
+    _home = Of(GetTransform());
     if (engine::Object* ref = _messageRef.Get()) ref->SetActive(false);
 }
 

@@ -4,8 +4,17 @@
 // place; each removes itself when its animation has played out, and the
 // stack goes when its last message has gone. The stack is made from its
 // template on demand, under the default canvas; the newest stack wins.
+//
+// A screen whose own key text stands where the stack does keeps a place of
+// its own for it: an empty rectangle tagged with the stack's `tag`, which
+// the screens' layer finds (the topmost window's, else the scene's). Each
+// message puts the stack, with any older messages, in the place that holds
+// as it is shown, or back where the template puts it when none does. A
+// message may name another tag, for a place a screen keeps for that one
+// message alone.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,19 +29,25 @@ class Toast : public engine::Component {
 public:
     static void Describe(engine::Fields<Toast>& f);
 
-    static void Message(const std::string& message, const std::vector<std::string>& args = {});
-    static void Warning(const std::string& message, const std::vector<std::string>& args = {});
-    static void Noti(const std::string& message, const std::vector<std::string>& args = {});
-    static void Show(const std::string& message, engine::Color color, const std::vector<std::string>& args);
+    /// Each shows `message` with `args`; `place` names the tag of the
+    /// rectangle it stands in, the stack's own tag when empty.
+    static void Message(const std::string& message, const std::vector<std::string>& args = {},
+                        std::string_view place = {});
+    static void Warning(const std::string& message, const std::vector<std::string>& args = {},
+                        std::string_view place = {});
+    static void Noti(const std::string& message, const std::vector<std::string>& args = {},
+                     std::string_view place = {});
+    static void Show(const std::string& message, engine::Color color, const std::vector<std::string>& args,
+                     std::string_view place = {});
 
     /// The live stack, or null.
     static Toast* Instance();
-    /// Moves the live stack, if there is one, to `at` in canvas units from
-    /// the anchor its template gives it: a screen whose own key text stands
-    /// where notices do shows its notice elsewhere. The stack stays there
-    /// until its last message has gone; the next one is made where the
-    /// template puts it.
-    static void MoveStack(glm::vec2 at);
+    /// Puts the stack in the rectangle tagged `place` (its own tag when
+    /// empty) that holds now, or where its template put it.
+    void Follow(std::string_view place = {});
+
+    /// The tag of the rectangles that screens keep for the stack.
+    std::string tag;
 
     void DoShow(const std::string& message, engine::Color color, const std::vector<std::string>& args);
     void MoveUp();
@@ -53,7 +68,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Place {
+        glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, size{0};
+    };
+    static Place Of(const engine::Transform* t);
+    void Put(const Place& place);
+
     static inline engine::Ref<Toast> _instance;
+    /// Where the template puts the stack.
+    Place _home;
     engine::Ref<engine::Object> _messageRef;
     std::vector<engine::Ref<engine::Object>> _children;  // oldest first
 };

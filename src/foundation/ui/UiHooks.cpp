@@ -10,6 +10,9 @@ std::function<void(engine::Object*, const std::string&, const std::vector<std::s
     &UiHooks::ShowPhrase;
 std::function<bool(engine::Object*)> UiHooks::replayTween = &UiHooks::ReplayMove;
 std::function<void()> UiHooks::hideChestInfo = [] {};
+std::function<engine::Object*(std::string_view)> UiHooks::taggedPlace = [](std::string_view) {
+    return static_cast<engine::Object*>(nullptr);
+};
 
 void UiHooks::ShowPhraseAsWritten(engine::Object* label, const std::string& phrase,
                                   const std::vector<std::string>& args) {
@@ -48,6 +51,7 @@ void UiHooks::Reset() {
     setPhrase = &UiHooks::ShowPhrase;
     replayTween = &UiHooks::ReplayMove;
     hideChestInfo = [] {};
+    taggedPlace = [](std::string_view) { return static_cast<engine::Object*>(nullptr); };
 }
 
 }  // namespace Qirv::UI

@@ -1,11 +1,12 @@
 #pragma once
 // The calls the foundation's widgets make into other modules: the localized
 // text and the move tween of this library, and the chest information display
-// of a higher layer, which connects itself at start-up. Tests put in their
-// own.
+// and the screens' tagged places of higher layers, which connect themselves
+// at start-up. Tests put in their own.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -22,6 +23,10 @@ struct UiHooks {
     static std::function<bool(engine::Object* object)> replayTween;
     /// Hides the chest information shown now; nothing until the layer that shows it connects.
     static std::function<void()> hideChestInfo;
+    /// The rectangle tagged `tag` that a screen keeps now for something
+    /// passing over it (the topmost window's, else the scene's), or null;
+    /// none until the screens' layer connects.
+    static std::function<engine::Object*(std::string_view tag)> taggedPlace;
 
     /// The default phrase setter.
     static void ShowPhrase(engine::Object* label, const std::string& phrase, const std::vector<std::string>& args);

@@ -131,12 +131,9 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
 
 namespace {
 
-// Why a chapter does not open, on the list's empty foot under the second
-// row of chapters rather than over that row's names.
-void SayWhyNot(const char* phrase) {
-    Qirv::Toast::Toast::Message(phrase);
-    Qirv::Toast::Toast::MoveStack({0, -370});
-}
+// Why a chapter does not open: where the list keeps its notices, on its
+// empty foot under the second row of chapters.
+void SayWhyNot(const char* phrase) { Qirv::Toast::Toast::Message(phrase); }
 
 }  // namespace
 

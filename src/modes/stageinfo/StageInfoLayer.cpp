@@ -34,14 +34,14 @@ void StageInfoLayer::Describe(engine::Fields<StageInfoLayer>& f) {
     f.Add("_raidRewardHud", &StageInfoLayer::_raidRewardHud);
     f.Add("_btnPlayerInfo", &StageInfoLayer::_btnPlayerInfo);
     f.Add("_btnEnemyInfo", &StageInfoLayer::_btnEnemyInfo);
-    f.Add("_shortArmyNoticeAt", &StageInfoLayer::_shortArmyNoticeAt);
     f.Action("OnShowPlayerCardsClick", &StageInfoLayer::OnShowPlayerCardsClick);
     f.Action("OnShowEnemyCardsClick", &StageInfoLayer::OnShowEnemyCardsClick);
 }
 
 void StageInfoLayer::WarnShortArmy() const {
-    Qirv::Toast::Toast::Warning("defence.max_size_require");
-    Qirv::Toast::Toast::MoveStack(_shortArmyNoticeAt);
+    // Where the screen keeps a place for it, clear of the card row and the
+    // buttons along the bottom, where every notice would otherwise stand.
+    Qirv::Toast::Toast::Warning("defence.max_size_require", {}, kShortArmyNotice);
 }
 
 StageInfo_CardBar* StageInfoLayer::CardBar() const { return _cardBar.Get(); }

@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include <glm/vec2.hpp>
-
 #include "data/army/ArmyData_Battle.h"
 #include "data/army/ArmyData_Server.h"
 #include "data/army/CharEnums.h"
@@ -90,10 +88,6 @@ public:
     engine::Ref<RaidRewardHud> _raidRewardHud;
     engine::Ref<Qirv::Tutorial::TriggerButton> _btnPlayerInfo;
     engine::Ref<Qirv::Tutorial::TriggerButton> _btnEnemyInfo;
-    /// Where the notice that the army is short stands, in canvas units from
-    /// the screen's middle: over the field, clear of the card row and the
-    /// buttons along the bottom, where every notice would otherwise stand.
-    glm::vec2 _shortArmyNoticeAt{0, 150};
 
 protected:
     void OnAwake() override;
@@ -103,8 +97,10 @@ protected:
 
     /// Moves the remote's focus to the tab when the row it was on has gone.
     void KeepFocusVisible(Qirv::Tutorial::TriggerButton* tab);
-    /// Tells the player to fill the army before it marches.
+    /// Tells the player to fill the army before it marches, in the place
+    /// the screen keeps for that notice: the rectangle tagged so.
     void WarnShortArmy() const;
+    static constexpr const char* kShortArmyNotice = "ShortArmyNotice";
     /// The quantity change rule without the notice.
     int ApplyChange(const std::string& charId, int level, int oldAmount, int newAmount);
     /// The same add, two frames later, once the screen's widgets are up.

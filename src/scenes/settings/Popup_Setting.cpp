@@ -26,7 +26,6 @@ void Popup_Setting::Describe(engine::Fields<Popup_Setting>& f) {
     f.Add("_tglMusic", &Popup_Setting::_tglMusic);
     f.Add("_tglSoundFx", &Popup_Setting::_tglSoundFx);
     f.Add("_popupRedeemRef", &Popup_Setting::_popupRedeemRef);
-    f.Add("_noticeAt", &Popup_Setting::_noticeAt);
     f.Action("OnMusicToggle", &Popup_Setting::OnMusicToggle);
     f.Action("OnSoundToggle", &Popup_Setting::OnSoundToggle);
     f.Action("OnLanguageClick", &Popup_Setting::OnLanguageClick);
@@ -146,9 +145,9 @@ void Popup_Setting::OnContactClick() {
 }
 
 void Popup_Setting::Notice(const char* phrase, const std::vector<std::string>& args) const {
-    // The stack's own place, low in the middle, lies over the frame's last row of buttons.
+    // The stack's own place, low in the middle, lies over the frame's last
+    // row of buttons: the template keeps another place for it.
     Qirv::Toast::Toast::Message(phrase, args);
-    Qirv::Toast::Toast::MoveStack(_noticeAt);
 }
 
 void Popup_Setting::OnCode1_Click() { _entry.TapFirst(engine::Time::realtimeSinceStartup()); }

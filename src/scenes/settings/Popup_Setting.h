@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "engine/content/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -70,11 +68,6 @@ public:
 protected:
     void OnStart() override;
     void Update() override;
-
-    /// Where the notices stand, in canvas units from the middle of the
-    /// screen: under the frame, clear of Link account and Contact support,
-    /// with room above for an older notice that slides up a place.
-    glm::vec2 _noticeAt{0, -482};
 
 private:
     void Notice(const char* phrase, const std::vector<std::string>& args = {}) const;

@@ -7,6 +7,7 @@ void ShorteningFrame::Describe(engine::Fields<ShorteningFrame>& f) {
     f.Add("shortening", &ShorteningFrame::shortening);
     f.Add("body", &ShorteningFrame::body);
     f.Add("bodyRise", &ShorteningFrame::bodyRise);
+    f.Add("under", &ShorteningFrame::under);
 }
 
 void ShorteningFrame::SetShortened(bool shortened) {
@@ -20,6 +21,8 @@ void ShorteningFrame::SetShortened(bool shortened) {
     // top; a body centred in it would go with it, so it is set back to rise
     // by its own share.
     frame->SetAnchoredPosition(frame->AnchoredPosition() + glm::vec2(0, cut * frame->LocalScale().y / 2));
+    if (engine::Transform* below = under.Get())
+        below->SetAnchoredPosition(below->AnchoredPosition() + glm::vec2(0, cut * frame->LocalScale().y));
     if (engine::Transform* inner = body.Get())
         inner->SetAnchoredPosition(inner->AnchoredPosition() + glm::vec2(0, cut * (bodyRise - 0.5f)));
     _shortened = shortened;

@@ -5,6 +5,8 @@
 // close control, keeps its place and its bottom rises. A body inside it can
 // be named to rise by a share of the cut, so that what it holds stays as
 // well spaced between the two; contents that hang from the top need none.
+// A rectangle kept just under the frame, beside it on the window's root (a
+// place for passing notices), can be named to rise with the frame's bottom.
 // Shortening a shortened frame, or lengthening a full one, changes nothing.
 
 #include "engine/core/Component.h"
@@ -24,6 +26,9 @@ public:
     /// cut (0 leaves it where it stands on screen, 1 lifts it all the way).
     engine::Ref<engine::Transform> body;
     float bodyRise = 0;
+    /// A rectangle under the frame, on the frame's own parent, that keeps
+    /// its distance from the frame's bottom.
+    engine::Ref<engine::Transform> under;
 
 private:
     bool _shortened = false;

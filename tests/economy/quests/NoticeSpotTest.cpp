@@ -149,6 +149,36 @@ TEST_F(NoticeSpotTest, TheTopmostWindowsPlaceHoldsElseTheScenes) {
     EXPECT_EQ(Of(list), home) << "no place anywhere: the list's own";
 }
 
+// A window that moves its place for the notices once it is on show (its
+// frame shortening as it fills in) takes the list along, rather than
+// leaving it where the place stood as the window opened.
+TEST_F(NoticeSpotTest, TheListKeepsToAPlaceThatMovesAfterItsWindowOpens) {
+    RegisterQuestTypes();
+    scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
+    Load("Plain");
+    Object* notices = engine::Instantiate("Quests/AchievementNotices");
+    ASSERT_NE(notices, nullptr);
+    Object* list = notices->Find("List");
+    ASSERT_NE(list, nullptr);
+    const Place opened{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -420}, {380, 84}};
+    Object* o = world->CreateUnbuilt("Page");
+    o->GetTransform()->SetIsRect(true);
+    auto* popup = o->AddComponent<Popup>();
+    Object* spot = Spot(*world, o, opened);
+    world->FinishBuilding(o);
+    popup->Show();
+    // Filled in after it shows, in the same frame: its foot rises.
+    Place shortened = opened;
+    shortened.position.y = -120;
+    spot->GetTransform()->SetAnchoredPosition(shortened.position);
+    Frames(20);
+    EXPECT_EQ(Of(list), shortened);
+    // And again while the window stays on top.
+    spot->GetTransform()->SetAnchoredPosition(opened.position);
+    Frames(20);
+    EXPECT_EQ(Of(list), opened);
+}
+
 using scenetest::Box;
 using scenetest::kWindowSizes;
 using scenetest::OnScreen;

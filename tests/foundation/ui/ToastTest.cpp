@@ -97,6 +97,45 @@ TEST_F(Toasts, ALateToastJoinsTheStackStillShowing) {
     EXPECT_FALSE(stack);
 }
 
+// Each message puts the stack, older messages and all, in the place the
+// screens keep for it as it is shown: the one under the stack's own tag,
+// or the one a message names; without one, where the stack was made.
+TEST_F(Toasts, EachMessageStandsInThePlaceTheScreenKeepsForIt) {
+    MakeStack();
+    stack->tag = "Notices";
+    Object* window = Rect("Notices", canvas->GetObject(), {0, 271}, {960, 96});
+    Object* field = Rect("Field", canvas->GetObject(), {0, 150}, {960, 96});
+    field->GetTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    world.FinishBuilding(window);
+    world.FinishBuilding(field);
+    std::map<std::string, Object*, std::less<>> kept;
+    UI::UiHooks::taggedPlace = [&kept](std::string_view tag) {
+        auto at = kept.find(tag);
+        return at == kept.end() ? nullptr : at->second;
+    };
+    engine::Transform* t = stack->GetTransform();
+    const glm::vec2 made = t->AnchoredPosition();
+    const glm::vec2 size = t->SizeDelta();
+    ASSERT_NE(made, (glm::vec2{0, 271}));
+
+    Toast::Toast::Message("nowhere kept");
+    EXPECT_EQ(t->AnchoredPosition(), made);
+    kept["Notices"] = window;
+    Toast::Toast::Message("a window keeps a place");
+    EXPECT_EQ(t->AnchoredPosition(), (glm::vec2{0, 271}));
+    EXPECT_EQ(t->SizeDelta(), (glm::vec2{960, 96}));
+    kept["Field"] = field;
+    Toast::Toast::Warning("named for this message", {}, "Field");
+    EXPECT_EQ(t->AnchoredPosition(), (glm::vec2{0, 150}));
+    EXPECT_EQ(t->AnchorMin(), (glm::vec2{0.5f, 1}));
+    EXPECT_EQ(stack->Children().size(), 3u) << "the older messages go along";
+    kept.clear();
+    Toast::Toast::Noti("the window has gone");
+    EXPECT_EQ(t->AnchoredPosition(), made);
+    EXPECT_EQ(t->SizeDelta(), size);
+    EXPECT_EQ(t->AnchorMin(), (glm::vec2{0.5f, 0.5f}));
+}
+
 TEST_F(Toasts, OneTipAtATime) {
     Object* a = world.CreateObject("TipA");
     Object* b = world.CreateObject("TipB");

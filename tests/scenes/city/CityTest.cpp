@@ -716,6 +716,51 @@ TEST_F(City, TheTrainingOffersNoticeLeavesThePriceAndTheButtonInSight) {
     }
 }
 
+// A deed reached just before Train is tapped on an offer the player cannot
+// pay: the deed's notice and the notice of what is missing (with the one
+// it pushes up) stand apart, and the newest leaves the title, the close
+// control and the values in sight, at every window shape in both languages.
+TEST_F(City, ADeedsNoticeAndTheTrainingOffersNoticeStandApart) {
+    for (const char* language : {"English", Translator::kPersian}) {
+        ASSERT_NE(Enter(5), nullptr);
+        Translator::Default().SetCurrentLanguage(language);
+        Object* deed = HeldNotice();
+        ASSERT_NE(deed, nullptr);
+        Popup_UpgradeTrainer* offer = OpenFirstTrainingOffer();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_FALSE(offer->EnoughRes());
+        Object* root = offer->GetObject();
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
+            LayOutAt(w, h);
+            offer->_btnUpgrade->Click();
+            Frames(2);
+            offer->_btnUpgrade->Click();
+            Frames(12);
+            for (engine::Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
+            auto* toast = Qirv::Toast::Toast::Instance();
+            ASSERT_TRUE(toast);
+            ASSERT_EQ(toast->Children().size(), 2u);
+            const Box plate = OnScreen(deed);
+            for (const auto& message : toast->Children()) {
+                ASSERT_TRUE(message);
+                const Box note = OnScreen(message->Find("Plate"));
+                EXPECT_FALSE(note.Meets(plate)) << "the notice at " << note << " meets the deed's at " << plate;
+            }
+            const Box newest = OnScreen(toast->Children().back()->Find("Plate"));
+            for (const char* part : {"Frame/Ribbon/Title", "Frame/butClose", "Frame/Body/Stats"}) {
+                Object* o = root->Find(part);
+                ASSERT_NE(o, nullptr) << part;
+                EXPECT_FALSE(newest.Meets(OnScreen(o))) << newest << " over " << part << " " << OnScreen(o);
+            }
+            engine::Object::Destroy(toast->GetObject());
+            Frames(1);
+        }
+        Load("Loading", 3);
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
 // The academy opens with its first cell chosen; a tap on another takes
 // the choice there, so that one cell alone shows as chosen, and opens that
 // tech's pop-up, whose upgrade button hands the cell back to the screen.
@@ -1367,6 +1412,42 @@ TEST_F(City, ATechAtItsTopLevelClosesUpUnderItsValues) {
         EXPECT_LT(emptyBelow(bare), 0.25f) << "the tech at its top level";
         EXPECT_TRUE(OnScreen(bare->GetObject()->Find("Frame/Ribbon"))
                         .Matches(OnScreen(offering->GetObject()->Find("Frame/Ribbon"))));
+    }
+}
+
+// A deed's notice reached while a research's page is on top stands just
+// under the page's frame, centred under it, whether the page offers its
+// research or, at the top level, ends shorter under its values.
+TEST_F(City, ADeedsNoticeStandsJustUnderAResearchPageOfEitherLength) {
+    ASSERT_NE(Enter(5), nullptr);
+    auto top = std::make_shared<TechProgressData>();
+    top->Level = 10;
+    Player::Default()->Data().Set("Tech_Inf_Health", top);
+    Object* notice = HeldNotice();
+    ASSERT_NE(notice, nullptr);
+    CityLayer::Instance()->OnResearchClick();
+    Frames(5);
+    auto screens = world->FindObjectsOfType<Popup_Research>();
+    ASSERT_EQ(screens.size(), 1u);
+    for (const char* techId : {"Tech_Inf_MeleeAttack", "Tech_Inf_Health"}) {
+        Popup_UpgradeItem* page = nullptr;
+        for (ResearchItemUI* cell : screens.front()->ItemUIs())
+            if (cell->TechId() == techId) page = screens.front()->OpenTech(cell);
+        ASSERT_NE(page, nullptr) << techId;
+        Frames(15);
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", techId, w, h));
+            LayOutAt(w, h);
+            const Box frame = OnScreen(page->GetObject()->Find("Frame")), plate = OnScreen(notice);
+            const float unit = std::min(float(w) / 1920, float(h) / 1080);
+            EXPECT_GE(plate.y0, frame.y1) << "the notice at " << plate << " over the frame at " << frame;
+            EXPECT_LE(plate.y0, frame.y1 + 40 * unit)
+                << "the notice at " << plate << " far under the frame at " << frame;
+            EXPECT_NEAR((plate.x0 + plate.x1) / 2, (frame.x0 + frame.x1) / 2, 1);
+            EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << plate;
+        }
+        page->Close();
+        Frames(15);
     }
 }
 

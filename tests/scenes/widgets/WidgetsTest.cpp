@@ -307,8 +307,9 @@ TEST_F(Widgets, ACountersTipDropsBelowTheOpenWindowsClose) {
 }
 
 // A drawn-smaller frame shortened keeps its top where it stood and raises
-// its bottom by the cut as drawn; its body rises by its share of that; a
-// second shortening changes nothing and lengthening gives the frame back.
+// its bottom by the cut as drawn; its body rises by its share of that and
+// the rectangle kept under it by the whole of it; a second shortening
+// changes nothing and lengthening gives the frame back.
 TEST_F(Widgets, AShortenedFrameKeepsItsTopAndLiftsItsBodyByItsShare) {
     engine::Object* canvas = Obj("Canvas");
     canvas->GetTransform()->SetIsRect(true);
@@ -322,21 +323,33 @@ TEST_F(Widgets, AShortenedFrameKeepsItsTopAndLiftsItsBodyByItsShare) {
     engine::Object* bodyObject = Obj("Body", frameObject);
     bodyObject->GetTransform()->SetIsRect(true);
     bodyObject->GetTransform()->SetSize({800, 600});
+    engine::Object* underObject = Obj("Under", canvas);
+    engine::Transform* under = underObject->GetTransform();
+    under->SetIsRect(true);
+    under->SetPivot({0.5f, 1});
+    under->SetSize({380, 84});
+    under->SetAnchoredPosition({0, -100 - 400 * 0.8f - 20});
     auto* fit = frameObject->AddComponent<ShorteningFrame>();
     fit->shortening = 200;
     fit->body = engine::Ref<engine::Transform>(bodyObject->GetTransform());
     fit->bodyRise = 0.25f;
+    fit->under = engine::Ref<engine::Transform>(under);
 
     const engine::Rect full = frame->WorldRect(), fullBody = bodyObject->GetTransform()->WorldRect();
+    const engine::Rect fullUnder = under->WorldRect();
+    ASSERT_NEAR(full.y - (fullUnder.y + fullUnder.height), 20, 1e-3f);
     fit->SetShortened(true);
     fit->SetShortened(true);
     const engine::Rect cut = frame->WorldRect(), cutBody = bodyObject->GetTransform()->WorldRect();
     EXPECT_NEAR(cut.y + cut.height, full.y + full.height, 1e-3f) << "the top moved";
     EXPECT_NEAR(cut.y, full.y + 200 * 0.8f, 1e-3f);
     EXPECT_NEAR(cutBody.Center().y, fullBody.Center().y + 200 * 0.8f * 0.25f, 1e-3f);
+    const engine::Rect cutUnder = under->WorldRect();
+    EXPECT_NEAR(cut.y - (cutUnder.y + cutUnder.height), 20, 1e-3f) << "the rectangle under the frame stays under it";
     EXPECT_TRUE(fit->Shortened());
 
     fit->SetShortened(false);
     EXPECT_EQ(frame->WorldRect(), full);
     EXPECT_EQ(bodyObject->GetTransform()->WorldRect(), fullBody);
+    EXPECT_EQ(under->WorldRect(), fullUnder);
 }
