@@ -2,7 +2,8 @@
 // Popup_Language: the list of languages, one button each. A language the
 // game ships becomes current at once (its phrases reload everywhere); one
 // it does not ship says it is coming soon. When the pop-up opens, the
-// current language heads the list; choosing another leaves the order.
+// current language heads the list; choosing another leaves the order and
+// takes the remote's focus with it.
 
 #include <vector>
 

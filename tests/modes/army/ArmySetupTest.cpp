@@ -22,6 +22,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Alignment.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/GridLayout.h"
 #include "engine/render/LayoutSystem.h"
@@ -409,6 +410,58 @@ TEST_F(ArmySetupScreen, TheCardManagersListShowsWholeCardsAndTheFocusedOne) {
     EXPECT_TRUE(world(card->GetObject()).Within(view)) << "the focused card lies out of the list's sight";
     engine::Object::Destroy(made);
     Frames(1);
+}
+
+// A group's caption and its info button keep clear of the red dots that
+// hang over the cards' upper right corners, in both reading directions: in
+// Persian the caption ends above the first card's dot, in English the info
+// button stands above the last one's.
+TEST_F(ArmySetupScreen, TheCardManagersCaptionsKeepClearOfTheCardsDots) {
+    using Qirv::Localization::Translator;
+    // The caption's words take their width from the font, which needs a
+    // drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    RegisterInfoTypes();  // the manager's kind explainer
+    // Where a caption's letters stand across the screen.
+    auto inked = [](engine::Object* o) {
+        auto* text = o->GetComponent<engine::Text>();
+        const Box box = OnScreen(o);
+        const float width = text->PreferredSize().x * (box.x1 - box.x0) / o->GetTransform()->SizeDelta().x;
+        const float x0 = box.x0 + (box.x1 - box.x0 - width) * engine::AlignX(text->GetAlignment());
+        return Box{x0, box.y0, x0 + width, box.y1};
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        engine::Object* made = engine::Instantiate("Deck/Popup_ManageCard");
+        auto* manager = made ? made->GetComponent<Popup_ManageCard>() : nullptr;
+        ASSERT_NE(manager, nullptr);
+        manager->Show(true, nullptr);
+        Frames(3);
+        const std::vector<CardDisplay*> row = manager->GroupCards(0);
+        ASSERT_GE(row.size(), 5u);
+        // Every card of the first row with its dot showing.
+        for (size_t i = 0; i < 5; ++i) row[i]->GetObject()->Find("RedDot")->SetActive(true);
+        for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*made);
+        engine::Object* header = made->Find("Frame/Body/List/Viewport/Content/Header0");
+        ASSERT_NE(header, nullptr);
+        const Box caption = inked(header);
+        const Box info = OnScreen(header->Find("btnInfo"));
+        const std::string& words = header->GetComponent<engine::Text>()->GetText();
+        EXPECT_FALSE(words.empty() || words[0] == '<') << "the caption is a phrase: " << words;
+        EXPECT_GT(caption.x1 - caption.x0, 0) << "the caption is measured";
+        for (size_t i = 0; i < 5; ++i) {
+            const Box dot = OnScreen(row[i]->GetObject()->Find("RedDot/Notice"));
+            EXPECT_FALSE(caption.Meets(dot))
+                << "the caption at " << caption << " touches card " << i << "'s dot at " << dot;
+            EXPECT_FALSE(info.Meets(dot))
+                << "the info button at " << info << " touches card " << i << "'s dot at " << dot;
+        }
+        engine::Object::Destroy(made);
+        Frames(1);
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
 TEST_F(ArmySetupScreen, AnUnchangedArmyIsNotReportedAndKeepsItsStoredAmounts) {

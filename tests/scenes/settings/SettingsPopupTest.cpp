@@ -259,8 +259,9 @@ TEST_F(Settings, SwitchesMuteAndAreStored) {
 }
 
 // The current language heads the list when the pop-up opens; choosing
-// another shipped language makes it current without reordering; one the
-// game does not ship says it is coming and changes nothing.
+// another shipped language makes it current without reordering and moves
+// the focus onto it; one the game does not ship says it is coming and
+// changes nothing.
 TEST_F(Settings, LanguagePopupChoosesAndOrders) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
@@ -286,6 +287,11 @@ TEST_F(Settings, LanguagePopupChoosesAndOrders) {
     EXPECT_TRUE(english->Selected());
     EXPECT_FALSE(persian->Selected());
     EXPECT_EQ(LanguageOrder(languages), (std::vector<std::string>{"Iran", "English"}));
+    // The tapped language takes the focus: Persian is no longer lit as chosen.
+    ASSERT_NE(layer->CurrentItem(), nullptr);
+    EXPECT_EQ(layer->CurrentItem()->GetObject(), english->GetObject());
+    EXPECT_TRUE(english->GetObject()->Find("FocusRing")->ActiveSelf());
+    EXPECT_FALSE(persian->GetObject()->Find("FocusRing")->ActiveSelf());
 
     EXPECT_EQ(Qirv::Toast::Toast::Instance(), nullptr);
     english->language = "Klingon";
