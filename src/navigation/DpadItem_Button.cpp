@@ -4,18 +4,35 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/tutorial/TriggerButton.h"
+#include "navigation/DpadLayer.h"
 
 namespace DpadInput {
 
 void DpadItem_Button::Describe(engine::Fields<DpadItem_Button>& f) {
     f.Base<DpadRectItem>();
     f.Add("onFocused", &DpadItem_Button::onFocused);
+    f.Add("followTaps", &DpadItem_Button::followTaps);
 }
 
 void DpadItem_Button::OnAwake() {
     DpadRectItem::OnAwake();
     _button = GetComponent<engine::Button>();
-    if (!_button) engine::log::Error("navigation", "Require button: {}", GetObject()->Name());
+    if (!_button) {
+        engine::log::Error("navigation", "Require button: {}", GetObject()->Name());
+        return;
+    }
+    // Behind the tutorial's gate only a press it lets through counts: a
+    // refused one does nothing, the focus included.
+    if (auto* trigger = GetComponent<Qirv::Tutorial::TriggerButton>())
+        trigger->OnButtonClicked.AddListener(this, [this] { FollowTap(); });
+    else
+        _button->onClick.AddListener(this, [this] { FollowTap(); });
+}
+
+void DpadItem_Button::FollowTap() {
+    if (!followTaps) return;
+    if (DpadLayer* layer = Layer()) layer->FocusTapped(this);
 }
 
 bool DpadItem_Button::OnEnter() {

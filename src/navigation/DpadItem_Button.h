@@ -1,5 +1,6 @@
 #pragma once
-// Focus items that work a control: a button (Enter clicks it), a slide-view
+// Focus items that work a control: a button (Enter clicks it; one marked as
+// chosen by a tap brings the focus along while its layer holds the keys), a slide-view
 // child of a map (Enter selects it), a toggle (Enter re-announces its value).
 
 #include "engine/ui/ActionList.h"
@@ -19,11 +20,19 @@ public:
     void OnFocus() override;
 
     engine::ActionList<> onFocused;
+    /// A control that a tap marks as chosen (an army's slot, a card of a
+    /// picker's row) takes the remote's focus along with the tap, so that
+    /// the pointer's mark and the remote's never stand on two controls and
+    /// the keys go on from the one tapped. Other controls leave the focus
+    /// where the remote put it.
+    bool followTaps = false;
 
 protected:
     void OnAwake() override;
 
 private:
+    void FollowTap();
+
     engine::Ref<engine::Button> _button;
 };
 

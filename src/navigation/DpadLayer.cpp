@@ -271,6 +271,12 @@ void DpadLayer::FocusItem(DpadItem* item) {
     item->NotifyFocusState(true);
 }
 
+void DpadLayer::FocusTapped(DpadItem* item) {
+    if (!IsFocus() || !Reachable(item) || engine::Ref<DpadItem>(item) == _current) return;
+    if (item->Layer() != this) return;
+    FocusItem(item);
+}
+
 engine::Routine DpadLayer::DelayFocusItem(engine::Ref<DpadItem> item) {
     co_await engine::EndOfFrame();
     co_await engine::EndOfFrame();

@@ -56,6 +56,11 @@ public:
     void AddItem(DpadItem* item);
     void RemoveItem(DpadItem* item);
     void FocusItem(DpadItem* item);
+    /// The player tapped `item`'s control: while this layer holds the keys
+    /// the focus moves there, so that the control chosen by the pointer is
+    /// the one marked and the keys go on from it. A layer without the keys
+    /// shows no focus and keeps its own.
+    void FocusTapped(DpadItem* item);
     /// Focuses `item` after two ends of frame.
     engine::Routine DelayFocusItem(engine::Ref<DpadItem> item);
     void MakeGrid() { OnMakeGrid(); }

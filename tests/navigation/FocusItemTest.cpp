@@ -1,6 +1,9 @@
 #include "NavFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "foundation/tutorial/TriggerButton.h"
+#include "foundation/tutorial/TutorialGate.h"
 #include "navigation/DpadDock.h"
 #include "navigation/DpadItem_Button.h"
 #include "navigation/RequestFocus.h"
@@ -123,6 +126,59 @@ TEST_F(FocusItemTest, TheFocusStateDrivesAControlsFocusedLook) {
     Press(Key::Right);
     EXPECT_EQ(engine::Selectable::Focused(), right);
     EXPECT_FALSE(left->IsFocused());
+}
+
+// A tap on a button that a tap marks as chosen takes the remote's focus to
+// it, so that the pointer and the remote never mark two controls; but not a
+// press the tutorial's gate refuses, not in a layer without the keys, which
+// shows no focus, and not on a plain button.
+TEST_F(FocusItemTest, ATapBringsTheFocusWhereTheLayerHoldsTheKeysAndTheGateAllows) {
+    using Qirv::Tutorial::TutorialGate;
+    auto make = [&](const char* name, glm::vec2 at, bool follows = true) {
+        Object* o = Rect(name, canvas, at, {200, 100}, false);
+        o->AddComponent<engine::Image>();
+        o->AddComponent<engine::Button>();
+        o->AddComponent<Qirv::Tutorial::TriggerButton>();
+        auto* item = o->AddComponent<DpadItem_Button>();
+        item->followTaps = follows;
+        world->FinishBuilding(o);
+        return item;
+    };
+    auto tap = [&](DpadItem* item) {
+        glm::vec2 at;
+        ASSERT_TRUE(engine::EventSystem::ScreenCenter(item->GetObject(), at));
+        engine::Input::Scripted().Tap(at);
+        Frames(4);
+    };
+    DpadItem* a = make("A", {-600, 0});
+    DpadItem* b = make("B", {600, 0});
+    DpadItem* plain = make("Plain", {-600, 300}, false);
+    a->GetObject()->AddComponent<RequestFocus>();
+    Frames(4);
+    ASSERT_EQ(root->CurrentItem(), a);
+    tap(plain);
+    EXPECT_EQ(root->CurrentItem(), a) << "a plain button took the focus";
+
+    Object* overlay = world->CreateObject("Overlay");
+    TutorialGate::SetOverlay(overlay);
+    TutorialGate::WaitForButtonTouch("Elsewhere", {});
+    tap(b);
+    EXPECT_EQ(root->CurrentItem(), a) << "a refused press moved the focus";
+    TutorialGate::Reset();
+
+    tap(b);
+    EXPECT_EQ(root->CurrentItem(), b);
+    Press(Key::Left);
+    EXPECT_EQ(root->CurrentItem(), a) << "the keys go on from the tapped button";
+
+    Object* popup = world->CreateUnbuilt("Popup");
+    popup->AddComponent<DpadLayer_Horizontal>();
+    world->CreateObject("OnPopup", popup)->AddComponent<DpadItem>();
+    world->FinishBuilding(popup);
+    Frames(4);
+    ASSERT_NE(manager->Current(), root);
+    tap(b);
+    EXPECT_EQ(root->CurrentItem(), a);
 }
 
 // The arrows land only where the focus can be seen: an item a screen in

@@ -15,6 +15,7 @@
 #include "engine/render/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalText.h"
+#include "navigation/DpadItem_Button.h"
 #include "scenes/hud/MainHud.h"
 
 namespace {
@@ -279,6 +280,9 @@ void Popup_SetupArmy::OnTroopSlotClick(PopupSetupArmy_TroopSlot* slot) {
                 scroll->CenterOnItem(focused->GetObject()->GetTransform());
         });
         if (auto* button = card->btnSelect.Get()) button->overrideMessage = cardId;
+        // A tapped card is the chosen one: the remote comes along to it, and
+        // comes back to it once its menu has closed.
+        if (auto* item = made->GetComponentInChildren<DpadInput::DpadItem_Button>(true)) item->followTaps = true;
     }
     // The outlines follow the cards in reading order, so in Persian they
     // stand at the cards' left.

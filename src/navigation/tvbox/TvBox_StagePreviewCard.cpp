@@ -33,6 +33,7 @@ void TvBox_StagePreviewCard::Describe(engine::Fields<TvBox_StagePreviewCard>& f)
     f.Add("_rewardNode3Star", &TvBox_StagePreviewCard::_rewardNode3Star);
     f.Add("_claimedNode", &TvBox_StagePreviewCard::_claimedNode);
     f.Add("_claimedNode3Star", &TvBox_StagePreviewCard::_claimedNode3Star);
+    f.Add("_rewardPanel", &TvBox_StagePreviewCard::_rewardPanel);
     f.Action("HideCard", &TvBox_StagePreviewCard::HideCard);
 }
 
@@ -46,6 +47,7 @@ void TvBox_StagePreviewCard::SetupPreviewCard(const StageNodeData& data, glm::ve
     }
     SetTranform();
     SetupUI();
+    ShowRewardPanel(true);
 }
 
 void TvBox_StagePreviewCard::SetTranform() {
@@ -98,8 +100,9 @@ void TvBox_StagePreviewCard::HideCard() {
     if (StageInfo_CardBar* bar = _stageInfoCardBar.Get()) bar->Enemy_HideCard(true);
     // Until the next stage's preview comes, nothing of this one stays to be
     // read as the next one's: no empty strip where its enemy stood, and no
-    // rewards or won marks.
+    // rewards or won marks, nor the panel that holds them.
     ShowStrip(false);
+    ShowRewardPanel(false);
     DestroyChildren(_rewardNode.Get());
     DestroyChildren(_rewardNode3Star.Get());
     if (engine::Object* claimed = _claimedNode.Get()) claimed->SetActive(false);
@@ -110,4 +113,8 @@ void TvBox_StagePreviewCard::ShowStrip(bool shown) {
     StageInfo_CardBar* bar = _stageInfoCardBar.Get();
     if (engine::Image* strip = bar ? bar->GetComponent<engine::Image>() : nullptr) strip->SetEnabled(shown);
     if (engine::Object* heading = _heading.Get()) heading->SetActive(shown);
+}
+
+void TvBox_StagePreviewCard::ShowRewardPanel(bool shown) {
+    if (engine::CanvasGroup* panel = _rewardPanel.Get()) panel->SetAlpha(shown ? 1.f : 0.f);
 }

@@ -2,7 +2,8 @@
 // TvBox_StagePreviewCard: the preview of the stage in view on a map
 // screen: the enemy army's cards, under their heading, at the height of the
 // stage, the stage's rewards and its card rewards, or the marks that they
-// have been won.
+// have been won. Between two stages' previews neither the bar nor the
+// rewards' panel shows, so no empty frame waits for the next one's.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/CanvasGroup.h"
 #include "modes/campaign/StageNavigation.h"
 
 class StageInfo_CardBar;
@@ -36,6 +38,8 @@ public:
     engine::Object* RewardNode3Star() const { return _rewardNode3Star.Get(); }
     engine::Object* ClaimedNode() const { return _claimedNode.Get(); }
     engine::Object* ClaimedNode3Star() const { return _claimedNode3Star.Get(); }
+    /// The rewards' panel, frame and title and all; null on a map without one.
+    engine::CanvasGroup* RewardPanel() const { return _rewardPanel.Get(); }
 
     glm::vec2 temp{0};
     glm::vec2 finalPosBar{0};
@@ -43,6 +47,10 @@ public:
 private:
     /// Shows or hides the strip the enemy's cards stand on.
     void ShowStrip(bool shown);
+    /// Shows or hides the rewards' panel. It turns see-through rather than
+    /// leaving the screen, so that it keeps its room among the controls
+    /// over the map that the view frames a stage clear of.
+    void ShowRewardPanel(bool shown);
 
     engine::Ref<StageInfo_CardBar> _stageInfoCardBar;
     /// The bar's heading, which comes and goes with its strip (none on a map without one).
@@ -53,6 +61,7 @@ private:
     engine::Ref<engine::Object> _rewardNode3Star;
     engine::Ref<engine::Object> _claimedNode;
     engine::Ref<engine::Object> _claimedNode3Star;
+    engine::Ref<engine::CanvasGroup> _rewardPanel;
     StageNodeData _data;
     glm::vec3 _stagePos{0};
 };

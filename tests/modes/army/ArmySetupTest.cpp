@@ -21,6 +21,8 @@
 #include "economy/reddots/RedDotTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Alignment.h"
 #include "engine/render/CanvasGroup.h"
@@ -30,6 +32,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalText.h"
 #include "foundation/localization/Translator.h"
@@ -556,6 +559,59 @@ TEST_F(ArmySetupScreen, AnEmptySlotReadsNoneAndGivesNoEntry) {
     popup->Close();
     Frames(2);
     EXPECT_TRUE(results.empty());
+}
+
+// A tap on a slot while the remote stands on another takes the remote
+// along: one slot shows the focused look, the tapped one, and the arrows
+// go on from there. The same holds for a card of the row below.
+TEST_F(ArmySetupScreen, ATapTakesTheRemotesFocusAlong) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Frames(30);  // eased in, its layer holding the keys
+    auto* layer = popup->GetComponent<DpadInput::DpadLayer>();
+    ASSERT_NE(layer, nullptr);
+    auto item = [](engine::Object* o) { return o->GetComponent<DpadInput::DpadItem>(); };
+    auto body = [&](int i) { return popup->Slot(i)->btnSelect->GetObject(); };
+    auto tap = [&](engine::Object* o) {
+        glm::vec2 at;
+        ASSERT_TRUE(engine::EventSystem::ScreenCenter(o, at)) << o->Name();
+        engine::Input::Scripted().Tap(at);
+        Frames(4);
+    };
+    auto press = [&](engine::Key key) {
+        engine::Input::Scripted().KeyPress(key);
+        for (int i = 0; i < 60 && engine::Input::Scripted().Busy(); ++i) Frames();
+        Frames(2);
+    };
+    ASSERT_EQ(layer->CurrentItem(), item(body(0)));
+
+    tap(body(1));
+    EXPECT_EQ(popup->CurrentSlot(), popup->Slot(1));
+    EXPECT_EQ(layer->CurrentItem(), item(body(1)));
+    for (int i = 0; i < Popup_SetupArmy::kSlots; ++i) {
+        EXPECT_EQ(body(i)->GetComponent<engine::Button>()->IsFocused(), i == 1) << "slot " << i;
+        EXPECT_EQ(body(i)->Find("FocusRing")->ActiveSelf(), i == 1) << "slot " << i;
+    }
+    press(engine::Key::Right);
+    EXPECT_EQ(layer->CurrentItem(), item(body(2))) << "the keys go on from the tapped slot";
+
+    // The remote on the bowmen's card, a tap on the longbowmen's: their
+    // menu takes the keys, and once it has put them in the slot the keys
+    // come back to the longbowmen, not to the bowmen.
+    tap(body(1));
+    engine::Object* bowman = GridCard(popup, "Card.Bowman")->btnSelect->GetObject();
+    engine::Object* longbowman = GridCard(popup, "Card.Longbowman")->btnSelect->GetObject();
+    layer->FocusItem(item(bowman));
+    tap(longbowman);
+    CardDisplay_MenuEquip* menu = CardDisplay_MenuEquip::CurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    tap(menu->btnUse->GetObject());
+    Frames(4);
+    EXPECT_EQ(popup->EquipedCard(), GridCard(popup, "Card.Longbowman"));
+    EXPECT_EQ(layer->CurrentItem(), item(longbowman));
+    EXPECT_FALSE(bowman->GetComponent<engine::Button>()->IsFocused());
+    EXPECT_FALSE(bowman->Find("FocusRing")->ActiveSelf());
+    EXPECT_TRUE(longbowman->Find("FocusRing")->ActiveSelf());
 }
 
 // ---- the deck selector

@@ -415,19 +415,25 @@ TEST_F(CampaignScreen, TheRemoteWalksTheStagesRoundAndPreviewsOnArrival) {
     EXPECT_NEAR(dpad->GetTransform()->Position().x, Node(c, 2)->GetTransform()->Position().x, 0.01);
     auto* card = world->FindObjectsOfType<TvBox_StagePreviewCard>().front();
     EXPECT_EQ(card->RewardNode()->ChildCount(), 2u);  // gold and experience
+    ASSERT_NE(card->RewardPanel(), nullptr);
+    EXPECT_EQ(card->RewardPanel()->Alpha(), 1.f);
 
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);  // after the last comes the first
     EXPECT_EQ(nav->CurrentIndex(), 0);
     // While the view glides, nothing of the last stage's preview stays to be
-    // read as the first one's: no rewards, no won mark, no empty strip.
+    // read as the first one's: no rewards, no won mark, no empty strip, and
+    // no empty panel under its title.
     auto* strip = card->GetObject()->Find("EnemyBar")->GetComponent<engine::Image>();
     Frames(2);
     EXPECT_EQ(card->RewardNode()->ChildCount(), 0u);
     EXPECT_FALSE(card->ClaimedNode()->ActiveSelf());
     EXPECT_FALSE(strip->Enabled());
+    EXPECT_EQ(card->RewardPanel()->Alpha(), 0.f) << "an empty rewards panel shows during the glide";
+    EXPECT_TRUE(card->RewardPanel()->GetObject()->ActiveInHierarchy()) << "the panel gave up its room";
     Frames(40);
     EXPECT_EQ(card->RewardNode()->ChildCount(), 2u) << "the first stage's preview has come";
     EXPECT_TRUE(strip->Enabled());
+    EXPECT_EQ(card->RewardPanel()->Alpha(), 1.f);
     dpad->OnKeyPressed(DpadInput::DpadKey::Right);
     EXPECT_EQ(nav->CurrentIndex(), 1);
     Frames(40);
