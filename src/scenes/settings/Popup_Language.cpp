@@ -6,8 +6,6 @@
 #include "engine/ui/Button.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
-#include "navigation/DpadItem.h"
-#include "navigation/DpadLayer.h"
 #include "navigation/RequestFocus.h"
 
 using Qirv::Localization::Translator;
@@ -50,11 +48,6 @@ void Popup_Language::OnButtonClicked(Button_Language* sender) {
     else
         Qirv::Toast::Toast::Message(kComingSoon);
     Refresh(false);
-    // The focus goes with the choice: a tap on one language must not leave
-    // the other lit as if it were still the one chosen.
-    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
-    auto* item = sender->GetComponent<DpadInput::DpadItem>();
-    if (layer && item && layer->CurrentItem() != item) layer->FocusItem(item);
 }
 
 void Popup_Language::Refresh(bool bringToTop) {
