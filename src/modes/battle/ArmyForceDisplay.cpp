@@ -51,5 +51,14 @@ bool ArmyForceDisplay::Starred(BattleType type) { return type != BattleType::Eve
 void ArmyForceDisplay::ShowStarInfo() {
     auto* canvas = Qirv::UI::GameCanvas::Default();
     if (!canvas || !_btnInfo) return;
-    canvas->ShowResourceInfoSmall(_btnInfo->GetTransform()->Position(), InfoPhrase());
+    canvas->ShowResourceInfoSmall(TipSpot(), InfoPhrase());
+}
+
+glm::vec3 ArmyForceDisplay::TipSpot() const {
+    const engine::Transform* t = GetTransform();
+    if (!t->IsRect()) return t->Position();
+    // The gap is in the canvas's units; the rectangle is in the world's.
+    constexpr float kGap = 10;
+    const engine::Rect panel = t->WorldRect();
+    return {panel.x + panel.width / 2, panel.y - kGap * std::abs(t->LossyScale().y), t->Position().z};
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "data/battle/BattleType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,7 +24,12 @@ public:
     float Value() const;
     void SetValue(float value);
     int ShownValue() const { return _curValue; }
+    /// Opens the book's tip, hanging a little below the panel.
     void ShowStarInfo();
+    /// Where the book's tip hangs from: a small gap under the middle of the
+    /// panel's lower edge, so that the tip, no wider than the panel, stands
+    /// wholly under it.
+    glm::vec3 TipSpot() const;
     /// Shows the row of stars, or hides it for a battle without stars and
     /// shows the share in its place.
     void SetStarred(bool starred);

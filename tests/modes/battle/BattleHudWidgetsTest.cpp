@@ -277,8 +277,9 @@ TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
 }
 
 // The star tip opens under its book beside what is left of the army,
-// whole on the screen and clear of the Turn box beside it, in both
-// languages and at every window shape.
+// hanging just below the share's panel and no wider than it, whole on the
+// screen and clear of the Turn box beside it, in both languages and at
+// every window shape.
 TEST_F(HudWidgets, TheStarTipStandsClearOfTheTurnBox) {
     using Qirv::Localization::Translator;
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
@@ -294,13 +295,13 @@ TEST_F(HudWidgets, TheStarTipStandsClearOfTheTurnBox) {
             hud->Find("HUD/Panels")->GetComponent<engine::Animator>()->SetTrigger("Appear");
             Frames(60);
             // Standing below the fixture's canvas, the HUD's own links by
-            // path find nothing: the tip is opened at its book as the
-            // share's panel opens it.
+            // path find nothing: the panel is handed its book, and the book
+            // opens the tip.
             auto* force = hud->Find("HUD/Panels/Top/Force")->GetComponent<ArmyForceDisplay>();
-            auto* game = hud->GetComponent<Qirv::UI::GameCanvas>();
-            ASSERT_TRUE(force && game);
+            ASSERT_NE(force, nullptr);
             engine::Object* info = hud->Find("HUD/Panels/Top/Force/btnInfo");
-            game->ShowResourceInfoSmall(info->GetTransform()->Position(), force->InfoPhrase());
+            force->_btnInfo = engine::Ref<engine::Object>(info);
+            force->ShowStarInfo();
             Frames(2);
             for (engine::Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
             engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip();
@@ -316,6 +317,13 @@ TEST_F(HudWidgets, TheStarTipStandsClearOfTheTurnBox) {
             EXPECT_LT(note.y0 - book.y1, 0.05f * h) << "the tip stands away from its book";
             EXPECT_LT(note.x0, book.x1) << "the tip stands beside its book, not under it";
             EXPECT_GT(note.x1, book.x0) << "the tip stands beside its book, not under it";
+            // It hangs just below the panel, never over its lower edge, and
+            // stands out past neither of its sides.
+            const scenetest::Box panel = scenetest::OnScreen(force->GetObject());
+            EXPECT_GT(note.y0, panel.y1) << note << " over the panel's lower edge at " << panel;
+            EXPECT_LT(note.y0 - panel.y1, 0.02f * h) << note << " hangs far below the panel at " << panel;
+            EXPECT_GE(note.x0, panel.x0 - 0.5f) << note << " past the panel's side at " << panel;
+            EXPECT_LE(note.x1, panel.x1 + 0.5f) << note << " past the panel's side at " << panel;
             engine::Object::Destroy(hud);
             Frames();
         }

@@ -52,6 +52,7 @@
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/SlideView.h"
+#include "foundation/ui/Toast.h"
 #include "foundation/ui/UiHooks.h"
 #include "modes/battle/BattleModeTypes.h"
 #include "modes/campaign/CampaignController.h"
@@ -701,4 +702,75 @@ TEST_F(CampaignFirstView, TheEnemysCardsKeepTheFieldsOrderInBothLanguages) {
     const auto seen = maptest::EnemyCardsInEachLanguage(*bar, [this] { Frames(2); });
     EXPECT_GE(seen.front().size(), 3u) << "the tenth chapter's first stage fields several units";
     EXPECT_EQ(seen.front(), seen.back()) << "the same cards in the same order";
+}
+
+// A tap on a locked stage tells why it does not open in the map's own place
+// for the short notices: in every chapter's first view, at every window
+// shape and in both languages, the notice hides no stage's seal or number
+// and none of the controls laid over the map; while the chapter list shows,
+// its own place holds instead.
+TEST_F(CampaignFirstView, ALockedStagesNoticeHidesNothingOnTheMap) {
+    using Qirv::Localization::Translator;
+    CampaignController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    auto plates = [] {
+        std::vector<Box> out;
+        if (auto* toast = Qirv::Toast::Toast::Instance()) {
+            for (engine::Object* r : engine::World::Current().Roots()) engine::LayoutSystem::Run(*r);
+            for (const auto& message : toast->Children())
+                if (message) out.push_back(OnScreen(message.Get()));
+        }
+        return out;
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        Translator::Default().SetCurrentLanguage(language);
+        for (glm::ivec2 size : kSizes) {
+            engine::Screen::SetSize(size.x, size.y);
+            Frames(2);
+            const Box screen{0, 0, float(size.x), float(size.y)};
+            for (int chapter = 1; chapter <= 10; ++chapter) {
+                SCOPED_TRACE(fmt::format("chapter {} in {} at {}x{}", chapter, language, size.x, size.y));
+                ChapterMap_Campaign* map = Open(c, chapter);
+                ASSERT_NE(map, nullptr);
+                ASSERT_GE(map->StageNodes().size(), 2u);
+                StageNode* locked = map->StageNodes()[1].Get();
+                ASSERT_FALSE(locked->Unlocked());
+                c->OnStageSelected(locked);
+                Frames(2);
+                const auto hud = Hud(c);
+                const auto shown = plates();
+                ASSERT_FALSE(shown.empty()) << "no notice for the locked stage";
+                for (const Box& plate : shown) {
+                    EXPECT_TRUE(plate.Within(screen)) << "the notice " << plate << " is cut by the screen's edge";
+                    for (const auto& [path, box] : hud)
+                        EXPECT_FALSE(plate.Meets(box)) << "the notice " << plate << " hides " << path << " at " << box;
+                    for (size_t i = 0; i < map->StageNodes().size(); ++i) {
+                        StageNode* node = map->StageNodes()[i].Get();
+                        for (engine::Object* part : {node->GetObject(), node->GetObject()->Find("Name")}) {
+                            auto* sprite = part ? part->GetComponent<engine::SpriteRenderer>() : nullptr;
+                            if (!sprite) continue;
+                            const Box drawn = OnScreen(sprite);
+                            EXPECT_FALSE(plate.Meets(drawn)) << "the notice " << plate << " hides stage " << i + 1
+                                                             << "'s " << part->Name() << " at " << drawn;
+                        }
+                    }
+                }
+                Frames(200);  // the notice plays out and goes
+            }
+        }
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    // With the chapter list open, its own place beneath the chapters holds.
+    c->Layer()->OnChaptersClick();
+    Frames(30);
+    engine::Object* listPlace = c->Layer()->GetObject()->Find("ChapterList/Notices");
+    ASSERT_NE(listPlace, nullptr);
+    ASSERT_TRUE(listPlace->ActiveInHierarchy());
+    Qirv::Toast::Toast::Warning("common.prev_chapter_required");
+    Frames(2);
+    engine::LayoutSystem::Run(*c->Layer()->GetObject());
+    auto* toast = Qirv::Toast::Toast::Instance();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(OnScreen(toast->GetObject()).Matches(OnScreen(listPlace), 2))
+        << OnScreen(toast->GetObject()) << " rather than in the list's place at " << OnScreen(listPlace);
 }

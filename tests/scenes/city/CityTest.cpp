@@ -1324,6 +1324,33 @@ TEST_F(City, ACardPageWithoutButtonsClosesUpUnderItsCaptions) {
     }
 }
 
+// A card's page opened by keys starts the remote on its main action: the
+// upgrade where one is offered, else the use, and only a page offering
+// neither starts on its close control.
+TEST_F(City, ACardPageStartsTheRemoteOnItsMainAction) {
+    ASSERT_NE(Enter(), nullptr);
+    struct Row {
+        bool upgrade, use;
+        const char* starts;
+    };
+    for (Row row : {Row{true, true, "btnUpgrade"}, Row{true, false, "btnUpgrade"}, Row{false, true, "btnUse"},
+                    Row{false, false, "butClose"}}) {
+        SCOPED_TRACE(fmt::format("upgrade {} use {}", row.upgrade, row.use));
+        engine::Object* made = engine::Instantiate("Deck/Popup_UpgradeCard");
+        auto* page = made ? made->GetComponent<Popup_UpgradeCard>() : nullptr;
+        ASSERT_NE(page, nullptr);
+        page->ShowWithCardInfo("Card.Swordsman", row.upgrade, -1, row.use, nullptr);
+        Frames(10);
+        auto* layer = made->GetComponent<DpadInput::DpadLayer>();
+        ASSERT_NE(layer, nullptr);
+        DpadInput::DpadItem* focused = layer->CurrentItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->GetObject()->Name(), row.starts);
+        page->Close();
+        Frames(30);
+    }
+}
+
 // A cloud starts and ends each crossing wholly out of sight, so that no
 // cut edge of it ever shows at a side of the sky: at every window shape,
 // and when the window is widened to the widest shape while it is on its way.
