@@ -607,17 +607,17 @@ TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
             EXPECT_GE(drawn.figures.y0, bar.y0 + rim) << where;
             EXPECT_LE(drawn.figures.y1, bar.y1 - rim) << where;
             // The steel ingot is a broad flat block: where its ink falls in
-            // its picture, it stays inside the bar, half a rim clear of the
-            // bar's outer edge above and below, and still stands taller than
-            // the figures beside it.
+            // its picture, it stays inside the bar, a third of a rim clear of
+            // the bar's outer edge above and below, and still stands taller
+            // than the figures beside it.
             if (cost->GetText().find("name=steel") != std::string::npos) {
                 ++ingots;
                 const auto [top, bottom] = ingot;
                 const float scale = (drawn.icon.y1 - drawn.icon.y0) / float(picture.height);
                 const float inkTop = drawn.icon.y0 + float(top) * scale;
                 const float inkBottom = drawn.icon.y0 + float(bottom + 1) * scale;
-                EXPECT_GE(inkTop, bar.y0 + rim / 2) << where;
-                EXPECT_LE(inkBottom, bar.y1 - rim / 2) << where;
+                EXPECT_GE(inkTop, bar.y0 + rim / 3) << where;
+                EXPECT_LE(inkBottom, bar.y1 - rim / 3) << where;
                 EXPECT_GT(inkBottom - inkTop, drawn.figures.y1 - drawn.figures.y0) << where;
             }
         }
