@@ -44,6 +44,7 @@ void Text::Describe(Fields<Text>& f) {
     f.Add("rightToLeft", &Text::_rightToLeft);
     f.Add("sprites", &Text::_sprites);
     f.Add("spriteScale", &Text::_spriteScale);
+    f.Add("condense", &Text::_condense);
 }
 
 namespace {
@@ -122,6 +123,12 @@ void Text::SetBestFit(bool on, float minSize, float maxSize) {
     SetVerticesDirty();
 }
 
+void Text::SetCondense(float fraction) {
+    if (!Change(_condense, std::clamp(fraction, 0.f, 0.9f))) return;
+    _layoutDirty = true;
+    SetVerticesDirty();
+}
+
 void Text::SetOutline(Color color, float width) {
     _outlineColor = color;
     _outlineWidth = width;
@@ -181,6 +188,7 @@ void Text::Relayout() {
     _layoutGeneration = FontLibrary::Generation();
     _parsed = RichText::Parse(_text, _richText);
     _appliedScale = 1;
+    _narrowing = 1;
     _visibleLines = 0;
     platform::Font* chain = GetFont()->Chain();
     if (!chain) {
@@ -188,6 +196,7 @@ void Text::Relayout() {
         return;
     }
     float wrap = _horizontalOverflow == HorizontalOverflow::Wrap ? std::max(r.width, 0.001f) : 0;
+    bool condensedFit = false;
     if (_bestFit && _fontSize > 0) {
         // The largest whole size that fits, by halving the range.
         int lo = int(std::ceil(std::max(1.f, _minSize))), hi = int(std::floor(std::max(_minSize, _maxSize)));
@@ -203,8 +212,40 @@ void Text::Relayout() {
             }
         }
         _appliedScale = float(best) / _fontSize;
+        // Short of the largest size, a narrower drawing of the letters may
+        // fit a larger one: laid out in a box as much wider as the letters
+        // may be narrowed, then drawn narrowed to the real box.
+        if (_condense > 0 && best < int(std::floor(std::max(_minSize, _maxSize)))) {
+            const float widest = 1 / (1 - _condense);
+            Rect wide = r;
+            wide.width = r.width * widest;
+            const float wideWrap = wrap > 0 ? wrap * widest : 0;
+            int condensed = best;
+            lo = best + 1;
+            hi = int(std::floor(std::max(_minSize, _maxSize)));
+            while (lo <= hi) {
+                int mid = (lo + hi) / 2;
+                _layout.Build(_parsed, *chain, Options(float(mid) / _fontSize, wideWrap));
+                if (Fits(_layout, wide)) {
+                    condensed = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            if (condensed > best) {
+                _appliedScale = float(condensed) / _fontSize;
+                _layout.Build(_parsed, *chain, Options(_appliedScale, wideWrap));
+                _narrowing = std::min(1.f, r.width / std::max(_layout.Width(), 0.001f));
+                condensedFit = true;
+            }
+        }
     }
-    _layout.Build(_parsed, *chain, Options(_appliedScale, wrap));
+    if (!condensedFit) _layout.Build(_parsed, *chain, Options(_appliedScale, wrap));
+    FinishLayout(r);
+}
+
+void Text::FinishLayout(Rect r) {
     const auto& lines = _layout.Lines();
     if (_verticalOverflow == VerticalOverflow::Overflow) {
         _visibleLines = lines.size();
@@ -236,6 +277,11 @@ std::string Text::LineText(size_t line) {
 float Text::AppliedFontSize() {
     Relayout();
     return _fontSize * _appliedScale;
+}
+
+float Text::AppliedNarrowing() {
+    Relayout();
+    return _narrowing;
 }
 
 glm::vec2 Text::PreferredSize() {
@@ -270,16 +316,17 @@ void Text::Place(std::vector<Placed>& out) {
     for (size_t li = 0; li < _visibleLines; ++li) {
         const TextLine& l = lines[li];
         float baseline = top - l.ascent;
-        float x0 = r.x + (r.width - l.width) * AlignX(_alignment);
-        float pen = _rightToLeft ? x0 + l.width : x0;
+        const float width = l.width * _narrowing;
+        float x0 = r.x + (r.width - width) * AlignX(_alignment);
+        float pen = _rightToLeft ? x0 + width : x0;
         for (size_t i = l.first; i < l.first + l.count; ++i) {
             if (_parsed.chars[i].code == '\n' && !_parsed.chars[i].IsSprite()) continue;
             if (_rightToLeft) {
-                pen -= adv[i];
+                pen -= adv[i] * _narrowing;
                 out.push_back({i, pen, baseline});
             } else {
                 out.push_back({i, pen, baseline});
-                pen += adv[i];
+                pen += adv[i] * _narrowing;
             }
         }
         top -= l.height;
@@ -327,8 +374,8 @@ void Text::BuildMesh(MeshBuilder& mesh) {
     auto glyphQuad = [&](const platform::GlyphImage& img, float left, float baseline, Color col) {
         if (!img.texture || img.width <= 0) return;
         mesh.SetTexture(img.texture);
-        float x0 = left + float(img.offsetX) / s, y1 = baseline - float(img.offsetY) / s;
-        float x1 = x0 + float(img.width) / s, y0 = y1 - float(img.height) / s;
+        float x0 = left + float(img.offsetX) / s * _narrowing, y1 = baseline - float(img.offsetY) / s;
+        float x1 = x0 + float(img.width) / s * _narrowing, y0 = y1 - float(img.height) / s;
         const glm::vec2 pos[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
         const glm::vec2 uv[4] = {
             {img.u0, 1 - img.v1}, {img.u0, 1 - img.v0}, {img.u1, 1 - img.v0}, {img.u1, 1 - img.v1}};
@@ -353,7 +400,7 @@ void Text::BuildMesh(MeshBuilder& mesh) {
             Sprite* sp = SpriteFor(c);
             if (!sp) continue;
             float letters = float(sizes[p.index]), h = letters * _spriteScale;
-            float w = _layout.Advances()[p.index];
+            float w = _layout.Advances()[p.index] * _narrowing;
             float bottom = p.baseline + letters * 0.3f - h * 0.5f;
             mesh.SetTexture(sp->TextureId());
             mesh.Quad(Rect{p.left, bottom, w, h}, sp->UvRect(), Color{1, 1, 1, _color.a});
@@ -364,9 +411,9 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         if (c.bold) {
             // Bold thickens the letter by drawing its grown shape beneath it.
             float extra = TextLayout::BoldExtra(float(sizes[p.index]));
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + extra * 0.5f, p.baseline,
-                      col);
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left + extra * 0.5f, p.baseline, col);
+            const float shift = extra * 0.5f * _narrowing;
+            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + shift, p.baseline, col);
+            glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left + shift, p.baseline, col);
         } else {
             glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left, p.baseline, col);
         }

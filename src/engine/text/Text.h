@@ -51,6 +51,15 @@ public:
     void SetBestFit(bool on, float minSize, float maxSize);
     float MinSize() const { return _minSize; }
     float MaxSize() const { return _maxSize; }
+    /// With shrink-to-fit, how much narrower than its letters' own width a
+    /// text may be drawn (0.15: down to 85%) where that keeps it at a larger
+    /// size: a single long word, which cannot wrap, then reads near the size
+    /// of its neighbours instead of shrinking well below them.
+    float Condense() const { return _condense; }
+    void SetCondense(float fraction);
+    /// The width the letters are drawn at, as a fraction of their own (1 but
+    /// where a condensed fit narrowed them).
+    float AppliedNarrowing();
     Color OutlineColor() const { return _outlineColor; }
     float OutlineWidth() const { return _outlineWidth; }
     void SetOutline(Color color, float width);
@@ -84,6 +93,7 @@ private:
         float left, baseline;
     };
     void Relayout();
+    void FinishLayout(Rect r);
     bool Fits(const TextLayout& layout, Rect r) const;
     Sprite* SpriteFor(const RichChar& c) const;
     TextLayoutOptions Options(float scale, float wrap) const;
@@ -108,11 +118,13 @@ private:
     // where a sprite of the letters' size stands: an icon can read large
     // beside figures kept small enough for a narrow strip.
     float _spriteScale = 1;
+    float _condense = 0;
 
     // Derived state, rebuilt when the inputs move.
     RichText _parsed;
     TextLayout _layout;
     float _appliedScale = 1;
+    float _narrowing = 1;
     size_t _visibleLines = 0;
     std::vector<TextLine> _visible;
     bool _layoutDirty = true;

@@ -107,6 +107,42 @@ TEST_F(TextLabels, TruncationShrinkToFitAndPreferredSize) {
     EXPECT_EQ(label->Lines().size(), 1u);
 }
 
+// A word too long for its box at the largest size may be drawn narrower
+// instead of only smaller: it keeps a larger size, its letters stay inside
+// the box and are narrowed no more than allowed, in either direction; a
+// text that fits as it is keeps its letters' own width.
+TEST_F(TextLabels, ACondensedFitKeepsALongWordLarger) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        Text* plain = Label({200, 200}, "Swordsman");
+        plain->SetBestFit(true, 8, 80);
+        Text* narrow = Label({200, 200}, "Swordsman");
+        narrow->SetBestFit(true, 8, 80);
+        narrow->SetCondense(0.15f);
+        narrow->SetRightToLeft(rightToLeft);
+        EXPECT_EQ(plain->AppliedNarrowing(), 1.f);
+        EXPECT_GT(narrow->AppliedFontSize(), plain->AppliedFontSize());
+        EXPECT_LT(narrow->AppliedNarrowing(), 1.f);
+        EXPECT_GE(narrow->AppliedNarrowing(), 0.85f - 0.001f);
+        ASSERT_EQ(narrow->Lines().size(), 1u) << "the word stays whole";
+        EXPECT_EQ(narrow->LineText(0), "Swordsman");
+        MeshBuilder mesh;
+        narrow->BuildMesh(mesh);
+        ASSERT_FALSE(mesh.vertices.empty());
+        const Rect box = narrow->GetTransform()->LocalRect();
+        for (const auto& v : mesh.vertices) {
+            EXPECT_GE(v.x, box.x - 0.5f);
+            EXPECT_LE(v.x, box.x + box.width + 0.5f);
+        }
+        // A text with room keeps its letters' own width.
+        Text* roomy = Label({600, 200}, "Swordsman");
+        roomy->SetBestFit(true, 8, 80);
+        roomy->SetCondense(0.15f);
+        EXPECT_EQ(roomy->AppliedFontSize(), 80);
+        EXPECT_EQ(roomy->AppliedNarrowing(), 1.f);
+    }
+}
+
 TEST_F(TextLabels, RightToLeftPlacesCharactersFromTheRight) {
     Text* ltr = Label({400, 100}, "abc");
     Text* rtl = Label({400, 100}, "abc");

@@ -586,9 +586,9 @@ TEST_F(ConquestFirstView, TheEnemysBarHasAHeadingThatReads) {
     }
 }
 
-// The three short plates under the way to start afresh (the guide, the
-// rankings and the rewards) keep their captions' letters between their gold
-// rules at every window shape, in both languages: Persian letters sit lower
+// The way to start afresh and the three short plates under it (the guide,
+// the rankings and the rewards) keep their captions' letters between their
+// gold rules at every window shape, in both languages: Persian letters sit lower
 // in their line than Latin ones and their tails reach deep, so they are the
 // first to run over the lower rule. The map is drawn on a hidden display of
 // the window's size, opened before any picture loads. With
@@ -617,8 +617,14 @@ TEST_P(ConquestPlates, TheShortPlatesKeepTheirCaptionsBetweenTheirRules) {
     ConquerController* c = Enter(1);
     ASSERT_NE(c, nullptr);
     const auto gold = [](engine::platform::Rgba p) { return p.r > 170 && p.g > 120 && p.g < 200 && p.b < 100; };
-    // The caption's dark ink, also where it lies over a rule.
+    // The caption's dark ink on a parchment plate and its pale letters on
+    // the lapis one, also where they lie over a rule.
     const auto ink = [](engine::platform::Rgba p) { return p.r < 160 && p.g < 130 && p.b < 110; };
+    const auto pale = [](engine::platform::Rgba p) { return p.r > 220 && p.g > 210 && p.b > 180; };
+    struct Plate {
+        const char* path;
+        bool lapis;
+    };
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
         SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
         Translator::Default().SetCurrentLanguage(language);
@@ -630,9 +636,10 @@ TEST_P(ConquestPlates, TheShortPlatesKeepTheirCaptionsBetweenTheirRules) {
             std::string error;
             display->SavePng(fmt::format("{}/{}_{}x{}.png", folder, language, size.x, size.y), error);
         }
-        for (const char* path : {"Buttons/btnInfo", "Buttons/btnLeaderboard", "Buttons/btnRewards"}) {
-            SCOPED_TRACE(path);
-            engine::Object* plate = c->GetObject()->Find(path);
+        for (const Plate& shown : {Plate{"Buttons/btnReset", true}, Plate{"Buttons/btnInfo", false},
+                                   Plate{"Buttons/btnLeaderboard", false}, Plate{"Buttons/btnRewards", false}}) {
+            SCOPED_TRACE(shown.path);
+            engine::Object* plate = c->GetObject()->Find(shown.path);
             ASSERT_NE(plate, nullptr);
             const Box box = OnScreen(plate);
             // Screen pixels to one unit of the plate as laid out.
@@ -653,7 +660,7 @@ TEST_P(ConquestPlates, TheShortPlatesKeepTheirCaptionsBetweenTheirRules) {
             int top = -1, bottom = -1;
             for (int y = int(box.y0 + 18 * unit); y < int(box.y1 - 28 * unit); ++y)
                 for (int x = int(box.x0 + 40 * unit); x < int(box.x1 - 40 * unit); ++x)
-                    if (ink(frame.At(x, y))) {
+                    if (shown.lapis ? pale(frame.At(x, y)) : ink(frame.At(x, y))) {
                         if (top < 0) top = y;
                         bottom = y;
                     }

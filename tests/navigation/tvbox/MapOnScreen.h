@@ -88,10 +88,10 @@ inline void ExpectOneWholeLine(engine::Text& text) {
 }
 
 /// The least a unit's name on a map's enemy card is drawn at, in pixels. A
-/// single long word cannot break, so it shrinks to its card's width: on a
-/// 1024x768 screen the longest, Longbowman, reads at about 12 px and a
-/// Swordsman at 14, where two-word names and short ones keep 15 or more.
-inline constexpr float kNameLetters = 12.0f;
+/// single long word cannot break, so it is drawn a little narrower and, past
+/// that, smaller: on a 1024x768 screen the longest, Longbowman, reads at
+/// about 14 px, where two-word names and short ones keep 15 or more.
+inline constexpr float kNameLetters = 14.0f;
 
 /// The enemy's cards on a map's enemy bar name their units in letters of one
 /// size, or nearly: a long name on two lines reads as large as a short one on
