@@ -360,9 +360,17 @@ engine::Routine Popup_ManageCard::EquipRoutine(engine::Ref<CardDisplay> card) {
     ShowSlot(slot.Get(), true);
     if (slot->btnSelect) slot->btnSelect->overrideMessage = chosen;
     AllCards[chosen] = engine::Ref<CardDisplay>(slot.Get());
+    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
     if (previous.empty()) {
         AllCards.erase("");
+        // The card leaves the list for the slot. The remote's focus, back on
+        // it from the closed pop-up, goes along to the slot, in view at the
+        // top, rather than to whichever card the list would offer instead.
+        DpadInput::DpadItem* focused = layer ? layer->CurrentItem() : nullptr;
+        DpadInput::DpadItem* slotItem = slot->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false);
+        bool followed = focused && focused->GetComponentInParent<CardDisplay>() == card.Get();
         engine::Object::Destroy(card->GetObject());
+        if (followed && slotItem) layer->FocusItem(slotItem);
     } else {
         card->Setup(previous);
         if (card->btnSelect) card->btnSelect->overrideMessage = previous;
@@ -370,7 +378,6 @@ engine::Routine Popup_ManageCard::EquipRoutine(engine::Ref<CardDisplay> card) {
         // The list went back to its top for the swap; the remote's focus,
         // back on the card from the closed pop-up, must not be left framing
         // a card out of sight, so the list brings that card into view.
-        auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
         DpadInput::DpadItem* focused = layer ? layer->CurrentItem() : nullptr;
         if (scrollTo && focused && focused->GetComponentInParent<CardDisplay>() == card.Get())
             scrollTo->CenterOnItem(card->GetObject()->GetTransform());
