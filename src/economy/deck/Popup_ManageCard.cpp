@@ -360,20 +360,33 @@ engine::Routine Popup_ManageCard::EquipRoutine(engine::Ref<CardDisplay> card) {
     ShowSlot(slot.Get(), true);
     if (slot->btnSelect) slot->btnSelect->overrideMessage = chosen;
     AllCards[chosen] = engine::Ref<CardDisplay>(slot.Get());
+    // The list went back to its top for the swap. The remote's focus, back
+    // from the closed pop-up on the card used or still on a card the list
+    // has moved away from, must not be left framing a card out of sight.
+    auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
+    DpadInput::DpadItem* focused = layer ? layer->CurrentItem() : nullptr;
+    bool onCard = focused && focused->GetComponentInParent<CardDisplay>() == card.Get();
+    bool inList = false;
+    for (engine::Transform* t = focused ? focused->GetObject()->GetTransform() : nullptr; t && !inList; t = t->Parent())
+        inList = t == cardContent.Get();
+    DpadInput::DpadItem* slotItem = slot->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(false);
     if (previous.empty()) {
         AllCards.erase("");
+        // The card leaves the list for the slot, and the focus goes along
+        // to the slot, in view at the top.
         engine::Object::Destroy(card->GetObject());
+        if ((onCard || inList) && slotItem) layer->FocusItem(slotItem);
     } else {
         card->Setup(previous);
         if (card->btnSelect) card->btnSelect->overrideMessage = previous;
         AllCards[previous] = card;
-        // The list went back to its top for the swap; the remote's focus,
-        // back on the card from the closed pop-up, must not be left framing
-        // a card out of sight, so the list brings that card into view.
-        auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();
-        DpadInput::DpadItem* focused = layer ? layer->CurrentItem() : nullptr;
-        if (scrollTo && focused && focused->GetComponentInParent<CardDisplay>() == card.Get())
+        // On the card used, which now shows the card it replaced, the list
+        // brings that card into view; elsewhere in the list the focus goes
+        // to the slot just filled.
+        if (onCard && scrollTo)
             scrollTo->CenterOnItem(card->GetObject()->GetTransform());
+        else if (inList && !onCard && slotItem)
+            layer->FocusItem(slotItem);
     }
     _equipping = false;
 }
