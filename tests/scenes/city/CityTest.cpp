@@ -550,7 +550,7 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
 // The barracks' cards show what their next training step costs: the
 // figures, as drawn in their font, stand inside the level bar's inner
 // track, clear of its dark rim; the material's icon beside them stands tall
-// enough to tell steel from silk and fur, and the broad steel ingot keeps
+// enough to tell steel from silk and fur, and where its ink falls it keeps
 // inside the bar; and both stay on the card, at every window shape.
 TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
     // The numbers are measured in their font, which is read for a renderer.
@@ -566,25 +566,32 @@ TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
     auto cards = world->FindObjectsOfType<CardDisplay_Train>();
     ASSERT_FALSE(cards.empty());
     const std::vector<engine::platform::TextureId> icons = CostIcons();
-    // The rows of the ingot's picture that hold its ink, read from the
-    // picture the icon is drawn from, whole.
+    // Each material a price can show, with the rows of its picture that
+    // hold its ink, read from the picture the icon is drawn from, whole.
+    struct Material {
+        const char* name;
+        int top = -1, bottom = -1, height = 0, priced = 0;
+    };
+    Material materials[] = {{"steel"}, {"silk"}, {"fur"}, {"truffle"}, {"jade"}};
     const char* content = testing_support::BuiltContentDir();
     ASSERT_NE(content, nullptr);
-    engine::platform::Image picture;
-    std::string error;
-    ASSERT_TRUE(engine::ReadPng(std::string(content) + "/art/cards/steel.png", picture, error)) << error;
-    const engine::Ref<engine::Sprite> steel = engine::Resources::Load<engine::Sprite>("art/cards/steel");
-    ASSERT_TRUE(steel);
-    ASSERT_EQ(steel->PixelSize(), glm::vec2(picture.width, picture.height));
-    std::pair<int, int> ingot{-1, -1};
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (picture.At(x, y).a > 128) {
-                if (ingot.first < 0) ingot.first = y;
-                ingot.second = y;
-            }
-    ASSERT_GE(ingot.first, 0) << "the ingot is drawn";
-    int ingots = 0;
+    for (Material& material : materials) {
+        const std::string name = material.name;
+        engine::platform::Image picture;
+        std::string error;
+        ASSERT_TRUE(engine::ReadPng(std::string(content) + "/art/cards/" + name + ".png", picture, error)) << error;
+        const engine::Ref<engine::Sprite> sprite = engine::Resources::Load<engine::Sprite>("art/cards/" + name);
+        ASSERT_TRUE(sprite) << name;
+        ASSERT_EQ(sprite->PixelSize(), glm::vec2(picture.width, picture.height)) << name;
+        material.height = picture.height;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.At(x, y).a > 128) {
+                    if (material.top < 0) material.top = y;
+                    material.bottom = y;
+                }
+        ASSERT_GE(material.top, 0) << name << " is drawn";
+    }
     for (auto [w, h] : kWindowSizes) {
         LayOutAt(w, h);
         int priced = 0;
@@ -606,24 +613,26 @@ TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
             const float rim = (bar.y1 - bar.y0) / 5;
             EXPECT_GE(drawn.figures.y0, bar.y0 + rim) << where;
             EXPECT_LE(drawn.figures.y1, bar.y1 - rim) << where;
-            // The steel ingot is a broad flat block: where its ink falls in
-            // its picture, it stays inside the bar, a third of a rim clear of
-            // the bar's outer edge above and below, and still stands taller
-            // than the figures beside it.
-            if (cost->GetText().find("name=steel") != std::string::npos) {
-                ++ingots;
-                const auto [top, bottom] = ingot;
-                const float scale = (drawn.icon.y1 - drawn.icon.y0) / float(picture.height);
-                const float inkTop = drawn.icon.y0 + float(top) * scale;
-                const float inkBottom = drawn.icon.y0 + float(bottom + 1) * scale;
-                EXPECT_GE(inkTop, bar.y0 + rim / 3) << where;
-                EXPECT_LE(inkBottom, bar.y1 - rim / 3) << where;
-                EXPECT_GT(inkBottom - inkTop, drawn.figures.y1 - drawn.figures.y0) << where;
-            }
+            // Where the material's ink falls in its picture, it stays inside
+            // the bar, a third of a rim clear of the bar's outer edge above
+            // and below, and still stands taller than the figures beside it.
+            Material* shown = nullptr;
+            for (Material& material : materials)
+                if (cost->GetText().find(std::string("name=") + material.name + ">") != std::string::npos)
+                    shown = &material;
+            ASSERT_NE(shown, nullptr) << where << ": " << cost->GetText();
+            ++shown->priced;
+            const float scale = (drawn.icon.y1 - drawn.icon.y0) / float(shown->height);
+            const float inkTop = drawn.icon.y0 + float(shown->top) * scale;
+            const float inkBottom = drawn.icon.y0 + float(shown->bottom + 1) * scale;
+            const std::string what = std::string(shown->name) + " on " + where;
+            EXPECT_GE(inkTop, bar.y0 + rim / 3) << what;
+            EXPECT_LE(inkBottom, bar.y1 - rim / 3) << what;
+            EXPECT_GT(inkBottom - inkTop, drawn.figures.y1 - drawn.figures.y0) << what;
         }
         EXPECT_GT(priced, 0) << w << "x" << h;
     }
-    EXPECT_GT(ingots, 0) << "a card priced in steel";
+    for (const Material& material : materials) EXPECT_GT(material.priced, 0) << "a card priced in " << material.name;
 }
 
 // A card's level stands inside the disc at its level bar's left end, a
