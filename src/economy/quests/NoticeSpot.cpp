@@ -15,27 +15,15 @@ void NoticeSpot::Describe(engine::Fields<NoticeSpot>& f) {
     f.Add("glideSeconds", &NoticeSpot::glideSeconds);
 }
 
-NoticeSpot::Place NoticeSpot::Of(const engine::Transform* t) {
-    return {t->AnchorMin(), t->AnchorMax(), t->Pivot(), t->AnchoredPosition(), t->SizeDelta()};
-}
-
-void NoticeSpot::Put(const Place& place) {
-    engine::Transform* t = GetTransform();
-    t->SetAnchors(place.anchorMin, place.anchorMax);
-    t->SetPivot(place.pivot);
-    t->SetAnchoredPosition(place.position);
-    t->SetSizeDelta(place.size);
-}
-
 void NoticeSpot::Awake() {
-    _home = Of(GetTransform());
+    _home = GetTransform()->Place();
     _listener = engine::World::Current().SceneLoaded.Add([this](const engine::Scene&) { Follow(); });
     PopupNode::StackChanged().Add(this, [this] { Follow(true); });
 }
 
 void NoticeSpot::Update() {
     const engine::Object* spot = _spot.Get();
-    if (spot && !spot->IsDestroying() && Of(spot->GetTransform()) != _target) Follow(true);
+    if (spot && !spot->IsDestroying() && spot->GetTransform()->Place() != _target) Follow(true);
 }
 
 void NoticeSpot::OnDestroy() {
@@ -45,16 +33,16 @@ void NoticeSpot::OnDestroy() {
 
 void NoticeSpot::Follow(bool glide) {
     engine::Object* spot = PopupNode::TaggedSpot(tag);
-    const Place to = spot ? Of(spot->GetTransform()) : _home;
+    const Place to = spot ? spot->GetTransform()->Place() : _home;
     _spot = spot ? engine::Ref<engine::Object>(spot) : engine::Ref<engine::Object>();
     _target = to;
     if (_glide) StopRoutine(_glide);
     _glide = {};
-    const Place from = Of(GetTransform());
+    const Place from = GetTransform()->Place();
     if (from == to) return;
     // A list that is not on show has no notice to carry: it simply moves.
     if (!glide || glideSeconds <= 0 || !GetObject()->ActiveInHierarchy()) {
-        Put(to);
+        GetTransform()->SetPlace(to);
         return;
     }
     _glide = StartRoutine(Glide(from, to));
@@ -67,11 +55,9 @@ engine::Routine NoticeSpot::Glide(Place from, Place to) {
     for (float t = 0; t < glideSeconds;) {
         t += float(engine::Time::unscaledDeltaTime());
         const float k = engine::Evaluate(engine::Ease::OutQuad, t / glideSeconds);
-        Put({glm::mix(from.anchorMin, to.anchorMin, k), glm::mix(from.anchorMax, to.anchorMax, k),
-             glm::mix(from.pivot, to.pivot, k), glm::mix(from.position, to.position, k),
-             glm::mix(from.size, to.size, k)});
+        GetTransform()->SetPlace(Place::Mix(from, to, k));
         if (k >= 1) break;
         co_await engine::NextFrame();
     }
-    Put(to);
+    GetTransform()->SetPlace(to);
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 struct Scene;
@@ -47,12 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Place {
-        glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, size{0};
-        bool operator==(const Place&) const = default;
-    };
-    static Place Of(const engine::Transform* t);
-    void Put(const Place& place);
+    using Place = engine::Transform::RectPlace;
     engine::Routine Glide(Place from, Place to);
 
     Place _home;

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
@@ -138,6 +139,21 @@ void Transform::SetAnchoredPosition(glm::vec2 p) {
 void Transform::SetSizeDelta(glm::vec2 s) {
     _sizeDelta = s;
     MarkDirty();
+}
+
+void Transform::SetPlace(const RectPlace& place) {
+    _anchorMin = place.anchorMin;
+    _anchorMax = place.anchorMax;
+    _pivot = place.pivot;
+    _anchoredPosition = place.position;
+    _sizeDelta = place.size;
+    MarkDirty();
+}
+
+Transform::RectPlace Transform::RectPlace::Mix(const RectPlace& from, const RectPlace& to, float k) {
+    return {glm::mix(from.anchorMin, to.anchorMin, k), glm::mix(from.anchorMax, to.anchorMax, k),
+            glm::mix(from.pivot, to.pivot, k), glm::mix(from.position, to.position, k),
+            glm::mix(from.size, to.size, k)};
 }
 
 glm::vec2 Transform::Size() const {

@@ -55,6 +55,18 @@ public:
     void SetPivot(glm::vec2 pivot);
     void SetAnchoredPosition(glm::vec2 p);
     void SetSizeDelta(glm::vec2 s);
+    /// A rectangle's whole placement in its parent: anchors, pivot, offset
+    /// and size. Copied from one rectangle onto another, it stands the second
+    /// exactly where the first is, whatever their anchors.
+    struct RectPlace {
+        glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, size{0};
+        bool operator==(const RectPlace&) const = default;
+        /// The place a share `k` of the way from `from` to `to`, every field
+        /// moving together.
+        static RectPlace Mix(const RectPlace& from, const RectPlace& to, float k);
+    };
+    RectPlace Place() const { return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta}; }
+    void SetPlace(const RectPlace& place);
     /// Sets the size, keeping the anchors (adjusts the size delta).
     void SetSize(glm::vec2 size);
     /// The rectangle in local units, relative to this object's pivot.

@@ -34,23 +34,11 @@ Toast* Toast::Instance() {
     return t && !t->GetObject()->IsDestroying() ? t : nullptr;
 }
 
-Toast::Place Toast::Of(const engine::Transform* t) {
-    return {t->AnchorMin(), t->AnchorMax(), t->Pivot(), t->AnchoredPosition(), t->SizeDelta()};
-}
-
-void Toast::Put(const Place& place) {
-    engine::Transform* t = GetTransform();
-    t->SetAnchors(place.anchorMin, place.anchorMax);
-    t->SetPivot(place.pivot);
-    t->SetAnchoredPosition(place.position);
-    t->SetSizeDelta(place.size);
-}
-
 void Toast::Follow(std::string_view place) {
     const std::string_view wanted = place.empty() ? std::string_view(tag) : place;
     engine::Object* spot = nullptr;
     if (!wanted.empty() && UI::UiHooks::taggedPlace) spot = UI::UiHooks::taggedPlace(wanted);
-    Put(spot ? Of(spot->GetTransform()) : _home);
+    GetTransform()->SetPlace(spot ? spot->GetTransform()->Place() : _home);
 }
 
 void Toast::Show(const std::string& message, engine::Color color, const std::vector<std::string>& args,
@@ -77,7 +65,7 @@ void Toast::Show(const std::string& message, engine::Color color, const std::vec
 
 void Toast::Awake() {
     _instance = engine::Ref<Toast>(this);
-    _home = Of(GetTransform());
+    _home = GetTransform()->Place();
     if (engine::Object* ref = _messageRef.Get()) ref->SetActive(false);
 }
 

@@ -21,6 +21,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 
 namespace Qirv::Toast {
@@ -68,15 +69,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Place {
-        glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, size{0};
-    };
-    static Place Of(const engine::Transform* t);
-    void Put(const Place& place);
-
     static inline engine::Ref<Toast> _instance;
     /// Where the template puts the stack.
-    Place _home;
+    engine::Transform::RectPlace _home;
     engine::Ref<engine::Object> _messageRef;
     std::vector<engine::Ref<engine::Object>> _children;  // oldest first
 };
