@@ -198,41 +198,35 @@ void Text::Relayout() {
     float wrap = _horizontalOverflow == HorizontalOverflow::Wrap ? std::max(r.width, 0.001f) : 0;
     bool condensedFit = false;
     if (_bestFit && _fontSize > 0) {
-        // The largest whole size that fits, by halving the range.
-        int lo = int(std::ceil(std::max(1.f, _minSize))), hi = int(std::floor(std::max(_minSize, _maxSize)));
-        int best = lo;
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            _layout.Build(_parsed, *chain, Options(float(mid) / _fontSize, wrap));
-            if (Fits(_layout, r)) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-            }
-        }
-        _appliedScale = float(best) / _fontSize;
-        // Short of the largest size, a narrower drawing of the letters may
-        // fit a larger one: laid out in a box as much wider as the letters
-        // may be narrowed, then drawn narrowed to the real box.
-        if (_condense > 0 && best < int(std::floor(std::max(_minSize, _maxSize)))) {
-            const float widest = 1 / (1 - _condense);
-            Rect wide = r;
-            wide.width = r.width * widest;
-            const float wideWrap = wrap > 0 ? wrap * widest : 0;
-            int condensed = best;
-            lo = best + 1;
-            hi = int(std::floor(std::max(_minSize, _maxSize)));
+        // The largest whole size from `lo` to `hi` whose layout fits `box`
+        // wrapped at `at`, by halving the range; `lo - 1` when none does.
+        auto largestFitting = [&](int lo, int hi, const Rect& box, float at) {
+            int best = lo - 1;
             while (lo <= hi) {
-                int mid = (lo + hi) / 2;
-                _layout.Build(_parsed, *chain, Options(float(mid) / _fontSize, wideWrap));
-                if (Fits(_layout, wide)) {
-                    condensed = mid;
+                const int mid = (lo + hi) / 2;
+                _layout.Build(_parsed, *chain, Options(float(mid) / _fontSize, at));
+                if (Fits(_layout, box)) {
+                    best = mid;
                     lo = mid + 1;
                 } else {
                     hi = mid - 1;
                 }
             }
+            return best;
+        };
+        const int smallest = int(std::ceil(std::max(1.f, _minSize)));
+        const int largest = int(std::floor(std::max(_minSize, _maxSize)));
+        const int best = std::max(smallest, largestFitting(smallest, largest, r, wrap));
+        _appliedScale = float(best) / _fontSize;
+        // Short of the largest size, a narrower drawing of the letters may
+        // fit a larger one: laid out in a box as much wider as the letters
+        // may be narrowed, then drawn narrowed to the real box.
+        if (_condense > 0 && best < largest) {
+            const float widest = 1 / (1 - _condense);
+            Rect wide = r;
+            wide.width = r.width * widest;
+            const float wideWrap = wrap > 0 ? wrap * widest : 0;
+            const int condensed = largestFitting(best + 1, largest, wide, wideWrap);
             if (condensed > best) {
                 _appliedScale = float(condensed) / _fontSize;
                 _layout.Build(_parsed, *chain, Options(_appliedScale, wideWrap));
