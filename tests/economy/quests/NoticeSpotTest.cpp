@@ -55,7 +55,17 @@ Object* Spot(engine::World& w, Object* parent, const Place& place) {
     return spot;
 }
 
-struct NoticeSpotTest : SceneFixture {};
+struct NoticeSpotTest : SceneFixture {
+    /// The run's notices made in a plain scene of no place for them; their
+    /// list, or null.
+    Object* NoticesInAPlainScene() {
+        RegisterQuestTypes();
+        scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
+        Load("Plain");
+        Object* notices = engine::Instantiate("Quests/AchievementNotices");
+        return notices ? notices->Find("List") : nullptr;
+    }
+};
 
 TEST_F(NoticeSpotTest, TheListTakesTheScenesRectangleAndGoesHomeWithoutOne) {
     RegisterQuestTypes();
@@ -153,12 +163,7 @@ TEST_F(NoticeSpotTest, TheTopmostWindowsPlaceHoldsElseTheScenes) {
 // frame shortening as it fills in) takes the list along, rather than
 // leaving it where the place stood as the window opened.
 TEST_F(NoticeSpotTest, TheListKeepsToAPlaceThatMovesAfterItsWindowOpens) {
-    RegisterQuestTypes();
-    scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
-    Load("Plain");
-    Object* notices = engine::Instantiate("Quests/AchievementNotices");
-    ASSERT_NE(notices, nullptr);
-    Object* list = notices->Find("List");
+    Object* list = NoticesInAPlainScene();
     ASSERT_NE(list, nullptr);
     const Place opened{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -420}, {380, 84}};
     Object* o = world->CreateUnbuilt("Page");
@@ -184,12 +189,7 @@ using scenetest::kWindowSizes;
 using scenetest::OnScreen;
 
 TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
-    RegisterQuestTypes();
-    scenes["Plain"] = [](engine::World& w) { w.FinishBuilding(Stage(w)); };
-    Load("Plain");
-    Object* notices = engine::Instantiate("Quests/AchievementNotices");
-    ASSERT_NE(notices, nullptr);
-    Object* list = notices->Find("List");
+    Object* list = NoticesInAPlainScene();
     ASSERT_NE(list, nullptr);
     auto* ui = list->GetComponent<AchievementNotificationUI>();
     ASSERT_NE(ui, nullptr);
@@ -204,7 +204,7 @@ TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
     int mostAtOnce = 0;
     for (int frame = 0; frame < 30 * 8; ++frame) {
         Frames(1);
-        engine::LayoutSystem::Run(*notices);
+        engine::LayoutSystem::Run(*list->Parent());
         int shown = 0;
         for (size_t i = 0; i < list->ChildCount(); ++i) {
             Object* notice = list->Child(i);

@@ -231,6 +231,20 @@ struct City : SceneFixture {
         return dynamic_cast<Popup_UpgradeTrainer*>(Top());
     }
 
+    /// Train tapped twice on an offer the player cannot pay, at `w`x`h`:
+    /// the notices' stack, holding the two notices of what is missing, laid
+    /// out; null when it is not there.
+    Qirv::Toast::Toast* TwoMissingNotices(Popup_UpgradeTrainer* offer, int w, int h) {
+        LayOutAt(w, h);
+        offer->_btnUpgrade->Click();
+        Frames(2);
+        offer->_btnUpgrade->Click();
+        Frames(12);
+        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        auto* toast = Qirv::Toast::Toast::Instance();
+        return toast && toast->Children().size() == 2 ? toast : nullptr;
+    }
+
     /// The textures of the training materials' icons.
     static std::vector<engine::platform::TextureId> CostIcons() {
         std::vector<engine::platform::TextureId> icons;
@@ -738,15 +752,8 @@ TEST_F(City, TheTrainingOffersNoticeLeavesThePriceAndTheButtonInSight) {
                                        offer->_cardCurrentLevel->GetObject(), offer->_cardNextLevel->GetObject()};
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        LayOutAt(w, h);
-        offer->_btnUpgrade->Click();
-        Frames(2);
-        offer->_btnUpgrade->Click();
-        Frames(12);
-        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
-        auto* toast = Qirv::Toast::Toast::Instance();
-        ASSERT_TRUE(toast);
-        ASSERT_EQ(toast->Children().size(), 2u);
+        auto* toast = TwoMissingNotices(offer, w, h);
+        ASSERT_TRUE(toast) << "two notices of what is missing";
         const Box screen{0, 0, float(w), float(h)};
         for (const auto& message : toast->Children()) {
             ASSERT_TRUE(message);
@@ -776,15 +783,8 @@ TEST_F(City, ADeedsNoticeAndTheTrainingOffersNoticeStandApart) {
         Object* root = offer->GetObject();
         for (auto [w, h] : kWindowSizes) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
-            LayOutAt(w, h);
-            offer->_btnUpgrade->Click();
-            Frames(2);
-            offer->_btnUpgrade->Click();
-            Frames(12);
-            for (engine::Object* r : world->Roots()) engine::LayoutSystem::Run(*r);
-            auto* toast = Qirv::Toast::Toast::Instance();
-            ASSERT_TRUE(toast);
-            ASSERT_EQ(toast->Children().size(), 2u);
+            auto* toast = TwoMissingNotices(offer, w, h);
+            ASSERT_TRUE(toast) << "two notices of what is missing";
             const Box plate = OnScreen(deed);
             for (const auto& message : toast->Children()) {
                 ASSERT_TRUE(message);
