@@ -58,7 +58,7 @@ public:
     /// The tag of the rectangles that screens keep for the stack.
     std::string tag;
     /// How long an older message takes to give way, in seconds.
-    float giveWay = 0.25f;
+    float giveWay = 0.2f;
 
     void DoShow(const std::string& message, engine::Color color, const std::vector<std::string>& args);
     void MoveUp();
