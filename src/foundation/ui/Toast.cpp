@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
+#include "foundation/text/TweenAnimationMove.h"
 #include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/ToastSMB.h"
 #include "foundation/ui/UiHooks.h"
@@ -17,6 +20,7 @@ void Toast::Describe(engine::Fields<Toast>& f) {
     f.Base<engine::Component>().Name("Toast");
     f.Add("messageRef", &Toast::_messageRef).Required();
     f.Add("tag", &Toast::tag);
+    f.Add("giveWay", &Toast::giveWay);
 }
 
 void Toast::Message(const std::string& message, const std::vector<std::string>& args, std::string_view place) {
@@ -88,8 +92,74 @@ void Toast::DoShow(const std::string& message, engine::Color color, const std::v
 }
 
 void Toast::MoveUp() {
-    for (auto& child : _children)
-        if (engine::Object* go = child.Get()) PlayTweenMove(go);
+    // Newest first: the newest of the older messages goes to the first slot
+    // above the new one, the next to the second, and so on. Those already
+    // giving way hold no slot.
+    int slot = 0;
+    for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
+        engine::Object* go = it->Get();
+        if (!go || IsLeaving(go)) continue;
+        if (Fits(++slot))
+            PlayTweenMove(go);
+        else
+            Leave(go);
+    }
+}
+
+bool Toast::IsLeaving(const engine::Object* message) const {
+    return std::any_of(_leaving.begin(), _leaving.end(), [&](const auto& m) { return m && m.Get() == message; });
+}
+
+bool Toast::Fits(int slot) const {
+    // Measured on the hidden pattern, which stands where a new message does
+    // and at its full size: its sliding part, and the step its marker sets.
+    engine::Object* pattern = _messageRef.Get();
+    auto* move = pattern ? pattern->GetComponentInChildren<TweenAnimationMove>(true) : nullptr;
+    engine::Transform* marker = move ? move->target.Get() : nullptr;
+    if (!marker) return true;
+    const engine::Transform* self = GetTransform();
+    const engine::Transform* part = move->GetTransform();
+    const glm::vec2 step =
+        glm::vec2(self->InverseTransformPoint(marker->Position()) - self->InverseTransformPoint(part->Position()));
+    const engine::Rect room = self->LocalRect();
+    constexpr float kSlack = 0.5f;  // rounding of rooms laid out to fit exactly
+    glm::vec3 corners[4];
+    part->WorldCorners(corners);
+    for (const glm::vec3& corner : corners) {
+        const glm::vec2 p = glm::vec2(self->InverseTransformPoint(corner)) + step * float(slot);
+        if (p.x < room.x - kSlack || p.y < room.y - kSlack || p.x > room.x + room.width + kSlack ||
+            p.y > room.y + room.height + kSlack)
+            return false;
+    }
+    return true;
+}
+
+void Toast::Leave(engine::Object* message) {
+    _leaving.emplace_back(message);
+    auto* move = message->GetComponentInChildren<TweenAnimationMove>(true);
+    if (!move) return;
+    move->Kill();
+    StartRoutine(FadeAway(engine::Ref<engine::Object>(move->GetObject())));
+}
+
+engine::Routine Toast::FadeAway(engine::Ref<engine::Object> part) {
+    // The message's own animation drives the alpha of its root, so the
+    // fade is on the part that slides, which multiplies with it.
+    engine::CanvasGroup* group = part->GetComponent<engine::CanvasGroup>();
+    if (!group) group = part->AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    engine::Ref<engine::CanvasGroup> fading(group);
+    constexpr float kSmallest = 0.8f;
+    float t = 0;
+    while (t < 1) {
+        t = giveWay > 0 ? std::min(1.f, t + float(engine::World::Current().DeltaTime()) / giveWay) : 1.f;
+        if (!part || !fading) co_return;
+        fading->SetAlpha(1 - t);
+        part->GetTransform()->SetLocalScale(glm::vec3(1 - (1 - kSmallest) * t));
+        if (t < 1) co_await engine::NextFrame();
+    }
+    // Gone from sight; the message itself still leaves when its animation ends.
+    part->SetActive(false);
 }
 
 void Toast::PlayTweenMove(engine::Object* go) {
@@ -99,6 +169,7 @@ void Toast::PlayTweenMove(engine::Object* go) {
 void Toast::OnSMBExit(engine::Animator& animator) {
     engine::Object* message = animator.GetObject();
     std::erase_if(_children, [&](const engine::Ref<engine::Object>& c) { return !c || c.Get() == message; });
+    std::erase_if(_leaving, [&](const engine::Ref<engine::Object>& c) { return !c || c.Get() == message; });
     engine::Object::Destroy(message);
     if (_children.empty()) engine::Object::Destroy(GetObject());
 }

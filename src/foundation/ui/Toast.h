@@ -5,6 +5,13 @@
 // stack goes when its last message has gone. The stack is made from its
 // template on demand, under the default canvas; the newest stack wins.
 //
+// The stack's rectangle is its room: the newest message stands where the
+// template puts it and each older one a slide higher, as long as it stays
+// inside. One that the next slide would take out of the room gives way
+// instead: it stands still, fades and shrinks, so that no message ever
+// climbs over what the screen shows around its place. A room one message
+// high thus shows the newest alone, the older fading under it.
+//
 // A screen whose own key text stands where the stack does keeps a place of
 // its own for it: an empty rectangle tagged with the stack's `tag`, which
 // the screens' layer finds (the topmost window's, else the scene's). Each
@@ -21,6 +28,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 
@@ -49,6 +57,8 @@ public:
 
     /// The tag of the rectangles that screens keep for the stack.
     std::string tag;
+    /// How long an older message takes to give way, in seconds.
+    float giveWay = 0.2f;
 
     void DoShow(const std::string& message, engine::Color color, const std::vector<std::string>& args);
     void MoveUp();
@@ -56,6 +66,11 @@ public:
     void OnSMBExit(engine::Animator& animator);
 
     const std::vector<engine::Ref<engine::Object>>& Children() const { return _children; }
+    /// Whether `message` has given way to newer ones and is fading out.
+    bool IsLeaving(const engine::Object* message) const;
+    /// Whether a message `slot` slides above the newest still lies inside
+    /// the stack's rectangle (always, for messages that never slide).
+    bool Fits(int slot) const;
 
     static constexpr const char* kTemplate = "Prefabs/Foundation/Toast";
     static constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -69,11 +84,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Stops `message` where it stands and fades and shrinks what it slides.
+    void Leave(engine::Object* message);
+    engine::Routine FadeAway(engine::Ref<engine::Object> part);
+
     static inline engine::Ref<Toast> _instance;
     /// Where the template puts the stack.
     engine::Transform::RectPlace _home;
     engine::Ref<engine::Object> _messageRef;
     std::vector<engine::Ref<engine::Object>> _children;  // oldest first
+    std::vector<engine::Ref<engine::Object>> _leaving;   // those giving way
 };
 
 }  // namespace Qirv::Toast

@@ -84,12 +84,13 @@ TEST_F(Shipped, AToastShowsItsWordsAndGoes) {
     // had outside the canvas, in world units, would throw it off the screen.
     Object* canvas = Qirv::UI::GameCanvas::Default()->GetObject();
     EXPECT_EQ(stack->GetObject()->Parent(), canvas);
-    EXPECT_EQ(stack->GetTransform()->AnchoredPosition(), glm::vec2(0, -300));
-    const glm::vec2 at = canvas->GetComponent<engine::Canvas>()->WorldToScreen(stack->GetTransform()->Position());
+    EXPECT_EQ(stack->GetTransform()->AnchoredPosition(), glm::vec2(0, -192));
+    ASSERT_EQ(stack->Children().size(), 1u);
+    const glm::vec2 at =
+        canvas->GetComponent<engine::Canvas>()->WorldToScreen(stack->Children()[0]->GetTransform()->Position());
     EXPECT_NEAR(at.x, engine::Screen::Width() / 2.f, 1.f);
     EXPECT_GT(at.y, engine::Screen::Height() / 2.f);
     EXPECT_LT(at.y, float(engine::Screen::Height()));
-    ASSERT_EQ(stack->Children().size(), 1u);
     auto* label = stack->Children()[0]->GetComponentInChildren<engine::Text>();
     EXPECT_EQ(label->GetText(), "Not enough diamonds");
     EXPECT_EQ(label->GetColor(), Qirv::Toast::Toast::kRed);

@@ -8,7 +8,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
+#include "foundation/text/TweenAnimationMove.h"
 #include "foundation/ui/BouncingUI.h"
 #include "foundation/ui/GameCanvas.h"
 #include "foundation/ui/InfoText.h"
@@ -134,6 +136,83 @@ TEST_F(Toasts, EachMessageStandsInThePlaceTheScreenKeepsForIt) {
     EXPECT_EQ(t->AnchoredPosition(), made);
     EXPECT_EQ(t->SizeDelta(), size);
     EXPECT_EQ(t->AnchorMin(), (glm::vec2{0.5f, 0.5f}));
+}
+
+// Stacks whose rooms hold one, two or three messages, each with a plate
+// that really slides a step higher per newer message. Three messages in a
+// row: none ever stands outside the room while it shows, the ones the room
+// holds end a step apart from the newest up, the others fade away where
+// they were and hide, and the stack still goes with the last animation.
+TEST_F(Toasts, OlderMessagesGiveWayRatherThanLeaveTheRoom) {
+    constexpr float kPlate = 60, kStep = 70;
+    show.length = 2;  // long enough for all three to show at once, each after the last glide
+    for (int holds : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(holds) + " held");
+        UI::UiHooks::replayTween = &UI::UiHooks::ReplayMove;
+        const float room = kPlate + kStep * float(holds - 1);
+        Object* root = Rect("Toast", canvas->GetObject(), {0, 0}, {800, room});
+        Object* message = Rect("Message", root, {0, (kPlate - room) / 2}, {800, kPlate});
+        message->AddComponent<engine::Text>();
+        message->AddComponent<engine::Animator>()->SetController(&controller);
+        Object* plate = Rect("Plate", message, {0, 0}, {800, kPlate});
+        Object* above = Rect("Above", plate, {0, kStep}, {10, 10});
+        auto* move = plate->AddComponent<TweenAnimationMove>();
+        move->duration = 0.25f;
+        move->autoPlay = false;
+        move->target = engine::Ref<engine::Transform>(above->GetTransform());
+        auto* t = root->AddComponent<Toast::Toast>();
+        uikit::SetRef(t, "messageRef", message);
+        stack = engine::Ref<Toast::Toast>(t);
+        world.FinishBuilding(root);
+
+        auto plateOf = [](Object* m) { return m->GetComponentInChildren<TweenAnimationMove>(true)->GetObject(); };
+        auto bottom = [&](Object* m) {
+            return root->GetTransform()->InverseTransformPoint(plateOf(m)->GetTransform()->Position()).y - kPlate / 2;
+        };
+        auto checkInside = [&] {
+            for (const auto& m : stack->Children()) {
+                Object* p = plateOf(m.Get());
+                auto* fade = p->GetComponent<engine::CanvasGroup>();
+                if (!p->ActiveInHierarchy() || (fade && fade->Alpha() <= 0)) continue;
+                const float y = bottom(m.Get());
+                EXPECT_GE(y, -room / 2 - 0.5f);
+                EXPECT_LE(y + kPlate * p->GetTransform()->LocalScale().y, room / 2 + 0.5f);
+            }
+        };
+        for (const char* words : {"first", "second", "third"}) {
+            Toast::Toast::Message(words);
+            for (int i = 0; i < 9; ++i) {
+                Frames(1);
+                checkInside();
+            }
+        }
+        const auto children = stack->Children();
+        ASSERT_EQ(children.size(), 3u);
+        std::vector<float> leftAt;
+        for (const auto& m : children) leftAt.push_back(bottom(m.Get()));
+        for (int i = 0; i < 12; ++i) {
+            Frames(1);
+            checkInside();
+        }
+        for (int i = 0; i < 3; ++i) {
+            const int slot = 2 - i;
+            Object* p = plateOf(children[size_t(i)].Get());
+            if (slot < holds) {
+                EXPECT_FALSE(stack->IsLeaving(children[size_t(i)].Get())) << i;
+                EXPECT_TRUE(p->ActiveInHierarchy()) << i;
+                EXPECT_NEAR(bottom(children[size_t(i)].Get()), -room / 2 + kStep * float(slot), 0.5f) << i;
+            } else {
+                EXPECT_TRUE(stack->IsLeaving(children[size_t(i)].Get())) << i;
+                EXPECT_FALSE(p->ActiveInHierarchy()) << i << " hides once faded";
+                auto* fade = p->GetComponent<engine::CanvasGroup>();
+                ASSERT_TRUE(fade) << i;
+                EXPECT_EQ(fade->Alpha(), 0) << i;
+                EXPECT_NEAR(bottom(children[size_t(i)].Get()), leftAt[size_t(i)], 0.5f) << i << " stood still";
+            }
+        }
+        Frames(60);
+        EXPECT_FALSE(stack);
+    }
 }
 
 TEST_F(Toasts, OneTipAtATime) {

@@ -50,6 +50,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/PngReader.h"
@@ -231,16 +232,41 @@ struct City : SceneFixture {
         return dynamic_cast<Popup_UpgradeTrainer*>(Top());
     }
 
+    /// The plates of the notices that show now, faint or not.
+    static std::vector<Object*> ShownPlates() {
+        std::vector<Object*> shown;
+        auto* toast = Qirv::Toast::Toast::Instance();
+        if (!toast) return shown;
+        for (const auto& message : toast->Children()) {
+            Object* plate = message ? message->Find("Plate") : nullptr;
+            if (!plate || !plate->ActiveInHierarchy()) continue;
+            float alpha = 1;
+            for (Object* o = plate; o && o != toast->GetObject(); o = o->Parent())
+                if (auto* group = o->GetComponent<engine::CanvasGroup>()) alpha *= group->Alpha();
+            if (alpha > 0.01f) shown.push_back(plate);
+        }
+        return shown;
+    }
+
     /// Train tapped twice on an offer the player cannot pay, at `w`x`h`:
     /// the notices' stack, holding the two notices of what is missing, laid
-    /// out; null when it is not there.
-    Qirv::Toast::Toast* TwoMissingNotices(Popup_UpgradeTrainer* offer, int w, int h) {
+    /// out; null when it is not there. `eachFrame` is handed the plates
+    /// that show at every frame from the first tap until the older notice
+    /// has settled or gone.
+    Qirv::Toast::Toast* TwoMissingNotices(Popup_UpgradeTrainer* offer, int w, int h,
+                                          const std::function<void(const std::vector<Object*>&)>& eachFrame = {}) {
         LayOutAt(w, h);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                Frames(1);
+                for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                if (eachFrame) eachFrame(ShownPlates());
+            }
+        };
         offer->_btnUpgrade->Click();
-        Frames(2);
+        frames(2);
         offer->_btnUpgrade->Click();
-        Frames(12);
-        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        frames(12);
         auto* toast = Qirv::Toast::Toast::Instance();
         return toast && toast->Children().size() == 2 ? toast : nullptr;
     }
@@ -752,25 +778,29 @@ TEST_F(City, TheTrainingOffersNoticeLeavesThePriceAndTheButtonInSight) {
                                        offer->_cardCurrentLevel->GetObject(), offer->_cardNextLevel->GetObject()};
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        auto* toast = TwoMissingNotices(offer, w, h);
-        ASSERT_TRUE(toast) << "two notices of what is missing";
         const Box screen{0, 0, float(w), float(h)};
-        for (const auto& message : toast->Children()) {
-            ASSERT_TRUE(message);
-            const Box plate = OnScreen(message->Find("Plate"));
-            EXPECT_TRUE(plate.Within(screen)) << plate;
-            for (Object* part : kept)
-                EXPECT_FALSE(plate.Meets(OnScreen(part))) << plate << " over " << part->Name() << " " << OnScreen(part);
-        }
+        int frame = 0;
+        auto* toast = TwoMissingNotices(offer, w, h, [&](const std::vector<Object*>& shown) {
+            ++frame;
+            for (Object* notice : shown) {
+                const Box plate = OnScreen(notice);
+                EXPECT_TRUE(plate.Within(screen)) << plate << " at frame " << frame;
+                for (Object* part : kept)
+                    EXPECT_FALSE(plate.Meets(OnScreen(part)))
+                        << plate << " over " << part->Name() << " " << OnScreen(part) << " at frame " << frame;
+            }
+        });
+        ASSERT_TRUE(toast) << "two notices of what is missing";
         engine::Object::Destroy(toast->GetObject());
         Frames(1);
     }
 }
 
 // A deed reached just before Train is tapped on an offer the player cannot
-// pay: the deed's notice and the notice of what is missing (with the one
-// it pushes up) stand apart, and the newest leaves the title, the close
-// control and the values in sight, at every window shape in both languages.
+// pay: the deed's notice and the notices of what is missing stand apart,
+// and no notice that shows, at any frame while the second arrives and the
+// first gives way, stands over the title, the close control or the values,
+// at every window shape in both languages.
 TEST_F(City, ADeedsNoticeAndTheTrainingOffersNoticeStandApart) {
     for (const char* language : {"English", Translator::kPersian}) {
         ASSERT_NE(Enter(5), nullptr);
@@ -783,20 +813,25 @@ TEST_F(City, ADeedsNoticeAndTheTrainingOffersNoticeStandApart) {
         Object* root = offer->GetObject();
         for (auto [w, h] : kWindowSizes) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", w, h, language));
-            auto* toast = TwoMissingNotices(offer, w, h);
+            std::vector<Object*> kept;
+            for (const char* part : {"Frame/Ribbon", "Frame/Ribbon/Title", "Frame/butClose", "Frame/Body/Stats"}) {
+                kept.push_back(root->Find(part));
+                ASSERT_NE(kept.back(), nullptr) << part;
+            }
+            int frame = 0;
+            auto* toast = TwoMissingNotices(offer, w, h, [&](const std::vector<Object*>& shown) {
+                ++frame;
+                const Box plate = OnScreen(deed);
+                for (Object* notice : shown) {
+                    const Box note = OnScreen(notice);
+                    EXPECT_FALSE(note.Meets(plate))
+                        << "the notice at " << note << " meets the deed's at " << plate << " at frame " << frame;
+                    for (Object* o : kept)
+                        EXPECT_FALSE(note.Meets(OnScreen(o)))
+                            << note << " over " << o->Name() << " " << OnScreen(o) << " at frame " << frame;
+                }
+            });
             ASSERT_TRUE(toast) << "two notices of what is missing";
-            const Box plate = OnScreen(deed);
-            for (const auto& message : toast->Children()) {
-                ASSERT_TRUE(message);
-                const Box note = OnScreen(message->Find("Plate"));
-                EXPECT_FALSE(note.Meets(plate)) << "the notice at " << note << " meets the deed's at " << plate;
-            }
-            const Box newest = OnScreen(toast->Children().back()->Find("Plate"));
-            for (const char* part : {"Frame/Ribbon/Title", "Frame/butClose", "Frame/Body/Stats"}) {
-                Object* o = root->Find(part);
-                ASSERT_NE(o, nullptr) << part;
-                EXPECT_FALSE(newest.Meets(OnScreen(o))) << newest << " over " << part << " " << OnScreen(o);
-            }
             engine::Object::Destroy(toast->GetObject());
             Frames(1);
         }

@@ -207,8 +207,8 @@ TEST_F(Settings, LinkAndContactSayWhatCameOfThem) {
 }
 
 // At every window shape the notices of Link account and Contact support,
-// the newest and the one it pushed up, stand on the screen clear of both
-// buttons.
+// the newest and the one it pushes up, stand on the screen clear of both
+// buttons at every frame while the older glides.
 TEST_F(Settings, TheNoticesReadClearOfLinkAndContact) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
@@ -219,24 +219,32 @@ TEST_F(Settings, TheNoticesReadClearOfLinkAndContact) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         engine::Screen::SetSize(w, h);
         Frames(2);
+        const scenetest::Box screen{0, 0, float(w), float(h)};
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                Frames(1);
+                for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+                auto* toast = Qirv::Toast::Toast::Instance();
+                ASSERT_TRUE(toast);
+                for (const auto& message : toast->Children()) {
+                    if (!message) continue;
+                    const scenetest::Box plate = scenetest::OnScreen(message.Get());
+                    EXPECT_TRUE(plate.Within(screen)) << plate << " at frame " << i;
+                    EXPECT_FALSE(plate.Meets(scenetest::OnScreen(link)))
+                        << plate << " over " << scenetest::OnScreen(link) << " at frame " << i;
+                    EXPECT_FALSE(plate.Meets(scenetest::OnScreen(contact)))
+                        << plate << " over " << scenetest::OnScreen(contact) << " at frame " << i;
+                }
+            }
+        };
         // Two presses: the older notice slides up a place over the frame.
         link->GetComponent<engine::Button>()->Click();
-        Frames(2);
+        frames(2);
         contact->GetComponent<engine::Button>()->Click();
-        Frames(12);
-        for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        frames(12);
         auto* toast = Qirv::Toast::Toast::Instance();
         ASSERT_TRUE(toast);
         ASSERT_GE(toast->Children().size(), 2u);
-        const scenetest::Box screen{0, 0, float(w), float(h)};
-        for (const auto& message : toast->Children()) {
-            if (!message) continue;
-            const scenetest::Box plate = scenetest::OnScreen(message.Get());
-            EXPECT_TRUE(plate.Within(screen)) << plate;
-            EXPECT_FALSE(plate.Meets(scenetest::OnScreen(link))) << plate << " over " << scenetest::OnScreen(link);
-            EXPECT_FALSE(plate.Meets(scenetest::OnScreen(contact)))
-                << plate << " over " << scenetest::OnScreen(contact);
-        }
         // The notices go before the next shape.
         engine::Object::Destroy(toast->GetObject());
         Frames(1);
