@@ -69,6 +69,16 @@ std::string Plain(const std::string& text, bool rich) {
     return out;
 }
 
+// A line as a player reads it: a soft hyphen shows, as a hyphen, only at
+// the end of a line that breaks there.
+std::string AsRead(std::string line, bool broken) {
+    static const std::string shy = "\xC2\xAD";
+    if (broken && line.size() >= shy.size() && line.compare(line.size() - shy.size(), shy.size(), shy) == 0)
+        line.replace(line.size() - shy.size(), shy.size(), "-");
+    for (size_t at = line.find(shy); at != std::string::npos; at = line.find(shy, at)) line.erase(at, shy.size());
+    return line;
+}
+
 bool Shows(const engine::Text* t) {
     if (!t->IsActiveAndEnabled() || t->GetColor().a <= 0.01f) return false;
     glm::vec4 r;
@@ -124,8 +134,8 @@ std::vector<std::string> SceneQuery::VisibleTexts(const engine::World& world) {
         // nothing of what its rectangle cuts off.
         std::string shown;
         size_t lines = t->Lines().size();
-        for (size_t i = 0; i < lines; ++i) shown += (i ? " " : "") + t->LineText(i);
-        texts.push_back(lines ? shown : Plain(t->GetText(), t->RichTextEnabled()));
+        for (size_t i = 0; i < lines; ++i) shown += (i ? " " : "") + AsRead(t->LineText(i), i + 1 < lines);
+        texts.push_back(lines ? shown : AsRead(Plain(t->GetText(), t->RichTextEnabled()), false));
     }
     return texts;
 }

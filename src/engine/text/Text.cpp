@@ -376,16 +376,21 @@ void Text::BuildMesh(MeshBuilder& mesh) {
         mesh.Quad(pos, uv, col);
     };
     auto displaySize = [&](size_t i) { return std::max(1, int(std::lround(float(sizes[i]) * s))); };
+    // A soft hyphen is drawn, as a hyphen, only where a line breaks at it.
+    auto shown = [&](size_t i) {
+        return _parsed.chars[i].code != TextLayout::kSoftHyphen || _layout.Advances()[i] > 0;
+    };
+    auto drawn = [](const RichChar& c) { return c.code == TextLayout::kSoftHyphen ? U'-' : c.code; };
 
     // Outlines first, so that no neighbour's border covers a letter.
     if (_outlineWidth > 0) {
         for (auto& p : placed) {
             const RichChar& c = _parsed.chars[p.index];
-            if (c.IsSprite() || IsBlank(c.code)) continue;
+            if (c.IsSprite() || IsBlank(c.code) || !shown(p.index)) continue;
             float grow = _outlineWidth * s + (c.bold ? TextLayout::BoldExtra(float(sizes[p.index])) * s * 0.5f : 0);
             Color col = _outlineColor;
             col.a *= colorOf(c).a;
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index), grow), p.left, p.baseline, col);
+            glyphQuad(chain->Glyph(drawn(c), displaySize(p.index), grow), p.left, p.baseline, col);
         }
     }
     for (auto& p : placed) {
@@ -400,16 +405,17 @@ void Text::BuildMesh(MeshBuilder& mesh) {
             mesh.Quad(Rect{p.left, bottom, w, h}, sp->UvRect(), Color{1, 1, 1, _color.a});
             continue;
         }
-        if (IsBlank(c.code)) continue;
+        if (IsBlank(c.code) || !shown(p.index)) continue;
         Color col = colorOf(c);
+        const char32_t code = drawn(c);
         if (c.bold) {
             // Bold thickens the letter by drawing its grown shape beneath it.
             float extra = TextLayout::BoldExtra(float(sizes[p.index]));
             const float shift = extra * 0.5f * _narrowing;
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index), extra * s * 0.5f), p.left + shift, p.baseline, col);
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left + shift, p.baseline, col);
+            glyphQuad(chain->Glyph(code, displaySize(p.index), extra * s * 0.5f), p.left + shift, p.baseline, col);
+            glyphQuad(chain->Glyph(code, displaySize(p.index)), p.left + shift, p.baseline, col);
         } else {
-            glyphQuad(chain->Glyph(c.code, displaySize(p.index)), p.left, p.baseline, col);
+            glyphQuad(chain->Glyph(code, displaySize(p.index)), p.left, p.baseline, col);
         }
     }
 }

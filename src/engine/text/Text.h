@@ -46,7 +46,8 @@ public:
     VerticalOverflow GetVerticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalOverflow o);
     /// Shrink-to-fit: the largest whole size from minSize to maxSize that fits
-    /// without breaking a word between letters (at minSize it may still).
+    /// without breaking a word between letters (at minSize it may still); a
+    /// word may break at a soft hyphen it holds.
     bool BestFit() const { return _bestFit; }
     void SetBestFit(bool on, float minSize, float maxSize);
     float MinSize() const { return _minSize; }

@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSoftHyphen(const RichChar& c) { return c.code == TextLayout::kSoftHyphen && !c.IsSprite(); }
 }  // namespace
 
 float TextLayout::SizeOf(const RichChar& ch, const TextLayoutOptions& o) {
@@ -33,14 +34,24 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
             _advances[i] = float(px) * aspect;
             continue;
         }
+        // A soft hyphen takes no room unless a line ends at it.
+        if (IsSoftHyphen(c)) continue;
         float adv = font.Metrics(c.code, px).advance;
         if (c.bold) adv += BoldExtra(float(px));
         _advances[i] = adv;
-        // Kerning belongs to the left character of a pair of one size.
-        if (i + 1 < n && !chars[i + 1].IsSprite() && chars[i + 1].code != '\n' &&
-            SizeOf(chars[i + 1], o) == SizeOf(c, o))
-            _advances[i] += font.Kerning(c.code, chars[i + 1].code, px);
+        // Kerning belongs to the left character of a pair of one size; an
+        // unseen soft hyphen between them leaves the pair as it reads.
+        size_t next = i + 1;
+        if (next + 1 < n && IsSoftHyphen(chars[next])) ++next;
+        if (next < n && !chars[next].IsSprite() && chars[next].code != '\n' && SizeOf(chars[next], o) == SizeOf(c, o))
+            _advances[i] += font.Kerning(c.code, chars[next].code, px);
     }
+    // The hyphen a line broken at a soft hyphen ends with.
+    auto hyphen = [&](size_t i) {
+        float adv = font.Metrics(U'-', _sizes[i]).advance;
+        if (chars[i].bold) adv += BoldExtra(float(_sizes[i]));
+        return adv;
+    };
 
     auto finish = [&](size_t first, size_t end) {
         TextLine line;
@@ -65,7 +76,7 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
 
     size_t start = 0;
     float width = 0;
-    size_t breakAfter = size_t(-1);  // last space in the line so far
+    size_t breakAfter = size_t(-1);  // last space or soft hyphen in the line so far
     for (size_t i = 0; i < n; ++i) {
         const RichChar& c = chars[i];
         if (c.code == '\n') {
@@ -81,8 +92,14 @@ void TextLayout::Build(const RichText& text, platform::Font& font, const TextLay
             breakAfter = i;
             continue;
         }
+        if (IsSoftHyphen(c)) {
+            // A word may break here, where the hyphen shown still fits.
+            if (o.wrapWidth <= 0 || width + hyphen(i) <= o.wrapWidth + 0.01f) breakAfter = i;
+            continue;
+        }
         if (o.wrapWidth > 0 && i > start && width + _advances[i] > o.wrapWidth + 0.01f) {
             if (breakAfter != size_t(-1)) {
+                if (IsSoftHyphen(chars[breakAfter])) _advances[breakAfter] = hyphen(breakAfter);
                 finish(start, breakAfter + 1);
                 start = breakAfter + 1;
             } else {

@@ -1,7 +1,9 @@
 #pragma once
 // TextLayout: breaks rich characters into lines and measures them. Lines
-// wrap at spaces when a width is given (a word longer than the line breaks
-// between letters), and at every newline. Measures come from the font at
+// wrap at spaces when a width is given, and within a word at a soft hyphen
+// (U+00AD), which shows as a hyphen where the line breaks and takes no room
+// anywhere else (a word longer than the line with none breaks between
+// letters), and at every newline. Measures come from the font at
 // the text's own size, in canvas units, so a layout does not depend on the
 // window. It is a plain value, rebuilt whenever the text or its box changes.
 
@@ -39,10 +41,13 @@ struct TextLayoutOptions {
 
 class TextLayout {
 public:
+    static constexpr char32_t kSoftHyphen = 0x00AD;
+
     void Build(const RichText& text, platform::Font& font, const TextLayoutOptions& options);
 
     const std::vector<TextLine>& Lines() const { return _lines; }
-    /// Advance (width taken) of each character, in order.
+    /// Advance (width taken) of each character, in order: none for a soft
+    /// hyphen but one a line ends at, which takes a hyphen's.
     const std::vector<float>& Advances() const { return _advances; }
     /// The pixel size each character is measured at.
     const std::vector<int>& Sizes() const { return _sizes; }

@@ -143,6 +143,74 @@ TEST_F(TextLabels, ACondensedFitKeepsALongWordLarger) {
     }
 }
 
+// A soft hyphen in a word is where the word may break: unbroken it takes
+// no room and draws nothing, so the word reads and measures as without it;
+// broken there, the line ends in a drawn hyphen, which counts in its width,
+// and the word is not taken for cut. Text without one, Persian as well,
+// wraps as before.
+TEST_F(TextLabels, ALongWordBreaksAtItsSoftHyphenAndShowsItThereAlone) {
+    const std::string shy = "\xC2\xAD";
+    const std::string persian = "\xD8\xA8\xD9\x84\xD9\x86\xD8\xAF \xDA\xA9\xD9\x85\xD8\xA7\xD9\x86";
+    auto widthOf = [&](const std::string& text) { return Label({2000, 100}, text)->Lines()[0].width; };
+    const float whole = widthOf("Longbowman"), part = std::max(widthOf("Long-"), widthOf("bowman"));
+    ASSERT_LT(part, whole);
+    const float narrow = (part + whole) / 2;
+    const float persianNarrow = (widthOf(persian) + widthOf("\xD8\xA8\xD9\x84\xD9\x86\xD8\xAF")) / 2;
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        bool rightToLeft;
+        std::vector<std::string> lines;
+        size_t drawn;     // glyphs drawn
+        float firstLine;  // the first line's width, 0 where not checked
+    };
+    const Case cases[] = {
+        {"no soft hyphen, room", "Longbowman", 600, false, {"Longbowman"}, 10, whole},
+        {"soft hyphen unbroken", "Long" + shy + "bowman", 600, false, {"Long" + shy + "bowman"}, 10, whole},
+        {"broken at the soft hyphen",
+         "Long" + shy + "bowman",
+         narrow,
+         false,
+         {"Long" + shy, "bowman"},
+         11,
+         widthOf("Long-")},
+        {"Persian at its space",
+         persian,
+         persianNarrow,
+         true,
+         {"\xD8\xA8\xD9\x84\xD9\x86\xD8\xAF ", "\xDA\xA9\xD9\x85\xD8\xA7\xD9\x86"},
+         8,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* t = Label({c.width, 400}, c.text);
+        t->SetRightToLeft(c.rightToLeft);
+        ASSERT_EQ(t->Lines().size(), c.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(t->LineText(i), c.lines[i]);
+            EXPECT_LE(t->Lines()[i].width, c.width + 0.01f);
+        }
+        if (c.firstLine > 0) {
+            EXPECT_NEAR(t->Lines()[0].width, c.firstLine, 1.f);
+        }
+        MeshBuilder mesh;
+        t->BuildMesh(mesh);
+        EXPECT_EQ(mesh.vertices.size(), 4 * c.drawn) << "one quad a glyph drawn";
+    }
+    // Fitting its box, a word that may break at its soft hyphen takes two
+    // lines at a larger size than the same word without one, which must
+    // stand whole on one line.
+    Text* plain = Label({200, 200}, "Longbowman");
+    plain->SetBestFit(true, 8, 80);
+    Text* hyphenated = Label({200, 200}, "Long" + shy + "bowman");
+    hyphenated->SetBestFit(true, 8, 80);
+    ASSERT_EQ(plain->Lines().size(), 1u);
+    EXPECT_EQ(hyphenated->Lines().size(), 2u);
+    EXPECT_GT(hyphenated->AppliedFontSize(), plain->AppliedFontSize());
+}
+
 TEST_F(TextLabels, RightToLeftPlacesCharactersFromTheRight) {
     Text* ltr = Label({400, 100}, "abc");
     Text* rtl = Label({400, 100}, "abc");

@@ -571,20 +571,20 @@ TEST_F(CampaignFirstView, TheEnemysBarHasAHeadingAndNamesThatRead) {
 }
 
 // A long name of two words takes two lines in letters as large as its
-// neighbours' one-line names, and a single long word keeps nearly their
-// size on one line, whole and unbroken, at every window shape and in both
-// languages, and those letters read on the squarest screen: over the tenth
-// chapter's first stage (the Joseon archers beside the berserkers), the
-// eighth chapter's fourth (the Joseon archers and the fire cavalry) and the
-// second chapter's seventh (the longbowmen, whose one word is drawn a
-// little narrower and smaller than the rest).
+// neighbours' one-line names, and so does a single long word that breaks
+// at its soft hyphen, every name in letters of their own width, at every
+// window shape and in both languages, and those letters read on the
+// squarest screen: over the tenth chapter's first stage (the Joseon
+// archers beside the berserkers), the eighth chapter's fourth (the Joseon
+// archers and the fire cavalry) and the second chapter's seventh (the
+// longbowmen beside the Arab spearmen and the horse archers).
 TEST_F(CampaignFirstView, TheEnemysNamesReadAtOneSize) {
     struct Stage {
         int chapter, index;
         float pixels;  // the least the names' letters take on the screen
     };
     WithNamedCardsInEachLanguage([&](CampaignController* c, const char*) {
-        for (Stage stage : {Stage{10, 0, 15}, Stage{8, 3, 15}, Stage{2, 6, maptest::kNameLetters}}) {
+        for (Stage stage : {Stage{10, 0, 15}, Stage{8, 3, 15}, Stage{2, 6, 15}}) {
             SCOPED_TRACE(fmt::format("chapter {} stage {}", stage.chapter, stage.index + 1));
             ASSERT_NE(Open(c, stage.chapter), nullptr);
             Frames(40);  // the preview comes when the view has arrived
@@ -601,6 +601,10 @@ TEST_F(CampaignFirstView, TheEnemysNamesReadAtOneSize) {
             engine::Object* name = bar->Find("Enemy")->Child(0)->Find("Body/Name");
             ASSERT_NE(name, nullptr);
             EXPECT_GE(LettersOnScreen(name, letters), stage.pixels) << "the names' letters, in pixels";
+            for (auto* text : bar->Find("Enemy")->GetComponentsInChildren<engine::Text>()) {
+                if (text->GetObject()->Name() != "Name" || !text->GetObject()->ActiveInHierarchy()) continue;
+                EXPECT_EQ(text->AppliedNarrowing(), 1.f) << "[" << text->GetText() << "] is drawn narrowed";
+            }
         }
     });
 }

@@ -88,14 +88,16 @@ inline void ExpectOneWholeLine(engine::Text& text) {
 }
 
 /// The least a unit's name on a map's enemy card is drawn at, in pixels. A
-/// single long word cannot break, so it is drawn a little narrower and, past
-/// that, smaller: on a 1024x768 screen the longest, Longbowman, reads at
-/// about 14 px, where two-word names and short ones keep 15 or more.
+/// single long word that cannot break is drawn a little narrower and, past
+/// that, smaller, down to about 14 px on a 1024x768 screen, where two-word
+/// names, short ones and a long one broken at its soft hyphen keep 15 or
+/// more.
 inline constexpr float kNameLetters = 14.0f;
 
 /// The enemy's cards on a map's enemy bar name their units in letters of one
-/// size, or nearly: a long name on two lines reads as large as a short one on
-/// one, every letter of it in view. Returns the size the names are drawn at,
+/// size, or nearly: a long name on two lines, broken between its words or at
+/// its soft hyphen, reads as large as a short one on one, every letter of it
+/// in view. Returns the size the names are drawn at,
 /// the smallest, in the text's own units.
 inline float ExpectNamesAtOneSize(engine::Object& bar) {
     std::vector<engine::Text*> names;
@@ -117,8 +119,9 @@ inline float ExpectNamesAtOneSize(engine::Object& bar) {
         std::string shown;
         for (size_t i = 0; i < name->Lines().size(); ++i) {
             const std::string line = name->LineText(i);
-            const bool ended =
-                i + 1 == name->Lines().size() || (!line.empty() && (line.back() == ' ' || line.back() == '\n'));
+            const bool hyphenated = line.size() >= 2 && line.compare(line.size() - 2, 2, "\xC2\xAD") == 0;
+            const bool ended = i + 1 == name->Lines().size() || hyphenated ||
+                               (!line.empty() && (line.back() == ' ' || line.back() == '\n'));
             EXPECT_TRUE(ended) << "[" << line << "] breaks a word";
             shown += line;
         }

@@ -589,9 +589,10 @@ TEST_F(City, ATapOnANameRibbonOpensItsBuilding) {
 
 // The barracks' cards show what their next training step costs: the
 // figures, as drawn in their font, stand inside the level bar's inner
-// track, clear of its dark rim; the material's icon beside them stands tall
-// enough to tell steel from silk and fur, and where its ink falls it keeps
-// inside the bar; and both stay on the card, at every window shape.
+// track, clear of its dark rim; the material's icon beside them stands
+// well taller than they do, so steel, silk and fur tell apart, and where its
+// ink falls it keeps inside the bar; and both stay on the card, the bar
+// itself on the face below the name, at every window shape.
 TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
     // The numbers are measured in their font, which is read for a renderer.
     const testing_support::ShippedFonts fonts;
@@ -651,6 +652,8 @@ TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
             // its height in from its top and its bottom.
             const Box bar = OnScreen(card->imgLevelBar->GetObject());
             const float rim = (bar.y1 - bar.y0) / 5;
+            EXPECT_TRUE(bar.Within(face)) << where << ": " << bar << " on " << face;
+            EXPECT_GE(bar.y0, OnScreen(card->txtName->GetObject()).y1) << where << ": the bar runs into the name";
             EXPECT_GE(drawn.figures.y0, bar.y0 + rim) << where;
             EXPECT_LE(drawn.figures.y1, bar.y1 - rim) << where;
             // Where the material's ink falls in its picture, it stays inside
@@ -668,7 +671,7 @@ TEST_F(City, TheBarracksCostsSitOnTheirBarsAndTheirIconsRead) {
             const std::string what = std::string(shown->name) + " on " + where;
             EXPECT_GE(inkTop, bar.y0 + rim / 3) << what;
             EXPECT_LE(inkBottom, bar.y1 - rim / 3) << what;
-            EXPECT_GT(inkBottom - inkTop, drawn.figures.y1 - drawn.figures.y0) << what;
+            EXPECT_GE(inkBottom - inkTop, 1.7f * (drawn.figures.y1 - drawn.figures.y0)) << what;
         }
         EXPECT_GT(priced, 0) << w << "x" << h;
     }
