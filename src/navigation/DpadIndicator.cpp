@@ -47,6 +47,8 @@ void DpadIndicator::Show(DpadItem* item) {
     engine::log::Info("navigation", "Show indicator at: {}", item->GetObject()->Name());
 }
 
+DpadItem* DpadIndicator::Framed() const { return _framed.Get(); }
+
 void DpadIndicator::SetSelectionMode(DirectionMode mode) {
     const bool vertical = mode == DirectionMode::Vertical || mode == DirectionMode::Both;
     const bool horizontal = mode == DirectionMode::Horizontal || mode == DirectionMode::Both;

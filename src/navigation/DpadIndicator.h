@@ -39,6 +39,8 @@ public:
     engine::Transform* RectTransform();
     /// Frames `item`: its size and its place on the screen.
     void Show(DpadItem* item);
+    /// The item the frame was last shown on, if it is still there.
+    DpadItem* Framed() const;
     /// Shows the arrow pairs of `mode`.
     void SetSelectionMode(DirectionMode mode);
     /// Sizes the frame to `size` world units.

@@ -145,7 +145,11 @@ void DpadLayer::OnUpdate() {
     Proc_AddItem();
     RefitStrips();
     RefreshDirty();
-    if (currentMoved) ShowIndicator(_current.Get());
+    // The frame follows the control it rings; a control that moves under a
+    // pop-up leaves it where the pop-up has it.
+    if (DpadItem* moved = currentMoved ? _current.Get() : nullptr)
+        if (DpadIndicator* indicator = DpadManager::SceneIndicator(); indicator && indicator->Framed() == moved)
+            indicator->Show(moved);
     Proc_UpdateCurrent();
     // The focused control hid while this layer holds the keys: the frame
     // and the next press go to a control the player can see.

@@ -308,6 +308,39 @@ TEST_F(FocusItemTest, TheFrameTakesARectItemsSizeAndCentre) {
     EXPECT_NEAR(frame->LocalPosition().y, -100, 1e-2);
 }
 
+// A control that moves under a pop-up (its screen laid out again for
+// another language, say) leaves the frame on the pop-up's focused item;
+// once the pop-up has gone the frame comes back to the control where it
+// now stands.
+TEST_F(FocusItemTest, AControlMovingUnderAPopUpLeavesTheFrameOnThePopUp) {
+    Object* o = Rect("Language", canvas, {300, -100}, {200, 100}, false);
+    auto* below = o->AddComponent<DpadRectItem>();
+    world->FinishBuilding(o);
+    Frames(3);
+    ASSERT_EQ(root->CurrentItem(), below);
+    Object* popup = world->CreateUnbuilt("Popup", canvas);
+    popup->AddComponent<DpadLayer_Horizontal>();
+    Object* choice = Rect("Choice", popup, {0, 200}, {320, 64}, false);
+    auto* above = choice->AddComponent<DpadRectItem>();
+    world->FinishBuilding(popup);
+    Frames(4);
+    ASSERT_NE(manager->Current(), root);
+    engine::Transform* frame = indicator->GetTransform();
+    ASSERT_NEAR(frame->LocalPosition().y, 200, 1e-2);
+    (void)above;
+    o->GetTransform()->SetAnchoredPosition({-300, -100});
+    Frames(3);
+    EXPECT_EQ(frame->SizeDelta(), glm::vec2(320, 64)) << "the frame went to the control under the pop-up";
+    EXPECT_NEAR(frame->LocalPosition().x, 0, 1e-2);
+    EXPECT_NEAR(frame->LocalPosition().y, 200, 1e-2);
+    Object::Destroy(popup);
+    Frames(4);
+    ASSERT_EQ(manager->Current(), root);
+    EXPECT_EQ(frame->SizeDelta(), glm::vec2(200, 100));
+    EXPECT_NEAR(frame->LocalPosition().x, -300, 1e-2);
+    EXPECT_NEAR(frame->LocalPosition().y, -100, 1e-2);
+}
+
 TEST_F(FocusItemTest, AWorldItemsFrameShrinksAsTheCameraZoomsOut) {
     auto* camera = world->CreateObject("Camera")->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(10.8f);  // twice the preferred size

@@ -1751,6 +1751,35 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
     EXPECT_GE(scaled, 4 * 4) << "the claim, open, free points and video buttons were not all found";
 }
 
+// The barracks draws its cards smaller than the card template; the
+// remote's frame goes round each card as drawn, not round the size it was
+// made at, which would run over the caption above a group's first card.
+TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
+    ASSERT_NE(Enter(5), nullptr);
+    Object* barracks = world->Find("Canvas")->Find("Buildings/btnTraining");
+    ASSERT_NE(barracks, nullptr);
+    barracks->GetComponent<engine::Button>()->Click();
+    Frames(10);
+    DpadInput::DpadIndicator* indicator = DpadInput::DpadManager::SceneIndicator();
+    ASSERT_NE(indicator, nullptr);
+    auto cards = world->FindObjectsOfType<CardDisplay_Train>();
+    ASSERT_FALSE(cards.empty());
+    for (auto [w, h] : kWindowSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        LayOutAt(w, h);
+        for (CardDisplay_Train* card : cards) {
+            Object* select = card->btnSelect->GetObject();
+            auto* item = select->GetComponent<DpadInput::DpadItem>();
+            ASSERT_NE(item, nullptr);
+            indicator->Show(item);
+            const Box drawn = OnScreen(select);
+            const Box frame = OnScreen(indicator->GetObject());
+            EXPECT_NEAR(frame.x1 - frame.x0, drawn.x1 - drawn.x0, 2) << card->GetObject()->Name() << " at " << drawn;
+            EXPECT_NEAR(frame.y1 - frame.y0, drawn.y1 - drawn.y0, 2) << card->GetObject()->Name() << " at " << drawn;
+        }
+    }
+}
+
 // Sent to the diamonds from a gold pack they do not cover, the market turns
 // to the diamonds' page through its tab strip: the strip marks that tab and
 // the focus stands on it, as when the tab itself is chosen.
