@@ -17,6 +17,7 @@
 #include "foundation/ui/Toast.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
+#include "navigation/RequestFocus.h"
 #include "scenes/widgets/ScrollToObject.h"
 
 // ---- Popup_SelectCard ----
@@ -77,7 +78,7 @@ void Popup_SelectCard_Conquer::Describe(engine::Fields<Popup_SelectCard_Conquer>
 }
 
 Popup_SelectCard_Conquer* Popup_SelectCard_Conquer::ShowSelect(CharClass charClass, CharType charType,
-                                                               Callback listener) {
+                                                               Callback listener, const std::string& currentCharId) {
     engine::Object* made = engine::Instantiate(kTemplate);
     auto* popup = made ? made->GetComponentInChildren<Popup_SelectCard_Conquer>(true) : nullptr;
     if (!popup) {
@@ -86,6 +87,7 @@ Popup_SelectCard_Conquer* Popup_SelectCard_Conquer::ShowSelect(CharClass charCla
         return nullptr;
     }
     popup->SetFilter(charClass, charType);
+    popup->SetCurrent(currentCharId);
     popup->Show(std::move(listener));
     return popup;
 }
@@ -131,13 +133,29 @@ void Popup_SelectCard_Conquer::OnLoadCards() {
     // of the row, after the cards in reading order.
     engine::Object* row = _content ? _content->GetObject() : GetObject();
     FillEmptyPlaces(row, _socketRef, int(ListedCards().size()), _socketCount, RowReadsFromRight());
+    // Left alone, the layer would start on the card that joined last, at
+    // the far end of the row: the card in the slot, or the first one read,
+    // asks for the focus instead.
+    if (CardDisplay* first = FirstFocusCard())
+        if (auto* item = first->GetObject()->GetComponentInChildren<DpadInput::DpadItem>(true))
+            if (!item->GetComponent<DpadInput::RequestFocus>())
+                item->GetObject()->AddComponent<DpadInput::RequestFocus>();
     StartRoutine(ShowFocusedCard());
 }
 
+CardDisplay* Popup_SelectCard_Conquer::FirstFocusCard() const {
+    const std::vector<CardDisplay*> listed = ListedCards();
+    if (listed.empty()) return nullptr;
+    if (!_currentCharId.empty())
+        for (CardDisplay* card : listed)
+            if (card->CharId() == _currentCharId) return card;
+    return listed.front();
+}
+
 engine::Routine Popup_SelectCard_Conquer::ShowFocusedCard() {
-    // The focus starts on the card made last, at the far end of a long row
-    // and out of view until the row moves to it: Enter would pick a card
-    // the player never saw. The layer takes in its items over the next frames.
+    // The card that the focus starts on may stand past the view's end (the
+    // card in the slot, far down a long row): Enter would pick a card the
+    // player never saw. The layer takes in its items over the next frames.
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     auto* layer = GetObject()->GetComponent<DpadInput::DpadLayer>();

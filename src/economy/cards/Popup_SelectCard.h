@@ -45,9 +45,15 @@ public:
     static void Describe(engine::Fields<Popup_SelectCard_Conquer>& f);
 
     static constexpr const char* kTemplate = "Cards/Popup_SelectCard_Conquer";
-    /// Opens the picker for a slot of that class and type.
-    static Popup_SelectCard_Conquer* ShowSelect(CharClass charClass, CharType charType, Callback listener);
+    /// Opens the picker for a slot of that class and type; the remote's
+    /// focus starts on `currentCharId` (the card now in the slot) when it
+    /// is listed, else on the first card in reading order.
+    static Popup_SelectCard_Conquer* ShowSelect(CharClass charClass, CharType charType, Callback listener,
+                                                const std::string& currentCharId = {});
     void SetFilter(CharClass charClass, CharType charType);
+    void SetCurrent(const std::string& charId) { _currentCharId = charId; }
+    /// The card that the remote's focus is asked to start on; null when none is listed.
+    CardDisplay* FirstFocusCard() const;
 
     void AddCard(CardAsset* cardAsset, bool used);
     void OnSelectedCard(CardDisplay* cardDisplay);
@@ -74,6 +80,7 @@ protected:
 
     CharClass _charClass = CharClass::None;
     CharType _charType = CharType::Troop;
+    std::string _currentCharId;
     std::array<std::vector<std::string>, 5> _allCardIds;
     bool _idsLoaded = false;
 };

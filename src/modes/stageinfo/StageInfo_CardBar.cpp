@@ -261,11 +261,13 @@ void StageInfo_CardBar::OnCardRequestChange(CardBattle* card) {
     const int troopCount = card->TroopCount();
     const Team team = card->GetTeam();
     Popup_SelectCard_Conquer::ShowSelect(
-        charClass, charType, [this, captured, charId, charType, troopCount, team](CardDisplay* chosen) {
+        charClass, charType,
+        [this, captured, charId, charType, troopCount, team](CardDisplay* chosen) {
             // The picker answers null as it closes; that changes nothing.
             if (!chosen) return;
             ApplyChosen(captured, chosen->CharId(), chosen->Level(), charType, team, charId, troopCount);
-        });
+        },
+        charId);
 }
 
 void StageInfo_CardBar::OnCardRequestShowAll(engine::Object* /*node*/, CardBattle* card) {

@@ -564,6 +564,47 @@ TEST_F(ArmySetupScreen, AnEmptySlotReadsNoneAndGivesNoEntry) {
 // A tap on a slot while the remote stands on another takes the remote
 // along: one slot shows the focused look, the tapped one, and the arrows
 // go on from there. The same holds for a card of the row below.
+// Each slot's level stands inside the gold ring drawn on its panel (the
+// ring's inner edge lies 14.5 units in from the panel's), with room to
+// spare, the chosen slot that stands larger too, at every window shape and
+// in both languages.
+TEST_F(ArmySetupScreen, ASlotsLevelKeepsInsideItsPanelsGoldRing) {
+    using Qirv::Localization::Translator;
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    const BothLanguages languages;
+    constexpr float kRing = 14.5f, kRoom = 3, kPanelWidth = 220;
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        ShowLanguage(language);
+        for (auto [width, height] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, width, height));
+            engine::Screen::SetSize(width, height);
+            Popup_SetupArmy* popup = Open();
+            ASSERT_NE(popup, nullptr);
+            Frames(20);  // the chosen slot has grown
+            for (int pass = 0; pass < 3; ++pass) engine::LayoutSystem::Run(*popup->GetObject());
+            for (int i = 0; i < 5; ++i) {
+                engine::Object* body = popup->Slot(i)->GetObject()->Find("Body");
+                ASSERT_NE(body, nullptr);
+                engine::Object* levelObject = body->Find("Level");
+                ASSERT_NE(levelObject, nullptr);
+                auto* level = levelObject->GetComponent<engine::Text>();
+                ASSERT_NE(level, nullptr);
+                EXPECT_FALSE(level->GetText().empty()) << i;
+                const Box panel = OnScreen(body);
+                const float inset = (kRing + kRoom) * (panel.x1 - panel.x0) / kPanelWidth;
+                const Box inside{panel.x0 + inset, panel.y0 + inset, panel.x1 - inset, panel.y1 - inset};
+                const Box text = OnScreen(levelObject);
+                EXPECT_TRUE(text.Within(inside)) << "slot " << i << "'s level at " << text << " in " << inside;
+                EXPECT_EQ(level->Lines().size(), 1u) << level->GetText();
+            }
+            engine::Object::Destroy(popup->GetObject());
+            Frames(1);
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
 TEST_F(ArmySetupScreen, ATapTakesTheRemotesFocusAlong) {
     Popup_SetupArmy* popup = Open();
     ASSERT_NE(popup, nullptr);

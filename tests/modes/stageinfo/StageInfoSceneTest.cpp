@@ -35,6 +35,8 @@
 #include "modes/stageinfo/StageInfoLayer_Conquer.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/DpadItem.h"
+#include "navigation/DpadLayer.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -223,6 +225,42 @@ TEST_F(StageInfoScreen, TheSkirmisherIsSwappedThroughThePicker) {
     EXPECT_EQ(bowmen->CharId(), "Troop.Skr.Longbowman");
     layer->OnStartClick();
     EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Skr->CharId(), "Troop.Skr.Longbowman");
+}
+
+// Opened by keys, the picker's focus starts on the card now in the slot,
+// or on the first card read when the slot's card is not in the list; the
+// layer alone would start on the card that joined last.
+TEST_F(StageInfoScreen, ThePickersFocusStartsOnTheSlotsCardElseOnTheFirstCard) {
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
+    ASSERT_NE(bowmen, nullptr);
+    for (const std::string current : {"Troop.Skr.Bowman", "Troop.Skr.Unlisted"}) {
+        SCOPED_TRACE(current);
+        if (current == bowmen->CharId())
+            c->CardBar()->OnCardRequestChange(bowmen);
+        else
+            Popup_SelectCard_Conquer::ShowSelect(
+                CharClass::Skr, CharType::Troop, [](CardDisplay*) {}, current);
+        Frames(5);
+        Popup_SelectCard_Conquer* picker = nullptr;
+        for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>())
+            if (!p->GetObject()->IsDestroying()) picker = p;
+        ASSERT_NE(picker, nullptr);
+        const auto listed = picker->ListedCards();
+        ASSERT_GE(listed.size(), 2u);
+        CardDisplay* expected = listed.front();
+        for (CardDisplay* card : listed)
+            if (card->CharId() == current) expected = card;
+        auto* keys = picker->GetObject()->GetComponent<DpadInput::DpadLayer>();
+        ASSERT_NE(keys, nullptr);
+        DpadInput::DpadItem* item = keys->CurrentItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetObject()->GetComponentInParent<CardDisplay>(), expected);
+        picker->Close();
+        Frames(5);
+    }
 }
 
 // The army tabs over the card bar: the tab of the row shown stands raised,

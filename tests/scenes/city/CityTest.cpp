@@ -1752,9 +1752,13 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
 }
 
 // The barracks draws its cards smaller than the card template; the
-// remote's frame goes round each card as drawn, not round the size it was
-// made at, which would run over the caption above a group's first card.
+// remote's frame goes round each card as drawn, a little outside it so that
+// its band clears the rarity tab standing on the card's top edge, and never
+// reaches the caption above a group's first card.
 TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
+    // The card's tab stands 6 units down its 428-unit-tall art; the
+    // frame's dark and gold band reaches 13 units in from its edge.
+    constexpr float kCardHeight = 428, kTabTop = 6, kBand = 13;
     ASSERT_NE(Enter(5), nullptr);
     Object* barracks = world->Find("Canvas")->Find("Buildings/btnTraining");
     ASSERT_NE(barracks, nullptr);
@@ -1767,16 +1771,44 @@ TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
     for (auto [w, h] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", w, h));
         LayOutAt(w, h);
+        // The groups grow round their cards after their column placed them.
+        for (int pass = 0; pass < 2; ++pass)
+            for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+        int firsts = 0;
         for (CardDisplay_Train* card : cards) {
+            const std::string name = card->GetObject()->Name();
             Object* select = card->btnSelect->GetObject();
             auto* item = select->GetComponent<DpadInput::DpadItem>();
             ASSERT_NE(item, nullptr);
             indicator->Show(item);
             const Box drawn = OnScreen(select);
-            const Box frame = OnScreen(indicator->GetObject());
-            EXPECT_NEAR(frame.x1 - frame.x0, drawn.x1 - drawn.x0, 2) << card->GetObject()->Name() << " at " << drawn;
-            EXPECT_NEAR(frame.y1 - frame.y0, drawn.y1 - drawn.y0, 2) << card->GetObject()->Name() << " at " << drawn;
+            // The frame is centred on the card it goes round (it glides
+            // there over the next frames): its size, laid round the card.
+            const Box sized = OnScreen(indicator->GetObject());
+            const float fw = sized.x1 - sized.x0, fh = sized.y1 - sized.y0;
+            const float cx = (drawn.x0 + drawn.x1) / 2, cy = (drawn.y0 + drawn.y1) / 2;
+            const Box frame{cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2};
+            EXPECT_TRUE(drawn.Within(frame)) << name << " at " << drawn << " in the frame " << frame;
+            // Pixels to one unit of the card's art, and of the frame's.
+            const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
+            const float frameUnit = fh / indicator->GetTransform()->SizeDelta().y;
+            const float bandFoot = frame.y0 + kBand * frameUnit;
+            EXPECT_LE(bandFoot, drawn.y0 + kTabTop * unit) << name << ": the frame's band covers the tab";
+            EXPECT_LT(frame.y1 - frame.y0, (drawn.y1 - drawn.y0) * 1.1f)
+                << name << ": a frame far larger than the card";
+            // The caption over the card's group.
+            Object* group = card->GetObject()->Parent();
+            ASSERT_NE(group, nullptr);
+            if (group->GetTransform()->Child(0)->GetObject() != card->GetObject()) continue;
+            const std::string groupName = group->Name();
+            ASSERT_EQ(groupName.rfind("Group", 0), 0u) << groupName;
+            Object* caption = group->Parent()->Find("Header" + groupName.substr(5));
+            ASSERT_NE(caption, nullptr) << groupName;
+            EXPECT_FALSE(frame.Meets(OnScreen(caption))) << name << " of " << groupName << "'s frame at " << frame
+                                                         << " reaches the caption at " << OnScreen(caption);
+            ++firsts;
         }
+        EXPECT_EQ(firsts, 5) << "each group's first card";
     }
 }
 
