@@ -60,10 +60,6 @@ public:
         Tween::OnComplete(std::move(fn));
         return *this;
     }
-    Sequence& OnUpdate(std::function<void()> fn) {
-        Tween::OnUpdate(std::move(fn));
-        return *this;
-    }
 
 private:
     bool Adopt(const Tween& tween);
