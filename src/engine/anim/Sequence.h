@@ -26,8 +26,6 @@ public:
     /// At `time` seconds from the sequence's start.
     Sequence& Insert(float time, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    /// Moves everything later by `seconds`.
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float time, std::function<void()> fn);
 
