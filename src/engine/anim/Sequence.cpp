@@ -42,17 +42,6 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (!_state) return *this;
-    for (auto& c : _state->children) c.at += std::max(0.f, seconds);
-    _state->lastStart += std::max(0.f, seconds);
-    auto gap = std::make_shared<TweenState>();
-    gap->duration = std::max(0.f, seconds);
-    gap->inSequence = true;
-    _state->children.push_back({gap, nullptr, 0});
-    return *this;
-}
-
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
     return InsertCallback(float(_state ? _state->Pass() : 0), std::move(fn));
 }

@@ -26,8 +26,6 @@ public:
     /// At `time` seconds from the sequence's start.
     Sequence& Insert(float time, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    /// Moves everything later by `seconds`.
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float time, std::function<void()> fn);
 
@@ -58,10 +56,6 @@ public:
     }
     Sequence& OnComplete(std::function<void()> fn) {
         Tween::OnComplete(std::move(fn));
-        return *this;
-    }
-    Sequence& OnUpdate(std::function<void()> fn) {
-        Tween::OnUpdate(std::move(fn));
         return *this;
     }
 

@@ -72,9 +72,6 @@ Tween Tween::Move(Transform* target, glm::vec3 to, float duration) {
             if (r) r->SetPosition(v);
         },
         to, duration)));
-    t._fromVec3 = [r](glm::vec3 v) {
-        if (r) r->SetPosition(v);
-    };
     return t;
 }
 
@@ -86,9 +83,6 @@ Tween Tween::LocalMove(Transform* target, glm::vec3 to, float duration) {
             if (r) r->SetLocalPosition(v);
         },
         to, duration)));
-    t._fromVec3 = [r](glm::vec3 v) {
-        if (r) r->SetLocalPosition(v);
-    };
     return t;
 }
 
@@ -100,9 +94,6 @@ Tween Tween::AnchoredMove(Transform* target, glm::vec2 to, float duration) {
             if (r) r->SetAnchoredPosition(v);
         },
         to, duration)));
-    t._fromVec2 = [r](glm::vec2 v) {
-        if (r) r->SetAnchoredPosition(v);
-    };
     return t;
 }
 
@@ -114,9 +105,6 @@ Tween Tween::Scale(Transform* target, glm::vec3 to, float duration) {
             if (r) r->SetLocalScale(v);
         },
         to, duration)));
-    t._fromVec3 = [r](glm::vec3 v) {
-        if (r) r->SetLocalScale(v);
-    };
     t._fromFloat = [r](float v) {
         if (r) r->SetLocalScale(glm::vec3(v));
     };
@@ -131,9 +119,6 @@ Tween Tween::Rotate(Transform* target, glm::vec3 toDegrees, float duration) {
             if (r) r->SetLocalEuler(v);
         },
         toDegrees, duration)));
-    t._fromVec3 = [r](glm::vec3 v) {
-        if (r) r->SetLocalEuler(v);
-    };
     return t;
 }
 
@@ -168,25 +153,12 @@ Tween Tween::ToColor(Component* target, Color to, float duration) {
         target, [field] { return field->GetColor(); }, set, to, duration)));
 }
 
-Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
-    Tween t(Launch(Between<float>(nullptr, std::move(get), set, to, duration)));
-    t._fromFloat = set;
-    return t;
-}
-
 Tween Tween::Value(float from, float to, float duration, std::function<void(float)> set) {
     auto s = Between<float>(
         nullptr, [from] { return from; }, set, to, duration);
     Tween t(Launch(s));
     t._fromFloat = set;
     return t;
-}
-
-Tween Tween::DelayedCall(float seconds, std::function<void()> fn) {
-    auto s = std::make_shared<TweenState>();
-    s->delay = seconds;
-    s->onComplete = std::move(fn);
-    return Tween(Launch(s));
 }
 
 Sequence Tween::NewSequence() {
@@ -232,26 +204,10 @@ int Tween::Complete(const Handle* idOrTarget) {
     return ForMatching(idOrTarget, [](TweenState& t) { t.Finish(); });
 }
 bool Tween::IsTweening(const std::string& id) {
-    bool playing = false;
-    ForMatching(id, [&](TweenState& t) { playing = playing || !t.paused; });
-    return playing;
+    return ForMatching(id, [](TweenState&) {}) > 0;
 }
 bool Tween::IsTweening(const Handle* idOrTarget) {
-    bool playing = false;
-    ForMatching(idOrTarget, [&](TweenState& t) { playing = playing || !t.paused; });
-    return playing;
-}
-int Tween::KillAll(bool complete) {
-    TweenRunner* runner = TweenRunner::Find();
-    if (!runner) return 0;
-    auto running = runner->Tweens();
-    int n = 0;
-    for (auto& t : running)
-        if (t->Alive() && !t->inSequence) {
-            ++n;
-            KillState(*t, complete);
-        }
-    return n;
+    return ForMatching(idOrTarget, [](TweenState&) {}) > 0;
 }
 int Tween::Count() {
     TweenRunner* runner = TweenRunner::Find();
@@ -296,14 +252,6 @@ Tween& Tween::From(float value) {
     if (_state && !_state->started && _fromFloat) _fromFloat(value);
     return *this;
 }
-Tween& Tween::From(glm::vec3 value) {
-    if (_state && !_state->started && _fromVec3) _fromVec3(value);
-    return *this;
-}
-Tween& Tween::From(glm::vec2 value) {
-    if (_state && !_state->started && _fromVec2) _fromVec2(value);
-    return *this;
-}
 Tween& Tween::SetId(std::string id) {
     if (_state) _state->idText = std::move(id);
     return *this;
@@ -330,10 +278,6 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     if (_state) _state->onComplete = std::move(fn);
     return *this;
 }
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (_state) _state->onUpdate = std::move(fn);
-    return *this;
-}
 
 // ---- control
 
@@ -342,12 +286,6 @@ void Tween::Kill(bool complete) {
 }
 void Tween::Complete() {
     if (_state) _state->Finish();
-}
-void Tween::Pause() {
-    if (_state) _state->paused = true;
-}
-void Tween::Play() {
-    if (_state) _state->paused = false;
 }
 float Tween::Duration(bool includeLoops) const {
     if (!_state) return 0;

@@ -2,7 +2,7 @@
 // Tween: a handle to a value moving over time, made by the factories below
 // and set up by chaining:
 //
-//   Tween::Scale(panel, glm::vec3(1), 0.3f).From(glm::vec3(0.8f)).SetEase(Ease::OutBack).SetId("popup");
+//   Tween::Scale(panel, glm::vec3(1), 0.3f).From(0.8f).SetEase(Ease::OutBack).SetId("popup");
 //   Tween::Fade(group, 0, 0.2f).OnComplete([this] { Close(); });
 //   Tween::Kill("popup");
 //
@@ -48,12 +48,8 @@ public:
     static Tween Fade(Component* target, float to, float duration);
     /// The `color` field of a graphic (or any component that has one).
     static Tween ToColor(Component* target, Color to, float duration);
-    /// A number read by `get` at the start and written through `set`.
-    static Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration);
     /// A number from `from` to `to` written through `set`.
     static Tween Value(float from, float to, float duration, std::function<void(float)> set);
-    /// Waits `seconds` and calls `fn` (a timer that Kill and ids reach).
-    static Tween DelayedCall(float seconds, std::function<void()> fn);
     static Sequence NewSequence();
 
     // ---- by id
@@ -68,7 +64,6 @@ public:
     static int Complete(const Handle* idOrTarget);
     static bool IsTweening(const std::string& id);
     static bool IsTweening(const Handle* idOrTarget);
-    static int KillAll(bool complete = false);
     /// Running tweens (not the children of sequences).
     static int Count();
 
@@ -83,8 +78,6 @@ public:
     Tween& From();
     /// Sets the value now and plays from it to the end value.
     Tween& From(float value);
-    Tween& From(glm::vec3 value);
-    Tween& From(glm::vec2 value);
     Tween& SetId(std::string id);
     Tween& SetId(const Handle* object);
     /// The tween ends silently once `object` is destroyed.
@@ -92,15 +85,11 @@ public:
     /// Runs on real time, ignoring the time scale (menus while the game is paused).
     Tween& SetUpdate(bool unscaledTime);
     Tween& OnComplete(std::function<void()> fn);
-    Tween& OnUpdate(std::function<void()> fn);
 
     // ---- control
     void Kill(bool complete = false);
     void Complete();
-    void Pause();
-    void Play();
     bool IsActive() const { return _state && _state->Alive(); }
-    bool IsPlaying() const { return IsActive() && !_state->paused; }
     bool IsComplete() const { return _state && _state->complete; }
     float Duration(bool includeLoops = true) const;
     float Elapsed() const { return _state ? float(_state->elapsed) : 0; }
@@ -111,8 +100,6 @@ protected:
     std::shared_ptr<TweenState> _state;
     // Start and end values for the From forms, kept by the factories.
     std::function<void(float)> _fromFloat;
-    std::function<void(glm::vec3)> _fromVec3;
-    std::function<void(glm::vec2)> _fromVec2;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void TweenRunner::Tick() {
     // Callbacks may make or kill tweens: step a copy, and tweens made now start next frame.
     auto running = _tweens;
     for (auto& t : running) {
-        if (!t->Alive() || t->inSequence || t->paused) continue;
+        if (!t->Alive() || t->inSequence) continue;
         if (t->TargetGone()) {
             t->killed = true;
             continue;

@@ -76,7 +76,6 @@ bool TweenState::Goto(double time) {
         if (loopType != LoopType::Yoyo || k % 2 == 0) ++skipped;
     Write(shown, prevShown, index != prevIndex, prevBackwards, backwards, skipped);
     if (killed) return false;
-    if (onUpdate) Guarded("tween update", onUpdate);
     if (done && !complete) {
         complete = true;
         if (onComplete) Guarded("tween complete", onComplete);

@@ -28,7 +28,6 @@ public:
     bool relative = false;  // the end value is added to the start value
     bool from = false;      // plays from the end value back to the current one
     bool unscaled = false;  // runs on real time, ignoring the time scale
-    bool paused = false;
 
     // Identity: a text, an object, or both unset.
     std::string idText;
@@ -42,7 +41,7 @@ public:
     // reaches the tween; `apply` writes the value for an eased progress.
     std::function<void(TweenState&)> begin;
     std::function<void(float)> apply;
-    std::function<void()> onComplete, onUpdate;
+    std::function<void()> onComplete;
 
     // A sequence's children: tweens and callbacks at their start times.
     struct Child {

@@ -28,10 +28,6 @@ void LayoutElement::SetPreferredSize(glm::vec2 s) {
     _preferredWidth = s.x, _preferredHeight = s.y;
     Touch();
 }
-void LayoutElement::SetMinSize(glm::vec2 s) {
-    _minWidth = s.x, _minHeight = s.y;
-    Touch();
-}
 void LayoutElement::SetFlexibleSize(glm::vec2 s) {
     _flexibleWidth = s.x, _flexibleHeight = s.y;
     Touch();

@@ -17,7 +17,6 @@ public:
     glm::vec2 PreferredSize() const { return {_preferredWidth, _preferredHeight}; }
     glm::vec2 FlexibleSize() const { return {_flexibleWidth, _flexibleHeight}; }
     void SetPreferredSize(glm::vec2 size);
-    void SetMinSize(glm::vec2 size);
     void SetFlexibleSize(glm::vec2 size);
 
 private:

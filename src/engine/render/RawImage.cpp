@@ -13,12 +13,6 @@ void RawImage::SetTexture(Texture* texture) {
     SetVerticesDirty();
 }
 
-void RawImage::SetUvRect(Rect uv) {
-    if (uv == _uvRect) return;
-    _uvRect = uv;
-    SetVerticesDirty();
-}
-
 void RawImage::BuildMesh(MeshBuilder& mesh) {
     Texture* t = _texture.Get();
     mesh.SetTexture(t ? t->Id() : platform::TextureId{});

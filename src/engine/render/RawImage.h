@@ -14,7 +14,6 @@ public:
     Texture* GetTexture() const { return _texture.Get(); }
     void SetTexture(Texture* texture);
     Rect UvRect() const { return _uvRect; }
-    void SetUvRect(Rect uv);
     void BuildMesh(MeshBuilder& mesh) override;
 
 private:

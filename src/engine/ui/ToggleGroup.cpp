@@ -30,12 +30,4 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    bool keep = allowSwitchOff;
-    allowSwitchOff = true;
-    for (auto& r : std::vector<Ref<Toggle>>(_toggles))
-        if (Toggle* t = r.Get()) t->SetIsOn(false);
-    allowSwitchOff = keep;
-}
-
 }  // namespace engine

@@ -20,7 +20,6 @@ public:
     bool AnyTogglesOn() const;
     /// The first toggle that is on, or null.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff();
 
     // Used by Toggle.
     void Register(Toggle* t);

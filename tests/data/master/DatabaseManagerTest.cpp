@@ -2,6 +2,7 @@
 
 #include "MasterFixture.h"
 #include "data/master/MasterDataCheck.h"
+#include "data/master/RewardPackages.h"
 
 namespace {
 
@@ -84,6 +85,34 @@ TEST_F(MasterDataTest, BattleValuesComeFromTheTableUnderTheAssetsName) {
     named.SetAssetName("elsewhere/Health.Inf.Swordsman");
     named.Value = 99;  // the asset's own number is not the battle's
     EXPECT_FLOAT_EQ(db.GetBattleValue(&named, true), 1.f);
+}
+
+// The special deals: a package is found by its asset name, the first of
+// that name winning; the dictionary keeps one entry a name in list order.
+TEST_F(MasterDataTest, SpecialDealsAreFoundByTheirAssetNames) {
+    Files files = kTables;
+    files.push_back({"deals/Deal.Starter.yaml", "type: RewardPackageAsset\nItems: [{Id: Resource.Gold, Qty: 100}]\n"});
+    files.push_back({"other/Deal.Starter.yaml", "type: RewardPackageAsset\nItems: [{Id: Resource.Gold, Qty: 5}]\n"});
+    files.push_back({"deals/Deal.Gems.yaml", "type: RewardPackageAsset\nItems: [{Id: Resource.Diamond, Qty: 30}]\n"});
+    files.push_back(
+        {"SpecialDeal_Container.yaml",
+         "type: RewardPackage_Container\nPackages: [deals/Deal.Starter, deals/Deal.Gems, other/Deal.Starter]\n"});
+    Mount(files);
+    DatabaseManager db;
+    RewardPackage_Container* deals = db.SpecialDealContainer();
+    ASSERT_NE(deals, nullptr);
+    RewardPackageAsset* starter = deals->GetPackage("Deal.Starter");
+    ASSERT_NE(starter, nullptr);
+    ASSERT_EQ(starter->Items.size(), 1u);
+    EXPECT_EQ(starter->Items[0].Qty, 100) << "the first package of the name wins";
+    EXPECT_EQ(deals->GetPackage("Deal.None"), nullptr);
+    auto dict = deals->GetDataObject();
+    ASSERT_EQ(dict.size(), 2u);
+    EXPECT_EQ(dict.entry(0).first, "Deal.Starter");
+    EXPECT_EQ(dict.entry(1).first, "Deal.Gems");
+    EXPECT_TRUE(db.HasBattleValue("Skill.Knight.Taunt.WaitTime"));
+    EXPECT_FALSE(db.HasBattleValue("Skill.MiniStone.Taunt.WaitTime"));
+    EXPECT_EQ(NewFaults(), 0);
 }
 
 TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {

@@ -228,3 +228,23 @@ TEST_F(PlayerSave, SmallQuestionsOfTheScreens) {
     EXPECT_EQ(Player::GetData<ArmyData_Server>("Army.Defence"), nullptr);
     EXPECT_EQ(engine::Application::Preferences().GetString("PlayFab.Username", "x"), "");
 }
+
+// The name change, the tutorial id and the time currencies belong to the
+// back end: asked locally, they leave every record and the save as they were
+// and never answer.
+TEST_F(PlayerSave, TheBackEndsQuestionsChangeNothingLocally) {
+    Player* p = Player::Create("DefaultPlayer");
+    p->ResetData();
+    const std::string before = Stored();
+    const size_t records = p->Data().Count();
+    p->ChangeDisplayName("Bo");
+    p->ChangeDisplayName("Bo _");
+    bool answered = false;
+    p->GetTutorialIdAsync([&](std::string) { answered = true; });
+    p->Profile()->LoadTimeCurrency(R"({"TimeCurrency.Energy":{"Value":3,"NextDate":0}})");
+    p->SaveGame();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(p->Data().Count(), records);
+    EXPECT_FALSE(p->Data().Contains("TimeCurrency.Energy"));
+}
