@@ -1159,8 +1159,9 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
-// in both languages; the army set-up's hint and the quest panel's heading
-// stay wholly clear too, and so do a research's page and the trainer's
+// in both languages; the army set-up's five slots, whose row turns round
+// in Persian, its hint and Confirm, and the quest panel's heading stay
+// wholly clear too, and so do a research's page and the trainer's
 // offer, with their values, price and button.
 TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
     struct Screen {
@@ -1177,7 +1178,8 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
         {"the army set-up",
          [] { MainHud::Default()->OnSetupArmyClick(); },
          false,
-         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Slots/Adv", "Frame/Body/Hint"}},
+         {"Frame/Ribbon", "Frame/butClose", "Frame/Body/Slots/Inf", "Frame/Body/Slots/Skr", "Frame/Body/Slots/Cav",
+          "Frame/Body/Slots/Gen", "Frame/Body/Slots/Adv", "Frame/Body/Hint", "Frame/Body/btnConfirm"}},
         {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
         {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, false, {"Frame/Ribbon", "Frame/butClose"}},
         {"the card screen",
