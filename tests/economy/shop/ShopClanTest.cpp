@@ -5,12 +5,29 @@
 
 #include "ShopFixture.h"
 #include "economy/shop/Popup_ShopClan.h"
+#include "economy/shop/ShopDialogs.h"
 #include "economy/shop/ShopItemUI.h"
 #include "engine/ui/Button.h"
+#include "scenes/HudDisplay.h"
+#include "scenes/PopupNode.h"
 
 using shoptest::ShopTest;
 
 namespace {
+
+/// A HUD that only notes the counters it was asked to show.
+class NotedHud : public engine::Component, public HudDisplay {
+public:
+    static void Describe(engine::Fields<NotedHud>& f) { f.Base<engine::Component>().Name("NotedHud"); }
+    MainHudDisplayFlag shown = MainHudDisplayFlag::None;
+    MainHudDisplayFlag GetDisplayFlag() const override { return shown; }
+    void SetDisplayFlag(MainHudDisplayFlag flag) override { shown = flag; }
+    MainHudDisplayFlag GetNormalFlag() const override { return MainHudDisplayFlag::None; }
+
+protected:
+    void Awake() override { HudDisplay::Register(this, this); }
+    void OnDestroy() override { HudDisplay::Unregister(this); }
+};
 
 class ShopClan : public ShopTest {
 protected:
@@ -70,4 +87,40 @@ TEST_F(ShopClan, OnlyClanOffersNotYetBoughtReachTheListener) {
     EXPECT_TRUE(chosen.empty());
     shop->OnItemSelected(nullptr, Offer("Shop.Clan", "Chest.Wood.3", 30, "Point.Honor"));
     EXPECT_EQ(chosen, std::vector<std::string>{"Chest.Wood.3"});
+}
+
+TEST_F(ShopClan, OpenedItShowsTheHonorCounterAlone) {
+    Make<PopupNode>("Popups");
+    auto* hud = Make<NotedHud>("Hud");
+    shop->Show();
+    EXPECT_EQ(Popup::Top(), shop);
+    EXPECT_EQ(hud->shown, MainHudDisplayFlag::Bar_Honor);
+}
+
+TEST_F(ShopClan, ATileThatGoesRefillsAndACardsDialogYesRaisesTheSelection) {
+    shop->_cardDetailRef = Tmpl("components: {ShopDetailCard: {}}\n", "TestClan/CardDetail");
+    shops->SetShopModels({Shop("Shop.Clan", Now() + 7000,
+                               {Offer("Shop.Clan", "Chest.Wood.1", 30, "Point.Honor"),
+                                Offer("Shop.Clan", "Card.Bowman", 80, "Resource.Gold", 2)})});
+    Own("Card.Bowman", 1, 1);  // a card with a level to come
+    shop->OnShopRefresh();
+    engine::Object* first = content->Child(0)->GetObject();
+    first->GetComponent<ShopItemUI>()->NotifyDestroy();
+    EXPECT_TRUE(first->IsDestroying());
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{"Chest:Chest.Wood.1", "Card:Card.Bowman"}));
+    Frames(1);
+
+    std::vector<std::string> chosen;
+    shop->SetItemSelectedListener(
+        [&](ShopItemUI*, std::shared_ptr<ShopItemModel> m) { chosen.push_back(m ? m->_itemId : "?"); });
+    ASSERT_EQ(content->ChildCount(), 2u);
+    content->Child(1)->GetObject()->GetComponent<ShopItemUI>()->OnClick();
+    auto dialogs = world.FindObjectsOfType<ShopDetailCard>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->HudFlag(), MainHudDisplayFlag::Bar_Honor);
+    EXPECT_TRUE(chosen.empty()) << "nothing before the dialog answers";
+    profile->gold = 80;
+    dialogs[0]->OnBuyClick();
+    EXPECT_EQ(chosen, std::vector<std::string>{"Card.Bowman"});
+    EXPECT_EQ(profile->gold, 80);
 }

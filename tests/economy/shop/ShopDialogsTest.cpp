@@ -2,12 +2,32 @@
 
 #include "ShopFixture.h"
 #include "data/records/MerchandiseData.h"
+#include "economy/cards/CardDisplayVariants.h"
 #include "economy/shop/MerchandiseBehaviour.h"
+#include "economy/shop/Popup_Shop.h"
 #include "economy/shop/ShopDialogs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "scenes/PopupNode.h"
+#include "scenes/Popup_Confirm.h"
+#include "scenes/widgets/ScrollToObject.h"
 
 using shoptest::ShopTest;
 
 namespace {
+
+/// Stands in for the card pop-up the details button opens, and notes how.
+class CardInfoProbe : public engine::Component, public ICardInfoPopup {
+public:
+    static void Describe(engine::Fields<CardInfoProbe>& f) { f.Base<engine::Component>().Name("CardInfoProbe"); }
+    void ShowWithCardInfo(const std::string& cardId, bool canUpgrade, int displaylevel, bool canEquip,
+                          std::function<void(int)> callback) override {
+        calls.push_back(fmt::format("{} upgrade={} level={} equip={} answer={}", cardId, canUpgrade, displaylevel,
+                                    canEquip, bool(callback)));
+    }
+    static inline std::vector<std::string> calls;
+};
 
 class Dialogs : public ShopTest {
 protected:
@@ -158,4 +178,120 @@ TEST_F(Dialogs, MerchandiseWithoutItsRecordShowsSoldOutAndBuysNothing) {
     EXPECT_EQ(local->PhraseName(), "shop.merchandise.sold_out");
     widget->Buy();
     EXPECT_EQ(profile->gold, 1000);
+}
+
+TEST_F(Dialogs, TheProgressBarRisesFromTheCardsHeldToThoseWithThePurchase) {
+    Own("Card.Bowman", 1, 1);  // level 2 needs two copies
+    profile->diamond = 100;
+    auto* dialog = CardDialog(5, 5);
+    auto* bar = Obj("Bar", dialog->GetObject())->AddComponent<ShopCardProgressBar>();
+    bar->txtValue = engine::Ref<engine::Text>(Obj("Value", bar->GetObject())->AddComponent<engine::Text>());
+    bar->slider = engine::Ref<engine::Slider>(Obj("Slider", bar->GetObject())->AddComponent<engine::Slider>());
+    dialog->_progressBar = engine::Ref<ShopCardProgressBar>(bar);
+    dialog->Show("Card.Bowman", 10, "Resource.Diamond", 3, nullptr, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+    EXPECT_EQ(bar->txtValue->GetText(), "1/2");
+    EXPECT_FLOAT_EQ(bar->slider->Value(), 0.5f);
+
+    dialog->OnBuyClick();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 45; ++i) {
+        Frames(1);
+        if (seen.empty() || seen.back() != bar->txtValue->GetText()) seen.push_back(bar->txtValue->GetText());
+    }
+    ASSERT_GE(seen.size(), 3u) << "it rises through the values between";
+    EXPECT_EQ(seen.front(), "1/2") << "the bar waits for the cards to fly";
+    EXPECT_EQ(seen.back(), "4/2");
+    EXPECT_FLOAT_EQ(bar->slider->Value(), 1.f);
+}
+
+TEST_F(Dialogs, TheDetailsButtonOpensTheCardToReadOnly) {
+    engine::Register<CardInfoProbe>();
+    CardInfoProbe::calls.clear();
+    Own("Card.Bowman", 1, 1);
+    auto* dialog = CardDialog(5, 5);
+    dialog->_btnShowcardDetail =
+        engine::Ref<engine::Button>(Obj("Details", dialog->GetObject())->AddComponent<engine::Button>());
+    dialog->_popupCardDetailRef =
+        Tmpl("name: CardInfo\nchildren:\n  Body: {components: {CardInfoProbe: {}}}\n", "TestShop/CardInfo");
+    dialog->Show("Card.Bowman", 10, "Resource.Diamond", 1, nullptr, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+    dialog->Show("Card.Bowman", 10, "Resource.Diamond", 1, nullptr, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+    dialog->_btnShowcardDetail->onClick.Invoke();
+    EXPECT_EQ(CardInfoProbe::calls,
+              std::vector<std::string>{"Card.Bowman upgrade=false level=-1 equip=false answer=false"})
+        << "one pop-up a click, however often the dialog was filled";
+}
+
+TEST_F(Dialogs, TheRestOfTheFlyingCardsTakeTheirPictureFromTheSixthOn) {
+    auto* dialog = CardDialog(0, 7);
+    engine::Sprite all, rest;
+    dialog->LoadCardAnimationImage(engine::Ref<engine::Sprite>(&all));
+    dialog->LoadRestCardAnimationImage(engine::Ref<engine::Sprite>(&rest));
+    for (size_t i = 0; i < dialog->_cardAnimation.size(); ++i)
+        EXPECT_EQ(dialog->_cardAnimation[i]->GetSprite(), i < 5 ? &all : &rest) << i;
+}
+
+TEST_F(Dialogs, BuycardFliesTheCardsOnceWithoutACheckOrAnAnswer) {
+    Own("Card.Bowman", 1, 1);
+    profile->diamond = 0;  // the price is out of reach: nothing checks it
+    int answers = 0;
+    auto* dialog = CardDialog(5, 5);
+    dialog->Show(
+        "Card.Bowman", 500, "Resource.Diamond", 3, [&](bool) { ++answers; }, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+    dialog->Buycard();
+    EXPECT_TRUE(dialog->Animating());
+    for (int i = 0; i < 30 && Shown(dialog->_cardAnimation) == 0; ++i) Frames(1);
+    ASSERT_EQ(Shown(dialog->_cardAnimation), 1);
+    for (auto& image : dialog->_cardAnimation) image->GetObject()->SetActive(false);
+    dialog->Buycard();  // while the cards fly: ignored
+    Frames(30);
+    EXPECT_FALSE(dialog->Animating());
+    EXPECT_EQ(Shown(dialog->_cardAnimation), 2) << "only the rest of the first run's three cards";
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(dialog->Purchased());
+    EXPECT_EQ(profile->diamond, 0);
+}
+
+// Short of diamonds, the gold pack's dialog gives way to the go-to-shop
+// question; its yes brings an open shop to the front on its diamonds.
+TEST_F(Dialogs, TheGoToShopAnswerBringsTheOpenShopUpOnItsDiamonds) {
+    PopupNode* node = Make<PopupNode>("Popups");
+    Tmpl("components: {Popup_Confirm: {}}\n", Popup_Confirm::kTemplate);
+    profile->diamond = 10;
+
+    auto* shop = Make<Popup_Shop>("Shop");
+    engine::Object* view = Obj("View", shop->GetObject());
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::Object* content = Obj("Content", view);
+    scroll->content = engine::Ref<engine::Transform>(content->GetTransform());
+    shop->_scrolltoObject = engine::Ref<ScrollToObject>(view->AddComponent<ScrollToObject>());
+    shop->_diamondContent = engine::Ref<engine::Transform>(Obj("Diamonds", content)->GetTransform());
+    shop->Show();
+    Make<Popup>("Other")->Show();
+
+    int answers = 0;
+    auto goldDialog = [&] {
+        auto* dialog = Make<Popup_ConfirmBuyCard>("GoldDialog");
+        dialog->Show("Pack.Gold.1", 40, 1000, [&](bool) { ++answers; });
+        dialog->OnBuyClick();
+        EXPECT_TRUE(dialog->GetObject()->IsDestroying()) << "the dialog closes before the question";
+        auto* question = dynamic_cast<Popup_Confirm*>(Popup::Top());
+        EXPECT_NE(question, nullptr);
+        return question;
+    };
+
+    if (Popup_Confirm* question = goldDialog()) question->Close();  // no
+    EXPECT_FALSE(shop->_scrolltoObject->Lerping());
+    EXPECT_NE(shop->GetObject()->SiblingIndex(), int(node->GetObject()->ChildCount()) - 1);
+
+    if (Popup_Confirm* question = goldDialog()) question->Confirm();  // yes
+    EXPECT_TRUE(shop->_scrolltoObject->Lerping()) << "the view moves to the diamonds";
+    EXPECT_EQ(shop->GetObject()->SiblingIndex(), int(node->GetObject()->ChildCount()) - 1) << "drawn in front";
+    EXPECT_TRUE(Toasts().empty());
+
+    shop->Close();
+    Frames(1);
+    if (Popup_Confirm* question = goldDialog()) question->Confirm();  // yes, with no shop open
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Go to shop"});
+    EXPECT_EQ(answers, 0) << "nothing was bought";
+    EXPECT_EQ(profile->diamond, 10);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../cards/CardsFixture.h"
 #include "data/economy/ShopManager.h"
@@ -12,6 +13,7 @@
 #include "data/player/ProfileData.h"
 #include "economy/shop/ShopChestHooks.h"
 #include "economy/shop/ShopTypes.h"
+#include "engine/text/Text.h"
 #include "foundation/localization/LocalText.h"
 #include "foundation/time/ServerTime.h"
 #include "foundation/ui/Toast.h"
@@ -28,8 +30,9 @@ protected:
             engine::Register<Qirv::Toast::Toast>();
             registered = true;
         }
-        // Toasts appear on a bare template of their own.
-        Tmpl("components: {Toast: {}}\n", Qirv::Toast::Toast::kTemplate);
+        // Toasts appear on a small template of their own, one text a message.
+        Tmpl("components: {Toast: {messageRef: Message}}\nchildren:\n  Message: {components: {Text: {}}}\n",
+             Qirv::Toast::Toast::kTemplate);
         shops = std::make_unique<ShopManager>();
         profile = std::make_shared<ProfileData>();
         player->SetProfile(profile);
@@ -64,6 +67,16 @@ protected:
         return s;
     }
     static double Now() { return Qirv::PlayFab::ServerTime::Now(); }
+    /// The messages the toast stack has shown, oldest first (untranslated
+    /// phrases read as their keys).
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        if (auto* toast = Qirv::Toast::Toast::Instance())
+            for (const auto& m : toast->Children())
+                if (m)
+                    if (auto* text = m->GetComponent<engine::Text>()) out.push_back(text->GetText());
+        return out;
+    }
 
     /// A localized text on an object of its own.
     Qirv::Localization::LocalText* Local(const char* name, engine::Object* parent) {

@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 #include "economy/shop/Popup_Shop.h"
+#include "economy/shop/ShopDialogs.h"
 #include "economy/shop/ShopItemUI.h"
 #include "engine/ui/Button.h"
 #include "foundation/time/ClientTime.h"
@@ -184,4 +185,64 @@ TEST_F(ShopScreen, TheFreeSectionShowsItsFirstOpenOfferElseTheCoolingChest) {
     shop->FillItem_Free(nullptr, shop->_chestItemRef, shop->_freeChestContent.Get());
     ASSERT_EQ(Tiles(shop->_freeChestContent), 3u);
     EXPECT_NE(dynamic_cast<ShopItemUI_FreeChest*>(tileAt(2)), nullptr) << "no free shop at all: the cooling chest too";
+}
+
+// The openers' form of Show hands on the tile's object with the offer.
+TEST_F(ShopScreen, AnOpenersListenerHearsTheTilesObjectAndItsOffer) {
+    shops->SetShopModels({Shop("Shop.Chest", 0, {Offer("Shop.Chest", "Chest.Iron.1", 20, "Resource.Diamond")})});
+    std::vector<std::pair<engine::Object*, std::string>> heard;
+    IHudShop::ItemSelected listener = [&](engine::Object* item, std::shared_ptr<ShopItemModel> m) {
+        heard.emplace_back(item, m ? m->_itemId : "?");
+    };
+    shop->Show(listener, -1);
+    ASSERT_EQ(Tiles(shop->_chestContent), 1u);
+    engine::Object* tile = shop->_chestContent->Child(0)->GetObject();
+    tile->GetComponent<ShopItemUI>()->OnClick();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, tile);
+    EXPECT_EQ(heard[0].second, "Chest.Iron.1");
+}
+
+TEST_F(ShopScreen, ATileThatGoesBringsAFreshFill) {
+    shops->SetShopModels({Shop("Shop.Chest", 0,
+                               {Offer("Shop.Chest", "Chest.Iron.1", 20, "Resource.Diamond"),
+                                Offer("Shop.Chest", "Chest.Iron.2", 30, "Resource.Diamond")})});
+    shop->Show(ShopItemUI::SelectedListener{}, -1);
+    ASSERT_EQ(Tiles(shop->_chestContent), 2u);
+    engine::Object* first = shop->_chestContent->Child(0)->GetObject();
+    first->GetComponent<ShopItemUI>()->NotifyDestroy();
+    EXPECT_TRUE(first->IsDestroying()) << "the section was cleared";
+    EXPECT_EQ(Tiles(shop->_chestContent), 2u) << "and built again, a tile an offer";
+    Frames(1);
+    ASSERT_EQ(shop->_chestContent->ChildCount(), 2u);
+    EXPECT_EQ(shop->_chestContent->Child(0)->GetObject()->GetComponent<ShopItemUI>()->Model()->_itemId, "Chest.Iron.1");
+}
+
+// A daily card and a gold pack go through their dialogs; each dialog's yes
+// raises the shop's selection once.
+TEST_F(ShopScreen, TheDialogsYesRaisesTheSelectionOnce) {
+    shop->_cardDetailRef = Tmpl("components: {ShopDetailCard: {}}\n", "TestShop/CardDetail");
+    shop->_confirmbuyCardRef = Tmpl("components: {Popup_ConfirmBuyCard: {}}\n", "TestShop/ConfirmGold");
+    Own("Card.Bowman", 1, 1);  // a card with a level to come
+    profile->gold = 500;
+    profile->diamond = 60;
+    std::vector<std::string> heard;
+    shop->Show([&](ShopItemUI*, std::shared_ptr<ShopItemModel> m) { heard.push_back(m->_itemId); }, -1);
+
+    shop->OnItemSelected(nullptr, Offer("Shop.Daily", "Card.Bowman", 300, "Resource.Gold", 2));
+    auto cards = world.FindObjectsOfType<ShopDetailCard>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->HudFlag(), MainHudDisplayFlag::ShowOnlyResourceNoKey);
+    EXPECT_TRUE(heard.empty()) << "nothing before the dialog answers";
+    cards[0]->OnBuyClick();
+    EXPECT_EQ(heard, std::vector<std::string>{"Card.Bowman"});
+
+    shop->OnItemSelected(nullptr, Offer("Shop.Gold", "Resource.Gold", 50, "Resource.Diamond", 1000));
+    auto packs = world.FindObjectsOfType<Popup_ConfirmBuyCard>();
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(heard.size(), 1u);
+    packs[0]->OnBuyClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Card.Bowman", "Resource.Gold"}));
+    EXPECT_EQ(profile->gold, 500);
+    EXPECT_EQ(profile->diamond, 60);
 }

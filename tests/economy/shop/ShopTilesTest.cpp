@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "economy/cards/CardDisplayVariants.h"
 #include "economy/shop/ShopItemUI.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 
 using shoptest::ShopTest;
@@ -138,4 +140,127 @@ TEST_F(Tiles, APackIdIsLookedUpOnlyAsAShippedName) {
     EXPECT_EQ(tile->Asset(), nullptr);
     EXPECT_EQ(ShopItemUI::ChestFamily("Chest.Fire.{0}"), "Chest.Fire");
     EXPECT_EQ(ShopItemUI::ChestFamily("Chest"), "Chest");
+}
+
+TEST_F(Tiles, ADelayedRefreshRedrawsOnlyOnceItsTimeIsUp) {
+    auto* tile = Tile<ShopItemUI>();
+    auto offer = Offer("Shop.Gold", "Resource.Gold", 50, "Resource.Diamond", 1000);
+    tile->SetData(offer);
+    offer->_purchased = true;
+    tile->RefreshUI(0.5f);
+    Frames(12);  // 0.4 s
+    EXPECT_EQ(tile->_txtPrice->PhraseName(), "shop.format.price_diamond");
+    Frames(6);  // 0.6 s
+    EXPECT_EQ(tile->_txtPrice->PhraseName(), "shop.format.price_purchased");
+}
+
+TEST_F(Tiles, NotifyDestroyStopsTheCountdownAndTellsTheListenerOnce) {
+    auto* tile = Tile<ShopItemUI_FreeChest>();
+    tile->_txtpricefree = engine::Ref<Qirv::Localization::LocalBehaviour>(Local("Free", tile->GetObject()));
+    int destroyed = 0, requests = 0;
+    tile->SetDestroyedListener([&] { ++destroyed; });
+    tile->SetForceShopRequestDataListener([&] { ++requests; });
+    tile->_refreshTime = Now() + 90000;
+    tile->SetData(Offer("Shop.Free", "Chest.Free.0", -1));
+    ASSERT_TRUE(tile->CoolingDown());
+    tile->NotifyDestroy();
+    EXPECT_EQ(destroyed, 1);
+    // A countdown still running would find its time up on its next second
+    // and ask for fresh data.
+    tile->_refreshTime = Now() - 1000;
+    Frames(45);
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(tile->GetObject()->IsDestroying()) << "it tells, it does not remove the tile";
+}
+
+TEST_F(Tiles, AChestsResetControlSelectsTheTileWithItsOffer) {
+    auto* tile = Tile<ShopItemUI_Chest>();
+    std::vector<std::pair<ShopItemUI*, std::shared_ptr<ShopItemModel>>> heard;
+    tile->SetSelectedListener([&](ShopItemUI* ui, std::shared_ptr<ShopItemModel> m) { heard.emplace_back(ui, m); });
+    auto offer = Offer("Shop.Chest", "Chest.Fire.3", 60, "Resource.Diamond");
+    tile->SetData(offer);
+    tile->OnResetClick();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, tile);
+    EXPECT_EQ(heard[0].second, offer);
+}
+
+TEST_F(Tiles, ADailyTileShowsAChestByItsWholeIdAndACardWithItsCountAndProgress) {
+    std::vector<std::string> loaded;
+    ShopChestHooks::loadChest = [&](engine::Object*, const std::string& id) { loaded.push_back(id); };
+    engine::Sprite paid, free;
+    auto daily = [&] {
+        auto* tile = Tile<ShopItemUI_Daily>();
+        engine::Object* host = tile->GetObject();
+        tile->_chestController = engine::Ref<engine::Object>(Obj("Chest", host));
+        tile->_txtName = engine::Ref<Qirv::Localization::LocalBehaviour>(Local("Name", host));
+        tile->_txtQuantity = engine::Ref<engine::Text>(Obj("Qty", host)->AddComponent<engine::Text>());
+        tile->_imgFrame = engine::Ref<engine::Image>(Obj("Frame", host)->AddComponent<engine::Image>());
+        tile->_imgFrame->SetSprite(&paid);
+        tile->_sprFree = engine::Ref<engine::Sprite>(&free);
+        auto* card = Obj("Card", host)->AddComponent<CardDisplay_Shop>();
+        card->txtProgress = engine::Ref<engine::Text>(Obj("Progress", card->GetObject())->AddComponent<engine::Text>());
+        tile->_cardShop = engine::Ref<CardDisplay_Shop>(card);
+        return tile;
+    };
+
+    auto* chest = daily();
+    chest->SetData(Offer("Shop.Daily", "Chest.Wood.1", 0));
+    EXPECT_EQ(loaded, std::vector<std::string>{"Chest.Wood.1"}) << "the whole id, not its family";
+    EXPECT_EQ(chest->_imgFrame->GetSprite(), &free);
+    EXPECT_EQ(chest->_txtQuantity->GetText(), "");
+
+    Own("Card.Bowman", 1, 1);  // one of the two copies its next level needs
+    auto* card = daily();
+    card->SetData(Offer("Shop.Daily", "Card.Bowman", 300, "Resource.Gold", 1250));
+    EXPECT_EQ(loaded.size(), 1u) << "a card loads no chest";
+    EXPECT_EQ(card->_txtName->PhraseName(), "card.name.Bowman");
+    EXPECT_EQ(card->_txtQuantity->GetText(), "1250");
+    EXPECT_EQ(card->_imgFrame->GetSprite(), &paid) << "an offer with a price keeps its frame";
+    EXPECT_EQ(card->_cardShop->txtProgress->GetText(), "1/2");
+    EXPECT_EQ(card->_txtPrice->PhraseName(), "shop.format.price_gold");
+
+    // A redraw reads the copies afresh.
+    Own("Card.Bowman", 1, 2);
+    card->RefreshUI(0);
+    EXPECT_EQ(card->_cardShop->txtProgress->GetText(), "2/2");
+}
+
+TEST_F(Tiles, AFreeOrVideoChestIsOpenToTapWithItsOwnPhrase) {
+    struct Case {
+        float price;
+        const char* phrase;
+    };
+    const Case cases[] = {{0, "shop.free_chest.free"}, {2, "shop.free_chest.video"}};
+    for (const Case& c : cases) {
+        auto* tile = Tile<ShopItemUI_FreeChest>();
+        tile->_txtpricefree = engine::Ref<Qirv::Localization::LocalBehaviour>(Local("Free", tile->GetObject()));
+        tile->_nextNode = engine::Ref<engine::Object>(Obj("Next", tile->GetObject()));
+        tile->_freePharse = "shop.free_chest.free";
+        tile->_videoPharse = "shop.free_chest.video";
+        // As a countdown leaves it: the time shown, the text held, no tap.
+        tile->_txtpricefree->SetEnabled(false);
+        tile->_btnItem->SetInteractable(false);
+        tile->SetData(Offer("Shop.Free", "Chest.Free.0", c.price));
+        EXPECT_EQ(tile->_txtpricefree->PhraseName(), c.phrase) << c.price;
+        EXPECT_TRUE(tile->_txtpricefree->Enabled()) << c.price;
+        EXPECT_TRUE(tile->_btnItem->Interactable()) << c.price;
+        EXPECT_FALSE(tile->_nextNode->ActiveSelf()) << c.price;
+        EXPECT_FALSE(tile->CoolingDown()) << c.price;
+    }
+}
+
+TEST_F(Tiles, ADealsRewardLineShowsItsNameCountAndIconAsGiven) {
+    auto* line = Make<SpecialDealItemUI>("Line");
+    line->_txtName = engine::Ref<engine::Text>(Obj("Name", line->GetObject())->AddComponent<engine::Text>());
+    line->_txtQuantity = engine::Ref<engine::Text>(Obj("Qty", line->GetObject())->AddComponent<engine::Text>());
+    line->_imgIcon = engine::Ref<engine::Image>(Obj("Icon", line->GetObject())->AddComponent<engine::Image>());
+    engine::Sprite icon;
+    line->SetName("Gold Chest");
+    line->SetQuantity(12500);
+    line->SetSprite(engine::Ref<engine::Sprite>(&icon));
+    EXPECT_EQ(line->_txtName->GetText(), "Gold Chest");
+    EXPECT_EQ(line->_txtQuantity->GetText(), "12500") << "decimal, without groups";
+    EXPECT_EQ(line->_imgIcon->GetSprite(), &icon);
 }
