@@ -4,6 +4,7 @@
 // through the card picker, the troop size from research, where back leads
 // and the stage's battlefield.
 #include "../BattleScreenFixture.h"
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/ScreenBox.h"
 
 #include <fmt/format.h>
@@ -267,6 +268,42 @@ TEST_F(StageInfoScreen, ThePickersFocusStartsOnTheSlotsCardElseOnTheFirstCard) {
         picker->Close();
         Frames(5);
     }
+}
+
+// The army bar's name plates hold one line; a name as long as
+// "Longbowman" is drawn a little narrower rather than smaller, so it reads
+// at the size of its neighbours' names.
+TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
+    // The names' widths come from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
+    ASSERT_NE(bowmen, nullptr);
+    c->CardBar()->OnCardRequestChange(bowmen);
+    Frames(3);
+    Popup_SelectCard_Conquer* picker = nullptr;
+    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    ASSERT_NE(picker, nullptr);
+    for (CardDisplay* d : picker->ListedCards())
+        if (d->CharId() == "Troop.Skr.Longbowman") picker->OnSelectedCard(d);
+    Frames(5);
+    CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
+    ASSERT_NE(longbow, nullptr);
+    engine::Text* name = longbow->txtName.Get();
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->GetText().find("bowman"), std::string::npos) << name->GetText();
+    int neighbours = 0;
+    for (CardBattle* card : c->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>()) {
+        if (card == longbow || !card->txtName) continue;
+        ++neighbours;
+        EXPECT_GE(name->AppliedFontSize(), card->txtName->AppliedFontSize())
+            << card->CharId() << "'s name reads larger than [" << name->GetText() << "]";
+    }
+    EXPECT_GE(neighbours, 4);
+    EXPECT_EQ(name->Lines().size(), 1u) << "the name stays whole on its one line";
 }
 
 // The remote's frame goes round each of the picker's cards a little outside
