@@ -245,8 +245,8 @@ TEST_F(Toasts, MessagesInQuickSuccessionEndAStepApart) {
             }
             last[m] = y;
             if (i + 1 < children.size()) {
-                EXPECT_GE(y, Foot(children[i + 1].Get(), kPlate) - 0.01f) << when << ": message " << i
-                                                                          << " below the newer one";
+                EXPECT_GE(y, Foot(children[i + 1].Get(), kPlate) - 0.01f)
+                    << when << ": message " << i << " below the newer one";
             }
         }
     };

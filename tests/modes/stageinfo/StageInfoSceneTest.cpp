@@ -3,9 +3,9 @@
 // time, the levels the player's cards have reached), the skirmisher swap
 // through the card picker, the troop size from research, where back leads
 // and the stage's battlefield.
-#include "../BattleScreenFixture.h"
 #include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/ScreenBox.h"
+#include "../BattleScreenFixture.h"
 
 #include <fmt/format.h>
 
