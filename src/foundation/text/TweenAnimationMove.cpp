@@ -191,6 +191,23 @@ void TweenAnimationMove::Complete() {
 
 void TweenAnimationMove::Kill() { _tween = Move{}; }
 
+bool TweenAnimationMove::SlideOn() {
+    if (!_tween.exists || !_tween.playing || _tween.backwards) return false;
+    engine::Transform* marker = target.Get();
+    const glm::vec3 here = GetTransform()->Position();
+    const glm::vec3 step = marker ? marker->Position() - here : glm::vec3(0);
+    const glm::vec3 end = _tween.to + step;
+    _playCount = -1;
+    isRelative = false;
+    endValue = end;
+    _tween = Move{};
+    _tween.exists = true;
+    _tween.from = here;
+    _tween.to = end;
+    Play();
+    return true;
+}
+
 void TweenAnimationMove::PlayNext() {
     std::vector<TweenAnimationMove*> moves = GetObject()->GetComponents<TweenAnimationMove>();
     for (int i = _playCount + 1; i < static_cast<int>(moves.size()); ++i) {

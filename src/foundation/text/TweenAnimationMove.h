@@ -4,7 +4,9 @@
 // the move completes it raises onMoveComplete and then disables itself,
 // deactivates or destroys its object, or does nothing, as completeAction
 // says. The toast stack replays it (rewind, kill, build, play) to slide an
-// object by one more step each time when the marker moves with it.
+// object by one more step each time when the marker moves with it; a slide
+// still under way is carried on instead (SlideOn), so that it ends a step
+// beyond where it was going rather than a step beyond where it began.
 //
 // The move is this component's own: it keeps where it started so that it
 // can be rewound, played backwards or restarted, and with autoKill off it
@@ -71,6 +73,11 @@ public:
     void Complete();
     /// Ends the move without completing it.
     void Kill();
+    /// While a move is under way, builds and plays a fresh one from where the
+    /// object stands now to one step beyond where the unfinished move was
+    /// going, a step being the marker's offset from the object. Returns
+    /// false, doing nothing, when no move is under way.
+    bool SlideOn();
     /// Plays the next move of the object that is built, neither playing nor complete.
     void PlayNext();
 

@@ -163,7 +163,13 @@ engine::Routine Toast::FadeAway(engine::Ref<engine::Object> part) {
 }
 
 void Toast::PlayTweenMove(engine::Object* go) {
-    if (go) UI::UiHooks::replayTween(go);
+    if (!go) return;
+    // A message still sliding from the last newer one goes on from where it
+    // stands to a step above where it was going; replayed, it would start
+    // again from where that slide began and end a step short, over the
+    // message below it.
+    if (auto* move = go->GetComponentInChildren<TweenAnimationMove>(true); move && move->SlideOn()) return;
+    UI::UiHooks::replayTween(go);
 }
 
 void Toast::OnSMBExit(engine::Animator& animator) {

@@ -62,6 +62,32 @@ struct Toasts : uikit::WorldTest {
         stack = engine::Ref<Toast::Toast>(t);
         world.FinishBuilding(root);
     }
+    // A stack whose room holds `holds` plates of `plate` units, a step of
+    // `step` apart, each plate really sliding a step higher per newer message.
+    Object* MakeSlidingStack(int holds, float plate, float step) {
+        UI::UiHooks::replayTween = &UI::UiHooks::ReplayMove;
+        const float room = plate + step * float(holds - 1);
+        Object* root = Rect("Toast", canvas->GetObject(), {0, 0}, {800, room});
+        Object* message = Rect("Message", root, {0, (plate - room) / 2}, {800, plate});
+        message->AddComponent<engine::Text>();
+        message->AddComponent<engine::Animator>()->SetController(&controller);
+        Object* sliding = Rect("Plate", message, {0, 0}, {800, plate});
+        Object* above = Rect("Above", sliding, {0, step}, {10, 10});
+        auto* move = sliding->AddComponent<TweenAnimationMove>();
+        move->duration = 0.25f;
+        move->autoPlay = false;
+        move->target = engine::Ref<engine::Transform>(above->GetTransform());
+        auto* t = root->AddComponent<Toast::Toast>();
+        uikit::SetRef(t, "messageRef", message);
+        stack = engine::Ref<Toast::Toast>(t);
+        world.FinishBuilding(root);
+        return root;
+    }
+    // The foot of a message's sliding plate, in its stack's units.
+    float Foot(Object* message, float plate) const {
+        Object* sliding = message->GetComponentInChildren<TweenAnimationMove>(true)->GetObject();
+        return stack->GetTransform()->InverseTransformPoint(sliding->GetTransform()->Position()).y - plate / 2;
+    }
 };
 
 TEST_F(Toasts, OlderMessagesMoveUpAndTheStackGoesWithTheLast) {
@@ -148,27 +174,11 @@ TEST_F(Toasts, OlderMessagesGiveWayRatherThanLeaveTheRoom) {
     show.length = 2;  // long enough for all three to show at once, each after the last glide
     for (int holds : {1, 2, 3}) {
         SCOPED_TRACE(std::to_string(holds) + " held");
-        UI::UiHooks::replayTween = &UI::UiHooks::ReplayMove;
         const float room = kPlate + kStep * float(holds - 1);
-        Object* root = Rect("Toast", canvas->GetObject(), {0, 0}, {800, room});
-        Object* message = Rect("Message", root, {0, (kPlate - room) / 2}, {800, kPlate});
-        message->AddComponent<engine::Text>();
-        message->AddComponent<engine::Animator>()->SetController(&controller);
-        Object* plate = Rect("Plate", message, {0, 0}, {800, kPlate});
-        Object* above = Rect("Above", plate, {0, kStep}, {10, 10});
-        auto* move = plate->AddComponent<TweenAnimationMove>();
-        move->duration = 0.25f;
-        move->autoPlay = false;
-        move->target = engine::Ref<engine::Transform>(above->GetTransform());
-        auto* t = root->AddComponent<Toast::Toast>();
-        uikit::SetRef(t, "messageRef", message);
-        stack = engine::Ref<Toast::Toast>(t);
-        world.FinishBuilding(root);
+        MakeSlidingStack(holds, kPlate, kStep);
 
         auto plateOf = [](Object* m) { return m->GetComponentInChildren<TweenAnimationMove>(true)->GetObject(); };
-        auto bottom = [&](Object* m) {
-            return root->GetTransform()->InverseTransformPoint(plateOf(m)->GetTransform()->Position()).y - kPlate / 2;
-        };
+        auto bottom = [&](Object* m) { return Foot(m, kPlate); };
         auto checkInside = [&] {
             for (const auto& m : stack->Children()) {
                 Object* p = plateOf(m.Get());
@@ -212,6 +222,51 @@ TEST_F(Toasts, OlderMessagesGiveWayRatherThanLeaveTheRoom) {
         }
         Frames(60);
         EXPECT_FALSE(stack);
+    }
+}
+
+// Three messages a tenth of a second apart, quicker than a slide takes, in
+// a room of three: a message whose slide is cut short by a newer message
+// slides on from where it stands, never dropping back, and the stack ends
+// evenly spaced, each a step above the next, none over another.
+TEST_F(Toasts, MessagesInQuickSuccessionEndAStepApart) {
+    constexpr float kPlate = 60, kStep = 70;
+    show.length = 2;
+    MakeSlidingStack(3, kPlate, kStep);
+    const float floor = -(kPlate + 2 * kStep) / 2;
+    std::map<Object*, float> last;
+    auto check = [&](const std::string& when) {
+        const auto& children = stack->Children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            Object* m = children[i].Get();
+            const float y = Foot(m, kPlate);
+            if (auto was = last.find(m); was != last.end()) {
+                EXPECT_GE(y, was->second - 0.01f) << when << ": message " << i << " dropped back";
+            }
+            last[m] = y;
+            if (i + 1 < children.size()) {
+                EXPECT_GE(y, Foot(children[i + 1].Get(), kPlate) - 0.01f)
+                    << when << ": message " << i << " below the newer one";
+            }
+        }
+    };
+    for (int n = 0; n < 3; ++n) {
+        Toast::Toast::Message("message " + std::to_string(n));
+        check("as message " + std::to_string(n) + " shows");
+        for (int f = 0; f < 3; ++f) {
+            Frames(1);
+            check("frame " + std::to_string(3 * n + f + 1));
+        }
+    }
+    for (int f = 0; f < 12; ++f) {
+        Frames(1);
+        check("frame " + std::to_string(10 + f));
+    }
+    const auto children = stack->Children();
+    ASSERT_EQ(children.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(stack->IsLeaving(children[i].Get())) << i;
+        EXPECT_NEAR(Foot(children[i].Get(), kPlate), floor + kStep * float(2 - i), 0.5f) << "message " << i;
     }
 }
 

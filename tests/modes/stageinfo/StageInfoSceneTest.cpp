@@ -3,7 +3,11 @@
 // time, the levels the player's cards have reached), the skirmisher swap
 // through the card picker, the troop size from research, where back leads
 // and the stage's battlefield.
+#include "../../engine/render/HiddenDisplay.h"
+#include "../../scenes/ScreenBox.h"
 #include "../BattleScreenFixture.h"
+
+#include <fmt/format.h>
 
 #include "battle/BattleTypes.h"
 #include "battle/formation/NodeManager.h"
@@ -26,6 +30,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "modes/battle/Bundle_StageInfo.h"
@@ -35,8 +40,10 @@
 #include "modes/stageinfo/StageInfoLayer_Conquer.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
+#include "navigation/DpadIndicator.h"
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
+#include "navigation/DpadManager.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -258,6 +265,103 @@ TEST_F(StageInfoScreen, ThePickersFocusStartsOnTheSlotsCardElseOnTheFirstCard) {
         DpadInput::DpadItem* item = keys->CurrentItem();
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetObject()->GetComponentInParent<CardDisplay>(), expected);
+        picker->Close();
+        Frames(5);
+    }
+}
+
+// The army bar's name plates hold one line; a name as long as
+// "Longbowman" is drawn a little narrower rather than smaller, so it reads
+// at the size of its neighbours' names.
+TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
+    // The names' widths come from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
+    ASSERT_NE(bowmen, nullptr);
+    c->CardBar()->OnCardRequestChange(bowmen);
+    Frames(3);
+    Popup_SelectCard_Conquer* picker = nullptr;
+    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    ASSERT_NE(picker, nullptr);
+    for (CardDisplay* d : picker->ListedCards())
+        if (d->CharId() == "Troop.Skr.Longbowman") picker->OnSelectedCard(d);
+    Frames(5);
+    CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
+    ASSERT_NE(longbow, nullptr);
+    engine::Text* name = longbow->txtName.Get();
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->GetText().find("bowman"), std::string::npos) << name->GetText();
+    int neighbours = 0;
+    for (CardBattle* card : c->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>()) {
+        if (card == longbow || !card->txtName) continue;
+        ++neighbours;
+        EXPECT_GE(name->AppliedFontSize(), card->txtName->AppliedFontSize())
+            << card->CharId() << "'s name reads larger than [" << name->GetText() << "]";
+    }
+    EXPECT_GE(neighbours, 4);
+    EXPECT_EQ(name->Lines().size(), 1u) << "the name stays whole on its one line";
+}
+
+// The remote's frame goes round each of the picker's cards a little outside
+// it, at every window shape: its band passes above the troop card's rarity
+// tab and the general's crown on the card's top edge rather than over them,
+// and the card's own mark stands where the frame does, so the two draw as one.
+TEST_F(StageInfoScreen, ThePickersFrameGoesRoundItsCardsClearOfTheirTabAndCrown) {
+    // A general's crown peaks, outline and all, 2 units above the top of
+    // the card's 428-unit-tall art (a troop's tab stands lower); the frame's
+    // dark and gold band reaches 13 units in from its edge.
+    constexpr float kCardHeight = 428, kCrownPeak = -2, kBand = 13;
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    DpadInput::DpadIndicator* indicator = DpadInput::DpadManager::SceneIndicator();
+    ASSERT_NE(indicator, nullptr);
+    for (const std::string slot : {"Troop.Skr.Bowman", "General.Inf.Caldor"}) {
+        SCOPED_TRACE(slot);
+        CardBattle* card = Card(c, slot);
+        ASSERT_NE(card, nullptr);
+        c->CardBar()->OnCardRequestChange(card);
+        Frames(5);
+        Popup_SelectCard_Conquer* picker = nullptr;
+        for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>())
+            if (!p->GetObject()->IsDestroying()) picker = p;
+        ASSERT_NE(picker, nullptr);
+        const auto listed = picker->ListedCards();
+        ASSERT_FALSE(listed.empty());
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{}x{}", w, h));
+            engine::Screen::SetSize(w, h);
+            Frames(3);
+            for (int pass = 0; pass < 2; ++pass)
+                for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
+            for (CardDisplay* shown : listed) {
+                const std::string name = shown->CharId();
+                engine::Object* select = shown->btnSelect->GetObject();
+                auto* item = select->GetComponent<DpadInput::DpadItem>();
+                ASSERT_NE(item, nullptr);
+                indicator->Show(item);
+                // The frame's size, laid round the card it glides to.
+                const Box drawn = OnScreen(select);
+                const Box sized = OnScreen(indicator->GetObject());
+                const float fw = sized.x1 - sized.x0, fh = sized.y1 - sized.y0;
+                const float cx = (drawn.x0 + drawn.x1) / 2, cy = (drawn.y0 + drawn.y1) / 2;
+                const Box frame{cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2};
+                EXPECT_TRUE(drawn.Within(frame)) << name << " at " << drawn << " in the frame " << frame;
+                const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
+                const float bandFoot = frame.y0 + kBand * fh / indicator->GetTransform()->SizeDelta().y;
+                EXPECT_LE(bandFoot, drawn.y0 + kCrownPeak * unit)
+                    << name << ": the frame's band covers the top of the tab or the crown";
+                EXPECT_LT(fh, (drawn.y1 - drawn.y0) * 1.15f) << name << ": a frame far larger than the card";
+                engine::Object* ring = select->Find("FocusRing");
+                ASSERT_NE(ring, nullptr);
+                EXPECT_TRUE(OnScreen(ring).Matches(frame, 1.5f))
+                    << name << ": the card's mark at " << OnScreen(ring) << " beside the frame at " << frame;
+            }
+        }
         picker->Close();
         Frames(5);
     }

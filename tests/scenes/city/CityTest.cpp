@@ -1755,12 +1755,14 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
 
 // The barracks draws its cards smaller than the card template; the
 // remote's frame goes round each card as drawn, a little outside it so that
-// its band clears the rarity tab standing on the card's top edge, and never
-// reaches the caption above a group's first card.
+// its band passes above the rarity tab and the crown standing on the card's
+// top edge, drawn as one with the card's own mark, and never reaches the
+// caption above a group's first card.
 TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
-    // The card's tab stands 6 units down its 428-unit-tall art; the
-    // frame's dark and gold band reaches 13 units in from its edge.
-    constexpr float kCardHeight = 428, kTabTop = 6, kBand = 13;
+    // A general's crown peaks, outline and all, 2 units above the top of
+    // the card's 428-unit-tall art (a troop's tab stands lower); the frame's
+    // dark and gold band reaches 13 units in from its edge.
+    constexpr float kCardHeight = 428, kCrownPeak = -2, kBand = 13;
     ASSERT_NE(Enter(5), nullptr);
     Object* barracks = world->Find("Canvas")->Find("Buildings/btnTraining");
     ASSERT_NE(barracks, nullptr);
@@ -1795,9 +1797,14 @@ TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
             const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
             const float frameUnit = fh / indicator->GetTransform()->SizeDelta().y;
             const float bandFoot = frame.y0 + kBand * frameUnit;
-            EXPECT_LE(bandFoot, drawn.y0 + kTabTop * unit) << name << ": the frame's band covers the tab";
-            EXPECT_LT(frame.y1 - frame.y0, (drawn.y1 - drawn.y0) * 1.1f)
+            EXPECT_LE(bandFoot, drawn.y0 + kCrownPeak * unit)
+                << name << ": the frame's band covers the top of the tab or the crown";
+            EXPECT_LT(frame.y1 - frame.y0, (drawn.y1 - drawn.y0) * 1.15f)
                 << name << ": a frame far larger than the card";
+            Object* ring = select->Find("FocusRing");
+            ASSERT_NE(ring, nullptr);
+            EXPECT_TRUE(OnScreen(ring).Matches(frame, 1.5f))
+                << name << ": the card's mark at " << OnScreen(ring) << " beside the frame at " << frame;
             // The caption over the card's group.
             Object* group = card->GetObject()->Parent();
             ASSERT_NE(group, nullptr);
