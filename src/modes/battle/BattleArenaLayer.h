@@ -52,9 +52,6 @@ public:
     void UpdateHP(Team team, int currentHp);
 
     bool IsX2() const { return _isX2; }
-    Popup_Pause* OpenPausePopup() const;
-    BattleHud::AdvisorUI* AdvisorPlayer() const;
-    BattleHud::AdvisorUI* AdvisorEnemy() const;
     int CurrentPlayerHp() const { return _curPlayerHp; }
     int CurrentEnemyHp() const { return _curEnemyHp; }
 
