@@ -50,6 +50,9 @@ public:
     void OnEnemyAdvisorTurnChanged(int turnCount, int turnMax, bool animate);
     void OnBoss_HpChanged(int charId, Team team, int oldHp, int hp);
     void UpdateHP(Team team, int currentHp);
+    /// Hides the object a tenth of a second after it starts; nothing in
+    /// the game starts it.
+    engine::Routine ParticleStopDelay(engine::Ref<engine::Object> object);
 
     bool IsX2() const { return _isX2; }
     int CurrentPlayerHp() const { return _curPlayerHp; }
@@ -82,7 +85,6 @@ protected:
 
 private:
     engine::Routine AdvisorAppearDelay();
-    engine::Routine ParticleStopDelay(engine::Ref<engine::Object> object);
     void OnAdvisorTurnChanged(BattleHud::AdvisorUI* widget, int turnCount, int turnMax, bool animate);
 
     bool _isX2 = false;
