@@ -179,3 +179,24 @@ TEST_F(CharacterTest, ReadyToReformTellsEveryListenerTheUidOncePerCall) {
     u.character->NotifyReady_ForReform();
     EXPECT_EQ(log.size(), 4u);
 }
+
+TEST_F(CharacterTest, TheHpBarStandsAtItsAnchorAndStaysHiddenWhenTheHealthSaysSo) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        engine::Object* place = nullptr;
+        Unit u = MakeUnit({3, 1, 0}, 100, 1, [&](Unit& x) {
+            place = world.CreateObject("HpBarAnchor");
+            place->SetParent(x.object, false);
+            place->GetTransform()->SetLocalPosition({0, 0.9f, 0});
+            SetField(x.character, "hpProgressPosition", engine::Ref<engine::Transform>(place->GetTransform()));
+            SetField(x.health, "hideHealthBar", hide);
+        });
+        engine::Object* barObj = world.CreateObject("Bar");
+        barObj->AddComponent<ProgressBar>();
+        u.character->SetHPProgressBar(barObj);
+        const glm::vec3 at = barObj->GetTransform()->Position();
+        EXPECT_NEAR(at.x, 3, 1e-5f);
+        EXPECT_NEAR(at.y, 1.9f, 1e-5f);
+        EXPECT_EQ(barObj->ActiveSelf(), !hide);
+    }
+}
