@@ -154,7 +154,10 @@ public:
     void MoveBackFormation(Team team);
     void CheckClassAlive();
     const TechData_Battle* GetTech(Team team, CharClass charClass, TechType type) const;
+    /// Adds a boss's reported hp change to the running total; nothing in
+    /// the game reports one yet.
     void OnBoss_HealthChanged(int uid, int delta);
+    int HpChangedStack() const { return _hpChangedStack; }
 
     // ---- Unit reports ----
     void NotifyFirstAttackOnTurn(int uid);

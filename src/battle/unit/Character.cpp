@@ -205,7 +205,6 @@ engine::Transform* Character::Bottom() const { return _bottom.Get(); }
 engine::Transform* Character::Center() const { return _center.Get(); }
 engine::Transform* Character::Top() const { return _top.Get(); }
 engine::Transform* Character::Aim() const { return _aim.Get(); }
-engine::Transform* Character::GraphicAnchor() const { return _graphicAnchor.Get(); }
 
 namespace {
 // A missing anchor falls back to the unit's own position.
@@ -452,8 +451,6 @@ void Character::OnAttack_Fire() { AttackFire(); }
 void Character::OnMoveFinished(MovementMoveType) {
     SetDirection(_team == Team::Player ? FaceDirection::Right : FaceDirection::Left);
 }
-
-void Character::OnPrepareAttack(const SkillModel&, int) {}
 
 void Character::MeetEndLine() {
     if (CharacterAI* ai = _characterAI.Get()) ai->AI_MeetEndLine();

@@ -152,7 +152,6 @@ public:
     engine::Transform* Center() const;
     engine::Transform* Top() const;
     engine::Transform* Aim() const;
-    engine::Transform* GraphicAnchor() const;
     glm::vec3 BottomPosition() const;
     glm::vec3 BasePosition() const { return BottomPosition(); }
     glm::vec3 CenterPosition() const;
@@ -198,7 +197,6 @@ public:
     void OnAnimIdle_Enter();
     void OnAttack_Fire();
     void OnAffect_Destroying(AffectData* data);
-    void OnPrepareAttack(const SkillModel& skill, int value);
 
     /// Raised by a cavalry AI when its charge has brought the unit back.
     Events::OnCharacterReadyReform& ReadyReformEvent() { return _onReadyReform; }

@@ -66,10 +66,6 @@ void BattleArenaLayer::Describe(engine::Fields<BattleArenaLayer>& f) {
     f.Action("OnFastClick", &BattleArenaLayer::OnFastClick);
 }
 
-Popup_Pause* BattleArenaLayer::OpenPausePopup() const { return _popupPause.Get(); }
-BattleHud::AdvisorUI* BattleArenaLayer::AdvisorPlayer() const { return _advisorPlayer.Get(); }
-BattleHud::AdvisorUI* BattleArenaLayer::AdvisorEnemy() const { return _advisorEnemy.Get(); }
-
 void BattleArenaLayer::OnAwake() {
     BattleLayer::OnAwake();
     if (_turnAnimator && _battle) {

@@ -50,11 +50,11 @@ public:
     void OnEnemyAdvisorTurnChanged(int turnCount, int turnMax, bool animate);
     void OnBoss_HpChanged(int charId, Team team, int oldHp, int hp);
     void UpdateHP(Team team, int currentHp);
+    /// Hides the object a tenth of a second after it starts; nothing in
+    /// the game starts it.
+    engine::Routine ParticleStopDelay(engine::Ref<engine::Object> object);
 
     bool IsX2() const { return _isX2; }
-    Popup_Pause* OpenPausePopup() const;
-    BattleHud::AdvisorUI* AdvisorPlayer() const;
-    BattleHud::AdvisorUI* AdvisorEnemy() const;
     int CurrentPlayerHp() const { return _curPlayerHp; }
     int CurrentEnemyHp() const { return _curEnemyHp; }
 
@@ -85,7 +85,6 @@ protected:
 
 private:
     engine::Routine AdvisorAppearDelay();
-    engine::Routine ParticleStopDelay(engine::Ref<engine::Object> object);
     void OnAdvisorTurnChanged(BattleHud::AdvisorUI* widget, int turnCount, int turnMax, bool animate);
 
     bool _isX2 = false;

@@ -28,8 +28,6 @@ void CampaignLayer::Describe(engine::Fields<CampaignLayer>& f) {
 }
 
 ChaptersUI* CampaignLayer::Chapters() const { return _chaptersUI.Get(); }
-ChapterIndicatorUI* CampaignLayer::ChapterIndicator() const { return _chapterIndicatorUI.Get(); }
-CampaignController* CampaignLayer::GetController() const { return _controller.Get(); }
 
 void CampaignLayer::OnAwake() {
     if (ChaptersUI* list = _chaptersUI.Get()) {

@@ -23,8 +23,6 @@ public:
 
     CampaignData_Container* CampaignData() const { return _campaignData.Get(); }
     ChaptersUI* Chapters() const;
-    ChapterIndicatorUI* ChapterIndicator() const;
-    CampaignController* GetController() const;
     ChapterAsset* CurrentChapterAsset() const { return _currentChapterAsset.Get(); }
 
     void OnChapterSelected(ChapterAsset* chapterAsset);

@@ -127,6 +127,16 @@ TEST_F(BattleFixture, ATutorialBattleExitsInsteadOfShowingAResult) {
     EXPECT_EQ(battle->GetBattleStage(), BattleStage::Cheer);
 }
 
+TEST_F(BattleFixture, ABosssReportedHpChangesAddUp) {
+    Make();
+    EXPECT_EQ(battle->HpChangedStack(), 0);
+    battle->OnBoss_HealthChanged(20001, -1200);
+    battle->OnBoss_HealthChanged(20001, -300);
+    EXPECT_EQ(battle->HpChangedStack(), -1500);
+    battle->OnBoss_HealthChanged(20001, 500);
+    EXPECT_EQ(battle->HpChangedStack(), -1000);
+}
+
 TEST_F(BattleFixture, WithoutAutoStartTheBattleWaitsForStartBattle) {
     Make();
     battle->SetAutoStartBattle(false);

@@ -19,6 +19,7 @@
 #include "data/DataTypes.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/economy/ResearchManager.h"
+#include "data/models/ModelLookups.h"
 #include "data/player/Player.h"
 #include "data/root/DataManagement.h"
 #include "engine/anim/Animator.h"
@@ -202,6 +203,38 @@ TEST_F(SetupFixture, ADeathIsCountedFreesItsNodeAndLowersTheForce) {
     EXPECT_EQ(battle->GetChar(10004), nullptr);
     EXPECT_EQ(battle->GetCharByNodeId(nodeId), nullptr);
     EXPECT_EQ(battle->GetChars(Team::Player).Count(), 2);
+}
+
+TEST_F(SetupFixture, EachUnitCarriesItsEntrysLevelAndItsModelsPowerValue) {
+    auto general = Entry("General.Inf.Caldor", 1, CharType::General, CharClass::Inf);
+    general->_level = 4;
+    Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf), general},
+         {Entry("Troop.Skr.Bowman", 1, CharType::Troop, CharClass::Skr)});
+    ModelLookups models;
+    struct Row {
+        std::string charId;
+        int level;
+    };
+    const Row rows[] = {{"Troop.Inf.Swordsman", 1}, {"General.Inf.Caldor", 4}, {"Troop.Skr.Bowman", 1}};
+    std::vector<Character*> units;
+    for (Team team : {Team::Player, Team::Enemy})
+        for (const auto& u : battle->GetChars(team)) units.push_back(u.Get());
+    int seen = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.charId);
+        auto model = models.GetHeroModel(r.charId, r.level);
+        ASSERT_TRUE(model);
+        ASSERT_GT(model->PowerValue(), 0);
+        for (Character* c : units) {
+            if (c->CharId() != r.charId) continue;
+            EXPECT_EQ(c->Level(), r.level);
+            EXPECT_EQ(c->PowerValue(), model->PowerValue());
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 4);
+    EXPECT_NE(models.GetHeroModel("General.Inf.Caldor", 4)->PowerValue(),
+              models.GetHeroModel("General.Inf.Caldor", 1)->PowerValue());
 }
 
 TEST_F(SetupFixture, AdvisorsTakeTheTwoFirstIdsWhateverComesFirstAndStandAtTheirPlaces) {

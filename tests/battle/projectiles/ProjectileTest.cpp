@@ -221,6 +221,34 @@ TEST_F(Projectiles, AHitStealsLifeLeavesDamageOverTimeAndAStatusAndSurvivesItsOw
     Seconds(0.5f);
 }
 
+TEST_F(Projectiles, AStatusEndsWhenItsCasterDiesAndOnlyThen) {
+    Character* caster = Unit(Team::Player, {-3, 0, 0});
+    Character* other = Unit(Team::Player, {-3, -2, 0});
+    Character* struck = Unit(Team::Enemy, {3, 0, 0});
+    Character* spared = Unit(Team::Enemy, {3, -2, 0});
+    engine::Template* taunt = TemplateOf("components: {Affect: {turn: 5}}\n", "Taunt");
+    auto* data = Settings([&](ProjectileAsset* a) {
+        SetField(a, "useAffect", true);
+        SetField(a, "affectRef", engine::Ref<engine::Template>(taunt));
+    });
+    Fire(data, Team::Player, {-3, 0, 0}, {3, 0, 0}, struck, caster, Accuracy::Definite, 1, 0.2f);
+    Fire(data, Team::Player, {-3, -2, 0}, {3, -2, 0}, spared, other, Accuracy::Definite, 1, 0.2f);
+    Seconds(0.4f);
+    ASSERT_EQ(struck->Affects().size(), 1u);
+    ASSERT_EQ(spared->Affects().size(), 1u);
+    engine::Ref<engine::Object> struckAffect = struck->Affects()[0].Get()->GetObject();
+    engine::Ref<engine::Object> sparedAffect = spared->Affects()[0].Get()->GetObject();
+
+    caster->Die();
+    Frames(2);
+    EXPECT_TRUE(struckAffect.Get()) << "the status lasts until the caster's death has finished";
+    Seconds(0.2f);
+    EXPECT_FALSE(struckAffect.Get());
+    EXPECT_TRUE(struck->Affects().empty());
+    EXPECT_TRUE(sparedAffect.Get());
+    EXPECT_EQ(spared->Affects().size(), 1u);
+}
+
 TEST_F(Projectiles, ContactsHitOnlyTheirSideAndPassOnUpToTheirTargetAmount) {
     struct Row {
         const char* what;

@@ -5,11 +5,17 @@
 
 #include "UnitFixture.h"
 #include "battle/graphics/CharAnim.h"
+#include "battle/projectiles/MovementGraph.h"
+#include "battle/projectiles/Projectile.h"
+#include "battle/rules/Target.h"
 #include "battle/unit/StateBehaviours.h"
 #include "data/assets/SkillAsset.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Template.h"
+#include "engine/content/YamlReader.h"
 
 using namespace unit_test;
 using namespace engine;
@@ -111,4 +117,51 @@ TEST_F(GraphTest, AnAttackReturnsTheUnitToIdleWhenItsClipEnds) {
     EXPECT_FLOAT_EQ(u.character->GetCharAnim()->GetAnimator()->GetFloat("Shield"), 0);
     u.character->BreakShield(false);
     EXPECT_FLOAT_EQ(u.character->GetCharAnim()->GetAnimator()->GetFloat("Shield"), 1);
+}
+
+TEST_F(GraphTest, TheAttackClipsFireEventLaunchesTheUnitsShotAndNothingAnnouncesAPreparedAttack) {
+    attack.AddEvent(0.3f, "OnAnim_Attack_Fire");
+    Register<Projectile>();
+    Register<MovementGraph>();
+    ContentNode root;
+    YamlError error;
+    ASSERT_TRUE(
+        YamlReader::ReadText("components:\n  Projectile: {}\n  MovementGraph: {time: 5}\n", "Arrow.yaml", root, error));
+    std::unique_ptr<Asset> arrow = ContentLoader::FromYaml(root, "Arrow");
+    auto asset = std::make_unique<SkillAsset>();
+    asset->SetAssetName("Shot");
+    asset->_projectile = dynamic_cast<Template*>(arrow.get());
+    ASSERT_TRUE(asset->_projectile);
+
+    Unit u = MakeUnit({0, 0, 0}, 100, 1, [&](Unit& x) {
+        SetField(x.skill, "skills", std::vector<SkillEntry>{{asset.get(), AnimTrigger::Attack1}});
+        SetField(x.skill, "aggressiveOrder", std::vector<AnimTrigger>{AnimTrigger::Attack1});
+    });
+    u.character->SetCharId(10001);
+    std::vector<Projectile*> fired;
+    u.character->SetProjectileCreatedListener([&](Projectile* p) { fired.push_back(p); });
+    int prepared = 0;
+    u.character->SetPrepareAttackListener([&](const SkillModel&, int) { ++prepared; });
+    Object* graphic = world.CreateObject("Graphic");
+    graphic->SetActive(false);
+    Animated(graphic);
+    graphic->AddComponent<CharAnim>();
+    graphic->SetActive(true);
+    u.character->SetGraphic(graphic);
+    world.Step(0.05);
+    ASSERT_NE(u.character->GetCharAnim(), nullptr);
+    EXPECT_EQ(u.character->GetCharAnim()->CharUid(), 10001);
+
+    u.character->SetTarget(
+        std::make_shared<Target>("Troop.Inf.Swordsman", 20001, glm::vec3(3, 0, 0), glm::vec3(3, 0, 0)));
+    u.character->Attack(*u.skill->OffensiveSkill(), AttackRole::Aggressive);
+    world.Step(0.05);
+    world.Step(0.1);
+    EXPECT_TRUE(fired.empty()) << "nothing leaves before the clip says so";
+    for (int i = 0; i < 6; ++i) world.Step(0.1);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0]->OwnerId(), 10001);
+    EXPECT_EQ(fired[0]->TargetId(), 20001);
+    EXPECT_EQ(u.character->State(), HeroState::Idle);
+    EXPECT_EQ(prepared, 0);
 }

@@ -122,3 +122,81 @@ TEST_F(CharacterTest, TheHpBarFollowsLossesButNotTheKillingBlow) {
     u.health->ChangeHp(-60, "o", 1, "a", 2);
     EXPECT_FLOAT_EQ(bar->Percent(), 0.6f);
 }
+
+TEST_F(CharacterTest, TheAnchorsAnswerTheWorldPositionsOfTheTemplatesPoints) {
+    engine::Object* points[3] = {};
+    Unit u = MakeUnit({0, 0, 0}, 100, 1, [&](Unit& x) {
+        const char* names[] = {"bottom", "center", "top"};
+        for (int i = 0; i < 3; ++i) {
+            points[i] = world.CreateObject(names[i]);
+            points[i]->SetParent(x.object, false);
+            points[i]->GetTransform()->SetLocalPosition({0.1f * float(i), 0.4f * float(i), 0});
+            SetField(x.character, names[i], engine::Ref<engine::Transform>(points[i]->GetTransform()));
+        }
+    });
+    u.object->GetTransform()->SetPosition({2, -1, 0.5f});
+    struct Row {
+        PositionAnchor anchor;
+        engine::Transform* node;
+        glm::vec3 position;
+        glm::vec3 world;
+    };
+    const Row rows[] = {
+        {PositionAnchor::Base, u.character->Bottom(), u.character->BottomPosition(), {2, -1, 0.5f}},
+        {PositionAnchor::Center, u.character->Center(), u.character->CenterPosition(), {2.1f, -0.6f, 0.5f}},
+        {PositionAnchor::Top, u.character->Top(), u.character->TopPosition(), {2.2f, -0.2f, 0.5f}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Row& r = rows[i];
+        EXPECT_EQ(r.node, points[i]->GetTransform());
+        const glm::vec3 got = u.character->GetRelativePosition(r.anchor);
+        EXPECT_EQ(got, r.position);
+        EXPECT_NEAR(got.x, r.world.x, 1e-5f);
+        EXPECT_NEAR(got.y, r.world.y, 1e-5f);
+        EXPECT_NEAR(got.z, r.world.z, 1e-5f);
+    }
+    EXPECT_EQ(u.character->BasePosition(), u.character->BottomPosition());
+}
+
+TEST_F(CharacterTest, TheBossMarkComesFromTheTemplateAndItsSetter) {
+    Unit plain = Listened();
+    EXPECT_FALSE(plain.character->IsBoss());
+    Unit boss = MakeUnit({0, 0, 0}, 100, 1, [](Unit& x) { SetField(x.character, "isBoss", true); });
+    EXPECT_TRUE(boss.character->IsBoss());
+    boss.character->SetIsBoss(false);
+    plain.character->SetIsBoss(true);
+    EXPECT_FALSE(boss.character->IsBoss());
+    EXPECT_TRUE(plain.character->IsBoss());
+}
+
+TEST_F(CharacterTest, ReadyToReformTellsEveryListenerTheUidOncePerCall) {
+    Unit u = Listened();
+    u.character->SetReadyReformListener([this](int uid) { log.push_back("first " + std::to_string(uid)); });
+    u.character->SetReadyReformListener([this](int uid) { log.push_back("second " + std::to_string(uid)); });
+    u.character->NotifyReady_ForReform();
+    EXPECT_EQ(log, (std::vector<std::string>{"first 10001", "second 10001"}));
+    u.character->NotifyReady_ForReform();
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(CharacterTest, TheHpBarStandsAtItsAnchorAndStaysHiddenWhenTheHealthSaysSo) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        engine::Object* place = nullptr;
+        Unit u = MakeUnit({3, 1, 0}, 100, 1, [&](Unit& x) {
+            place = world.CreateObject("HpBarAnchor");
+            place->SetParent(x.object, false);
+            place->GetTransform()->SetLocalPosition({0, 0.9f, 0});
+            SetField(x.character, "hpProgressPosition", engine::Ref<engine::Transform>(place->GetTransform()));
+            SetField(x.health, "hideHealthBar", hide);
+        });
+        engine::Object* barObj = world.CreateObject("Bar");
+        barObj->AddComponent<ProgressBar>();
+        u.character->SetHPProgressBar(barObj);
+        const glm::vec3 at = barObj->GetTransform()->Position();
+        EXPECT_NEAR(at.x, 3, 1e-5f);
+        EXPECT_NEAR(at.y, 1.9f, 1e-5f);
+        EXPECT_EQ(barObj->ActiveSelf(), !hide);
+    }
+}

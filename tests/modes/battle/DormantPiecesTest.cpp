@@ -1,12 +1,19 @@
 // Pieces of the battle screens no road of the game reaches yet, kept
 // working: the score and damage result screens, the kill label, the
 // counter label, the retreat confirmation (no control shows it), the
-// advisor widget's other setters, and the empty reply
-// the battle report would get.
+// advisor widget's other setters, the empty reply the battle report would
+// get, the clan boss's health bar and the burst's short stop.
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
+#include "battle/driver/Advisor.h"
+#include "battle/driver/Battle.h"
+#include "battle/unit/Health.h"
+#include "battle/unit/Hero.h"
 #include "data/battle/BattleDataManager.h"
+#include "data/root/DataManagement.h"
+#include "engine/ui/Slider.h"
 #include "foundation/json/JsonReader.h"
+#include "foundation/ui/ProgressBarUI.h"
 #include "modes/battle/AdvisorUI.h"
 #include "modes/battle/BattleArenaLayer.h"
 #include "modes/battle/BattleBehaviours.h"
@@ -93,6 +100,18 @@ TEST_F(Dormant, TheCounterLabelShowsAndHidesItself) {
 TEST_F(Dormant, TheAdvisorWidgetsOtherSetters) {
     auto* widget = Make<BattleHud::AdvisorUI>("BattleHUD/AdvisorUI/UI.Advisor.None.Dalmin", canvas);
     ASSERT_NE(widget, nullptr);
+    auto* advisor = world->CreateObject("Advisor")->AddComponent<Advisor>();
+    widget->SetAdvisor(advisor);
+    EXPECT_EQ(widget->GetAdvisor(), advisor);
+    EXPECT_EQ(advisor->GetAdvisorUI(), static_cast<::AdvisorUI*>(widget));
+    // The energy bar shows the share only; the counts are not shown.
+    auto* energy =
+        engine::Instantiate(std::string("Widgets/Panel"), widget->GetObject())->AddComponent<engine::Slider>();
+    widget->_pbEnergy = engine::Ref<engine::Slider>(energy);
+    widget->SetEnergy(3, 10, 0.25f);
+    EXPECT_FLOAT_EQ(energy->Value(), 0.25f);
+    widget->SetEnergy(10, 10, 1.f);
+    EXPECT_FLOAT_EQ(energy->Value(), 1.f);
     widget->SetTurnCircle(1, 4, false);
     EXPECT_FLOAT_EQ(widget->_imgCircle->FillAmount(), 0.75f);
     widget->SetIcon(nullptr);
@@ -130,4 +149,74 @@ TEST_F(Dormant, CancellingTheRetreatBringsBackTheRetreatButton) {
     EXPECT_FALSE(confirm->ActiveSelf());
     layer->OnConfirmRetreatClick();
     EXPECT_TRUE(flee->ActiveSelf());
+}
+
+// A clan-boss battle's bar follows its enemy general's health, with the
+// thousands set apart; in any other battle, or for a general of the
+// player's, the bar is left alone.
+TEST_F(Dormant, TheBossBarFollowsTheEnemyGeneralOfAClanBossBattleOnly) {
+    auto* data = scenetest::SceneFixture::Make<DataManagement>(*world, "Data");
+    struct Row {
+        BattleType type;
+        Team team;
+        bool followed;
+    };
+    for (Row r : {Row{BattleType::ClanBoss, Team::Enemy, true}, Row{BattleType::ClanBoss, Team::Player, false},
+                  Row{BattleType::Campaign, Team::Enemy, false}}) {
+        SCOPED_TRACE(int(r.type) * 10 + int(r.team));
+        data->GetBattleDataManager()->SetBattleType(r.type);
+        engine::Object* field = world->CreateUnbuilt("Field");
+        auto* battle = field->AddComponent<Battle>();
+        world->FinishBuilding(field);
+        engine::Object* hud = world->CreateUnbuilt("HUD", canvas);
+        auto* layer = hud->AddComponent<BattleArenaLayer>();
+        layer->SetBattle(battle);
+        auto* bar = Make<Qirv::ProgressBarUI>("Prefabs/Foundation/ProgressBar", hud);
+        ASSERT_NE(bar, nullptr);
+        layer->_pbHealthBoss = engine::Ref<Qirv::ProgressBarUI>(bar);
+        world->FinishBuilding(hud);
+        Frames(2);
+        ASSERT_EQ(battle->GetBattleType(), r.type);
+        battle->SetEnabled(false);  // the fight itself is not wanted here
+        auto* value = bar->GetObject()->Find("Value")->GetComponent<engine::Text>();
+        value->SetText("-");
+
+        engine::Object* general = world->CreateUnbuilt("General");
+        auto* health = general->AddComponent<Health>();
+        auto* unit = general->AddComponent<Hero>();
+        world->FinishBuilding(general);
+        unit->SetTeam(r.team);
+        health->SetTeam(r.team);
+        health->SetMaxHp(25000);
+        health->SetHp(12000);
+        const float before = bar->Percent();
+        layer->OnBattle_GeneralLoaded(unit);
+        health->ChangeHp(-2000, "Troop.Inf.Swordsman", 10003, "Sword", 40001);
+        if (r.followed) {
+            EXPECT_FLOAT_EQ(bar->Percent(), 0.4f);
+            EXPECT_EQ(value->GetText(), "10 000/25 000");
+            health->ChangeHp(-7000, "Troop.Inf.Swordsman", 10003, "Sword", 40001);
+            EXPECT_FLOAT_EQ(bar->Percent(), 0.12f);
+            EXPECT_EQ(value->GetText(), "3 000/25 000");
+        } else {
+            EXPECT_FLOAT_EQ(bar->Percent(), before);
+            EXPECT_EQ(value->GetText(), "-");
+        }
+        engine::Object::Destroy(general);
+        engine::Object::Destroy(hud);
+        engine::Object::Destroy(field);
+        Frames(1);
+    }
+}
+
+// The short routine that puts out a burst: the object stands for a tenth
+// of a second, then goes.
+TEST_F(Dormant, TheBurstStopGoesAfterATenthOfASecond) {
+    auto* layer = canvas->AddComponent<BattleArenaLayer>();
+    engine::Object* burst = engine::Instantiate(std::string("Widgets/Panel"), canvas);
+    layer->StartRoutine(layer->ParticleStopDelay(engine::Ref<engine::Object>(burst)));
+    Frames(2);
+    EXPECT_TRUE(burst->ActiveSelf());
+    Frames(2);
+    EXPECT_FALSE(burst->ActiveSelf());
 }

@@ -1,16 +1,21 @@
 // The chapter list without the screen around it: it holds the remote's
-// Return back only while shown, and does without a key input at all; and
-// the older stage icon's crowns.
+// Return back only while shown, and does without a key input at all; the
+// older stage icon's crowns; and the screen's crown bar and chapter number.
 #include "../../scenes/SceneFixture.h"
 
+#include "../../engine/core/FieldAccess.h"
 #include "data/DataTypes.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "modes/campaign/CampaignLayer.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/campaign/ChaptersUI.h"
 #include "modes/campaign/StageNode.h"
 #include "navigation/KeyInput.h"
 
 using namespace scenetest;
+using testing_support::SetField;
 
 namespace {
 
@@ -74,3 +79,23 @@ TEST_F(ChapterList, TheOlderStageIconShowsItsCrowns) {
 }
 
 }  // namespace
+
+// The map screen's crown bar and chapter number are set by nobody on the
+// road, but they still show what they are given.
+TEST_F(ChapterList, TheScreensCrownBarAndChapterNumberShowWhatTheyAreGiven) {
+    engine::Object* o = world->CreateUnbuilt("Screen");
+    auto* slider = world->CreateUnbuilt("Crown", o)->AddComponent<engine::Slider>();
+    auto* number = world->CreateUnbuilt("Number", o)->AddComponent<engine::Text>();
+    auto* layer = o->AddComponent<CampaignLayer>();
+    SetField(layer, "_sliCrown", engine::Ref<engine::Slider>(slider));
+    SetField(layer, "_txtChapter", engine::Ref<engine::Text>(number));
+    world->FinishBuilding(o);
+    for (float percent : {0.4f, 1.f, 0.f}) {
+        layer->SetCrownPercent(percent);
+        EXPECT_FLOAT_EQ(slider->Value(), percent);
+    }
+    layer->SetChapterNumber(7);
+    EXPECT_EQ(number->GetText(), "7");
+    layer->SetChapterNumber(10);
+    EXPECT_EQ(number->GetText(), "10");
+}

@@ -1,8 +1,8 @@
 // The stage-info card bar on the shipped card templates: the order of the
 // player's row on either side, the troop cards marked over the size limit,
 // the forbidden troop and the missing hero cards of the campaign loader,
-// the enemy's empty slots and general, and the enemy's cards hidden and
-// shown again.
+// the enemy's empty slots and general, the enemy's cards hidden and
+// shown again, and each row cleared alone.
 #include "../BattleScreenFixture.h"
 
 #include "battle/BattleTypes.h"
@@ -229,6 +229,41 @@ TEST_F(CardBar, TheEnemysCardsHideAndShowAgain) {
         Frames(30);
         for (float s : bodyScales()) EXPECT_FLOAT_EQ(s, 1);
     }
+}
+
+// Each row clears alone: the player's also forgets its troop cards, so a
+// later size mark reaches none of the destroyed cards.
+TEST_F(CardBar, EachRowClearsAloneAndThePlayersForgetsItsTroopCards) {
+    ArmyData_Server army = FullArmy();
+    ArmyData_Battle enemy(FullArmy());
+    bar->Player_LoadArmy(&army, nullptr);
+    bar->Enemy_LoadArmy(&enemy);
+    Frames(1);
+    ASSERT_EQ(Row(bar->nodePlayer.Get()).size(), 5u);
+    ASSERT_EQ(Row(bar->nodeEnemy.Get()).size(), 5u);
+
+    bar->Enemy_ClearCards();
+    EXPECT_TRUE(Row(bar->nodeEnemy.Get()).empty());
+    EXPECT_EQ(Row(bar->nodePlayer.Get()), kLeftRow);
+    EXPECT_EQ(bar->PlayerTroopCards().size(), 3u);
+    Frames(1);
+    EXPECT_EQ(bar->nodeEnemy->ChildCount(), 0u);
+
+    bar->Enemy_LoadArmy(&enemy);
+    std::vector<engine::Ref<CardBattle>> troops = bar->PlayerTroopCards();
+    auto plusOf = [](const engine::Ref<CardBattle>& c) {
+        return c->btnPlus->GetObject()->GetComponent<engine::Button>();
+    };
+    bar->SetCardOverSize(false);
+    bar->Player_ClearCards();
+    EXPECT_TRUE(bar->PlayerTroopCards().empty());
+    EXPECT_TRUE(Row(bar->nodePlayer.Get()).empty());
+    EXPECT_EQ(Row(bar->nodeEnemy.Get()).size(), 5u);
+    bar->SetCardOverSize(true);
+    for (const auto& c : troops) EXPECT_TRUE(plusOf(c)->Interactable()) << c->CharId();
+    Frames(1);
+    EXPECT_EQ(bar->nodePlayer->ChildCount(), 0u);
+    for (const auto& c : troops) EXPECT_FALSE(c.Get());
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // bars (an enemy without health shows 0/1 and an empty bar), the attack
 // button that waits for each turn until the automatic switch is on, the
 // round banner, the pause panel's Play and Return (which restarts the game
-// at the loading screen), the result screen at the end, and the jolt a
-// heavy blow gives the field.
+// at the loading screen), the pause that the back key and the background
+// bring, the result screen at the end, and the jolt a heavy blow gives the
+// field.
 #include "../BattleScreenFixture.h"
 
 #include <fmt/format.h>
@@ -189,6 +190,26 @@ TEST_F(TextBattleHud, PausePanelPlaysOnAndReturnRestartsAtTheLoadingScreen) {
     panel->OnReturnClick();
     Frames(3);
     EXPECT_EQ(world->ActiveScene().name, "Loading");
+}
+
+// The back key and going to the background both pause a running fight;
+// coming back to the foreground leaves the pause to the player.
+TEST_F(TextBattleHud, TheBackKeyAndTheBackgroundPauseTheFightAndTheForegroundDoesNot) {
+    TwoSwordsmen();
+    BattleCampaignLayer* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    auto* controller = dynamic_cast<BattleController*>(BaseController::Controller());
+    ASSERT_NE(controller, nullptr);
+    int paused = 0, resumed = 0;
+    hud->Battle()->SetBattlePauseListener([&] { ++paused; });
+    hud->Battle()->SetBattleResumedListener([&] { ++resumed; });
+    world->SetApplicationPaused(true);
+    EXPECT_EQ(paused, 1);
+    world->SetApplicationPaused(false);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 0);
+    controller->BackPressed();
+    EXPECT_EQ(paused, 2);
 }
 
 TEST_F(TextBattleHud, AHeavyBlowShakesTheFieldWithoutBaringTheBackdropsEdge) {
