@@ -50,7 +50,6 @@ void DpadLayer::Describe(engine::Fields<DpadLayer>& f) {
 }
 
 DpadItem* DpadLayer::CurrentItem() const { return _current.Get(); }
-DpadItem* DpadLayer::PreviousItem() const { return _previous.Get(); }
 
 const ItemList& DpadLayer::GroupItems(int g) const {
     static const ItemList kNone;

@@ -89,7 +89,6 @@ public:
     int OnKeyPressed(DpadKey key) override;
 
     DpadItem* CurrentItem() const;
-    DpadItem* PreviousItem() const;
     int SpaceCount() const { return _spaceCount; }
     const std::vector<engine::Ref<DpadItem>>& Items() const { return _items; }
     const std::vector<StripRect>& Rects() const { return _rects; }

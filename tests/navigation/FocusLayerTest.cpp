@@ -4,6 +4,21 @@
 namespace navtest {
 namespace {
 
+/// An item whose Enter and Return answer as told, counting the calls.
+class AnsweringItem : public DpadItem {
+public:
+    bool answer = true;
+    int enters = 0, returns = 0;
+    bool OnEnter() override {
+        ++enters;
+        return answer;
+    }
+    bool OnReturn() override {
+        ++returns;
+        return answer;
+    }
+};
+
 struct FocusLayerTest : NavFixture {
     BackListener* back = nullptr;
 
@@ -120,8 +135,113 @@ TEST_F(FocusLayerTest, VerticalLayersChangeGroupWithUpAndDown) {
     ASSERT_EQ(Focused(), bottom);
     Press(Key::Right);
     EXPECT_EQ(Focused(), right);
+    Press(Key::Right);  // the row ends here and does not wrap
+    EXPECT_EQ(Focused(), right);
+    EXPECT_EQ(back->heard, std::vector<DpadKey>{DpadKey::Right});
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), bottom);
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), bottom);
+    EXPECT_EQ(back->heard, (std::vector<DpadKey>{DpadKey::Right, DpadKey::Left}));
     Press(Key::Up);
     EXPECT_EQ(Focused(), top);
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), bottom);
+}
+
+TEST_F(FocusLayerTest, EnterAndReturnAnswerWhatTheFocusedItemAnswers) {
+    Build();
+    EXPECT_EQ(root->OnKeyPressed(DpadKey::Enter), kNotConsumed);  // nothing focused yet
+    EXPECT_EQ(root->OnKeyPressed(DpadKey::Return), kNotConsumed);
+    EXPECT_EQ(root->Proc_Return(), 0);
+    Object* o = world->CreateUnbuilt("Answering");
+    auto* item = o->AddComponent<AnsweringItem>();
+    world->FinishBuilding(o);
+    Frames(3);
+    ASSERT_EQ(Focused(), item);
+    for (bool answer : {true, false}) {
+        item->answer = answer;
+        const int expected = answer ? kConsumed : kNotConsumed;
+        EXPECT_EQ(root->OnKeyPressed(DpadKey::Enter), expected);
+        EXPECT_EQ(root->OnKeyPressed(DpadKey::Return), expected);
+        EXPECT_EQ(root->Proc_Enter(), expected);
+        EXPECT_EQ(root->Proc_Return(), expected);
+    }
+    EXPECT_EQ(item->enters, 4);
+    EXPECT_EQ(item->returns, 4);
+
+    // A plain layer builds no strips: the arrows do nothing on it, while
+    // Enter and Return still reach its focused item.
+    Object* popup = world->CreateUnbuilt("Popup");
+    auto* plain = popup->AddComponent<DpadLayer>();
+    auto* onPlain = world->CreateObject("OnPlain", popup)->AddComponent<AnsweringItem>();
+    Object* beside = world->CreateObject("Beside", popup);
+    beside->GetTransform()->SetPosition({10, 0, 0});
+    beside->AddComponent<AnsweringItem>();
+    world->FinishBuilding(popup);
+    Frames(3);
+    plain->FocusItem(onPlain);
+    for (DpadKey key : {DpadKey::Up, DpadKey::Down, DpadKey::Left, DpadKey::Right})
+        EXPECT_EQ(plain->OnKeyPressed(key), kNotConsumed);
+    EXPECT_EQ(plain->CurrentItem(), onPlain);
+    EXPECT_EQ(plain->OnKeyPressed(DpadKey::Return), kConsumed);
+    EXPECT_EQ(onPlain->returns, 1);
+}
+
+TEST_F(FocusLayerTest, TheFirstItemToFocusIsTheLowestRequestElseTheFirstInTheList) {
+    // Unlike the per-frame choice, which falls back to the item that joined
+    // last, entering a layer with nothing focused takes the first one.
+    DpadItem* plainA = Item("PlainA", -10, 0);
+    DpadItem* plainB = Item("PlainB", 10, 0);
+    DpadItem* five = Item("Five", 0, 5, 5);
+    DpadItem* one = Item("One", 0, -5, 1);
+    DpadItem* three = Item("Three", 0, 0, 3);
+    Frames(2);  // the requests find their items when they start
+    using List = std::vector<engine::Ref<DpadItem>>;
+    struct Case {
+        List items;
+        DpadItem* focused;
+    };
+    for (const Case& c : {Case{{plainA, five, one, three}, one}, Case{{five, plainA, three}, three},
+                          Case{{plainB, plainA}, plainB}, Case{{}, nullptr}})
+        EXPECT_EQ(DpadLayer::GetFocusableItem(c.items), c.focused);
+}
+
+TEST_F(FocusLayerTest, RootLayersStayBelowEveryNodeWhateverIndexTheyAreGiven) {
+    auto wake = [&](auto* layer) {
+        SetField(layer, "index", 4);  // as a scene might set it
+        world->FinishBuilding(layer->GetObject());
+        EXPECT_EQ(layer->Index(), -1);
+        layer->SetNodeIndex(3);
+        EXPECT_EQ(layer->Index(), -1);
+    };
+    wake(world->CreateUnbuilt("Columns")->AddComponent<DpadLayerRoot_Horizontal>());
+    wake(world->CreateUnbuilt("Rows")->AddComponent<DpadLayerRoot_Vertical>());
+    // A layer that is not a root keeps the index it is given.
+    auto* plain = world->CreateUnbuilt("Plain")->AddComponent<DpadLayer_Vertical>();
+    SetField(plain, "index", 4);
+    world->FinishBuilding(plain->GetObject());
+    EXPECT_EQ(plain->Index(), 4);
+    plain->SetNodeIndex(3);
+    EXPECT_EQ(plain->Index(), 3);
+}
+
+TEST_F(FocusLayerTest, DefocusingALayerDefocusesItsFocusedItem) {
+    Build();
+    DpadItem* item = Item("Item", 0, 0);
+    Frames(3);
+    ASSERT_EQ(Focused(), item);
+    std::vector<bool> changes;
+    item->onFocusChanged.AddListener(root, [&changes](bool on) { changes.push_back(on); });
+    root->Focus();
+    Frames(3);
+    ASSERT_TRUE(root->IsFocus());
+    ASSERT_TRUE(item->IsFocus());
+    changes.clear();
+    root->Defocus();
+    EXPECT_FALSE(root->IsFocus());
+    EXPECT_FALSE(item->IsFocus());
+    EXPECT_EQ(changes, std::vector<bool>{false});
 }
 
 TEST_F(FocusLayerTest, ABetterFocusRequestTakesTheFocusAnEqualOneDoesNot) {

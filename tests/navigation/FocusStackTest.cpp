@@ -29,6 +29,14 @@ public:
     }
 };
 
+/// A node that enters as soon as it is focused.
+class AutoEnterNode : public DpadNode {
+public:
+    int enters = 0;
+    bool IsAutoEnter() const override { return true; }
+    bool OnEnter() override { return ++enters > 0; }
+};
+
 struct FocusStackTest : NavFixture {
     std::vector<std::string> log;
     BackListener* back = nullptr;
@@ -176,6 +184,28 @@ TEST_F(NoKeyInputTest, TheManagerStartsAndListensOnceKeyInputComes) {
     Object::Destroy(manager->GetObject());
     Frames();
     EXPECT_EQ(late->ListenerCount(), 0);
+}
+
+TEST_F(FocusStackTest, ABareNodeTakesNoKeyAndOnlyTracksItsFocus) {
+    auto* bare = world->CreateObject("Bare")->AddComponent<DpadNode>();
+    EXPECT_EQ(bare->NodeName(), "Bare");
+    EXPECT_FALSE(bare->Enter());
+    EXPECT_FALSE(bare->Return());
+    for (DpadKey key : {DpadKey::Up, DpadKey::Down, DpadKey::Left, DpadKey::Right, DpadKey::Enter, DpadKey::Return})
+        EXPECT_EQ(bare->KeyPressed(key), kNotConsumed);
+    EXPECT_FALSE(bare->IsAutoEnter());
+    bare->Focus();
+    EXPECT_TRUE(bare->IsFocus());
+    bare->Defocus();
+    EXPECT_FALSE(bare->IsFocus());
+
+    // A node that enters by itself does so on every focus, not on a defocus.
+    auto* autoEnter = world->CreateObject("Auto")->AddComponent<AutoEnterNode>();
+    autoEnter->Focus();
+    autoEnter->Focus();
+    autoEnter->Defocus();
+    EXPECT_EQ(autoEnter->enters, 2);
+    EXPECT_FALSE(autoEnter->IsFocus());
 }
 
 }  // namespace

@@ -38,10 +38,6 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
-    return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
-}
-
 AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value}}); }
 
 void AnimationCurve::SortKeys() {

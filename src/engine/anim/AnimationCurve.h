@@ -48,8 +48,6 @@ struct AnimationCurve {
     explicit AnimationCurve(std::vector<Keyframe> k);
     /// A line from (t0, v0) to (t1, v1).
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
-    /// A curve that eases from (t0, v0) to (t1, v1) with flat ends.
-    static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
     static AnimationCurve Constant(float value);
 
     /// The value at `time`; 0 for a curve with no keys.

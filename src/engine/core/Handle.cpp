@@ -15,7 +15,6 @@ using Entry = detail::HandleEntry;
 struct Table {
     std::vector<Entry> entries{1};  // slot 0 stands for "never set"
     std::vector<uint32_t> free;
-    size_t live = 0;
 };
 
 // Never destroyed: objects held in other static storage (cached assets)
@@ -41,7 +40,6 @@ Handle::Handle() {
     Entry& e = t.entries[_slot];
     e.object = this;
     _generation = e.generation;
-    ++t.live;
 }
 
 Handle::~Handle() {
@@ -50,12 +48,7 @@ Handle::~Handle() {
     e.object = nullptr;
     ++e.generation;
     t.free.push_back(_slot);
-    --t.live;
 }
-
-namespace detail {
-size_t LiveHandleCount() { return table().live; }
-}  // namespace detail
 
 DeadReference::DeadReference(const char* type)
     : std::runtime_error(std::string("reference to a destroyed object of type ") + type) {}

@@ -44,7 +44,6 @@ inline Handle* ResolveHandle(uint32_t slot, uint32_t generation) {
     const HandleEntry& e = g_handleEntries[slot];
     return e.generation == generation ? e.object : nullptr;
 }
-size_t LiveHandleCount();
 }  // namespace detail
 
 /// Thrown when code goes through a Ref whose object is gone.

@@ -12,7 +12,6 @@ namespace {
 struct Registry {
     std::unordered_map<std::string, const TypeInfo*> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
-    std::vector<const TypeInfo*> all;
 };
 
 Registry& registry() {
@@ -121,7 +120,6 @@ void RegisterTypeInfo(const TypeInfo* info) {
     if (r.byType.count(info->cpp)) return;
     r.byType[info->cpp] = info;
     r.byName.emplace(info->name, info);
-    r.all.push_back(info);
 }
 
 const TypeInfo* FindType(std::string_view name) {
@@ -135,8 +133,6 @@ const TypeInfo* FindType(std::type_index type) {
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
 }
-
-const std::vector<const TypeInfo*>& AllTypes() { return registry().all; }
 
 std::string DottedTypeName(const std::type_info& t) {
     int status = 0;

@@ -195,8 +195,6 @@ struct TypeInfo {
 void RegisterTypeInfo(const TypeInfo* info);
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(std::type_index type);
-/// Every registered type, in registration order.
-const std::vector<const TypeInfo*>& AllTypes();
 /// The dotted form of a C++ type's name ("Qirv::Toast::Toast" -> "Qirv.Toast.Toast").
 std::string DottedTypeName(const std::type_info& t);
 

@@ -100,11 +100,6 @@ Object* World::Find(std::string_view name) const {
     return nullptr;
 }
 
-Object* World::FindWithTag(std::string_view tag) const {
-    auto all = FindAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
-}
-
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
     std::function<void(Object*)> walk = [&](Object* o) {

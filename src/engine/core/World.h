@@ -57,7 +57,6 @@ public:
 
     /// Active objects only.
     Object* Find(std::string_view name) const;
-    Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {

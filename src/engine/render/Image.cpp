@@ -53,21 +53,12 @@ void Image::SetFillOrigin(int origin) {
     _fillOrigin = origin;
     SetVerticesDirty();
 }
-void Image::SetPreserveAspect(bool on) {
-    if (on == _preserveAspect) return;
-    _preserveAspect = on;
-    SetVerticesDirty();
-}
 
 glm::vec2 Image::NativeSize() const {
     Sprite* s = _sprite.Get();
     if (!s) return {0, 0};
     float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
     return s->PixelSize() * (100.f / ppu);
-}
-
-void Image::SetNativeSize() {
-    if (_sprite) GetTransform()->SetSize(NativeSize());
 }
 
 void Image::SetEnvelopeAspect(bool on) {

@@ -32,7 +32,6 @@ public:
     void SetFillOrigin(int origin);
     bool FillClockwise() const { return _fillClockwise; }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool on);
     // A simple image that fills its whole rectangle at the sprite's own
     // aspect, cropping what overflows evenly on both sides (backdrops on
     // screens of any shape).
@@ -41,8 +40,6 @@ public:
 
     /// The sprite's own size in canvas units (zero without a sprite).
     glm::vec2 NativeSize() const;
-    /// Resizes the rectangle to the sprite's own size.
-    void SetNativeSize();
 
     void BuildMesh(MeshBuilder& mesh) override;
     glm::vec2 PreferredSize() override { return NativeSize(); }

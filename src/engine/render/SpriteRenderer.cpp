@@ -75,11 +75,6 @@ void SpriteRenderer::SetFlipX(bool on) {
     _flipX = on;
     Touch();
 }
-void SpriteRenderer::SetFlipY(bool on) {
-    if (on == _flipY) return;
-    _flipY = on;
-    Touch();
-}
 void SpriteRenderer::SetSortingLayer(int layer) {
     if (layer == _sortingLayer) return;
     _sortingLayer = layer;

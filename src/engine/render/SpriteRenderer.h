@@ -30,7 +30,6 @@ public:
     bool FlipX() const { return _flipX; }
     bool FlipY() const { return _flipY; }
     void SetFlipX(bool on);
-    void SetFlipY(bool on);
     int SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(int layer);
     int SortingOrder() const { return _sortingOrder; }

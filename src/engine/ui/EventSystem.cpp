@@ -168,12 +168,6 @@ bool EventSystem::ScreenCenter(const Object* object, glm::vec2& out) {
     return true;
 }
 
-bool EventSystem::IsPointerOverInterface() const {
-    for (const Tracked& t : _pointers)
-        if (t.data.pointerEnter) return true;
-    return false;
-}
-
 void EventSystem::SetSelected(Object* object) {
     Object* old = _selected.Get();
     if (old == object) return;

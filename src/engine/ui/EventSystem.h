@@ -49,9 +49,6 @@ public:
     /// false when it is not under a canvas.
     static bool ScreenCenter(const Object* object, glm::vec2& out);
 
-    /// True when some pointer is over a raycast target (the map ignores such touches).
-    bool IsPointerOverInterface() const;
-
     /// The object that took the last press and has a select handler (a text field).
     Object* Selected() const { return _selected.Get(); }
     void SetSelected(Object* object);

@@ -2,6 +2,8 @@
 // logging, banners and stored choices, on scripted networks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../../engine/util/TempDir.h"
 #include "ScriptedNetworks.h"
 #include "engine/core/Log.h"
@@ -293,6 +295,157 @@ TEST_F(AdsFixture, BannersAndTheirPositions) {
     EXPECT_FALSE(ads->BannerBox());
 }
 
+// The facade's direct calls go to the main network alone, whatever the
+// priority flags say.
+TEST_F(AdsFixture, DirectVideoCallsUseTheMainNetworkOnly) {
+    Start();
+    facade->EnginePriorityInter = true;
+    facade->EnginePriorityRewarded = true;
+    ASSERT_TRUE(AdmobAds::EngineNetworkInitialized());
+    facade->showVideoAd();
+    EXPECT_EQ(mobile->lastInterstitial->shows, 1);
+    facade->showRewardedVideoAd();
+    EXPECT_EQ(mobile->lastRewarded->shows, 1);
+    EXPECT_TRUE(placements->shows.empty());
+    EXPECT_FALSE(ads->EngineRewardedPending());
+
+    // Nothing loaded: the interstitial is asked for again, the rewarded
+    // video is simply not shown, and the second network is still not asked.
+    mobile->lastInterstitial->ready = false;
+    mobile->lastRewarded->ready = false;
+    int interstitialLoads = mobile->interstitialLoads, rewardedLoads = mobile->rewardedLoads;
+    facade->showVideoAd();
+    facade->showRewardedVideoAd();
+    EXPECT_EQ(mobile->interstitialLoads, interstitialLoads + 1);
+    EXPECT_EQ(mobile->rewardedLoads, rewardedLoads);
+    EXPECT_TRUE(placements->shows.empty());
+
+    // The engine banner call does nothing at all.
+    lines.clear();
+    size_t banners = mobile->banners.size();
+    facade->ShowEngineBannerAd();
+    EXPECT_EQ(mobile->banners.size(), banners);
+    EXPECT_TRUE(placements->banners.empty());
+    EXPECT_TRUE(lines.empty());
+}
+
+// Each corner has its own view, unit and position; hiding one corner
+// destroys and forgets that view alone, and hiding it again does nothing.
+TEST_F(AdsFixture, CornerBannersShowAndHideThroughTheFacade) {
+    Start();
+    ads->bannerAdId1 = "unit/1";
+    ads->bannerAdId2 = "unit/2";
+    ads->bannerAdId3 = "unit/3";
+    ads->bannerAdId4 = "unit/4";
+    struct Corner {
+        void (admanager::*show)();
+        void (admanager::*hide)();
+        const std::shared_ptr<Ads::BannerView>& (AdmobAds::*view)() const;
+        const char* unit;
+        Ads::AdPosition position;
+        bool announced;
+    } corners[] = {
+        {&admanager::showbannerbottomLeft, &admanager::hideBottomLeftBanner, &AdmobAds::BannerBottomLeft, "unit/1",
+         Ads::AdPosition::BottomLeft, false},
+        {&admanager::showbannerbottomRight, &admanager::hideBottomRightBanner, &AdmobAds::BannerBottomRight, "unit/2",
+         Ads::AdPosition::BottomRight, true},
+        {&admanager::showbannerTopRight, &admanager::hideTopRightBanner, &AdmobAds::BannerTopRight, "unit/3",
+         Ads::AdPosition::TopRight, true},
+        {&admanager::showbannerTopLeft, &admanager::hideTopLeftBanner, &AdmobAds::BannerTopLeft, "unit/4",
+         Ads::AdPosition::TopLeft, true},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.unit);
+        lines.clear();
+        (facade->*c.show)();
+        ASSERT_FALSE(mobile->banners.empty());
+        auto view = mobile->banners.back();
+        EXPECT_EQ((ads->*(c.view))(), view);
+        EXPECT_EQ(view->unitId, c.unit);
+        EXPECT_EQ(view->position, c.position);
+        EXPECT_EQ(view->size, Ads::AdSize::Banner);
+        EXPECT_EQ(view->loads, 1);
+        EXPECT_EQ(Count("Creating banner view"), c.announced ? 1 : 0);
+        EXPECT_LT(IndexOf("Loading banner ad."), int(lines.size()));
+    }
+    ASSERT_EQ(mobile->banners.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Corner& c = corners[i];
+        SCOPED_TRACE(c.unit);
+        (facade->*c.hide)();
+        EXPECT_FALSE((ads->*(c.view))());
+        for (size_t j = 0; j < 4; ++j) {
+            EXPECT_EQ(mobile->banners[j]->destroyed, j <= i) << j;
+            EXPECT_FALSE(mobile->banners[j]->hidden) << j;
+        }
+        (facade->*c.hide)();  // nothing left to hide
+        EXPECT_EQ(mobile->banners.size(), 4u);
+    }
+}
+
+// Every event of a banner view is logged, once for each time it was asked for.
+TEST_F(AdsFixture, BannerEventsAreLogged) {
+    Start();
+    ads->reqBannerAdBottomRight();
+    auto view = mobile->banners.back();
+    struct Case {
+        std::function<void()> raise;
+        const char* line;
+        engine::LogLevel level;
+    } cases[] = {
+        {[&] { view->OnBannerAdLoaded.Invoke(); }, "Banner view loaded an ad with response : banner",
+         engine::LogLevel::Info},
+        {[&] { view->OnBannerAdLoadFailed.Invoke("timeout"); }, "Banner view failed to load an ad with error : timeout",
+         engine::LogLevel::Error},
+        {[&] { view->OnAdPaid.Invoke(2500, "USD"); }, "Banner view paid 2500 USD.", engine::LogLevel::Info},
+        {[&] { view->OnAdImpressionRecorded.Invoke(); }, "Banner view recorded an impression.", engine::LogLevel::Info},
+        {[&] { view->OnAdClicked.Invoke(); }, "Banner view was clicked.", engine::LogLevel::Info},
+        {[&] { view->OnAdFullScreenContentOpened.Invoke(); }, "Banner view full screen content opened.",
+         engine::LogLevel::Info},
+        {[&] { view->OnAdFullScreenContentClosed.Invoke(); }, "Banner view full screen content closed.",
+         engine::LogLevel::Info},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        c.raise();
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        EXPECT_EQ(lines[0], std::make_pair(c.level, std::string(c.line)));
+    }
+    // The box banner's view is subscribed the same way.
+    ads->reqBannerAdBox();
+    lines.clear();
+    mobile->banners.back()->OnAdPaid.Invoke(7, "EUR");
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::pair<engine::LogLevel, std::string>>{{engine::LogLevel::Info, "Banner view paid 7 EUR."}}));
+}
+
+// The second network's other callbacks change nothing and log nothing.
+TEST_F(AdsFixture, TheSecondNetworksOtherCallbacksDoNothing) {
+    Start();
+    ads->ShowEngineRewardedVideo();
+    ASSERT_TRUE(ads->EngineRewardedPending());
+    auto loads = placements->loads;
+    auto shows = placements->shows;
+    int interstitialLoads = mobile->interstitialLoads, rewardedLoads = mobile->rewardedLoads;
+    lines.clear();
+    std::function<void()> calls[] = {
+        [&] { ads->OnInitializationFailed("INTERNAL_ERROR", "down"); },
+        [&] { ads->OnEngineAdsAdLoaded("video"); },
+        [&] { ads->OnEngineAdsShowFailure("rewardedVideo", "NOT_READY", "no fill"); },
+        [&] { ads->OnEngineAdsShowStart("rewardedVideo"); },
+        [&] { ads->OnEngineAdsShowClick("rewardedVideo"); },
+    };
+    for (auto& call : calls) call();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(placements->loads, loads);
+    EXPECT_EQ(placements->shows, shows);
+    EXPECT_EQ(mobile->interstitialLoads, interstitialLoads);
+    EXPECT_EQ(mobile->rewardedLoads, rewardedLoads);
+    EXPECT_TRUE(ads->EngineRewardedPending());
+    EXPECT_EQ(Rewards(), 0);
+}
+
 TEST_F(AdsFixture, ConsentIsStoredOnly) {
     AdmobAds::SetNetworks(mobile, placements);
     engine::Object* o = world->CreateUnbuilt("Ads");
@@ -349,4 +502,13 @@ TEST_F(AdsFixture, TheShippedNetworksHaveNoAds) {
     EXPECT_FALSE(ads->Rewarded());
     EXPECT_TRUE(Has("interstitial ad failed to load an ad with error : no fill", engine::LogLevel::Error));
     EXPECT_TRUE(Has("Banner view failed to load an ad with error : no fill", engine::LogLevel::Error));
+    // Their banner views can still be let go of.
+    ASSERT_TRUE(ads->BannerBottomRight());
+    ads->RemoveAds(true);
+    EXPECT_FALSE(ads->BannerBottomRight());
+    ads->RemoveAds(false);
+    ads->reqBannerAdBox();
+    ASSERT_TRUE(ads->BannerBox());
+    facade->hideBoxBanner();
+    EXPECT_FALSE(ads->BannerBox());
 }
