@@ -19,9 +19,12 @@
 #include "engine/content/Resources.h"
 #include "engine/core/World.h"
 #include "foundation/json/JsonReader.h"
+#include "foundation/utility/Formatter.h"
 #include "modes/campaign/StageNode.h"
+#include "scenes/BuildVersion.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/hud/HudScreens.h"
+#include "services/servers/ServerConfigManager.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialMapArrow.h"
@@ -128,4 +131,29 @@ TEST(Seams, AServerQuestUpdateIsAnnouncedToTheQuestScreens) {
         EXPECT_EQ(heard, std::vector<std::string>{"Quest.Daily.2"});
     }
     Player::ClearDefaultData(false);
+}
+
+// A player's shown name loses its generated suffix, and the server's
+// version check reads this client's build from the shipped build asset.
+TEST(Seams, NamesLoseTheirSuffixAndTheVersionCheckReadsTheBuildAsset) {
+    vellmark::RegisterTypes();
+    vellmark::ConnectSeams();
+    EXPECT_EQ(Qirv::Utility::Formatter::DeleteNameSuffix("Aldric _a1b2c3"), "Aldric");
+    EXPECT_EQ(Qirv::Utility::Formatter::DeleteNameSuffix("Ava"), "");
+
+    auto build = std::make_unique<BuildVersion>();
+    build->SetBundleVersionCode(42);
+    engine::Resources::Add(std::move(build), "VERSION_ANDROID");
+    {
+        ServerConfigManager config;
+        const Qirv::Json::JsonReader json(R"({"CLIENT": {"ANDROID": {"MinAcceptedBuild": 40}}})");
+        config.GetVersion_Android(json);
+        EXPECT_EQ(config.ClientBuild, 42);
+        EXPECT_FALSE(config.ClientUpdateNeeded());
+        config.GetVersion_IOS(json);
+        EXPECT_EQ(config.ClientBuild, 0) << "no build asset for that platform";
+    }
+    Qirv::Utility::Formatter::SetDisplayNameRule(nullptr);
+    ServerConfigManager::SetBuildReader({});
+    engine::Resources::Reset();
 }

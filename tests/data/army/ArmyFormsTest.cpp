@@ -5,6 +5,7 @@
 #include "data/army/ArmyData_Battle.h"
 #include "data/army/ArmyData_Server.h"
 #include "data/army/NoobArmyContainer_Asset.h"
+#include "data/assets/DesignerArmy.h"
 #include "data/records/BarrackHandler.h"
 #include "foundation/json/JsonParser.h"
 #include "foundation/json/JsonWriter.h"
@@ -153,6 +154,54 @@ TEST(ArmyForms, DesignerArmyAssetsHaveTheirFiveSlots) {
     NoobArmyContainer_Asset noob;
     noob.Data["starter"].push_back(engine::Ref<ArmyData_Asset>());
     EXPECT_EQ(noob.GetDataObject().at("starter").size(), 1u);
+}
+
+TEST(ArmyForms, AStagesArmyReadsThroughTheCommonInterfaces) {
+    ArmyData_Editor stage;
+    const IArmyData& army = stage;
+    EXPECT_FALSE(army.IsEmpty()) << "a designer army is never empty, even with no slot filled";
+    EXPECT_TRUE(army.Equals(FullArmy(), CharDataCompareType::Exactly));
+
+    ICharData& inf = *army.Infantry();
+    EXPECT_TRUE(inf.IsEmpty());
+    inf.SetCharId("Troop.Inf.Spear");
+    EXPECT_TRUE(inf.IsEmpty()) << "an id without units is empty";
+    inf.SetQuantity(6);
+    inf.SetLevel(3);
+    inf.SetTrainLevel(2);
+    EXPECT_FALSE(inf.IsEmpty());
+    EXPECT_EQ(stage.Inf.Id, "Troop.Inf.Spear");
+    EXPECT_EQ(stage.Inf.Qty, 6);
+    EXPECT_EQ(stage.Inf.Lvl, 3);
+    EXPECT_EQ(stage.Inf.TrainLvl, 2);
+    EXPECT_TRUE(inf.Compare(CharData_Server(), CharDataCompareType::Exactly));
+    army.Advisor()->SetCharId("Advisor.None.Luomei");
+    army.Advisor()->SetQuantity(1);
+
+    // Copied into the stored form, every slot comes along, the empty ones too.
+    ArmyData_Server stored(stage);
+    ASSERT_NE(stored.Inf, nullptr);
+    EXPECT_EQ(stored.Inf->Id, "Troop.Inf.Spear");
+    EXPECT_EQ(stored.Inf->Qty, 6);
+    EXPECT_EQ(stored.Inf->Lvl, 3);
+    EXPECT_EQ(stored.Inf->TrainLvl, 2);
+    ASSERT_NE(stored.Cav, nullptr);
+    EXPECT_TRUE(stored.Cav->Id.empty());
+    EXPECT_EQ(stored.Adv->Id, "Advisor.None.Luomei");
+}
+
+TEST(ArmyForms, AStoredArmyFromABattleListAndItsAdvisor) {
+    ArmyData_Server army({Entry("Troop.Skr.Bow", CharType::Troop, CharClass::Skr, 4),
+                          Entry("General.Inf.Caldor", CharType::General, CharClass::Inf, 1)},
+                         Entry("Advisor.None.Luomei", CharType::Advisor, CharClass::None, 1));
+    ASSERT_NE(army.Skr, nullptr);
+    EXPECT_EQ(army.Skr->Qty, 4);
+    EXPECT_EQ(army.Gen->Id, "General.Inf.Caldor");
+    EXPECT_EQ(army.Adv->Id, "Advisor.None.Luomei");
+    EXPECT_EQ(army.Inf, nullptr);
+    EXPECT_EQ(army.Cav, nullptr);
+    EXPECT_FALSE(army.IsEmpty());
+    EXPECT_TRUE(ArmyData_Server({}, nullptr).IsEmpty());
 }
 
 TEST(ArmyForms, ThePairRecordKeepsBothSides) {

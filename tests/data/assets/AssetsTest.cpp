@@ -6,10 +6,12 @@
 #include "../master/MasterFixture.h"
 #include "data/assets/ArmyEditorSettings.h"
 #include "data/assets/CardAttributes.h"
+#include "data/assets/DesignerAssets.h"
 #include "data/assets/LookAssets.h"
 #include "data/assets/ResourceCache.h"
 #include "data/assets/RewardItemData_Editor.h"
 #include "data/assets/StageData_Editor.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -201,6 +203,37 @@ TEST_F(AssetsTest, EditorChoicesAndEnvironments) {
     EXPECT_EQ(BattleEnvironment::Create("../secret")->Name(), "forest");
 }
 
+TEST_F(AssetsTest, CountryTiersMatchTheExactTwoLetterCode) {
+    Mount({});
+    EXPECT_EQ(CountryTiersAsset::Load(), nullptr) << "no tiers in this content";
+    auto country = [](const char* alpha2) {
+        auto c = std::make_unique<CountryCodeAsset>();
+        c->CodeAlpha_2 = alpha2;
+        return engine::Ref<CountryCodeAsset>(
+            static_cast<CountryCodeAsset*>(engine::Resources::Add(std::move(c), std::string("Country.") + alpha2)));
+    };
+    auto tiers = std::make_unique<CountryTiersAsset>();
+    tiers->_tier1 = {country("US"), engine::Ref<CountryCodeAsset>()};
+    tiers->_tier2 = {country("DE")};
+    tiers->_tier3 = {country("VN")};
+    tiers->_tier4 = {country("KR")};
+    engine::Resources::Add(std::move(tiers), "CountryTiersAsset");
+
+    const CountryTiersAsset* loaded = CountryTiersAsset::Load();
+    ASSERT_NE(loaded, nullptr);
+    struct Row {
+        const char* code;
+        bool tier1, tier2, tier3;
+    };
+    for (const Row& r :
+         {Row{"US", true, false, false}, Row{"DE", false, true, false}, Row{"VN", false, false, true},
+          Row{"KR", false, false, false}, Row{"us", false, false, false}, Row{"", false, false, false}}) {
+        EXPECT_EQ(loaded->IsInTier1(r.code), r.tier1) << r.code;
+        EXPECT_EQ(loaded->IsInTier2(r.code), r.tier2) << r.code;
+        EXPECT_EQ(loaded->IsInTier3(r.code), r.tier3) << r.code;
+    }
+}
+
 TEST_F(AssetsTest, EditorIconsAreRetriedUntilTheCardExists) {
     Mount({{"bundles/character_asset/Troop.Inf.Big.yaml", "type: CharacterAsset\n_cardId: Card.Big\n_charSize: OO\n"}});
     CharacterAsset::LoadBundle();
@@ -227,6 +260,23 @@ TEST_F(AssetsTest, SpriteTablesKeepTheFirstUnlessToldOtherwise) {
     ResourceCache::SpriteDict().clear();
     EXPECT_EQ(DataResourcePaths::GetHeroAssetPath(""), "");
     EXPECT_EQ(DataResourcePaths::GetCharIdAssetPath("Card.Bowman"), "CharIds/CharId.Card.Bowman");
+}
+
+TEST_F(AssetsTest, ASpriteTableAssetMergesWithoutOverwriting) {
+    Mount({});
+    engine::Sprite a, b, c;
+    ResourceCache::SpriteDict().set("gold", engine::Ref<engine::Sprite>(&a));
+    auto table = std::make_unique<SpriteDictAsset>();
+    table->Data.set("gold", engine::Ref<engine::Sprite>(&b));
+    table->Data.set("silver", engine::Ref<engine::Sprite>(&c));
+    engine::Resources::Add(std::move(table), "Sprites/Resources");
+    ResourceCache::LoadSprites("Sprites/Nowhere");
+    EXPECT_EQ(ResourceCache::SpriteDict().size(), 1u);
+    ResourceCache::LoadSprites("Sprites/Resources");
+    EXPECT_EQ(ResourceCache::SpriteDict().find("gold")->Get(), &a);
+    ASSERT_TRUE(ResourceCache::SpriteDict().contains("silver"));
+    EXPECT_EQ(ResourceCache::SpriteDict().find("silver")->Get(), &c);
+    ResourceCache::SpriteDict().clear();
 }
 
 TEST_F(AssetsTest, ACardsCharacterLinkIsFoundByItsCardId) {

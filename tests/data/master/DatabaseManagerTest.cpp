@@ -1,6 +1,7 @@
 #include "data/master/DatabaseManager.h"
 
 #include "MasterFixture.h"
+#include "data/master/FamilyAssets.h"
 #include "data/master/MasterDataCheck.h"
 #include "data/master/RewardPackages.h"
 
@@ -211,6 +212,27 @@ Files Replace(Files f, const std::string& path, const std::string& text) {
 Files Without(Files f, const std::string& path) {
     std::erase_if(f, [&](const auto& e) { return e.first == path; });
     return f;
+}
+
+TEST_F(MasterDataTest, ClanIconsAreKeyedByIdOnFirstUseAndALaterDuplicateWins) {
+    auto sprite = [](const char* name) {
+        return engine::Ref<engine::Sprite>(
+            static_cast<engine::Sprite*>(engine::Resources::Add(std::make_unique<engine::Sprite>(), name)));
+    };
+    const engine::Ref<engine::Sprite> lion = sprite("Icon.Lion"), wolf = sprite("Icon.Wolf"),
+                                      newLion = sprite("Icon.Lion2"), eagle = sprite("Icon.Eagle");
+    ClanIconGroupAsset group;
+    group.Data = {{"Lion", lion}, {"Wolf", wolf}, {"Lion", newLion}};
+    const auto& icons = group.IconDict();
+    ASSERT_EQ(icons.size(), 2u);
+    ASSERT_NE(icons.find("Lion"), nullptr);
+    EXPECT_EQ(*icons.find("Lion"), newLion);
+    EXPECT_EQ(*icons.find("Wolf"), wolf);
+    EXPECT_EQ(icons.find("Eagle"), nullptr);
+
+    group.Data.push_back({"Eagle", eagle});
+    EXPECT_EQ(&group.IconDict(), &icons);
+    EXPECT_EQ(group.IconDict().find("Eagle"), nullptr) << "the dictionary is built once and kept";
 }
 
 TEST_F(MasterDataTest, ContentWithoutMasterDataHasNothingToCheck) {

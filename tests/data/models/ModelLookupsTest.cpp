@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "../master/MasterFixture.h"
+#include "data/army/CharData_Server.h"
 #include "data/campaign/CampaignData.h"
 #include "data/player/Player.h"
 #include "data/records/CampaignProgressData.h"
@@ -140,6 +141,24 @@ TEST(RecordModels, SmallRecords) {
     m.Goal = 3;
     m.Value = 3;
     EXPECT_TRUE(m.Completed());
+}
+
+TEST(RecordModels, ALossWrittenThroughTheSlotInterfaceCopiesIntoAStoredSlot) {
+    CasualtyModel loss;
+    ICharData& slot = loss;
+    slot.SetCharId("Troop.Skr.Bowman");
+    slot.SetQuantity(9);
+    slot.SetLevel(4);
+    slot.SetTrainLevel(2);
+    EXPECT_EQ(loss._charId, "Troop.Skr.Bowman");
+    EXPECT_EQ(loss._quantity, 9);
+    EXPECT_EQ(loss._level, 4);
+    EXPECT_EQ(loss._trainLevel, 2);
+    const CharData_Server stored(slot);
+    EXPECT_EQ(stored.Id, "Troop.Skr.Bowman");
+    EXPECT_EQ(stored.Qty, 9);
+    EXPECT_EQ(stored.Lvl, 4);
+    EXPECT_EQ(stored.TrainLvl, 2);
 }
 
 }  // namespace

@@ -155,6 +155,19 @@ TEST_F(Cards, AChangeRequestListenerIsTakenOncePerSecondAndAHalf) {
     EXPECT_EQ(third, 1);
 }
 
+TEST_F(Cards, AskingToShowAllTellsEveryListenerTheCardAndItsObject) {
+    CardBattle* card = ArmyCard(*Slot("Troop.Inf.Pikeman", 4));
+    std::vector<std::pair<engine::Object*, CardBattle*>> heard;
+    card->SetCardShowAllListener([&](engine::Object* o, CardBattle* c) { heard.emplace_back(o, c); });
+    card->SetCardShowAllListener(nullptr);
+    card->SetCardShowAllListener([&](engine::Object* o, CardBattle* c) { heard.emplace_back(o, c); });
+    card->OnRequestShowAll();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, card->GetObject());
+    EXPECT_EQ(heard[0].second, card);
+    EXPECT_EQ(heard[1], heard[0]);
+}
+
 TEST_F(Cards, APlayersCardShowsItsOwnLevelAndACardWithoutRecordOrSocketsStillShows) {
     Own("Card.Bowman", 6);
     CardBattle* owned = ArmyCard(*Slot("Troop.Skr.Bowman", 4, 2));
@@ -189,6 +202,24 @@ TEST_F(Cards, ACardNotOwnedShowsNoLevelNumber) {
     display->RefreshUI();
     EXPECT_TRUE(level->GetObject()->ActiveSelf());
     EXPECT_EQ(level->GetText(), "3");
+}
+
+TEST_F(Cards, SettingTheTroopCountRewritesTheNumberAndOnlyAModelKeepsIt) {
+    auto* display = Make<CardDisplay>("Card");
+    auto* number = Make<TextUIText>("Number", display->GetObject());
+    display->txtNumber = engine::Ref<TextUIText>(number);
+    display->Setup(*Slot("Troop.Cav.Horseman", 3, 2), Team::Player);
+    ASSERT_NE(display->Data(), nullptr);
+    EXPECT_EQ(display->TroopCount(), 3);
+    display->SetTroopCount(7);
+    EXPECT_EQ(display->TroopCount(), 7);
+    EXPECT_EQ(display->Data()->troopCount, 7);
+    EXPECT_EQ(number->text(), "7");
+
+    display->Setup(*Slot("Troop.Cav.Unknown", 3, 2), Team::Player);  // no model
+    display->SetTroopCount(4);
+    EXPECT_EQ(display->TroopCount(), 0);
+    EXPECT_EQ(number->text(), "4");
 }
 
 TEST_F(Cards, TheTrainingBadgeCountsTiersAndArrows) {

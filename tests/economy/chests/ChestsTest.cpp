@@ -467,6 +467,22 @@ TEST_F(Chests, TheStarterChestIsOfferedOnceAndAClaimedMarkerRemovesItsReceiver) 
     EXPECT_FALSE(held) << "a claimed marker removes the receiver";
 }
 
+TEST_F(Chests, ConfirmingTheStarterChestsInfoOpensThatChest) {
+    auto* action = Obj("Starter")->AddComponent<OpenStarterChestAction>();
+    action->targetChest = "Chest.Fire.1";
+    action->_popupOpenChestRef = Tmpl("components: {Popup_OpenChest: {}}\n", "test/Opening");
+    for (PopupResult declined : {PopupResult::CANCEL, PopupResult::EQUIP}) action->OnInfoPopupConfirmed(declined);
+    Frames(1);
+    EXPECT_TRUE(world.FindObjectsOfType<Popup_OpenChest>().empty()) << "only a confirm opens the chest";
+
+    action->OnInfoPopupConfirmed(PopupResult::CONFIRM);
+    Frames(1);
+    const auto openings = world.FindObjectsOfType<Popup_OpenChest>();
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(Popup_OpenChest::Default(), openings.front());
+    EXPECT_FALSE(openings.front()->Opened()) << "the chest waits for its rewards";
+}
+
 TEST_F(Chests, TheChapterChestReadsItsMarkerAndShowsOneContentsPanelAtATime) {
     auto* press = Make<ChestPress>("ChapterChest");
     EXPECT_FALSE(press->Opened()) << "no chest id";

@@ -165,6 +165,23 @@ TEST_F(Deck, SwitchingDecksReplacesTheCardsAndForgetsTheOldSlots) {
     EXPECT_EQ(army->Skr->Id, "Troop.Skr.Bowman");
 }
 
+TEST_F(Deck, EachDeckTabShowsItsOwnArmy) {
+    auto* m = Manager();
+    m->Show(true, nullptr);
+    struct Row {
+        void (Popup_ManageCard::*tab)();
+        const char* deckId;
+    };
+    for (const Row& r : {Row{&Popup_ManageCard::OnDeck3_Selected, "Army.Attack.3"},
+                         Row{&Popup_ManageCard::OnDeck2_Selected, "Army.Attack.2"},
+                         Row{&Popup_ManageCard::OnDeck1_DefSelected, "Army.Defence"},
+                         Row{&Popup_ManageCard::OnDeck1_Selected, "Army.Attack.1"}}) {
+        (m->*r.tab)();
+        Frames(1);
+        EXPECT_EQ(m->CurrentDeckId(), r.deckId);
+    }
+}
+
 TEST_F(Deck, TappingACardOffersWhatItsLevelAndSlotAllow) {
     struct Case {
         const char* card;

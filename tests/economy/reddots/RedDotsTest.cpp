@@ -369,6 +369,33 @@ TEST_F(RedDotsTest, LockedFeaturesAreTintedGreyUntilTheirConditionHolds) {
     }
 }
 
+TEST_F(RedDotsTest, TheCheckBaseAndItsPlainKindsNeverHold) {
+    auto* plain = Condition<Qirv::Notification::NcHandler>();
+    plain->Process();
+    EXPECT_TRUE(plain->Completed()) << "a condition without a test of its own holds";
+    for (Qirv::Notification::NcHandler* check : std::initializer_list<Qirv::Notification::NcHandler*>{
+             Condition<NcHandler_Check>(), Condition<NcHandler_CheckCaravanTutorial>(),
+             Condition<NcHandlerCheckCompleteCampaign0>()}) {
+        EXPECT_FALSE(check->Process());
+        EXPECT_FALSE(check->Completed());
+    }
+    EXPECT_EQ(Condition<NcHandler_Check>()->Message(), "");
+}
+
+TEST_F(RedDotsTest, ADotCanBeToldDirectlyWhetherItsConditionHolds) {
+    engine::Object* button = world.CreateUnbuilt("Button");
+    engine::Object* dot = world.CreateObject("Dot", button);
+    button->AddComponent<NcReceiver>();
+    auto* indicator = button->AddComponent<NcIndicator>();
+    indicator->_graphic = dot;
+    world.FinishBuilding(button);
+    EXPECT_FALSE(dot->ActiveSelf());
+    indicator->OnNotify(true);
+    EXPECT_TRUE(dot->ActiveSelf());
+    indicator->OnNotify(false);
+    EXPECT_FALSE(dot->ActiveSelf());
+}
+
 TEST_F(RedDotsTest, LevelLeagueSceneAndSpecialDealConditions) {
     auto* level = Make<NcHandler_CheckLevel>("level");
     auto* daily = Condition<NcHandler_DailyUnlock>();

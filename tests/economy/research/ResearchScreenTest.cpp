@@ -193,3 +193,27 @@ TEST_F(Screen, SkippingByDiamondsAsksFirstAndOnlyAYesBoosts) {
     ask->Confirm();
     EXPECT_EQ(screen->TimeCounter(), 0.f) << "a yes boosts and redraws the slots";
 }
+
+// The slot's own buttons lead to the two skips.
+TEST_F(Screen, TheSlotsButtonsLeadToTheirSkips) {
+    Tmpl(
+        "components: {Popup_Confirm: {txtTitleMain: Title}}\nchildren:\n  Title: {components: {Text: {}, LocalText: "
+        "{}}}\n",
+        Popup_Confirm::kTemplate);
+    SetPlayer(1, 1000);
+    SetSlot("Slot.Research.1", "Tech_Inf_Speed", 1200000, 4800000);
+    Popup_Research* screen = Open();
+    Frames(2);
+    ResearchSlotUI* slot = screen->slot1.Get();
+    ASSERT_EQ(slot->Status(), ResearchSlotUI::SlotStatus::Active);
+    ASSERT_GT(screen->TimeCounter(), 0.f);
+    slot->btnAds->Click();  // no advertisement service: the slot is only redrawn
+    EXPECT_EQ(screen->TimeCounter(), 0.f);
+
+    EXPECT_EQ(dynamic_cast<Popup_Confirm*>(Popup::Top()), nullptr);
+    slot->btnDiamond->Click();
+    auto* ask = dynamic_cast<Popup_Confirm*>(Popup::Top());
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->Title()->PhraseName(), "title.warning.not_enough_time");
+    ask->Close();
+}

@@ -81,6 +81,19 @@ TEST_F(ServerProfilesTest, TheBackEndsIdsAndKeysAreSettingsEmptyUntilSupplied) {
     EXPECT_EQ(NetworkConfigs::AdminIdTest(), "A");
 }
 
+TEST_F(ServerProfilesTest, EachBackEndIdAndKeyReadsItsOwnSetting) {
+    struct Row {
+        const char* setting;
+        std::string (*read)();
+    };
+    const Row rows[] = {
+        {"PLAYFAB_TITLE_DEV", &NetworkConfigs::TitleIdDev},    {"PLAYFAB_TITLE_TEST", &NetworkConfigs::TitleIdTest},
+        {"PLAYFAB_SECRET_DEV", &NetworkConfigs::SecretKeyDev}, {"PLAYFAB_SECRET_TEST", &NetworkConfigs::SecretKeyTest},
+        {"PLAYFAB_ADMIN_DEV", &NetworkConfigs::AdminIdDev},    {"PLAYFAB_ADMIN_TEST", &NetworkConfigs::AdminIdTest}};
+    for (const Row& r : rows) prefs->SetString(Services::OnlineSettings::Key(r.setting), std::string("v-") + r.setting);
+    for (const Row& r : rows) EXPECT_EQ(r.read(), std::string("v-") + r.setting) << r.setting;
+}
+
 TEST_F(ServerProfilesTest, TheServerListGivesItsTitleIdsInOrderAndKnowsOnlyTheFirstTwo) {
     NetworkAssets list;
     list._server1 = AddProfile("One", "T1");
@@ -164,6 +177,9 @@ TEST_F(ServerProfilesTest, TheAccountToolsStoreTheLoginTheServerAndTheTutorialFl
     EXPECT_EQ(ServerTarget::Username(), "tester");
     EXPECT_EQ(ServerTarget::ServerId(), "DEVTITLE");
     EXPECT_EQ(ServerTarget::PlayerId(), "");
+    ASSERT_NE(ServerTarget::PlayFabConfigOf(), nullptr);
+    EXPECT_EQ(ServerTarget::PlayFabConfigOf()->TitleId, "DEVTITLE");
+    EXPECT_EQ(ServerTarget::FirebaseConfigOf(), &NetworkConfigs::Asset()->firebase);
 
     AccountEditor::SetSkipTutorial(true);
     EXPECT_TRUE(AccountEditor::SkipTutorial());
