@@ -237,6 +237,22 @@ TEST_F(Nodes, ClaimingACardRewardShowsTheFirstCardOnceAndGrantsNothing) {
     EXPECT_EQ(world->FindObjectsOfType<Popup_RewardCard>().size(), 1u);
 }
 
+TEST_F(Nodes, TheCardMarkerWearsItsCardOnBothRenderers) {
+    engine::Object* marker = world->CreateUnbuilt("Marker");
+    auto* reward = marker->AddComponent<StageCardReward>();
+    reward->sprite = world->CreateUnbuilt("Card", marker)->AddComponent<engine::SpriteRenderer>();
+    reward->spriteMask = world->CreateUnbuilt("Mask", marker)->AddComponent<engine::SpriteRenderer>();
+    world->FinishBuilding(marker);
+    engine::Sprite card;
+    reward->SetCardSprite(engine::Ref<engine::Sprite>(&card));
+    EXPECT_EQ(reward->sprite->GetSprite(), &card);
+    EXPECT_EQ(reward->spriteMask->GetSprite(), &card);
+    reward->spriteMask = nullptr;  // a marker without a mask still takes the card
+    engine::Sprite other;
+    reward->SetCardSprite(engine::Ref<engine::Sprite>(&other));
+    EXPECT_EQ(reward->sprite->GetSprite(), &other);
+}
+
 TEST_F(Nodes, AScoreDisplayShowsOnlyAScore) {
     engine::Object* o = world->CreateUnbuilt("Score");
     auto* text = world->CreateUnbuilt("Text", o)->AddComponent<engine::Text>();
