@@ -237,6 +237,43 @@ TEST_F(Pager, AQuickShortSwipeTurnsOnePageALongOneSnapsToTheNearest) {
     EXPECT_EQ(pager->currentPage(), 1);
 }
 
+TEST_F(Pager, TheScreenButtonsAskTheStripForTheNeighbourPage) {
+    Build(3);
+    pager->PreviousScreen();
+    EXPECT_EQ(strip->CurrentIndex, 0) << "no page before the first";
+    pager->NextScreen();
+    EXPECT_EQ(pager->currentPage(), 1);
+    EXPECT_EQ(strip->CurrentIndex, 1);
+    pager->NextScreen();
+    pager->NextScreen();
+    EXPECT_EQ(pager->currentPage(), 2) << "no page after the last";
+    pager->PreviousScreen();
+    EXPECT_EQ(pager->currentPage(), 1);
+    Frames(60);
+    EXPECT_EQ(pager->Container()->AnchoredPosition(), glm::vec2(0, 0));
+}
+
+TEST_F(Pager, ADragOnlyCountsFromItsFirstMoveAndSnapsWhenItEnds) {
+    Build(3);
+    engine::PointerEventData e;
+    pager->OnBeginDrag(e);
+    EXPECT_FALSE(pager->dragging()) << "a press alone is no drag";
+    pager->OnDrag(e);
+    EXPECT_TRUE(pager->dragging());
+    EXPECT_FALSE(pager->moving());
+    pager->RefreshScroll();
+    EXPECT_FALSE(pager->dragging());
+
+    pager->OnBeginDrag(e);
+    pager->OnDrag(e);
+    Frames(15);
+    pager->Container()->SetAnchoredPosition({-300, 0});  // dragged most of the way to the last page
+    pager->OnDrag(e);
+    pager->OnEndDrag(e);
+    EXPECT_FALSE(pager->dragging());
+    EXPECT_EQ(pager->currentPage(), 2) << "a slow drag snaps to the nearest page";
+}
+
 TEST_F(Pager, TweensLandExactlyAndArrowsSettle) {
     auto* mover = Make<MoveToScript>("Mover");
     mover->MoveTo(30, 40, 0.1f);
