@@ -18,6 +18,7 @@
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/campaign/ChapterMap.h"
 #include "modes/campaign/StageNode.h"
 
 using namespace scenetest;
@@ -165,6 +166,40 @@ TEST_F(Nodes, FocusAtOnceOrOverTime) {
     node->SetFocused();
     EXPECT_EQ(previews, 2);
     EXPECT_NEAR(node->GetTransform()->Position().x, 0, 1e-4);
+}
+
+// A map can focus a stage on the side, without taking it as the current one,
+// and puts map art where its marker stands.
+TEST_F(Nodes, TheMapFocusesAStageAsideAndPutsArtAtItsMarker) {
+    const glm::vec3 at{4, -2, 0};
+    StageNode* node = Node("Stage 1", at);
+    node->SetFocusSettings(Framing(at, "test/framing.aside"));
+    int previews = 0;
+    node->SetPreviewListener([&](StageNode*, glm::vec3) { ++previews; });
+    engine::Object* holder = world->CreateUnbuilt("Holder");
+    holder->GetTransform()->SetPosition({10, 0, 0});
+    engine::Object* marker = world->CreateUnbuilt("Marker", holder);
+    marker->GetTransform()->SetLocalPosition({3, 4, 0});
+    auto* map = holder->AddComponent<ChapterMap_Campaign>();
+    FieldOf<engine::Ref<engine::Object>>(map, "_mapPosition") = marker;
+    world->FinishBuilding(holder);
+    std::vector<StageNode*> focused;
+    map->SetStageNodeFocusedListener([&](StageNode* n) { focused.push_back(n); }, nullptr);
+
+    map->FocusStage(node);
+    EXPECT_EQ(focused, std::vector<StageNode*>{node});
+    EXPECT_EQ(previews, 1);
+    EXPECT_NEAR(node->GetTransform()->Position().x, 0, 1e-4) << "focused at once";
+    EXPECT_EQ(map->CurrentFocusedStage(), nullptr);
+    map->SetCurrentFocusedStage(node);  // not yet the current one: it is focused again
+    EXPECT_EQ(focused.size(), 2u);
+
+    engine::Object* art = world->CreateObject("Art");
+    art->GetTransform()->SetPosition({-5, -5, 0});
+    map->SetMap(art);
+    EXPECT_EQ(art->Parent(), holder);
+    EXPECT_EQ(art->GetTransform()->Position(), glm::vec3(13, 4, 0));
+    map->SetMap(nullptr);  // nothing to place
 }
 
 // A stage near the edge of the art comes only as far towards the centre as
