@@ -53,6 +53,9 @@ TEST_F(SpecialItemTest, AMapTakesLeftAndRightAndStopsAtItsEnds) {
     EXPECT_EQ(indicator->GetTransform()->SizeDelta(), glm::vec2(50, 50));
     EXPECT_NEAR(indicator->GetTransform()->LocalPosition().x, 200, 1e-2);
     EXPECT_NEAR(indicator->GetTransform()->LocalPosition().y, 100, 1e-2);
+    // An element is placed in the world, whatever its parent, and its depth is dropped.
+    map->DpadMapElements()[2]->GetTransform()->SetPosition({2, 1, 7});
+    EXPECT_EQ(map->DpadMapElements()[2]->Position(), glm::vec2(2, 1));
     std::vector<std::string> picked;
     map->OnItemSelected().AddListener([&](engine::Ref<Object> e) { picked.push_back(e->Name()); });
     Press(Key::Enter);

@@ -11,7 +11,6 @@ void BattleLayer::Describe(engine::Fields<BattleLayer>& f) {
 }
 
 ::Battle* BattleLayer::Battle() const { return _battle.Get(); }
-BattleController* BattleLayer::GetController() const { return _controller.Get(); }
 
 void BattleLayer::SetBattle(::Battle* battle) { _battle = engine::Ref<::Battle>(battle); }
 

@@ -20,7 +20,6 @@ public:
 
     ::Battle* Battle() const;
     void SetBattle(::Battle* battle);
-    BattleController* GetController() const;
     /// Units spawned minus units destroyed so far.
     int TotalCharacter() const { return _totalCharacter; }
 

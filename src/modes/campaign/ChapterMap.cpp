@@ -49,8 +49,6 @@ void ChapterMap_Campaign::Describe(engine::Fields<ChapterMap_Campaign>& f) {
     f.Add("_chapterId", &ChapterMap_Campaign::_chapterId);
 }
 
-StageNode* ChapterMap_Campaign::PreferredFocusStage() const { return _preferredFocusStage.Get(); }
-
 void ChapterMap_Campaign::SetStageNodeSelectedListener(std::function<void(StageNode*)> listener,
                                                        engine::Handle* owner) {
     for (const auto& ref : _stageNodes)

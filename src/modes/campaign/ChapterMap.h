@@ -58,7 +58,6 @@ public:
 
     const std::string& ChapterId() const { return _chapterId; }
     const std::shared_ptr<ChapterModel>& Model() const { return _chapterModel; }
-    StageNode* PreferredFocusStage() const;
     bool CheckingRewards() const { return _checkingRewards; }
 
 private:

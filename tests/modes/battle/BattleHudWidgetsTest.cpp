@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/GameCanvas.h"
 #include "modes/battle/AdvisorUI.h"
@@ -130,6 +131,12 @@ TEST_F(HudWidgets, TheAdvisorsWidgetFiresWhenItsFlareEnds) {
     widget->SetTargetFill(0.5f, true);
     Frames(60);
     EXPECT_FLOAT_EQ(widget->_imgCircle->FillAmount(), 0.5f);
+
+    // The energy bar takes the share alone; the counts are not shown.
+    engine::Object* bar = engine::Instantiate(std::string("Widgets/Panel"), widget->GetObject());
+    widget->_pbEnergy = engine::Ref<engine::Slider>(bar->AddComponent<engine::Slider>());
+    widget->SetEnergy(3, 10, 0.75f);
+    EXPECT_FLOAT_EQ(widget->_pbEnergy->Value(), 0.75f);
 }
 
 TEST_F(HudWidgets, SpeedAndPauseSetAndRestoreTheGamesSpeed) {
@@ -192,11 +199,13 @@ TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
         Frames(110);
         EXPECT_EQ(force->ShownValue(), int(std::floor(row.value * 100))) << row.value;
         EXPECT_EQ(shown(), row.stars) << row.value;
+        EXPECT_FLOAT_EQ(force->Value(), std::floor(row.value * 100) / 100) << row.value;
     }
-    // It only counts down.
+    // It only counts down: the share rises, what is shown does not.
     force->SetValue(0.8f);
     Frames(5);
     EXPECT_EQ(force->ShownValue(), 0);
+    EXPECT_FLOAT_EQ(force->Value(), 0.8f);
 }
 
 // A battle scored rather than starred (an event, a conquest) shows what is

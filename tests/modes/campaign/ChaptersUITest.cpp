@@ -5,6 +5,7 @@
 
 #include "../../engine/core/FieldAccess.h"
 #include "data/DataTypes.h"
+#include "data/models/BattleModels.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -76,6 +77,23 @@ TEST_F(ChapterList, TheOlderStageIconShowsItsCrowns) {
     icon->SetSelectedListener([&](StageIconUI*, glm::vec3) { picked += 10; });  // replaces the first
     icon->OnSelectClick();
     EXPECT_EQ(picked, 10);
+
+    // Its title and rewards are what it was last given.
+    auto* title = world->CreateObject("Title", o)->AddComponent<engine::Text>();
+    SetField(icon, "_txtTitle", engine::Ref<engine::Text>(title));
+    icon->SetName("Stage 3");
+    EXPECT_EQ(title->GetText(), "Stage 3");
+    RewardItemModel gold;
+    gold._type = RewardItemModel::Type::Gold;
+    gold._quantity = 300;
+    RewardItemModel glory;
+    glory._type = RewardItemModel::Type::Glory;
+    glory._quantity = 5;
+    icon->SetReward({gold, glory});
+    icon->SetReward({glory});
+    ASSERT_EQ(icon->Rewards().size(), 1u);
+    EXPECT_EQ(icon->Rewards()[0]._type, RewardItemModel::Type::Glory);
+    EXPECT_EQ(icon->Rewards()[0]._quantity, 5);
 }
 
 }  // namespace

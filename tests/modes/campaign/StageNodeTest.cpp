@@ -18,6 +18,7 @@
 #include "foundation/ui/SlideView.h"
 #include "foundation/ui/SlideViewChild.h"
 #include "modes/campaign/CampaignTypes.h"
+#include "modes/campaign/ChapterMap.h"
 #include "modes/campaign/StageNode.h"
 
 using namespace scenetest;
@@ -167,6 +168,40 @@ TEST_F(Nodes, FocusAtOnceOrOverTime) {
     EXPECT_NEAR(node->GetTransform()->Position().x, 0, 1e-4);
 }
 
+// A map can focus a stage on the side, without taking it as the current one,
+// and puts map art where its marker stands.
+TEST_F(Nodes, TheMapFocusesAStageAsideAndPutsArtAtItsMarker) {
+    const glm::vec3 at{4, -2, 0};
+    StageNode* node = Node("Stage 1", at);
+    node->SetFocusSettings(Framing(at, "test/framing.aside"));
+    int previews = 0;
+    node->SetPreviewListener([&](StageNode*, glm::vec3) { ++previews; });
+    engine::Object* holder = world->CreateUnbuilt("Holder");
+    holder->GetTransform()->SetPosition({10, 0, 0});
+    engine::Object* marker = world->CreateUnbuilt("Marker", holder);
+    marker->GetTransform()->SetLocalPosition({3, 4, 0});
+    auto* map = holder->AddComponent<ChapterMap_Campaign>();
+    FieldOf<engine::Ref<engine::Object>>(map, "_mapPosition") = marker;
+    world->FinishBuilding(holder);
+    std::vector<StageNode*> focused;
+    map->SetStageNodeFocusedListener([&](StageNode* n) { focused.push_back(n); }, nullptr);
+
+    map->FocusStage(node);
+    EXPECT_EQ(focused, std::vector<StageNode*>{node});
+    EXPECT_EQ(previews, 1);
+    EXPECT_NEAR(node->GetTransform()->Position().x, 0, 1e-4) << "focused at once";
+    EXPECT_EQ(map->CurrentFocusedStage(), nullptr);
+    map->SetCurrentFocusedStage(node);  // not yet the current one: it is focused again
+    EXPECT_EQ(focused.size(), 2u);
+
+    engine::Object* art = world->CreateObject("Art");
+    art->GetTransform()->SetPosition({-5, -5, 0});
+    map->SetMap(art);
+    EXPECT_EQ(art->Parent(), holder);
+    EXPECT_EQ(art->GetTransform()->Position(), glm::vec3(13, 4, 0));
+    map->SetMap(nullptr);  // nothing to place
+}
+
 // A stage near the edge of the art comes only as far towards the centre as
 // keeps the whole screen on the art.
 TEST_F(Nodes, TheGlideStopsAtTheEdgeOfTheArt) {
@@ -235,6 +270,22 @@ TEST_F(Nodes, ClaimingACardRewardShowsTheFirstCardOnceAndGrantsNothing) {
     node->ClaimReward();  // the marker is gone: a second claim shows nothing
     Frames(1);
     EXPECT_EQ(world->FindObjectsOfType<Popup_RewardCard>().size(), 1u);
+}
+
+TEST_F(Nodes, TheCardMarkerWearsItsCardOnBothRenderers) {
+    engine::Object* marker = world->CreateUnbuilt("Marker");
+    auto* reward = marker->AddComponent<StageCardReward>();
+    reward->sprite = world->CreateUnbuilt("Card", marker)->AddComponent<engine::SpriteRenderer>();
+    reward->spriteMask = world->CreateUnbuilt("Mask", marker)->AddComponent<engine::SpriteRenderer>();
+    world->FinishBuilding(marker);
+    engine::Sprite card;
+    reward->SetCardSprite(engine::Ref<engine::Sprite>(&card));
+    EXPECT_EQ(reward->sprite->GetSprite(), &card);
+    EXPECT_EQ(reward->spriteMask->GetSprite(), &card);
+    reward->spriteMask = nullptr;  // a marker without a mask still takes the card
+    engine::Sprite other;
+    reward->SetCardSprite(engine::Ref<engine::Sprite>(&other));
+    EXPECT_EQ(reward->sprite->GetSprite(), &other);
 }
 
 TEST_F(Nodes, AScoreDisplayShowsOnlyAScore) {

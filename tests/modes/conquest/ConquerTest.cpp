@@ -9,6 +9,7 @@
 #include "data/DataTypes.h"
 #include "data/assets/CardAsset.h"
 #include "data/assets/CharacterAsset.h"
+#include "data/assets/StageData_Editor.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/campaign/StageNodeData.h"
 #include "data/player/Player.h"
@@ -306,6 +307,14 @@ TEST_F(Conquest, TheChallengeCatalogueListsTheLevelsThatExistInOrder) {
     }
 }
 
+TEST_F(Conquest, TheDesignerPicksABannedTroopByClassAndAnEnvironmentFromTheBattlefields) {
+    EXPECT_EQ(
+        KingChallengeStageAsset::ExclusiveTroops(),
+        (ChoiceList{
+            {"Infantry", "inf"}, {"Skirmisher", "skr"}, {"Cavalry", "cav"}, {"General", "gen"}, {"Advisor", "adv"}}));
+    EXPECT_EQ(&KingChallengeStageAsset::EnvironmentsMap(), &BattleEnvironment::EnvironmentsMap());
+}
+
 TEST_F(Conquest, TheShippedChallengeCatalogueIsReadOnceByStageId) {
     EXPECT_FALSE(
         engine::Resources::FindFile(engine::TypeOf<KingChallenge_Container>(), "KingChallenge_Container").empty());
@@ -381,6 +390,38 @@ TEST_F(Conquest, TheChallengeCountersShowTheirRecordsAndTheTokenOfferBuysNothing
     offer->Close();
     Frames(1);
     EXPECT_EQ(player->Profile()->Diamond(), diamonds);
+
+    auto* tickets = world->CreateObject("Tickets")->AddComponent<SweepTicketBar>();
+    const Popup* top = Popup::Top();
+    tickets->BuySweep();
+    Frames(1);
+    EXPECT_EQ(Popup::Top(), top) << "the ticket button offers nothing";
+    EXPECT_EQ(player->Profile()->Diamond(), diamonds);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
+}
+
+TEST_F(Conquest, AChallengeCounterWithoutItsFillerLeavesTheSceneText) {
+    auto record = std::make_shared<TimeCurrency>();
+    record->SetMax(5);
+    record->UpdateValue(2, 0);
+    player->Data().Set<TimeCurrency>("TimeCurrency.ChallengeToken", record);
+    player->Data().Set<TimeCurrency>("TimeCurrency.SweepTicket", record);
+    for (bool sweep : {false, true}) {
+        engine::Object* root = world->CreateUnbuilt("Bar");
+        TimeCurrencyBar* bar = sweep ? static_cast<TimeCurrencyBar*>(root->AddComponent<SweepTicketBar>())
+                                     : root->AddComponent<ChallengeTokenBar>();
+        auto* text = world->CreateUnbuilt("Value", root)->AddComponent<engine::Text>();
+        text->SetText("-");
+        auto* countdown = world->CreateUnbuilt("Time", root)->AddComponent<engine::Text>();
+        countdown->SetText("soon");
+        bar->txtValue = engine::Ref<engine::Text>(text);
+        bar->txtTime = engine::Ref<engine::Text>(countdown);
+        world->FinishBuilding(root);
+        Frames(1);
+        EXPECT_EQ(text->GetText(), "-") << (sweep ? "tickets" : "tokens");
+        EXPECT_EQ(countdown->GetText(), "soon") << (sweep ? "tickets" : "tokens");
+        EXPECT_TRUE(countdown->GetObject()->ActiveSelf());
+    }
     EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 

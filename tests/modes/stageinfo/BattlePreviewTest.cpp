@@ -13,8 +13,11 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "modes/stageinfo/BattlePreview.h"
+#include "modes/stageinfo/CharacterPreview.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 
 namespace {
@@ -67,6 +70,39 @@ TEST_F(Preview, EachSideHasItsArmy) {
     EXPECT_EQ(left->GetTeam(), Team::Enemy);
     field->_playerSide = BattleSide(0);
     EXPECT_EQ(field->GetArmyByTeam(Team::Player), nullptr);
+}
+
+TEST_F(Preview, TheBackgroundTakesOnlyAGivenPictureAndCanBeHidden) {
+    engine::Object* back = world->CreateUnbuilt("Background", field->GetObject());
+    field->_background = back->AddComponent<engine::SpriteRenderer>();
+    world->FinishBuilding(back);
+    engine::Sprite plain;
+    field->SetBackground(&plain);
+    field->SetBackground(nullptr);
+    EXPECT_EQ(field->_background->GetSprite(), &plain) << "no picture keeps the one shown";
+    field->SetShowBackground(false);
+    EXPECT_FALSE(back->ActiveSelf());
+    field->SetShowBackground(true);
+    EXPECT_TRUE(back->ActiveSelf());
+    field->_background = nullptr;
+    field->SetShowBackground(false);  // a field without a background ignores it
+    EXPECT_TRUE(back->ActiveSelf());
+}
+
+TEST_F(Preview, ATwoDimensionalFigureShowsItsPictureAndTurnsToFaceRightFromTheLeft) {
+    engine::Object* o = world->CreateUnbuilt("Figure");
+    o->GetTransform()->SetIsRect(true);
+    auto* image = o->AddComponent<engine::Image>();
+    auto* figure = o->AddComponent<CharacterPreviewUI>();
+    world->FinishBuilding(o);
+    engine::Sprite look;
+    figure->SetSprite(&look);
+    EXPECT_EQ(image->GetSprite(), &look);
+    EXPECT_EQ(figure->Sprite(), &look);
+    figure->SetSide(BattleSide::Left);
+    EXPECT_FLOAT_EQ(o->GetTransform()->LocalEuler().y, 180);
+    figure->SetSide(BattleSide::Right);
+    EXPECT_FLOAT_EQ(o->GetTransform()->LocalEuler().y, 0);
 }
 
 TEST_F(Preview, AFullGroupSkipsUnitsAndTheNewestLeaveFirst) {

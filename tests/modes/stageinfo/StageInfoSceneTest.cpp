@@ -623,6 +623,18 @@ TEST_F(StageInfoScreen, TheArmyOperationsKeepEntriesFiguresAndSizeTogether) {
     EXPECT_EQ(Find(layer->PlayerArmyData(), "General.Skr.Orwyn")->_quantity, 1);
     EXPECT_EQ(mine->UnitsOf("General.Skr.Orwyn").size(), 1u);
     EXPECT_EQ(layer->CharSizeQuantity(), size);
+
+    // Taking figures off the field alone leaves the army and its size as they were.
+    layer->ChangePlayerChar("Troop.Inf.Pikeman", 1, 0, 4);
+    const int withPikemen = layer->CharSizeQuantity();
+    ASSERT_EQ(mine->UnitsOf("Troop.Inf.Pikeman").size(), 4u);
+    ArmyPreview* theirs = c->Battle()->GetArmyByTeam(Team::Enemy);
+    const size_t theirFigures = theirs->UnitsOf("Troop.Inf.Pikeman").size();
+    layer->RemoveBattleChar(Team::Player, 1, 3, "Troop.Inf.Pikeman");
+    EXPECT_EQ(mine->UnitsOf("Troop.Inf.Pikeman").size(), 1u);
+    EXPECT_EQ(theirs->UnitsOf("Troop.Inf.Pikeman").size(), theirFigures);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Inf.Pikeman")->_quantity, 4);
+    EXPECT_EQ(layer->CharSizeQuantity(), withPikemen);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
@@ -161,6 +163,34 @@ TEST_F(Counters, ATicketBarWithoutAFillerStillRefillsAndCountsDown) {
     EXPECT_EQ(tickets->Value, 3);
     EXPECT_TRUE(bar->txtTime->GetObject()->ActiveSelf());
     EXPECT_FALSE(bar->txtTime->GetText().empty());
+}
+
+TEST_F(Counters, OnlyTheKeyBarNeedsAFillerAndOnlyItJoinsTheRegistry) {
+    struct Row {
+        const char* record;
+        std::function<TimeCurrencyBar*()> make;
+        bool needsFiller;
+    } rows[] = {
+        {"TimeCurrency.Key", [&] { return Make<KeyBar>("Keys"); }, true},
+        {"TimeCurrency.Anchor", [&] { return Make<AnchorBar>("Anchors"); }, false},
+        {"TimeCurrency.BossAttack", [&] { return Make<BossAttackBar>("BossAttacks"); }, false},
+    };
+    for (const Row& row : rows) {
+        TimeCurrencyBar* bar = row.make();
+        bar->resId = row.record;
+        bar->txtValue = engine::Ref<engine::Text>(Make<engine::Text>("Value", bar->GetObject()));
+        bar->txtTime = engine::Ref<engine::Text>(Make<engine::Text>("Time", bar->GetObject()));
+        bar->txtTime->SetText("-");
+        auto record = std::make_shared<TimeCurrency>();
+        record->SetMax(5);
+        record->SetRefreshInterval(3600000);
+        record->UpdateValue(2, Qirv::PlayFab::ServerTime::Now() - 1000);  // one due
+        player->Data().Set(row.record, record);
+        Frames(1);
+        EXPECT_EQ(record->Value, row.needsFiller ? 2 : 3) << row.record;
+        EXPECT_EQ(bar->txtTime->GetText() == "-", row.needsFiller) << row.record;
+        EXPECT_EQ(ResourceBar::Get(row.record) == bar, row.needsFiller) << row.record;
+    }
 }
 
 TEST_F(Counters, ACountdownBarRedrawsOnceASecond) {

@@ -11,6 +11,7 @@
 #include "foundation/localization/Translator.h"
 #include "scenes/widgets/BottomBar.h"
 #include "scenes/widgets/MoveToScript.h"
+#include "scenes/widgets/ScrollController.h"
 #include "scenes/widgets/ScrollSnapRect.h"
 #include "scenes/widgets/ScrollToObject.h"
 #include "scenes/widgets/TabArrow.h"
@@ -234,6 +235,81 @@ TEST_F(Pager, AQuickShortSwipeTurnsOnePageALongOneSnapsToTheNearest) {
     Swipe(250, 3);  // past half a page: no fast swipe, the nearest page (1, 150 away) wins
     EXPECT_EQ(pager->currentPage(), 1);
     Swipe(120, 15);  // slow: the nearest page, still this one
+    EXPECT_EQ(pager->currentPage(), 1);
+}
+
+TEST_F(Pager, TheScreenButtonsAskTheStripForTheNeighbourPage) {
+    Build(3);
+    pager->PreviousScreen();
+    EXPECT_EQ(strip->CurrentIndex, 0) << "no page before the first";
+    pager->NextScreen();
+    EXPECT_EQ(pager->currentPage(), 1);
+    EXPECT_EQ(strip->CurrentIndex, 1);
+    pager->NextScreen();
+    pager->NextScreen();
+    EXPECT_EQ(pager->currentPage(), 2) << "no page after the last";
+    pager->PreviousScreen();
+    EXPECT_EQ(pager->currentPage(), 1);
+    Frames(60);
+    EXPECT_EQ(pager->Container()->AnchoredPosition(), glm::vec2(0, 0));
+}
+
+TEST_F(Pager, ADragOnlyCountsFromItsFirstMoveAndSnapsWhenItEnds) {
+    Build(3);
+    engine::PointerEventData e;
+    pager->OnBeginDrag(e);
+    EXPECT_FALSE(pager->dragging()) << "a press alone is no drag";
+    pager->OnDrag(e);
+    EXPECT_TRUE(pager->dragging());
+    EXPECT_FALSE(pager->moving());
+    pager->RefreshScroll();
+    EXPECT_FALSE(pager->dragging());
+
+    pager->OnBeginDrag(e);
+    pager->OnDrag(e);
+    Frames(15);
+    pager->Container()->SetAnchoredPosition({-300, 0});  // dragged most of the way to the last page
+    pager->OnDrag(e);
+    pager->OnEndDrag(e);
+    EXPECT_FALSE(pager->dragging());
+    EXPECT_EQ(pager->currentPage(), 2) << "a slow drag snaps to the nearest page";
+}
+
+// A list inside a page scrolls with an upright drag and hands a sideways one to the pager.
+TEST_F(Pager, AListOnAPageTakesUprightDragsAndHandsSidewaysOnesToThePager) {
+    Build(3);
+    engine::Object* list = RectObject(world, "List", pager->Container()->Child(0)->GetObject(), {400, 300});
+    RectObject(world, "Rows", list, {400, 900});
+    auto* rows = list->AddComponent<engine::ScrollRect>();
+    rows->content = engine::Ref<engine::Transform>(list->GetTransform()->Child(0));
+    engine::Object* handle = world.CreateUnbuilt("Handle", list);
+    auto* controller = handle->AddComponent<ScrollController>();
+    controller->container = engine::Ref<engine::Object>(list);
+    world.FinishBuilding(handle);
+    Frames(1);
+    ASSERT_EQ(controller->Pager(), pager) << "found among its ancestors";
+
+    engine::PointerEventData e;
+    const glm::vec2 start = pager->Container()->AnchoredPosition();
+    controller->OnBeginDrag(e);
+    EXPECT_FALSE(rows->vertical);
+    e.delta = {-150, 10};
+    controller->OnDrag(e);
+    EXPECT_FALSE(rows->vertical);
+    EXPECT_TRUE(pager->dragging());
+    EXPECT_EQ(pager->Container()->AnchoredPosition(), start + glm::vec2(-150, 0));
+    controller->OnEndDrag(e);
+    EXPECT_EQ(pager->currentPage(), 1) << "a quick sideways swipe turns the page";
+    Frames(60);
+
+    const glm::vec2 rest = pager->Container()->AnchoredPosition();
+    controller->OnBeginDrag(e);
+    e.delta = {5, -40};
+    controller->OnDrag(e);
+    EXPECT_TRUE(rows->vertical);
+    EXPECT_FALSE(pager->dragging());
+    controller->OnEndDrag(e);
+    EXPECT_EQ(pager->Container()->AnchoredPosition(), rest);
     EXPECT_EQ(pager->currentPage(), 1);
 }
 

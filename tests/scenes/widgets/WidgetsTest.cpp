@@ -160,6 +160,36 @@ TEST_F(Widgets, ButtonsCountToggleAndSwitch) {
     EXPECT_TRUE(hint->Showed());
     hint->OnPopupClick();
     EXPECT_FALSE(hint->GetObject()->ActiveSelf());
+    hint->_text = engine::Ref<engine::Text>(Label("Words", hint->GetObject()));
+    hint->SetText("Pick a troop");
+    EXPECT_EQ(hint->_text->GetText(), "Pick a troop");
+    hint->Hide();  // already hidden: stays so
+    EXPECT_FALSE(hint->Showed());
+    hint->Show();
+    hint->Show();
+    EXPECT_TRUE(hint->GetObject()->ActiveSelf());
+    hint->Hide();
+    EXPECT_FALSE(hint->GetObject()->ActiveSelf());
+    EXPECT_FALSE(hint->Showed());
+
+    // A group's attack button names its team and group; a bubble's buy button hides it and names the troop.
+    auto* group = Make<GroupControl>("Group");
+    group->_text = engine::Ref<engine::Text>(Label("Name", group->GetObject()));
+    group->SetText("Archers");
+    EXPECT_EQ(group->_text->GetText(), "Archers");
+    group->SetTeam(Team::Enemy);
+    group->SetGroup(2);
+    std::vector<std::pair<Team, int>> attacks;
+    group->SetGroupAttackListener([&](Team t, int g) { attacks.emplace_back(t, g); });
+    group->OnAttackClick();
+    EXPECT_EQ(attacks, (std::vector<std::pair<Team, int>>{{Team::Enemy, 2}}));
+    auto* bubble = Make<BubblePopupUI>("Bubble");
+    bubble->SetCharId("Troop.Inf.Pikeman");
+    std::vector<std::string> bought;
+    bubble->SetOnBuyCharListener([&](const std::string& id) { bought.push_back(id); });
+    bubble->OnBuyClick();
+    EXPECT_FALSE(bubble->GetObject()->ActiveSelf());
+    EXPECT_EQ(bought, std::vector<std::string>{"Troop.Inf.Pikeman"});
 }
 
 TEST_F(Widgets, ASecondBackButtonGuardRemovesItselfAndTheFirstKeepsItsButton) {
