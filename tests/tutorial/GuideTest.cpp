@@ -103,6 +103,13 @@ TEST_F(TutorialGuide, ADialogTakesOneTapAPhraseAndIgnoresTapsBeforeItsFirst) {
     EXPECT_EQ(ended, 1);
     Seconds(0.3);
     EXPECT_EQ(ended, 2);
+
+    // Hiding the phrase marks the dialog's own state machine.
+    auto* animator = dialog->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->ResetTrigger("Hide");
+    dialog->HideText();
+    EXPECT_TRUE(animator->GetBool("Hide"));
 }
 
 TEST_F(TutorialGuide, ASecondNoteReplacesTheFirstOnTheOverlayAndTheArrowStandsWhereItsStepSays) {

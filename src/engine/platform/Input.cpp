@@ -99,9 +99,6 @@ void Input::CloseController(int32_t instance) {
     _controllers.erase(it);
 }
 
-void Input::StartTextInput() { SDL_StartTextInput(); }
-void Input::StopTextInput() { SDL_StopTextInput(); }
-
 void Input::RequestQuit() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -26,10 +26,6 @@ public:
     /// Appends every event since the last poll.
     void Poll(std::vector<InputEvent>& out);
 
-    /// Text events arrive only while text input is on (a text field has focus).
-    void StartTextInput();
-    void StopTextInput();
-
     /// Makes a coming poll report Quit, as closing the window does.
     void RequestQuit();
 

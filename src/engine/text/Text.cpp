@@ -72,18 +72,8 @@ void Text::SetAlignment(Alignment a) {
     _layoutDirty = true;
     SetVerticesDirty();
 }
-void Text::SetLineSpacing(float spacing) {
-    if (!Change(_lineSpacing, spacing)) return;
-    _layoutDirty = true;
-    SetVerticesDirty();
-}
 void Text::SetSpriteScale(float scale) {
     if (!Change(_spriteScale, scale)) return;
-    _layoutDirty = true;
-    SetVerticesDirty();
-}
-void Text::SetRichText(bool on) {
-    if (!Change(_richText, on)) return;
     _layoutDirty = true;
     SetVerticesDirty();
 }

@@ -37,10 +37,8 @@ public:
     Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment a);
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float spacing);
     void SetSpriteScale(float scale);
     bool RichTextEnabled() const { return _richText; }
-    void SetRichText(bool on);
     HorizontalOverflow GetHorizontalOverflow() const { return _horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalOverflow o);
     VerticalOverflow GetVerticalOverflow() const { return _verticalOverflow; }

@@ -84,3 +84,14 @@ TEST_F(SearchAidsTest, TheNearestGapIgnoresUnitsBehind) {
     targets.erase(targets.begin() + 2);
     EXPECT_FLOAT_EQ(sword->GetNearestTargetX(targets), 3.5f);
 }
+
+TEST_F(SearchAidsTest, ASwordsmanRemembersTheLastUnitItLocked) {
+    auto* sword = Make<SwordsmanAI>({"Troop.Inf.Swordsman", Team::Enemy, {1, 0, 0}});
+    Character* first = UnitOf(Make<CharacterAI>({"Troop.Inf.Pikeman", Team::Player, {-1, 0, 0}}));
+    Character* second = UnitOf(Make<CharacterAI>({"Troop.Inf.Pikeman", Team::Player, {-2, 0, 0}}));
+    EXPECT_EQ(sword->Last(), nullptr);
+    sword->AI_LockTarget(first, Accuracy::None);
+    EXPECT_EQ(sword->Last(), first);
+    sword->AI_LockTarget(second, Accuracy::None);
+    EXPECT_EQ(sword->Last(), second) << "a new lock replaces the old one";
+}

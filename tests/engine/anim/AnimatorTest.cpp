@@ -270,6 +270,14 @@ TEST_F(AnimatorFixture, ContentActionsTakeTheirArgumentAsText) {
     EXPECT_TRUE(animator->GetBool("Attack"));
     world.Step(0.1);
     EXPECT_EQ(State(), "Strike");
+
+    const ActionInfo* play = TypeOf<Animator>()->FindAction("Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->argKind, Kind::String);
+    play->call(animator, ActionArg(std::string("Hurt")));
+    EXPECT_EQ(State(), "Hurt");
+    EXPECT_TRUE(animator->HasState("Run"));
+    EXPECT_FALSE(animator->HasState("Fly"));
 }
 
 TEST_F(AnimatorFixture, ControllerTakenAtRunTimeStartsFromItsDefaults) {
@@ -298,6 +306,11 @@ TEST_F(AnimatorFixture, IdsNameParametersAndStatesAndBehavioursAreTheAnimatorsOw
     animator->SetFloat(Animator::StringToHash("Speed"), 0.5f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.5f);
     animator->SetFloat(Animator::StringToHash("NoSuchParameter"), 1);  // ignored, like an unknown name
+    animator->SetBool(Animator::StringToHash("Grounded"), true);
+    animator->SetInteger(Animator::StringToHash("Combo"), 3);
+    EXPECT_TRUE(animator->GetBool("Grounded"));
+    EXPECT_EQ(animator->GetInteger(Animator::StringToHash("Combo")), 3);
+    EXPECT_FLOAT_EQ(animator->GetFloat(Animator::StringToHash("Speed")), 0.5f);
     animator->Play(Animator::StringToHash("Hurt"), 0, 0.5f);
     EXPECT_EQ(State(), "Hurt");
     EXPECT_EQ(animator->GetCurrentStateInfo().nameHash, Animator::StringToHash("Hurt"));

@@ -70,6 +70,8 @@ TEST(MonoEx, StringHelpers) {
     EXPECT_TRUE(MonoEx::ContainsAll("hello", {"he", "lo"}));
     EXPECT_FALSE(MonoEx::ContainsAll("hello", {}));
     EXPECT_EQ(MonoEx::GetWithoutBOM("\xEF\xBB\xBFtext"), "text");
+    EXPECT_EQ(MonoEx::GetBytes("a\u00e9"), (std::vector<uint8_t>{0x61, 0xC3, 0xA9})) << "the UTF-8 bytes";
+    EXPECT_TRUE(MonoEx::GetBytes("").empty());
     EXPECT_EQ(MonoEx::CleanFromCode("say \"hi\""), "say 'hi'");
     EXPECT_EQ(MonoEx::EscapeURL("a b+c/\u00e9"), "a%20b%2Bc%2F%C3%A9");
     EXPECT_EQ(MonoEx::BuildPath("a\\b\\c"), "a/b/c");
