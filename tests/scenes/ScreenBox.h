@@ -53,6 +53,14 @@ inline Box OnScreen(engine::Object* o) {
                    canvas->WorldToScreen(c[3])});
 }
 
+/// A box of `sized`'s width and height centred on `around`: where a frame
+/// that glides to a control comes to rest round it.
+inline Box CentredOn(const Box& around, const Box& sized) {
+    const float w = sized.x1 - sized.x0, h = sized.y1 - sized.y0;
+    const float cx = (around.x0 + around.x1) / 2, cy = (around.y0 + around.y1) / 2;
+    return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+}
+
 /// A control's centre across, in world units (for comparing the order of
 /// controls on one canvas).
 inline float WorldCentreX(engine::Object* o) {

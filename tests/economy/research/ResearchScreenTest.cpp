@@ -55,6 +55,19 @@ protected:
         screen->Show();
         return screen;
     }
+    /// The screen with one research under way in the first slot, and the
+    /// confirmation a skip by diamonds asks with.
+    Popup_Research* OpenWithAResearchUnderWay() {
+        Tmpl(
+            "components: {Popup_Confirm: {txtTitleMain: Title}}\nchildren:\n  Title: {components: {Text: {}, "
+            "LocalText: {}}}\n",
+            Popup_Confirm::kTemplate);
+        SetPlayer(1, 1000);
+        SetSlot("Slot.Research.1", "Tech_Inf_Speed", 1200000, 4800000);
+        Popup_Research* screen = Open();
+        Frames(2);
+        return screen;
+    }
     static ResearchItemUI* CellOf(Popup_Research* s, const std::string& id) {
         for (ResearchItemUI* c : s->ItemUIs())
             if (c->TechId() == id) return c;
@@ -166,14 +179,7 @@ TEST_F(Screen, AnAffordableUpgradeStartsResearchButChangesNoData) {
 // Skipping by diamonds asks first, priced by the time left; only a yes
 // boosts the research and redraws the slots.
 TEST_F(Screen, SkippingByDiamondsAsksFirstAndOnlyAYesBoosts) {
-    Tmpl(
-        "components: {Popup_Confirm: {txtTitleMain: Title}}\nchildren:\n  Title: {components: {Text: {}, LocalText: "
-        "{}}}\n",
-        Popup_Confirm::kTemplate);
-    SetPlayer(1, 1000);
-    SetSlot("Slot.Research.1", "Tech_Inf_Speed", 1200000, 4800000);
-    Popup_Research* screen = Open();
-    Frames(2);
+    Popup_Research* screen = OpenWithAResearchUnderWay();
     ResearchSlotUI* slot = screen->slot1.Get();
     ASSERT_EQ(slot->Status(), ResearchSlotUI::SlotStatus::Active);
     ASSERT_TRUE(slot->btnAds->GetObject()->ActiveSelf());
@@ -196,14 +202,7 @@ TEST_F(Screen, SkippingByDiamondsAsksFirstAndOnlyAYesBoosts) {
 
 // The slot's own buttons lead to the two skips.
 TEST_F(Screen, TheSlotsButtonsLeadToTheirSkips) {
-    Tmpl(
-        "components: {Popup_Confirm: {txtTitleMain: Title}}\nchildren:\n  Title: {components: {Text: {}, LocalText: "
-        "{}}}\n",
-        Popup_Confirm::kTemplate);
-    SetPlayer(1, 1000);
-    SetSlot("Slot.Research.1", "Tech_Inf_Speed", 1200000, 4800000);
-    Popup_Research* screen = Open();
-    Frames(2);
+    Popup_Research* screen = OpenWithAResearchUnderWay();
     ResearchSlotUI* slot = screen->slot1.Get();
     ASSERT_EQ(slot->Status(), ResearchSlotUI::SlotStatus::Active);
     ASSERT_GT(screen->TimeCounter(), 0.f);

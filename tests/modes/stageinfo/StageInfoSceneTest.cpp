@@ -347,9 +347,8 @@ TEST_F(StageInfoScreen, ThePickersFrameGoesRoundItsCardsClearOfTheirTabAndCrown)
                 // The frame's size, laid round the card it glides to.
                 const Box drawn = OnScreen(select);
                 const Box sized = OnScreen(indicator->GetObject());
-                const float fw = sized.x1 - sized.x0, fh = sized.y1 - sized.y0;
-                const float cx = (drawn.x0 + drawn.x1) / 2, cy = (drawn.y0 + drawn.y1) / 2;
-                const Box frame{cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2};
+                const Box frame = CentredOn(drawn, sized);
+                const float fh = frame.y1 - frame.y0;
                 EXPECT_TRUE(drawn.Within(frame)) << name << " at " << drawn << " in the frame " << frame;
                 const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
                 const float bandFoot = frame.y0 + kBand * fh / indicator->GetTransform()->SizeDelta().y;

@@ -1789,9 +1789,8 @@ TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
             // The frame is centred on the card it goes round (it glides
             // there over the next frames): its size, laid round the card.
             const Box sized = OnScreen(indicator->GetObject());
-            const float fw = sized.x1 - sized.x0, fh = sized.y1 - sized.y0;
-            const float cx = (drawn.x0 + drawn.x1) / 2, cy = (drawn.y0 + drawn.y1) / 2;
-            const Box frame{cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2};
+            const Box frame = CentredOn(drawn, sized);
+            const float fh = frame.y1 - frame.y0;
             EXPECT_TRUE(drawn.Within(frame)) << name << " at " << drawn << " in the frame " << frame;
             // Pixels to one unit of the card's art, and of the frame's.
             const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
