@@ -4,6 +4,7 @@
 // through the card picker, the troop size from research, where back leads
 // and the stage's battlefield.
 #include "../../engine/render/HiddenDisplay.h"
+#include "../../scenes/CardFrameChecks.h"
 #include "../../scenes/ScreenBox.h"
 #include "../BattleScreenFixture.h"
 
@@ -311,10 +312,6 @@ TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
 // tab and the general's crown on the card's top edge rather than over them,
 // and the card's own mark stands where the frame does, so the two draw as one.
 TEST_F(StageInfoScreen, ThePickersFrameGoesRoundItsCardsClearOfTheirTabAndCrown) {
-    // A general's crown peaks, outline and all, 2 units above the top of
-    // the card's 428-unit-tall art (a troop's tab stands lower); the frame's
-    // dark and gold band reaches 13 units in from its edge.
-    constexpr float kCardHeight = 428, kCrownPeak = -2, kBand = 13;
     PutStage();
     StageInfoController* c = Enter();
     ASSERT_NE(c, nullptr);
@@ -344,21 +341,7 @@ TEST_F(StageInfoScreen, ThePickersFrameGoesRoundItsCardsClearOfTheirTabAndCrown)
                 auto* item = select->GetComponent<DpadInput::DpadItem>();
                 ASSERT_NE(item, nullptr);
                 indicator->Show(item);
-                // The frame's size, laid round the card it glides to.
-                const Box drawn = OnScreen(select);
-                const Box sized = OnScreen(indicator->GetObject());
-                const Box frame = CentredOn(drawn, sized);
-                const float fh = frame.y1 - frame.y0;
-                EXPECT_TRUE(drawn.Within(frame)) << name << " at " << drawn << " in the frame " << frame;
-                const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
-                const float bandFoot = frame.y0 + kBand * fh / indicator->GetTransform()->SizeDelta().y;
-                EXPECT_LE(bandFoot, drawn.y0 + kCrownPeak * unit)
-                    << name << ": the frame's band covers the top of the tab or the crown";
-                EXPECT_LT(fh, (drawn.y1 - drawn.y0) * 1.15f) << name << ": a frame far larger than the card";
-                engine::Object* ring = select->Find("FocusRing");
-                ASSERT_NE(ring, nullptr);
-                EXPECT_TRUE(OnScreen(ring).Matches(frame, 1.5f))
-                    << name << ": the card's mark at " << OnScreen(ring) << " beside the frame at " << frame;
+                ExpectFrameRoundCard(indicator, select, name);
             }
         }
         picker->Close();

@@ -3,6 +3,7 @@
 // the gated market and academy, the drifting clouds, and where a deed's
 // notice passes; and the remote's frame round the quest panel's buttons.
 #include "../../engine/render/HiddenDisplay.h"
+#include "../CardFrameChecks.h"
 #include "../SceneFixture.h"
 #include "../ScreenBox.h"
 #include "../ScreenTypes.h"
@@ -1759,10 +1760,6 @@ TEST_F(City, TheRemotesFrameGoesRoundTheQuestPanelsButtonsAsDrawn) {
 // top edge, drawn as one with the card's own mark, and never reaches the
 // caption above a group's first card.
 TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
-    // A general's crown peaks, outline and all, 2 units above the top of
-    // the card's 428-unit-tall art (a troop's tab stands lower); the frame's
-    // dark and gold band reaches 13 units in from its edge.
-    constexpr float kCardHeight = 428, kCrownPeak = -2, kBand = 13;
     ASSERT_NE(Enter(5), nullptr);
     Object* barracks = world->Find("Canvas")->Find("Buildings/btnTraining");
     ASSERT_NE(barracks, nullptr);
@@ -1785,25 +1782,7 @@ TEST_F(City, TheRemotesFrameGoesRoundTheBarracksCardsAsDrawn) {
             auto* item = select->GetComponent<DpadInput::DpadItem>();
             ASSERT_NE(item, nullptr);
             indicator->Show(item);
-            const Box drawn = OnScreen(select);
-            // The frame is centred on the card it goes round (it glides
-            // there over the next frames): its size, laid round the card.
-            const Box sized = OnScreen(indicator->GetObject());
-            const Box frame = CentredOn(drawn, sized);
-            const float fh = frame.y1 - frame.y0;
-            EXPECT_TRUE(drawn.Within(frame)) << name << " at " << drawn << " in the frame " << frame;
-            // Pixels to one unit of the card's art, and of the frame's.
-            const float unit = (drawn.y1 - drawn.y0) / kCardHeight;
-            const float frameUnit = fh / indicator->GetTransform()->SizeDelta().y;
-            const float bandFoot = frame.y0 + kBand * frameUnit;
-            EXPECT_LE(bandFoot, drawn.y0 + kCrownPeak * unit)
-                << name << ": the frame's band covers the top of the tab or the crown";
-            EXPECT_LT(frame.y1 - frame.y0, (drawn.y1 - drawn.y0) * 1.15f)
-                << name << ": a frame far larger than the card";
-            Object* ring = select->Find("FocusRing");
-            ASSERT_NE(ring, nullptr);
-            EXPECT_TRUE(OnScreen(ring).Matches(frame, 1.5f))
-                << name << ": the card's mark at " << OnScreen(ring) << " beside the frame at " << frame;
+            const Box frame = ExpectFrameRoundCard(indicator, select, name);
             // The caption over the card's group.
             Object* group = card->GetObject()->Parent();
             ASSERT_NE(group, nullptr);
