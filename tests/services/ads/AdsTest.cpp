@@ -338,29 +338,28 @@ TEST_F(AdsFixture, CornerBannersShowAndHideThroughTheFacade) {
     ads->bannerAdId3 = "unit/3";
     ads->bannerAdId4 = "unit/4";
     struct Corner {
-        void (admanager::*show)();
-        void (admanager::*hide)();
-        const std::shared_ptr<Ads::BannerView>& (AdmobAds::*view)() const;
+        std::function<void()> show, hide;
+        std::function<std::shared_ptr<Ads::BannerView>()> view;
         const char* unit;
         Ads::AdPosition position;
         bool announced;
     } corners[] = {
-        {&admanager::showbannerbottomLeft, &admanager::hideBottomLeftBanner, &AdmobAds::BannerBottomLeft, "unit/1",
-         Ads::AdPosition::BottomLeft, false},
-        {&admanager::showbannerbottomRight, &admanager::hideBottomRightBanner, &AdmobAds::BannerBottomRight, "unit/2",
-         Ads::AdPosition::BottomRight, true},
-        {&admanager::showbannerTopRight, &admanager::hideTopRightBanner, &AdmobAds::BannerTopRight, "unit/3",
-         Ads::AdPosition::TopRight, true},
-        {&admanager::showbannerTopLeft, &admanager::hideTopLeftBanner, &AdmobAds::BannerTopLeft, "unit/4",
-         Ads::AdPosition::TopLeft, true},
+        {[this] { facade->showbannerbottomLeft(); }, [this] { facade->hideBottomLeftBanner(); },
+         [this] { return ads->BannerBottomLeft(); }, "unit/1", Ads::AdPosition::BottomLeft, false},
+        {[this] { facade->showbannerbottomRight(); }, [this] { facade->hideBottomRightBanner(); },
+         [this] { return ads->BannerBottomRight(); }, "unit/2", Ads::AdPosition::BottomRight, true},
+        {[this] { facade->showbannerTopRight(); }, [this] { facade->hideTopRightBanner(); },
+         [this] { return ads->BannerTopRight(); }, "unit/3", Ads::AdPosition::TopRight, true},
+        {[this] { facade->showbannerTopLeft(); }, [this] { facade->hideTopLeftBanner(); },
+         [this] { return ads->BannerTopLeft(); }, "unit/4", Ads::AdPosition::TopLeft, true},
     };
     for (const Corner& c : corners) {
         SCOPED_TRACE(c.unit);
         lines.clear();
-        (facade->*c.show)();
+        c.show();
         ASSERT_FALSE(mobile->banners.empty());
         auto view = mobile->banners.back();
-        EXPECT_EQ((ads->*(c.view))(), view);
+        EXPECT_EQ(c.view(), view);
         EXPECT_EQ(view->unitId, c.unit);
         EXPECT_EQ(view->position, c.position);
         EXPECT_EQ(view->size, Ads::AdSize::Banner);
@@ -372,13 +371,13 @@ TEST_F(AdsFixture, CornerBannersShowAndHideThroughTheFacade) {
     for (size_t i = 0; i < 4; ++i) {
         const Corner& c = corners[i];
         SCOPED_TRACE(c.unit);
-        (facade->*c.hide)();
-        EXPECT_FALSE((ads->*(c.view))());
+        c.hide();
+        EXPECT_FALSE(c.view());
         for (size_t j = 0; j < 4; ++j) {
             EXPECT_EQ(mobile->banners[j]->destroyed, j <= i) << j;
             EXPECT_FALSE(mobile->banners[j]->hidden) << j;
         }
-        (facade->*c.hide)();  // nothing left to hide
+        c.hide();  // nothing left to hide
         EXPECT_EQ(mobile->banners.size(), 4u);
     }
 }
