@@ -2,10 +2,12 @@
 // their own place unless the scene holds a rectangle for them, and come
 // back to it in the next scene that holds none. Several deeds reached at
 // once are told one after another in that one place.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/SceneFixture.h"
 #include "../../scenes/ScreenBox.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -18,7 +20,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/text/Text.h"
+#include "foundation/localization/LocalText.h"
+#include "foundation/localization/Translator.h"
 #include "scenes/Popup.h"
 #include "scenes/PopupNode.h"
 #include "scenes/widgets/WidgetTypes.h"
@@ -187,6 +195,100 @@ TEST_F(NoticeSpotTest, TheListKeepsToAPlaceThatMovesAfterItsWindowOpens) {
 using scenetest::Box;
 using scenetest::kWindowSizes;
 using scenetest::OnScreen;
+
+// A notice's two lines (the heading and the deed's name) stand inside the
+// plate's dark rim with some face showing above, below and at the sides, in
+// both languages, for the shortest and the longest deed's name and in both
+// sizes of place the screens give it; Persian letters reach higher and
+// their tails deeper than Latin ones, so they are the first to touch the
+// rim. The notice is drawn on a hidden display at a large and a small
+// window. With VELLMARK_NOTICE_SHOTS set to a folder, each frame is also
+// written there.
+TEST_F(NoticeSpotTest, ANoticesLinesStandClearOfThePlatesRimInBothLanguages) {
+    using Qirv::Localization::Translator;
+    const char* dir = testing_support::BuiltContentDir();
+    ASSERT_TRUE(dir);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
+        auto display = testing_support::OpenHiddenDisplay(w, h);
+        ASSERT_TRUE(display);
+        engine::FontLibrary::AddFolder(std::string(dir) + "/fonts");
+        engine::Screen::SetSize(w, h);
+        Object* list = NoticesInAPlainScene();
+        ASSERT_NE(list, nullptr);
+        Object* notice = engine::Instantiate("Quests/AchievementNotice", list);
+        ASSERT_NE(notice, nullptr);
+        notice->SetActive(true);
+        notice->GetComponent<engine::Animator>()->SetEnabled(false);
+        notice->GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+        Object* plate = notice->Find("Plate");
+        auto* name = notice->Find("Plate/Label")->GetComponent<Qirv::Localization::LocalText>();
+        ASSERT_TRUE(plate && name);
+        // The rim's dark edge and the letters' ink; the plate's face is gold.
+        const auto dark = [](engine::platform::Rgba p) { return p.r < 160 && p.g < 130 && p.b < 110; };
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (const char* phrase : {"quests.ach.rank", "quests.ach.veteran"})
+                for (glm::vec2 size : {glm::vec2{380, 84}, glm::vec2{356, 82}}) {
+                    SCOPED_TRACE(fmt::format("{} {} in {}x{} at {}x{}", language, phrase, size.x, size.y, w, h));
+                    Translator::Default().SetCurrentLanguage(language);
+                    name->SetPhraseName(phrase);
+                    name->SetParams({"30"});
+                    list->GetTransform()->SetSizeDelta(size);
+                    Frames(2);
+                    engine::RenderSystem system(display->GetRenderer());
+                    ASSERT_TRUE(system.Render(*world, {w, h}, true));
+                    const engine::platform::Image frame = display->ReadPixels();
+                    if (const char* folder = std::getenv("VELLMARK_NOTICE_SHOTS")) {
+                        std::string error;
+                        display->SavePng(
+                            fmt::format("{}/{}_{}_{}x{}_{}x{}.png", folder, language, phrase, size.x, size.y, w, h),
+                            error);
+                    }
+                    const Box box = OnScreen(plate);
+                    const float unit = (box.y1 - box.y0) / size.y;
+                    const Box icon = OnScreen(notice->Find("Plate/Icon"));
+                    // The rim's inner edges: the first face rows and columns in from the dark screen
+                    // beyond the plate, read along the icon's middle, where no letter stands.
+                    const int iconX = int((icon.x0 + icon.x1) / 2), midY = int((box.y0 + box.y1) / 2);
+                    auto inFrom = [&](int from, int step, bool across) {
+                        int at = from;
+                        while (!dark(across ? frame.At(at, midY) : frame.At(iconX, at))) at += step;
+                        while (dark(across ? frame.At(at, midY) : frame.At(iconX, at))) at += step;
+                        return at;
+                    };
+                    const int top = inFrom(std::max(0, int(box.y0) - 1), 1, false);
+                    const int bottom = inFrom(int(box.y1) + 1, -1, false);
+                    const int left = inFrom(int(box.x0) - 1, 1, true), right = inFrom(int(box.x1) + 1, -1, true);
+                    ASSERT_LT(top + 40 * unit, bottom) << "the rim is read";
+                    // The letters' ink on the face, the icon's columns and the rounded corners left out.
+                    const float corner = 14 * unit;
+                    auto inCorner = [&](int x, int y) {
+                        return (x < left + corner || x > right - corner) && (y < top + corner || y > bottom - corner);
+                    };
+                    Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+                    for (int y = top; y <= bottom; ++y)
+                        for (int x = left; x <= right; ++x)
+                            if ((x < icon.x0 - 1 || x > icon.x1 + 1) && !inCorner(x, y) && dark(frame.At(x, y)))
+                                ink = {std::min(ink.x0, float(x)), std::min(ink.y0, float(y)),
+                                       std::max(ink.x1, float(x)), std::max(ink.y1, float(y))};
+                    ASSERT_LT(ink.y0, ink.y1) << "the lines are drawn";
+                    const float margin = 3.5f * unit;
+                    EXPECT_GE(ink.y0 - top, margin) << "the heading crowds the upper rim";
+                    EXPECT_GE(bottom - ink.y1, margin) << "the name crowds the lower rim";
+                    EXPECT_GE(ink.x0 - left, margin) << "the lines crowd the left rim";
+                    EXPECT_GE(right - ink.x1, margin) << "the lines crowd the right rim";
+                    // Room made by shrinking the letters below a size read across a room does not count.
+                    for (const char* line : {"Plate/Heading", "Plate/Label"}) {
+                        auto* text = notice->Find(line)->GetComponent<engine::Text>();
+                        EXPECT_EQ(text->Lines().size(), 1u) << line << " runs on to a second line";
+                        EXPECT_GE(text->AppliedFontSize(), 28.0f) << line << "'s size";
+                    }
+                }
+        Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+        Object::Destroy(notice);
+        Frames(1);
+        engine::RenderDevice::Set(nullptr);
+    }
+}
 
 TEST_F(NoticeSpotTest, DeedsReachedTogetherAreToldInTurnInTheFirstOnesPlace) {
     Object* list = NoticesInAPlainScene();

@@ -251,9 +251,14 @@ TEST_F(CampaignFirstView, EveryChaptersFirstViewShowsItsStagesWholeAndClearOfThe
         ASSERT_EQ(hud.back().first, kDeedNotice);
         const Box plate = hud.back().second;
         EXPECT_TRUE(plate.Within(screen)) << "the deeds' notice is cut by the screen's edge";
+        // It keeps thirty-two of the canvas's units from every control, as
+        // the canvas is scaled to the window, rather than brushing the gold.
+        const float room = 32 * std::min(screen.x1 / 1920.0f, screen.y1 / 1080.0f);
+        const Box around{plate.x0 - room, plate.y0 - room, plate.x1 + room, plate.y1 + room};
         for (const auto& [path, box] : hud) {
             if (path == kDeedNotice) continue;
-            EXPECT_FALSE(plate.Meets(box)) << "the deeds' notice hides " << path;
+            EXPECT_FALSE(around.Meets(box))
+                << "the deeds' notice at " << plate << " hides or crowds " << path << " at " << box;
         }
         for (size_t i = 0; i < map->StageNodes().size(); ++i) {
             const Box mark = OnScreen(map->StageNodes()[i].Get());

@@ -27,7 +27,11 @@
 
 #include "data/player/Player.h"
 #include "economy/cards/CardBattle.h"
+#include "economy/quests/QuestTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -583,6 +587,42 @@ TEST_F(ConquestFirstView, TheEnemysBarHasAHeadingThatReads) {
         ASSERT_FALSE(previews.empty());
         previews.front()->HideCard();
         EXPECT_FALSE(heading->ActiveInHierarchy()) << "hidden with the bar";
+    }
+}
+
+// A deed reached just before the conquest map opens is still told on it:
+// the notice stands whole on the screen and keeps some room between itself
+// and every counter and panel over the map (the score beside the level
+// leaves it no room in the band of the counters), at every window shape.
+TEST_F(ConquestFirstView, ADeedsNoticeKeepsItsDistanceFromTheCountersAndPanels) {
+    RegisterQuestTypes();
+    // The run's notices, come along from the city, one held where it shows.
+    engine::Object* notices = engine::Instantiate("Quests/AchievementNotices");
+    ASSERT_NE(notices, nullptr);
+    engine::Object::DontDestroyOnLoad(notices);
+    engine::Object* notice = engine::Instantiate("Quests/AchievementNotice", notices->Find("List"));
+    ASSERT_NE(notice, nullptr);
+    notice->GetComponent<engine::Animator>()->SetEnabled(false);
+    ConquerController* c = Enter(1);
+    ASSERT_NE(c, nullptr);
+    notice->SetActive(true);
+    for (glm::ivec2 size : kSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::SetSize(size.x, size.y);
+        for (engine::Canvas* canvas : engine::Canvas::All())
+            if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
+                canvas->Place();
+                engine::LayoutSystem::Run(*canvas->GetObject());
+            }
+        const auto panels = Panels(c);
+        const Box plate = OnScreen(notice);
+        EXPECT_TRUE(plate.Within(Box{0, 0, float(size.x), float(size.y)})) << plate << " is cut by the screen's edge";
+        // Thirty-two of the canvas's units, as the canvas is scaled to the window.
+        const float room = 32 * std::min(size.x / 1920.0f, size.y / 1080.0f);
+        const Box around{plate.x0 - room, plate.y0 - room, plate.x1 + room, plate.y1 + room};
+        for (const auto& [path, box] : panels)
+            EXPECT_FALSE(around.Meets(box))
+                << "the notice at " << plate << " stands close to " << path << " at " << box;
     }
 }
 
