@@ -312,6 +312,25 @@ TEST_F(TvBoxStageInfo, ThePlaceholderAdvisorStaysBehindAtFight) {
     EXPECT_TRUE(!handed->advisorData || handed->advisorData->_charId != "Advisor.None.EmptyAdv");
 }
 
+// Retreat from a campaign stage goes back to its chapter's map; the deck
+// on the screen is not stored.
+TEST_F(TvBoxStageInfo, RetreatGoesBackToTheChaptersMap) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::string> loaded;
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([&](engine::World& w, const std::string& name) {
+        loaded.push_back(name);
+        return name == "Campaign" || shipped(w, name);
+    });
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 4, 0);
+    layer->OnRetreatClick();
+    Frames(90);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "Campaign");
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Infantry()->Quantity(), 8);
+}
+
 TEST_F(TvBoxStageInfo, AddingAndTakingBackASavedArmyLeavesTheSizeAsItWas) {
     StageInfoLayer_TvBox* layer = Enter();
     ASSERT_NE(layer, nullptr);
