@@ -434,6 +434,26 @@ TEST_F(Chests, RevealedCurrenciesCountOnFromTheCache) {
     EXPECT_EQ(PhraseOf(second->txtLevel.Get()), "popup.open_chest.your_gold");
 }
 
+// A revealed card put away plays its hiding sequence, whose end takes away
+// what holds the card; a card without one stays.
+TEST_F(Chests, AHiddenCardGoesWithItsHolderWhenItsSequenceEnds) {
+    engine::AnimationClip hiding;
+    hiding.length = 0.3f;
+    hiding.AddEvent(0.3f, "OnHidingCompleted");
+    engine::Object* holder = Obj("Holder");
+    auto* card = engine::Instantiate(cardRef, holder)->GetComponent<Card_OpenChest>();
+    ASSERT_NE(card, nullptr);
+    card->Hide();  // no hiding sequence: nothing happens
+    Frames(15);
+    EXPECT_FALSE(holder->IsDestroying());
+    card->hideTimeLine = &hiding;
+    card->Hide();
+    Frames(3);
+    EXPECT_FALSE(holder->IsDestroying()) << "gone before its sequence ends";
+    Frames(12);
+    EXPECT_TRUE(holder->IsDestroying());
+}
+
 TEST_F(Chests, ACardRewardReadsNewOrItsLevelAndCountsCopies) {
     Own("Card.Bowman", 1, 3);
     auto* fresh = engine::Instantiate(cardRef)->GetComponent<Card_OpenChest>();
