@@ -440,18 +440,20 @@ TEST_F(Chests, AHiddenCardGoesWithItsHolderWhenItsSequenceEnds) {
     engine::AnimationClip hiding;
     hiding.length = 0.3f;
     hiding.AddEvent(0.3f, "OnHidingCompleted");
-    engine::Object* holder = Obj("Holder");
-    auto* card = engine::Instantiate(cardRef, holder)->GetComponent<Card_OpenChest>();
+    engine::Ref<engine::Object> holder(Obj("Holder"));
+    auto* card = engine::Instantiate(cardRef, holder.Get())->GetComponent<Card_OpenChest>();
     ASSERT_NE(card, nullptr);
     card->Hide();  // no hiding sequence: nothing happens
     Frames(15);
+    ASSERT_TRUE(holder);
     EXPECT_FALSE(holder->IsDestroying());
     card->hideTimeLine = &hiding;
     card->Hide();
     Frames(3);
-    EXPECT_FALSE(holder->IsDestroying()) << "gone before its sequence ends";
+    ASSERT_TRUE(holder) << "gone before its sequence ends";
+    EXPECT_FALSE(holder->IsDestroying());
     Frames(12);
-    EXPECT_TRUE(holder->IsDestroying());
+    EXPECT_TRUE(!holder || holder->IsDestroying());
 }
 
 TEST_F(Chests, ACardRewardReadsNewOrItsLevelAndCountsCopies) {
