@@ -11,9 +11,6 @@ void DescribeEnum(engine::EnumFields<ChestAnimationState>& e) {
     e("Appear", ChestAnimationState::Appear)("Open", ChestAnimationState::Open)("Reopen", ChestAnimationState::Reopen)(
         "Idle", ChestAnimationState::Idle)("IdleJump", ChestAnimationState::IdleJump);
 }
-void DescribeEnum(engine::EnumFields<ChestAction>& e) {
-    e("Open", ChestAction::Open)("Appear", ChestAction::Appear)("Reopen", ChestAction::Reopen);
-}
 void DescribeEnum(engine::EnumFields<ChestType>& e) {
     e("Common", ChestType::Common)("Legendary", ChestType::Legendary);
 }

@@ -25,7 +25,6 @@ enum class ChestAnimationState { Appear = 0, Open = 1, Reopen = 2, Idle = 3, Idl
 enum class ChestAction { Open = 0, Appear = 1, Reopen = 2 };
 enum class ChestType { Common = 0, Legendary = 1 };
 void DescribeEnum(engine::EnumFields<ChestAnimationState>& e);
-void DescribeEnum(engine::EnumFields<ChestAction>& e);
 void DescribeEnum(engine::EnumFields<ChestType>& e);
 const char* AnimationName(ChestAnimationState state);
 const char* AnimationName(ChestAction action);

@@ -6,6 +6,7 @@
 #include "../master/MasterFixture.h"
 #include "data/assets/ArmyEditorSettings.h"
 #include "data/assets/CardAttributes.h"
+#include "data/assets/DesignerArmy.h"
 #include "data/assets/DesignerAssets.h"
 #include "data/assets/LookAssets.h"
 #include "data/assets/ResourceCache.h"
@@ -170,6 +171,55 @@ TEST_F(AssetsTest, TroopSlotsCountCellsAndUnitsFollowTheSize) {
     EXPECT_EQ(army.ArmySize(), 12);
     EXPECT_EQ(army.Gen.TroopName, "Gen");
     EXPECT_TRUE(army.Adv.IsHero);
+}
+
+// A stage's army is read by the battle and the screens through the common
+// slot interfaces: the designer's slots hold what is written through them,
+// count as empty without an id or units, and never tell two armies apart.
+TEST(DesignerArmy, SlotsReadAndWriteThroughTheCommonInterfaces) {
+    CharData_Editor plain;
+    ICharData& slot = plain;
+    EXPECT_TRUE(slot.IsEmpty());
+    EXPECT_TRUE(plain.TroopName.empty());
+    EXPECT_FALSE(plain.IsHero);
+    slot.SetCharId("Troop.Skr.Bowman");
+    EXPECT_TRUE(slot.IsEmpty()) << "an id without units";
+    slot.SetQuantity(7);
+    slot.SetLevel(3);
+    slot.SetTrainLevel(2);
+    EXPECT_FALSE(slot.IsEmpty());
+    EXPECT_EQ(plain.Id, "Troop.Skr.Bowman");
+    EXPECT_EQ(plain.Qty, 7);
+    EXPECT_EQ(plain.Lvl, 3);
+    EXPECT_EQ(plain.TrainLvl, 2);
+    EXPECT_EQ(slot.CharId(), "Troop.Skr.Bowman");
+    EXPECT_EQ(slot.TrainLevel(), 2);
+    slot.SetCharId("");
+    EXPECT_TRUE(slot.IsEmpty()) << "units without an id";
+
+    CharData_Editor other;
+    other.Id = "General.Inf.Caldor";
+    EXPECT_TRUE(plain.Compare(other, CharDataCompareType::Exactly));
+
+    ArmyData_Editor army, different;
+    different.Inf.Id = "Troop.Inf.Swordsman";
+    different.Inf.Qty = 4;
+    const IArmyData& read = army;
+    EXPECT_FALSE(read.IsEmpty()) << "a stage's army is never empty, even with no slot filled";
+    EXPECT_TRUE(read.Equals(different, CharDataCompareType::CharId));
+    EXPECT_EQ(read.Infantry(), &army.Inf);
+    EXPECT_EQ(read.Advisor(), &army.Adv);
+}
+
+TEST(DesignerArmy, TheLastEnabledEditorSettingsIsTheDefault) {
+    engine::World world;
+    auto* first = world.CreateObject("First")->AddComponent<ArmyEditorSettings>();
+    EXPECT_EQ(ArmyEditorSettings::Default(), first);
+    auto* second = world.CreateObject("Second")->AddComponent<ArmyEditorSettings>();
+    EXPECT_EQ(ArmyEditorSettings::Default(), second);
+    first->GetObject()->SetActive(false);
+    first->GetObject()->SetActive(true);
+    EXPECT_EQ(ArmyEditorSettings::Default(), first);
 }
 
 TEST_F(AssetsTest, EditorChoicesAndEnvironments) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "scenes/PopupNode.h"
+#include "scenes/hud/MainHud.h"
 
 using cardtest::CardsTest;
 
@@ -57,6 +58,26 @@ TEST_F(Variants, TheManagersCardOffersAnUpgradeOnlyWithCopiesAndGoldEnough) {
     EXPECT_FALSE(card->progressBar->GetObject()->ActiveSelf());
     card->Setup("Card.Bowman");
     EXPECT_TRUE(card->progressBar->GetObject()->ActiveSelf());
+}
+
+// The upgrade animation's moment lets the experience of the card's new
+// level go to the player; with no HUD to fly it to, or no row for the
+// level, nothing is credited.
+TEST_F(Variants, AnUpgradedCardsExperienceGoesToThePlayer) {
+    auto* card = Card<CardDisplay_Full>();
+    Own("Card.Bowman", 2);  // the level whose row gains 5
+    card->Setup("Card.Bowman");
+    card->SpawnExp();
+    EXPECT_EQ(profile->Exp(), 0) << "no HUD";
+    Make<MainHud>("Hud");
+    card->SpawnExp();
+    Frames(2);
+    EXPECT_EQ(profile->Exp(), 5);
+    Own("Card.Bowman", 1);  // no row for the first level
+    card->Setup("Card.Bowman");
+    card->SpawnExp();
+    Frames(2);
+    EXPECT_EQ(profile->Exp(), 5);
 }
 
 TEST_F(Variants, TheShopsCardAtTheTopLevelCountsTowardOneMore) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../cards/CardsFixture.h"
+#include "data/master/Chests.h"
 #include "data/records/RewardCacheData.h"
 #include "economy/chests/Card_OpenChest.h"
+#include "economy/chests/ChestAnimation.h"
 #include "economy/chests/ChestIds.h"
 #include "economy/chests/ChestInfoDisplay.h"
 #include "economy/chests/ChestPress.h"
@@ -14,6 +16,8 @@
 #include "economy/chests/OpenStarterChestAction.h"
 #include "economy/chests/Popup_ChestInfo.h"
 #include "economy/chests/Popup_OpenChest.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "foundation/localization/LocalBehaviour.h"
 #include "foundation/localization/LocalText.h"
 #include "foundation/notification/NcHandler.h"
@@ -430,6 +434,28 @@ TEST_F(Chests, RevealedCurrenciesCountOnFromTheCache) {
     EXPECT_EQ(PhraseOf(second->txtLevel.Get()), "popup.open_chest.your_gold");
 }
 
+// A revealed card put away plays its hiding sequence, whose end takes away
+// what holds the card; a card without one stays.
+TEST_F(Chests, AHiddenCardGoesWithItsHolderWhenItsSequenceEnds) {
+    engine::AnimationClip hiding;
+    hiding.length = 0.3f;
+    hiding.AddEvent(0.3f, "OnHidingCompleted");
+    engine::Ref<engine::Object> holder(Obj("Holder"));
+    auto* card = engine::Instantiate(cardRef, holder.Get())->GetComponent<Card_OpenChest>();
+    ASSERT_NE(card, nullptr);
+    card->Hide();  // no hiding sequence: nothing happens
+    Frames(15);
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->IsDestroying());
+    card->hideTimeLine = &hiding;
+    card->Hide();
+    Frames(3);
+    ASSERT_TRUE(holder) << "gone before its sequence ends";
+    EXPECT_FALSE(holder->IsDestroying());
+    Frames(12);
+    EXPECT_TRUE(!holder || holder->IsDestroying());
+}
+
 TEST_F(Chests, ACardRewardReadsNewOrItsLevelAndCountsCopies) {
     Own("Card.Bowman", 1, 3);
     auto* fresh = engine::Instantiate(cardRef)->GetComponent<Card_OpenChest>();
@@ -537,6 +563,48 @@ TEST_F(Chests, TheMapStillPutsItsContentsAwayAfterTheChestsWindowClosesAndNeverT
     ChestInfoDisplay::HideDefault();  // and again once the window has closed
     Frames(1);
     EXPECT_EQ(press->GetObject()->GetTransform()->ChildCount(), 0u) << "the map's panel goes when the map moves";
+}
+
+// The chest plays on the graphic of its mode, the canvas one or the world
+// one, looping as it is set to; a loaded chest knows its family.
+TEST_F(Chests, AChestPlaysOnTheGraphicOfItsModeAndKnowsItsFamily) {
+    engine::AnimationClip clip;
+    clip.length = 1;
+    engine::Object* o = Obj("Chest");
+    auto* chest = o->AddComponent<ChestAnimation>();
+    auto rig = [&](const char* name) {
+        auto* r = Make<engine::SkeletonAnimation>(name, o);
+        r->animations = {{"Open", &clip}, {"Idle", &clip}, {"IdleJump", &clip}};
+        return r;
+    };
+    engine::SkeletonAnimation* world = rig("World");
+    engine::SkeletonAnimation* canvas = rig("Canvas");
+    chest->_chestAnimation = world;
+    chest->_chestGraphic = canvas;
+
+    chest->IsCanvasMode = false;
+    chest->loopAnimation = false;
+    chest->SetAnimation(ChestAnimationState::IdleJump);
+    ASSERT_NE(world->GetCurrent(0), nullptr);
+    EXPECT_EQ(world->GetCurrent(0)->animation, "IdleJump");
+    EXPECT_FALSE(world->GetCurrent(0)->loop);
+    EXPECT_EQ(canvas->GetCurrent(0), nullptr);
+
+    chest->IsCanvasMode = true;
+    chest->loopAnimation = true;
+    chest->SetAnimation("Open");
+    ASSERT_NE(canvas->GetCurrent(0), nullptr);
+    EXPECT_EQ(canvas->GetCurrent(0)->animation, "Open");
+    EXPECT_TRUE(canvas->GetCurrent(0)->loop);
+    EXPECT_EQ(world->GetCurrent(0)->animation, "IdleJump");
+    chest->SetAnimation("Vanish");  // the rig has no such animation
+    EXPECT_EQ(canvas->GetCurrent(0)->animation, "Open");
+
+    chest->LoadChest("Chest.Fire.2", 0);
+    ASSERT_NE(chest->ChestInfoGroup(), nullptr);
+    EXPECT_EQ(chest->ChestInfoGroup()->ChestGroupId, "Chest.Fire");
+    chest->LoadChest("Other.Id.1", 0);
+    EXPECT_EQ(chest->ChestInfoGroup(), nullptr);
 }
 
 TEST_F(Chests, AChestControllerReloadsOnlyForANewId) {

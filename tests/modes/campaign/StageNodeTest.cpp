@@ -1,6 +1,7 @@
 // Stage nodes on their own: the lock look, stars opening and closing the
 // branch nodes in the order the map applies them, bringing a node into
 // view at once or over time, and the reward entries of a stage preview.
+#include "../../engine/content/TemplateText.h"
 #include "../../engine/core/FieldAccess.h"
 #include "../../scenes/SceneFixture.h"
 
@@ -286,6 +287,16 @@ TEST_F(Nodes, TheCardMarkerWearsItsCardOnBothRenderers) {
     engine::Sprite other;
     reward->SetCardSprite(engine::Ref<engine::Sprite>(&other));
     EXPECT_EQ(reward->sprite->GetSprite(), &other);
+}
+
+// Every node shares one card-reward marker, found by name once it exists.
+TEST_F(Nodes, TheCardRewardMarkerIsFoundByNameOnceItExists) {
+    EXPECT_EQ(StageNode::CardRewardRef(), nullptr);
+    engine::Ref<engine::Template> marker =
+        testing_support::AddTemplate("components: {StageCardReward: {}}\n", "Card_StageReward");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(StageNode::CardRewardRef(), marker.Get());
+    EXPECT_EQ(StageNode::CardRewardRef(), marker.Get());
 }
 
 TEST_F(Nodes, AScoreDisplayShowsOnlyAScore) {

@@ -444,6 +444,58 @@ TEST_F(LimitedScreens, TheDeckScreenLoadsTheOnlyDeckOrWaitsForAChoice) {
     EXPECT_EQ(record->GetTechData(Team::Player).front().Id(), "Tech.Marker");
 }
 
+// The deck screen's own buttons: the two rows in turn, the last deck
+// instead of a choice, and retreat to the stand; the training and event
+// screens' close goes there too.
+TEST_F(LimitedScreens, TheDeckScreensButtonsSwapTheRowsTakeTheLastDeckAndLeave) {
+    player->Profile()->SetMaxAtkDeck(2);
+    auto second = std::make_shared<ArmyData_Server>();
+    second->Inf = Slot("Troop.Inf.Swordsman", 4);
+    second->Skr = Slot("Troop.Skr.Longbowman", 4);
+    player->SetArmySetup("Army.Attack.2", second);
+    EnterStand("ArmyOffensivePreview", BattleType::Campaign);
+    auto* layer = LayerOfScene<StageInfoLayer_Offensive>();
+    ASSERT_NE(layer, nullptr);
+    StageInfo_CardBar* bar = layer->CardBar();
+    ASSERT_TRUE(bar && bar->nodeEnemy && bar->nodePlayer);
+    layer->OnShowEnemyInfoClick();
+    Frames(30);
+    EXPECT_TRUE(bar->nodeEnemy->GetObject()->ActiveSelf());
+    EXPECT_FALSE(bar->nodePlayer->GetObject()->ActiveSelf());
+    layer->OnShowPlayerArmyClick();
+    Frames(30);
+    EXPECT_TRUE(bar->nodePlayer->GetObject()->ActiveSelf());
+    EXPECT_FALSE(bar->nodeEnemy->GetObject()->ActiveSelf());
+
+    // Two decks and no choice yet: the last deck is the first one, troops at 0.
+    ASSERT_TRUE(layer->PlayerArmyData().charDatas.empty());
+    layer->OnLastPlayerArmyClick();
+    Frames(2);
+    ASSERT_NE(Find(layer->PlayerArmyData(), "Troop.Inf.Swordsman"), nullptr);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Inf.Swordsman")->_quantity, 0);
+    EXPECT_EQ(Find(layer->PlayerArmyData(), "Troop.Skr.Longbowman"), nullptr) << "the second deck's";
+    EXPECT_FALSE(layer->_btnSelectArmy->GetObject()->ActiveSelf());
+    EXPECT_FALSE(layer->_btnLastArmy->GetObject()->ActiveSelf());
+    EXPECT_TRUE(layer->_btnFight->GetObject()->ActiveSelf());
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Inf->Quantity(), 8);
+
+    layer->OnRetreatClick();
+    Frames(30);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "ArmyShowcase");
+
+    for (const auto& [scene, type] :
+         {std::pair{"ArmyTrainingPreview", BattleType::Training}, std::pair{"ArmyEventPreview", BattleType::Event}}) {
+        EnterStand(scene, type);
+        auto* training = LayerOfScene<StageInfoLayer_Training>();
+        ASSERT_NE(training, nullptr) << scene;
+        training->OnCloseClick();
+        Frames(30);
+        ASSERT_FALSE(loaded.empty()) << scene;
+        EXPECT_EQ(loaded.back(), "ArmyShowcase") << scene;
+    }
+}
+
 // Each of the stand's screens paints its field across a window wider than
 // the painting, as the game's own pre-battle screen does, and back by key
 // returns to the stand, as its back control does, not to the city.

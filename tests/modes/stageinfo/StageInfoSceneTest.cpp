@@ -34,6 +34,8 @@
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "foundation/ui/GameCanvas.h"
 #include "modes/battle/Bundle_StageInfo.h"
 #include "modes/inbox/RaidRewardHud.h"
 #include "modes/stageinfo/BattlePreview.h"
@@ -402,6 +404,51 @@ TEST_F(StageInfoScreen, WithoutStageDataTheRecordsFieldIsShown) {
     ASSERT_NE(c->Environment(), nullptr);
     EXPECT_EQ(c->Environment(), record->Enviroment().get());
     EXPECT_EQ(c->Battle()->_background->GetSprite(), c->Environment()->Background());
+}
+
+// A screen given a troop-size tip button and a place for it opens the
+// troop-size tip on a click; one without the place opens nothing.
+TEST_F(StageInfoScreen, TheTroopSizeTipOpensOnAClickOnlyWithAPlaceForIt) {
+    for (const bool placed : {true, false}) {
+        SCOPED_TRACE(placed);
+        engine::Button* tip = nullptr;
+        engine::Transform* at = nullptr;
+        auto shipped = engine::SceneLoader::Builder();
+        world->SetSceneBuilder([&](engine::World& w, const std::string& name) {
+            if (!shipped(w, name)) return false;
+            if (name != "StageInfo") return true;
+            auto layers = w.FindObjectsOfType<StageInfoLayer>();
+            EXPECT_EQ(layers.size(), 1u);
+            if (layers.empty()) return true;
+            StageInfoLayer* layer = layers.front();
+            tip = w.CreateObject("TipButton", layer->GetObject())->AddComponent<engine::Button>();
+            layer->_troopToolTip = tip;
+            if (placed) {
+                at = w.CreateObject("TipPlace", layer->GetObject())->GetTransform();
+                at->SetPosition({1.5f, -2, 0});
+                layer->_troopToolTipPos = at;
+            }
+            return true;
+        });
+        PutStage();
+        ASSERT_NE(Enter(), nullptr);
+        ASSERT_NE(tip, nullptr);
+        ASSERT_EQ(Qirv::UI::GameCanvas::CurrentTip(), nullptr);
+        tip->onClick.Invoke();
+        Frames(2);
+        engine::Object* shown = Qirv::UI::GameCanvas::CurrentTip();
+        if (!placed) {
+            EXPECT_EQ(shown, nullptr);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        bool worded = false;
+        for (auto* text : shown->GetComponentsInChildren<engine::Text>())
+            worded = worded || text->GetText().find("How many soldiers this troop brings") != std::string::npos;
+        EXPECT_TRUE(worded) << "the tip shows the troop-size words";
+        Qirv::UI::GameCanvas::CloseTip();
+        Frames(1);
+    }
 }
 
 TEST_F(StageInfoScreen, BackLeadsToTheMapOfTheChapterAndOtherBattlesToTheCity) {

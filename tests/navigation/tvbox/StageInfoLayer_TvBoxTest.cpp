@@ -36,6 +36,7 @@
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "modes/battle/BattleModeTypes.h"
+#include "modes/battle/Bundle_StageInfo.h"
 #include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
@@ -310,6 +311,50 @@ TEST_F(TvBoxStageInfo, ThePlaceholderAdvisorStaysBehindAtFight) {
     auto handed = record->GetArmyData(Team::Player);
     ASSERT_TRUE(handed);
     EXPECT_TRUE(!handed->advisorData || handed->advisorData->_charId != "Advisor.None.EmptyAdv");
+}
+
+// Opened from the conquest map, the remote's screen takes the stage's troop
+// size; its card bar bars no troop, whatever the stage forbids.
+TEST_F(TvBoxStageInfo, AConquestStageBringsItsTroopSizeButBarsNoTroop) {
+    record->SetBattleType(BattleType::Conquer);
+    auto conquest = std::make_shared<Bundle_StageInfo_Conquer>();
+    conquest->_type = StageInfoType::Conquer;
+    conquest->_initCharSize = 6;
+    conquest->_fobiddenTroop = "skr";
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([shipped](engine::World& w, const std::string& name) {
+        return shipped(w, name == "StageInfo" ? std::string("StageInfo_TvBox") : name);
+    });
+    BaseController::Controller()->LoadScene(SceneType::StageInfo, false,
+                                            std::make_shared<BundleData>(std::shared_ptr<Bundle_StageInfo>(conquest)));
+    Frames(30);
+    auto* c = dynamic_cast<StageInfoController*>(BaseController::Controller());
+    ASSERT_NE(c, nullptr);
+    auto* layer = dynamic_cast<StageInfoLayer_TvBox*>(c->GetLayer());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->InitCharSize(), 6);
+    EXPECT_NE(Card(layer, "Troop.Skr.Bowman"), nullptr);
+    EXPECT_EQ(QuantityOf(layer->PlayerArmyData(), "Troop.Skr.Bowman"), 6);
+    EXPECT_EQ(QuantityOf(layer->PlayerArmyData(), "Troop.Inf.Swordsman"), 6);
+}
+
+// Retreat from a campaign stage goes back to its chapter's map; the deck
+// on the screen is not stored.
+TEST_F(TvBoxStageInfo, RetreatGoesBackToTheChaptersMap) {
+    StageInfoLayer_TvBox* layer = Enter();
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::string> loaded;
+    auto shipped = engine::SceneLoader::Builder();
+    world->SetSceneBuilder([&](engine::World& w, const std::string& name) {
+        loaded.push_back(name);
+        return name == "Campaign" || shipped(w, name);
+    });
+    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 4, 0);
+    layer->OnRetreatClick();
+    Frames(90);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "Campaign");
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.1")->Infantry()->Quantity(), 8);
 }
 
 TEST_F(TvBoxStageInfo, AddingAndTakingBackASavedArmyLeavesTheSizeAsItWas) {

@@ -456,6 +456,59 @@ TEST_F(TvScreens, LeftAndRightSwitchGroupsOnlyWhileTheScreenIsOpen) {
     EXPECT_TRUE(town->Enabled());
 }
 
+// The deck handlers switch the shown deck only when it changes, and every
+// load, whatever army it is asked for, puts the focus on the first group's
+// first card.
+TEST_F(TvScreens, TheDeckHandlersReloadTheGroupsAndFocusTheFirstCard) {
+    auto* screen = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true, nullptr);
+    Frames(3);
+    const size_t cards = screen->AllCards().size();
+    ASSERT_GT(cards, 0u);
+    auto awayThenBack = [&](const std::function<void()>& handler, const char* deck) {
+        for (int i = 0; i < 3; ++i) Press(Key::Right);
+        ASSERT_EQ(screen->CurrentGroup(), 3) << deck;
+        handler();
+        Frames(3);
+        EXPECT_EQ(screen->CurrentDeckId(), deck);
+        ASSERT_NE(screen->CurrentCard(), nullptr) << deck;
+        EXPECT_EQ(screen->CurrentCard()->CardId(), "Card.Swordsman") << deck;
+        // A card's entry is the latest widget made for it, one per card id.
+        EXPECT_EQ(screen->AllCards().size(), cards) << deck;
+        Press(Key::Left);
+        Press(Key::Left);
+        Press(Key::Left);
+    };
+    awayThenBack([&] { screen->OnDeck1_DefSelected(); }, "Army.Defence");
+    awayThenBack([&] { screen->OnDeck1_Selected(); }, "Army.Attack.1");
+    awayThenBack([&] { screen->LoadCardsFromArmyId("Army.Attack.3"); }, "Army.Attack.1");
+
+    // The attack deck again is no change: the focus stays where it is.
+    Press(Key::Right);
+    CardDisplay* focused = screen->CurrentCard();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_NE(focused->CardId(), "Card.Swordsman");
+    screen->OnDeck1_Selected();
+    Frames(3);
+    EXPECT_EQ(screen->CurrentCard(), focused);
+    screen->Close();
+    Frames(2);
+}
+
+TEST(TvCardGroups, EachKindOfCardHasItsGroup) {
+    struct Row {
+        CharType type;
+        CharClass cls;
+        int group;
+    };
+    for (const Row& r : {Row{CharType::Troop, CharClass::Inf, 0}, Row{CharType::Troop, CharClass::Skr, 1},
+                         Row{CharType::Troop, CharClass::Cav, 2}, Row{CharType::Troop, CharClass::None, 0},
+                         Row{CharType::General, CharClass::Cav, 3}, Row{CharType::Advisor, CharClass::None, 4},
+                         Row{CharType(99), CharClass::Skr, 0}})
+        EXPECT_EQ(Popup_ManageCard_TvBox::GetGroupIndex(r.type, r.cls), r.group) << int(r.type) << "/" << int(r.cls);
+}
+
 // The card screen reads from the reader's start: in English the list at
 // the left and the side panel at the right, the card's picture left of its
 // words and values and the Upgrade button right of its bar; in Persian all
@@ -602,6 +655,28 @@ TEST_F(TvScreens, HoldingConfirmRaisesTheTechnologyForItsPriceAndARestartKeepsIt
     ASSERT_EQ(models.size(), 1u);
     EXPECT_EQ(models[0]->Level(), 1);
     EXPECT_GT(models[0]->Value(), 1.0f);
+}
+
+// The remote's screen raises a technology only through its hold bar and its
+// Upgrade button: a cell's own upgraded event spends nothing and starts no
+// research.
+TEST_F(TvScreens, ACellsUpgradedEventLeavesTheGoldAndTheTechnology) {
+    Player::Default()->Profile()->gold = 1000;
+    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Frames(3);
+    ResearchItemUI* cell = screen->CurrentItem();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(screen->UpgradePanel()->CanUpgrade());
+    cell->onItemUpgraded.Invoke(cell);
+    Frames(3);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(Player::GetData<TechProgressData>(cell->TechId()), nullptr);
+    EXPECT_EQ(cell->CurrentLevel(), 0);
+    EXPECT_FLOAT_EQ(screen->BarWidth(), 0);
+    screen->Close();
+    Frames(2);
 }
 
 TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
