@@ -97,6 +97,10 @@ TEST_F(HudItems, ASidePanelRepeatsItsEventsOnEveryShowAndHide) {
     panel->OnCloseClick();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 3);
+    panel->Show();
+    panel->OnCityItemClick();  // a building picked from the panel closes it too
+    EXPECT_FALSE(panel->Showed());
+    EXPECT_EQ(hidden, 4);
 }
 
 TEST_F(HudItems, TheStarSliderReadsWholeStars) {
