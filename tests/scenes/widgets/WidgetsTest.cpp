@@ -7,6 +7,7 @@
 #include "data/records/StringServerData.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
@@ -295,6 +296,25 @@ TEST_F(Widgets, GesturesFollowTheGamesFrames) {
     leave.OnStateExit(*animator, engine::AnimatorStateInfo{}, 0);
     Frames(1);
     EXPECT_EQ(puff.Get(), nullptr);
+}
+
+TEST_F(Widgets, TheBackgroundSwapperShowsEachInTurnAndWraps) {
+    engine::Sprite dawn, noon, dusk;
+    auto* swapper = Make<BackgroundSwapper>("Sky");
+    swapper->Swap();  // nothing to show: nothing breaks
+    for (engine::Sprite* s : {&dawn, &noon, &dusk}) swapper->backgrounds.emplace_back(s);
+    swapper->Swap();  // no target yet: the turn still passes
+    auto* target = Make<engine::SpriteRenderer>("Backdrop");
+    swapper->target = engine::Ref<engine::SpriteRenderer>(target);
+    std::vector<engine::Sprite*> shown;
+    for (int i = 0; i < 4; ++i) {
+        swapper->Swap();
+        shown.push_back(target->GetSprite());
+    }
+    EXPECT_EQ(shown, (std::vector<engine::Sprite*>{&noon, &dusk, &dawn, &noon}));
+    swapper->backgrounds.pop_back();  // the list shrank under the index: back to the first
+    swapper->Swap();
+    EXPECT_EQ(target->GetSprite(), &dawn);
 }
 
 TEST_F(Widgets, ThePowerBalanceOfNothingIsEmpty) {
