@@ -11,6 +11,8 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/localization/LocalBehaviour.h"
 #include "scenes/Popup.h"
 #include "scenes/PopupNode.h"
 #include "scenes/widgets/Buttons.h"
@@ -194,6 +196,28 @@ TEST_F(Widgets, ButtonsCountToggleAndSwitch) {
     bubble->OnBuyClick();
     EXPECT_FALSE(bubble->GetObject()->ActiveSelf());
     EXPECT_EQ(bought, std::vector<std::string>{"Troop.Inf.Pikeman"});
+}
+
+TEST_F(Widgets, ALocalizedToggleButtonFollowsItsSwitchWithPhraseAndPicture) {
+    engine::Sprite on, off;
+    auto* toggle = Make<engine::Toggle>("Switch");
+    auto* words = Make<Qirv::Localization::LocalBehaviour>("Words");
+    auto* picture = Make<engine::Image>("Picture");
+    auto* button = Make<ToogleLocalizedButton>("Music");
+    button->Toggle = engine::Ref<engine::Toggle>(toggle);
+    button->TargetText = engine::Ref<Qirv::Localization::LocalBehaviour>(words);
+    button->TargetGraphic = engine::Ref<engine::Image>(picture);
+    button->PhraseOn = "setting.on";
+    button->PhraseOff = "setting.off";
+    button->SpriteOn = engine::Ref<engine::Sprite>(&on);
+    button->SpriteOff = engine::Ref<engine::Sprite>(&off);
+    Frames(1);  // it listens from its start
+    toggle->SetIsOn(true);
+    EXPECT_EQ(words->PhraseName(), "setting.on");
+    EXPECT_EQ(picture->GetSprite(), &on);
+    toggle->SetIsOn(false);
+    EXPECT_EQ(words->PhraseName(), "setting.off");
+    EXPECT_EQ(picture->GetSprite(), &off);
 }
 
 TEST_F(Widgets, ASecondBackButtonGuardRemovesItselfAndTheFirstKeepsItsButton) {
