@@ -5,8 +5,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Display.h"
 
-using namespace engine::platform;
-
+namespace engine::platform {
 namespace {
 
 TEST(Clipboard, WithoutAWindowThereIsNoneAndWithOneTextRoundTrips) {
@@ -15,7 +14,8 @@ TEST(Clipboard, WithoutAWindowThereIsNoneAndWithOneTextRoundTrips) {
     EXPECT_EQ(GetClipboardText(), "");
 
     std::string error;
-    auto display = Display::Open({.width = 32, .height = 32}, error);
+    auto display =
+        Display::Open({.title = "Vellmark clipboard test", .width = 32, .height = 32, .vsync = false}, error);
     if (!display) GTEST_SKIP() << "no display to open a window on: " << error;
     ASSERT_TRUE(SetClipboardText("Vellmark \u0628 42"));
     EXPECT_EQ(GetClipboardText(), "Vellmark \u0628 42");
@@ -27,3 +27,4 @@ TEST(Clipboard, WithoutAWindowThereIsNoneAndWithOneTextRoundTrips) {
 }
 
 }  // namespace
+}  // namespace engine::platform
