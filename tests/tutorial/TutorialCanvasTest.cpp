@@ -135,6 +135,19 @@ TEST_F(Walkthrough, AWaitForAControllerTakesOnlyThatVeryType) {
     EXPECT_TRUE(world->IsRunning(base));  // a subclass does not count
 }
 
+TEST_F(Walkthrough, TheOverlaysCallbackWaitRunsOnceItsControlIsPressed) {
+    auto* overlay = Make<TutorialCanvas>(*world, "Overlay");
+    int ran = 0;
+    overlay->WaitForButtonTouch("btnFight", [&] { ++ran; }, {"btnClose"});
+    EXPECT_EQ(TutorialGate::WaitingMessage(), "btnFight");
+    EXPECT_FALSE(TutorialCanvas::TriggerButtonTouch("btnSettings"));
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(TutorialCanvas::TriggerButtonTouch("btnFight"));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(TutorialGate::WaitingMessage(), "");
+    TutorialGate::Reset();
+}
+
 TEST_F(Walkthrough, WhileTheNextScreenComesUpOnlyTheControlItAwaitsActs) {
     EnterCity("");
     TutorialCanvas* overlay = TutorialCanvas::Default();

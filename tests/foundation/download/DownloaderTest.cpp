@@ -196,3 +196,18 @@ TEST_F(DownloaderTest, FailedDownloadsEndWithoutText) {
     EXPECT_TRUE(failed["dropped"]);
     EXPECT_FALSE(failed["good"]);
 }
+
+TEST_F(DownloaderTest, ARetargetedTaskFetchesItsNewAddressForItsNewCaller) {
+    bool oldCalled = false;
+    DownloaderTask task("old", server.Url("/text/old"),
+                        [&](const std::string&, const std::optional<std::string>&) { oldCalled = true; });
+    task.SetUrl("cards", server.Url("/text/cards"), Keep());
+    EXPECT_EQ(task.Key(), "cards");
+    EXPECT_EQ(task.Url(), server.Url("/text/cards"));
+    ASSERT_TRUE(FramesUntil([&] { return task.Proccess() == DownloaderTask::Status::Done; }));
+    ASSERT_TRUE(task.GetCallback());
+    EXPECT_EQ(task.Text(), "body of cards");
+    task.GetCallback()(task.Key(), task.Text());
+    EXPECT_EQ(received["cards"], std::optional<std::string>("body of cards"));
+    EXPECT_FALSE(oldCalled);
+}

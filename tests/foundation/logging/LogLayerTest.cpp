@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -139,6 +140,23 @@ TEST_F(Overlay, LinesCarryLevelColoursIdsAndCutLongTexts) {
     lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3], " " + persian.substr(0, 250 * 2));
+}
+
+TEST_F(Overlay, FrameAndStackColumnsComeAndGoWithTheirToggles) {
+    Build();
+    world.Step(1.0 / 30);
+    world.Step(1.0 / 30);
+    std::string frame = std::to_string(world.FrameCount());
+    store.AddLog({LogFrame{"ns::Unit", "Unit", "", "Attack", 12}}, LogType::Info, LogColor::Default, "", "hit");
+    store.AddLog({}, LogType::Info, LogColor::Default, "", "bare");
+    layer->OnToggleId(false);
+    layer->OnToggleFrame(true);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{" " + frame + " hit ", " " + frame + " bare "}));
+    layer->OnToggleStack(true);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{" " + frame + " Unit::Attack(12) hit ", " " + frame + "  bare "}));
+    layer->OnToggleFrame(false);
+    layer->OnToggleStack(false);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{" hit ", " bare "}));
 }
 
 TEST_F(Overlay, TagAndLevelChoicesFilterExactly) {

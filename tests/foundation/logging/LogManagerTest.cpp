@@ -190,3 +190,32 @@ TEST_F(LogStore, TheFrontEndCapturesTheCallStack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogStore, OnlyWarningsErrorsOrAskedForRecordsReachTheConsole) {
+    struct Row {
+        bool printConsole;
+        LogType type;
+        bool printed, onWarningChannel;
+    } rows[] = {
+        {false, LogType::Info, false, false},
+        {true, LogType::Info, true, false},
+        {false, LogType::Warning, true, true},
+        {false, LogType::Error, true, true},
+    };
+    for (const Row& row : rows) {
+        console.clear();
+        store.AddLog(row.printConsole, {LogFrame{"", "", "", "Tick", 7}}, row.type, LogColor::Default, "Net", "line");
+        const LogModel& m = store.GetAllLogs().back();
+        EXPECT_EQ(m._frameBattle, 0);
+        EXPECT_EQ(m._tag, "Net");
+        ASSERT_EQ(m._stackFrames.size(), 1u);
+        ASSERT_EQ(console.size(), row.printed ? 1u : 0u) << int(row.type) << " " << row.printConsole;
+        if (row.printed) {
+            EXPECT_EQ(console.back(), std::make_pair(row.onWarningChannel, std::string("Tick(7): line ")));
+        }
+    }
+}
+
+}  // namespace

@@ -175,3 +175,56 @@ TEST_F(Bar, AResizedBarIsMeasuredAgainWhenValidated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bar, AFilledBarFillsTheImagesItFindsWhenValidatedAfterALayerSwap) {
+    Object* root = Rect("Bar", nullptr, {0, 0}, {400, 40});
+    Object* m = Rect("Mid", root, {0, 0}, {400, 40});
+    Object* f = Rect("Fore", root, {0, 0}, {400, 40});
+    m->AddComponent<engine::Image>();
+    auto* oldFore = f->AddComponent<engine::Image>();
+    auto* filled = root->AddComponent<FilledProgressBarUI>();
+    uikit::SetRef(filled, "foreground", f->GetTransform());
+    uikit::SetRef(filled, "midground", m->GetTransform());
+    world.FinishBuilding(root);
+
+    // The designer points the foreground at another image.
+    Object* f2 = Rect("Fore2", root, {0, 0}, {400, 40});
+    auto* newFore = f2->AddComponent<engine::Image>();
+    world.FinishBuilding(f2);
+    uikit::SetRef(filled, "foreground", f2->GetTransform());
+    filled->SetProgressWithoutAnim(0.6f);
+    EXPECT_FLOAT_EQ(oldFore->FillAmount(), 0.6f);  // still the image found on waking
+    EXPECT_FLOAT_EQ(newFore->FillAmount(), 1.f);
+
+    filled->Validate();
+    filled->SetProgressWithoutAnim(0.25f);
+    EXPECT_FLOAT_EQ(newFore->FillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(oldFore->FillAmount(), 0.6f);
+}
+
+TEST_F(Bar, APlainBarEasesAndRaisesItsEventsWithoutDrawingAnything) {
+    Object* root = Rect("Bar", nullptr, {0, 0}, {400, 40});
+    Object* m = Rect("Mid", root, {0, 0}, {400, 40});
+    Object* f = Rect("Fore", root, {0, 0}, {400, 40});
+    auto* plain = root->AddComponent<ProgressBarUI>();
+    uikit::SetRef(plain, "foreground", f->GetTransform());
+    uikit::SetRef(plain, "midground", m->GetTransform());
+    std::vector<float> begun;
+    plain->SetOnForegroungBegin([&](float v) { begun.push_back(v); });
+    world.FinishBuilding(root);
+    world.Step(0);
+    plain->SetPercent(0.5f);
+    for (int i = 0; i < 60; ++i) plain->Tick(1.f / 30);
+    EXPECT_FLOAT_EQ(plain->ForePercent(), 0.5f);
+    EXPECT_FLOAT_EQ(plain->MidPercent(), 0.5f);
+    ASSERT_EQ(begun.size(), 1u);
+    EXPECT_LT(begun[0], 1.f);
+    // Neither layer was resized or moved by the easing.
+    EXPECT_FLOAT_EQ(f->GetTransform()->Size().x, 400);
+    EXPECT_FLOAT_EQ(m->GetTransform()->Size().x, 400);
+    EXPECT_FLOAT_EQ(f->GetTransform()->AnchoredPosition().x, 0);
+}
+
+}  // namespace

@@ -71,6 +71,7 @@
 #include "modes/army/Popup_SetupArmy.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/conquest/ConquerTypes.h"
+#include "modes/stageinfo/StageInfoController.h"
 #include "modes/stageinfo/StageInfoLayer_Defensive.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "navigation/DpadIndicator.h"
@@ -340,6 +341,14 @@ TEST_F(City, EnteringShowsTheMenuWithGoldAndSetsTheCampaignFocus) {
     EXPECT_EQ(battle->StageId(), "Campaign.1.Stage.0");
     EXPECT_EQ(CityLayer::Instance(), city->GetCityLayer());
     EXPECT_EQ(CityLayer::Instance()->GetController(), city);
+    // The new-shop badge starts hidden and shows once the shop is marked changed.
+    Object* badge = menu->GetObject()->Find("Band/btnCardManager/Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_FALSE(menu->ShopChanged());
+    menu->NotiONNewShop();
+    EXPECT_TRUE(menu->ShopChanged());
+    EXPECT_TRUE(badge->ActiveSelf());
 }
 
 TEST_F(City, AStoredFocusIsHandedToTheBattle) {
@@ -897,15 +906,25 @@ TEST_F(City, ATappedAcademyCellIsTheOnlyOneShownChosenAndOpensItsTech) {
     EXPECT_EQ(Top(), screen) << "the tech's pop-up closed";
 }
 
+// The city's fight control goes straight to the stage's set-up screen.
+TEST_F(City, GoingToBattleOpensTheStageSetUp) {
+    RegisterStageInfoTypes();
+    RegisterInfoTypes();
+    ASSERT_NE(Enter(), nullptr);
+    CityLayer::Instance()->OnGoToBattle();
+    Frames(40);
+    EXPECT_NE(dynamic_cast<StageInfoController*>(BaseController::Controller()), nullptr);
+}
+
 // A building that takes the whole screen (the conquest, the defence) hands
 // the remote's focus back to itself when the player comes back to the
 // city; a city entered any other way starts on the campaign.
 TEST_F(City, ComingBackFromAFullScreenBuildingFocusesThatBuilding) {
-    using Leave = void (CityLayer::*)();
     struct Case {
         const char* building;
-        Leave leave;
-    } cases[] = {{"btnConquest", &CityLayer::OnConquerClick}, {"btnDefence", &CityLayer::OnSetupDefendArmy}};
+        void (*leave)();
+    } cases[] = {{"btnConquest", [] { CityLayer::Instance()->OnConquerClick(); }},
+                 {"btnDefence", [] { CityLayer::Instance()->OnSetupDefendArmy(); }}};
     RegisterConquerTypes();  // the two screens of their own, and the conquest's guide
     RegisterStageInfoTypes();
     RegisterInfoTypes();
@@ -920,7 +939,7 @@ TEST_F(City, ComingBackFromAFullScreenBuildingFocusesThatBuilding) {
     EXPECT_EQ(focused(), "btnCampaign");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.building);
-        (CityLayer::Instance()->*c.leave)();
+        c.leave();
         Frames(20);
         ASSERT_EQ(dynamic_cast<CityController*>(BaseController::Controller()), nullptr) << "the city was left";
         BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);

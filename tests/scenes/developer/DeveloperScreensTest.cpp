@@ -129,6 +129,10 @@ TEST_F(DeveloperScreens, SettingsShowTheStoredSwitchesAndTheirEntries) {
     EXPECT_EQ(JumpTo()->options[3].text, "BattleTrainging");
     EXPECT_EQ(JumpTo()->Value(), 3);
     EXPECT_EQ(Login()->Text(), "marshal");
+    // Each switch sets its own setting at once.
+    Switch("DataAsset")->SetIsOn(false);
+    EXPECT_FALSE(DebugConfigs::ValueFromAsset);
+    EXPECT_TRUE(DebugConfigs::ShowLog);
 }
 
 TEST_F(DeveloperScreens, SavingStoresTheSwitchesAndRestartsAtTheFirstScene) {
@@ -308,6 +312,8 @@ TEST_F(DeveloperScreens, ToolsPageShowsTheReadoutAndOneLogViewerForTheRun) {
     stopwatch->LogBegin("march");
     EXPECT_TRUE(stopwatch->BeginOf("march"));
     EXPECT_FALSE(stopwatch->BeginOf(""));
+    stopwatch->LogEnd("march", true, 100);  // reports nothing and keeps the begin
+    EXPECT_TRUE(stopwatch->BeginOf("march"));
     engine::Object* host = world->FindObjectOfType<CanvasLog>()->GetObject();
     // The same page again: its host and registry remove themselves.
     Load("DevTools", 3);

@@ -114,6 +114,20 @@ TEST_F(Flying, APacketHomesOntoItsCounter) {
     EXPECT_EQ(profile->gold, 1);
 }
 
+TEST_F(Flying, ASpeedMovesAPacketAlongItsDirectionForOneFrame) {
+    auto* packet = Make<FlyingResource>("Coin");
+    Frames(1, 0.25);
+    packet->ApplySpeed(8, 3.14159265f / 2);  // straight up, two units in a quarter of a second
+    glm::vec3 p = packet->GetTransform()->Position();
+    EXPECT_NEAR(p.x, 0, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    EXPECT_EQ(p.z, 0);
+    packet->ApplySpeed(4, 3.14159265f);  // then one unit to the left
+    p = packet->GetTransform()->Position();
+    EXPECT_NEAR(p.x, -1, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+}
+
 TEST_F(Flying, StarsCallBackOncePerStar) {
     hud = BuildHud();
     Frames(1);

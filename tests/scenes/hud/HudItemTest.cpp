@@ -2,9 +2,11 @@
 
 #include "HudFixture.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "foundation/achievement/AchievementManager.h"
 #include "scenes/hud/CampaignSlider.h"
+#include "scenes/hud/GameTitle.h"
 #include "scenes/hud/HudItem.h"
 #include "scenes/hud/Sidebar.h"
 
@@ -97,6 +99,10 @@ TEST_F(HudItems, ASidePanelRepeatsItsEventsOnEveryShowAndHide) {
     panel->OnCloseClick();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 3);
+    panel->Show();
+    panel->OnCityItemClick();  // a building picked from the panel closes it too
+    EXPECT_FALSE(panel->Showed());
+    EXPECT_EQ(hidden, 4);
 }
 
 TEST_F(HudItems, TheStarSliderReadsWholeStars) {
@@ -115,3 +121,23 @@ TEST_F(HudItems, TheStarSliderReadsWholeStars) {
     Frames(1);
     EXPECT_EQ(CampaignSlider::Default(), nullptr);
 }
+
+namespace {
+
+TEST_F(HudItems, TheTitleShowsTheEditionLogoOnItsLogoAndMask) {
+    engine::Sprite standard, china;
+    engine::Object* o = world.CreateUnbuilt("Title");
+    auto* logo = world.CreateUnbuilt("Logo", o)->AddComponent<engine::Image>();
+    auto* mask = world.CreateUnbuilt("Mask", o)->AddComponent<engine::Image>();
+    logo->SetSprite(&standard);
+    auto* title = o->AddComponent<GameTitle>();
+    title->_imgLogo = engine::Ref<engine::Image>(logo);
+    title->_imgMask = engine::Ref<engine::Image>(mask);
+    title->_title_Default = engine::Ref<engine::Sprite>(&standard);
+    title->_title_China = engine::Ref<engine::Sprite>(&china);
+    world.FinishBuilding(o);
+    EXPECT_EQ(logo->GetSprite(), &china);
+    EXPECT_EQ(mask->GetSprite(), &china);
+}
+
+}  // namespace

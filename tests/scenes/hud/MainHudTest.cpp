@@ -20,8 +20,22 @@ struct Calls {
 class FakeShop : public engine::Component, public IHudShop {
 public:
     static void Describe(engine::Fields<FakeShop>& f) { f.Base<engine::Component>().Name("FakeShop"); }
-    void Show(ItemSelected, int page) override { Calls::log.push_back("shop shown on " + std::to_string(page)); }
+    void Show(ItemSelected s, int page) override {
+        selected = std::move(s);
+        Calls::log.push_back("shop shown on " + std::to_string(page));
+    }
     void ScrollToPage(int page) override { Calls::log.push_back("shop scrolled to " + std::to_string(page)); }
+    ItemSelected selected;
+};
+
+class FakeCardManager : public engine::Component, public IHudCardManager {
+public:
+    static void Describe(engine::Fields<FakeCardManager>& f) { f.Base<engine::Component>().Name("FakeCardManager"); }
+    void Show(bool attackMode, ArmyChanged c) override {
+        changed = std::move(c);
+        Calls::log.push_back(attackMode ? "cards attack" : "cards defence");
+    }
+    ArmyChanged changed;
 };
 
 class FakeSetup : public engine::Component, public IHudArmySetup {
@@ -68,6 +82,7 @@ struct Hud : HudFixture {
         engine::Register<FakeShop>();
         engine::Register<FakeSetup>();
         engine::Register<FakeDecks>();
+        engine::Register<FakeCardManager>();
         hud = Make<MainHud>("Hud");
         engine::Object* root = hud->GetObject();
         auto bar = [&](const char* name) { return engine::Ref<ResourceBar>(Make<ResourceBar>(name, root)); };
@@ -195,6 +210,28 @@ TEST_F(Hud, TheResourceButtonOpensOneShopAfterTheTutorial) {
     hud->_popupShopRef = {};
     hud->OnResourceClick();  // no template: nothing opens
     EXPECT_EQ(world.FindObjectsOfType<FakeShop>().size(), 2u);
+}
+
+TEST_F(Hud, AShopPurchaseAndACardManagerChoiceReachTheirHandlers) {
+    hud->_popupShopRef = Tmpl("components: {FakeShop: {}}\n", "Popup/TestShop");
+    hud->_popupCardSetupRef = Tmpl("components: {FakeCardManager: {}}\n", "Popup/TestCards");
+    HudScreens::tutorialFlowEnded = [] { return true; };
+    std::vector<engine::Object*> bought;
+    HudScreens::shopBuy = [&](engine::Object* item, std::shared_ptr<ShopItemModel>) { bought.push_back(item); };
+    hud->OnResourceClick();
+    auto shops = world.FindObjectsOfType<FakeShop>();
+    ASSERT_EQ(shops.size(), 1u);
+    engine::Object* offer = Obj("Offer");
+    shops[0]->selected(offer, nullptr);
+    EXPECT_EQ(bought, std::vector<engine::Object*>{offer});
+
+    hud->OnCardManagerClick();
+    auto managers = world.FindObjectsOfType<FakeCardManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_EQ(Calls::log.back(), "cards attack");
+    auto army = std::make_shared<ArmyData_Server>();
+    managers[0]->changed("Army.Attack.2", army);
+    EXPECT_EQ(player->GetArmySetup("Army.Attack.2"), army);
 }
 
 TEST_F(Hud, ArmySetUpGoesStraightToTheOnlyDeckElseThroughTheSelector) {

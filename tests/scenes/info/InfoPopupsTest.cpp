@@ -20,6 +20,7 @@
 #include "navigation/DpadItem.h"
 #include "scenes/BaseController.h"
 #include "scenes/hud/HudTypes.h"
+#include "scenes/hud/ResourceBar.h"
 #include "scenes/info/InfoTypes.h"
 #include "scenes/info/Popup_Levelup.h"
 #include "scenes/info/Popup_Narrative.h"
@@ -64,6 +65,25 @@ struct InfoPopups : SceneFixture {
 };
 
 }  // namespace
+
+TEST_F(InfoPopups, ACounterOfACardShowsThatCardsIcon) {
+    Frames(2);  // the card bundle comes in
+    ASSERT_NE(CardAsset::Cache().Bundle(), nullptr);
+    auto* bar = world->CreateObject("Counter")->AddComponent<ResourceBar>();
+    auto* icon = world->CreateObject("Icon", bar->GetObject())->AddComponent<engine::Image>();
+    bar->imgIcon = engine::Ref<engine::Image>(icon);
+    bar->resId = "Card.Bowman";
+    bar->SetupIconResource();
+    CardAsset* card = CardAsset::Load("Card.Bowman");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->CardIcon(), nullptr);
+    EXPECT_EQ(icon->GetSprite(), card->CardIcon());
+
+    // An id the card bundle does not hold leaves the icon as it was.
+    bar->resId = "Card.Nobody";
+    bar->SetupIconResource();
+    EXPECT_EQ(icon->GetSprite(), card->CardIcon());
+}
 
 TEST_F(InfoPopups, LevelUpRevealsItsRewardsInTurnAndOnlyThenMayClose) {
     int called = 0;

@@ -354,6 +354,14 @@ TEST_F(Settings, DormantPopups) {
     account->OnNoClick();
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(Popup::Top(), Opening());
+    Object* again = engine::Instantiate("Popup/Popup_ConfirmAccount");
+    ASSERT_TRUE(again);
+    auto* second = again->GetComponent<Popup_ConfirmAccount>();
+    second->Show([&](bool yes) { answers.push_back(yes); });
+    Frames(2);
+    second->OnYesClick();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Popup::Top(), Opening());
 
     Object* old = engine::Instantiate("Popup/SettingsPopup");
     ASSERT_TRUE(old);

@@ -323,6 +323,16 @@ TEST_F(Pager, TweensLandExactlyAndArrowsSettle) {
     EXPECT_EQ(mover->GetTransform()->LocalPosition(), glm::vec3(30, 40, 0));
     EXPECT_FLOAT_EQ(mover->GetTransform()->LocalScale().x, 2);
 
+    // Stopped halfway, a tween stays where it was stopped.
+    mover->MoveTo(0, 0, 0.2f);
+    mover->FadeTo(0, 0.2f);
+    Frames(1);
+    mover->ResetAction();
+    glm::vec3 stopped = mover->GetTransform()->LocalPosition();
+    EXPECT_NE(stopped, glm::vec3(0, 0, 0));
+    Frames(10);
+    EXPECT_EQ(mover->GetTransform()->LocalPosition(), stopped);
+
     engine::Object* o = Obj("Arrow");
     o->AddComponent<engine::Image>();
     auto* arrow = o->AddComponent<TabArrow>();

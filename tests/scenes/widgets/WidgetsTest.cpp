@@ -5,8 +5,14 @@
 #include "data/master/ValueAssets.h"
 #include "data/records/RewardItemData.h"
 #include "data/records/StringServerData.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/localization/LocalBehaviour.h"
 #include "scenes/Popup.h"
 #include "scenes/PopupNode.h"
 #include "scenes/widgets/Buttons.h"
@@ -192,6 +198,28 @@ TEST_F(Widgets, ButtonsCountToggleAndSwitch) {
     EXPECT_EQ(bought, std::vector<std::string>{"Troop.Inf.Pikeman"});
 }
 
+TEST_F(Widgets, ALocalizedToggleButtonFollowsItsSwitchWithPhraseAndPicture) {
+    engine::Sprite on, off;
+    auto* toggle = Make<engine::Toggle>("Switch");
+    auto* words = Make<Qirv::Localization::LocalBehaviour>("Words");
+    auto* picture = Make<engine::Image>("Picture");
+    auto* button = Make<ToogleLocalizedButton>("Music");
+    button->Toggle = engine::Ref<engine::Toggle>(toggle);
+    button->TargetText = engine::Ref<Qirv::Localization::LocalBehaviour>(words);
+    button->TargetGraphic = engine::Ref<engine::Image>(picture);
+    button->PhraseOn = "setting.on";
+    button->PhraseOff = "setting.off";
+    button->SpriteOn = engine::Ref<engine::Sprite>(&on);
+    button->SpriteOff = engine::Ref<engine::Sprite>(&off);
+    Frames(1);  // it listens from its start
+    toggle->SetIsOn(true);
+    EXPECT_EQ(words->PhraseName(), "setting.on");
+    EXPECT_EQ(picture->GetSprite(), &on);
+    toggle->SetIsOn(false);
+    EXPECT_EQ(words->PhraseName(), "setting.off");
+    EXPECT_EQ(picture->GetSprite(), &off);
+}
+
 TEST_F(Widgets, ASecondBackButtonGuardRemovesItselfAndTheFirstKeepsItsButton) {
     auto* first = Make<BackButtonCheck>("Guard");
     first->backBtn = engine::Ref<engine::Object>(Obj("Back"));
@@ -237,6 +265,80 @@ TEST_F(Widgets, APressedSpriteShrinksAndOnReleaseBouncesBack) {
     for (int i = 0; i < 20; ++i) sprite->Step(0.01f);
     EXPECT_FLOAT_EQ(sprite->curScale, 1);
     EXPECT_FLOAT_EQ(sprite->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(Widgets, GesturesFollowTheGamesFrames) {
+    // A held sprite shrinks frame by frame and stays at its floor.
+    auto* sprite = Make<BouncingSprite>("Building");
+    engine::PointerEventData press;
+    sprite->OnPointerDown(press);
+    Frames(10, 0.02);
+    EXPECT_FLOAT_EQ(sprite->GetTransform()->LocalScale().x, 0.95f);
+
+    // A node under a doubled parent: half its target plus a tenth of its own world scale.
+    engine::Object* parent = Obj("Parent");
+    parent->GetTransform()->SetLocalScale({2, 2, 2});
+    auto* node = Make<AdaptiveScaleNode>("Badge", parent);
+    Frames(1);
+    EXPECT_FLOAT_EQ(node->GetTransform()->LocalScale().x, 0.5f + 2 * 0.1f);
+    parent->GetTransform()->SetLocalScale({0, 0, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(node->GetTransform()->LocalScale().x, 0.7f);  // a collapsed parent changes nothing
+    auto* root = Make<AdaptiveScaleNode>("Loose");
+    Frames(1);
+    EXPECT_FLOAT_EQ(root->GetTransform()->LocalScale().x, 1);
+
+    // A dragged widget goes where the pointer is and takes the turn of the rectangle under it.
+    engine::Object* canvasObj = Obj("Canvas");
+    canvasObj->GetTransform()->SetIsRect(true);
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    auto* drag = Make<DraggableUI>("Token", canvasObj);
+    drag->GetTransform()->SetIsRect(true);
+    engine::Object* tilted = Obj("Tilted", canvasObj);
+    tilted->GetTransform()->SetIsRect(true);
+    tilted->GetTransform()->SetLocalEuler({0, 0, 30});
+    engine::PointerEventData e;
+    e.position = {1200, 300};
+    drag->OnBeginDrag(e);
+    drag->OnDrag(e);
+    glm::vec2 there = canvas->ScreenToWorld(e.position);
+    EXPECT_FLOAT_EQ(drag->GetTransform()->Position().x, there.x);
+    EXPECT_FLOAT_EQ(drag->GetTransform()->Position().y, there.y);
+    EXPECT_FLOAT_EQ(drag->GetTransform()->LocalEuler().z, 0);
+    e.pointerEnter = engine::Ref<engine::Object>(tilted);
+    e.position = {400, 800};
+    drag->OnDrag(e);
+    EXPECT_FLOAT_EQ(drag->GetTransform()->Position().x, canvas->ScreenToWorld(e.position).x);
+    EXPECT_FLOAT_EQ(drag->GetTransform()->LocalEuler().z, 30);
+    drag->OnEndDrag(e);
+    EXPECT_FLOAT_EQ(drag->GetTransform()->Position().x, canvas->ScreenToWorld(e.position).x);
+
+    // Leaving the animator's state takes its object away.
+    auto* animator = Make<engine::Animator>("Puff");
+    engine::Ref<engine::Object> puff(animator->GetObject());
+    DestroyObjectStateBehaviour leave;
+    leave.OnStateExit(*animator, engine::AnimatorStateInfo{}, 0);
+    Frames(1);
+    EXPECT_EQ(puff.Get(), nullptr);
+}
+
+TEST_F(Widgets, TheBackgroundSwapperShowsEachInTurnAndWraps) {
+    engine::Sprite dawn, noon, dusk;
+    auto* swapper = Make<BackgroundSwapper>("Sky");
+    swapper->Swap();  // nothing to show: nothing breaks
+    for (engine::Sprite* s : {&dawn, &noon, &dusk}) swapper->backgrounds.emplace_back(s);
+    swapper->Swap();  // no target yet: the turn still passes
+    auto* target = Make<engine::SpriteRenderer>("Backdrop");
+    swapper->target = engine::Ref<engine::SpriteRenderer>(target);
+    std::vector<engine::Sprite*> shown;
+    for (int i = 0; i < 4; ++i) {
+        swapper->Swap();
+        shown.push_back(target->GetSprite());
+    }
+    EXPECT_EQ(shown, (std::vector<engine::Sprite*>{&noon, &dusk, &dawn, &noon}));
+    swapper->backgrounds.pop_back();  // the list shrank under the index: back to the first
+    swapper->Swap();
+    EXPECT_EQ(target->GetSprite(), &dawn);
 }
 
 TEST_F(Widgets, ThePowerBalanceOfNothingIsEmpty) {

@@ -160,4 +160,15 @@ TEST_F(ServiceScreens, TheAccountResetsClearTheLoginSetTheTutorialFlagAndReloadT
     EXPECT_EQ(builds, before + 2);
     EXPECT_FALSE(AccountEditor::SkipTutorial());
     EXPECT_EQ(prefs->GetInt(KEYS::PREFS.PLAYFAB_SKIP_TUTORIAL), 0);
+
+    // A plain reload keeps the login and the tutorial flag.
+    prefs->SetString(KEYS::PREFS.PLAYFAB_USERNAME, "kept");
+    Make<AccountEditor>(*world, "Editor")->ResetScene();
+    Frames(2);
+    EXPECT_EQ(builds, before + 3);
+    Make<ServerTarget>(*world, "Target")->ResetScene();
+    Frames(2);
+    EXPECT_EQ(builds, before + 4);
+    EXPECT_EQ(AccountEditor::LoginId(), "kept");
+    EXPECT_FALSE(AccountEditor::SkipTutorial());
 }
