@@ -14,6 +14,7 @@
 #include "scenes/AppController.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/settings/Popup_Language.h"
+#include "services/signin/PlayGameServices.h"
 
 using Qirv::Sound::SoundManager;
 
@@ -127,7 +128,8 @@ void Popup_Setting::OnUnlinkClick() {
 }
 
 void Popup_Setting::OnSignOutTest_Click() {
-    // The platform sign-in keeps no session of its own to end.
+    // The platform sign-in keeps no session of its own, so this ends nothing yet.
+    if (PlayGameServices* services = PlayGameServices::Instance()) services->SignOut();
 }
 
 void Popup_Setting::OnContactClick() {
