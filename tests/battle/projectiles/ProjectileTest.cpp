@@ -5,9 +5,13 @@
 #include "battle/projectiles/Proj_EasterWind.h"
 #include "battle/projectiles/Proj_MorishiBuff.h"
 #include "battle/projectiles/Proj_Sorhan_Buff.h"
+#include "battle/projectiles/Projectile_Tiejun.h"
 #include "battle/rules/Affect.h"
 #include "battle/rules/Buffstat.h"
 #include "battle/unit/CharacterGraphics.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "foundation/text/TweenAnimationMove.h"
 
 using namespace projectile_test;
@@ -120,6 +124,34 @@ TEST_F(Projectiles, ItsOwnNoticesReachTheTargetsAIAndShakeItsGraphicOnlyWhenAske
     shot->NotifyBeImpacted(20001, unit, true);
     Seconds(0.3f);
     EXPECT_NEAR(shake->GetTransform()->Position().x, 1, 1e-4);
+}
+
+TEST_F(Projectiles, TheHerosShotStopsItsAnimationAsItGoesAndItsClipCanSendItAway) {
+    engine::AnimationClip loop;
+    loop.length = 1;
+    loop.loop = true;
+    engine::AnimatorController graph;
+    graph.AddParameter("Stop", engine::AnimatorParameterType::Trigger);
+    graph.AddState("Fly", &loop).transitions = {{"Stopped", {{"Stop"}}}};
+    graph.AddState("Stopped", &loop);
+    auto* shot = Fire<Projectile_Tiejun>(
+        Settings(), Team::Player, {-3, 20, 0}, {3, 20, 0}, nullptr, nullptr, Accuracy::Miss, 10,
+        [&](Projectile_Tiejun* p) {
+            auto* a = p->GetObject()->AddComponent<engine::Animator>();
+            a->SetController(&graph);
+            SetField(p, "animator", engine::Ref<engine::Animator>(a));
+        },
+        5.0f);
+    engine::Ref<Projectile> ref(shot);
+    auto* animator = shot->GetComponent<engine::Animator>();
+    Frames(2);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Fly"));
+    shot->DestroySelf();  // the clip's event, long before the flight ends
+    Frames(1);
+    ASSERT_FALSE(Gone(ref));
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Stopped"));
+    Frames(4);
+    EXPECT_TRUE(Gone(ref));
 }
 
 TEST_F(Projectiles, RepeatedExplosionsAreSpacedByTheirInterval) {
