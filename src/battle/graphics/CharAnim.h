@@ -73,6 +73,9 @@ public:
     std::vector<AnimatorFX>& MoveFx() { return _moveFx; }
     /// The battle this graphic's unit fights in, taken when the component starts.
     Battle* GetBattle() const;
+    /// A moment after a run is requested, starts the run a little way into
+    /// its cycle (between a fifth and two fifths). Nothing starts it.
+    engine::Routine ChangeAnimRunOffset();
 
     /// The sprite the unit's death marker shows, and the one of its broken shield.
     engine::Ref<engine::Sprite> dieSprite;
@@ -85,7 +88,6 @@ protected:
 private:
     void RandomPlayOffset();
     engine::Routine CheerOffset();
-    engine::Routine ChangeAnimRunOffset();
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<Battle> _battle;

@@ -65,7 +65,6 @@ void Projectile::SetStartPosition(glm::vec3 p) {
 void Projectile::SetTarget(engine::Transform* aim) { _target = aim; }
 
 MovementGraph* Projectile::Graph() const { return _graph.Get(); }
-Qirv::Collision::Collider* Projectile::Bounding() const { return _bounding.Get(); }
 
 Battle* Projectile::GetBattle() const {
     if (Battle* b = _battle.Get()) return b;

@@ -88,7 +88,6 @@ public:
     const std::vector<int>& ExplodedTargetIds() const { return _explodedTargetIds; }
     bool Collided() const { return _collided; }
     MovementGraph* Graph() const;
-    Qirv::Collision::Collider* Bounding() const;
 
     /// Tells the aimed unit's AI that a shot is coming.
     void NotifyBeAimed(int attackerId, Character* target);

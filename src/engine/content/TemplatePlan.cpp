@@ -48,12 +48,6 @@ PlanComponent* PlanObject::FindComponent(const TypeInfo* type) {
     return nullptr;
 }
 
-const PlanComponent* PlanObject::FindComponent(const TypeInfo* type) const {
-    for (auto& c : components)
-        if (c.type == type) return &c;
-    return nullptr;
-}
-
 const PlanComponent* PlanObject::FindComponentOfKind(const TypeInfo* type) const {
     for (auto& c : components)
         if (c.type->IsA(type)) return &c;

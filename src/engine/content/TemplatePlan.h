@@ -77,7 +77,6 @@ struct PlanObject {
     int line = 0;
 
     PlanComponent* FindComponent(const TypeInfo* type);
-    const PlanComponent* FindComponent(const TypeInfo* type) const;
     /// The first component of `type` or a subclass of it.
     const PlanComponent* FindComponentOfKind(const TypeInfo* type) const;
     PlanObject* FindChild(std::string_view name);

@@ -64,8 +64,6 @@ void ScriptedInput::Wheel(glm::vec2 at, float notches) {
     Push({PointerEvent(InputEventType::PointerMove, at), e});
 }
 
-void ScriptedInput::Enqueue(InputEvent event, double seconds) { Push({std::move(event)}, seconds); }
-
 std::vector<InputEvent> ScriptedInput::NextFrame(double realTime) {
     if (_steps.empty()) return {};
     if (_waitingFrame) {

@@ -29,8 +29,6 @@ public:
     void KeyPress(platform::Key key, double seconds = 0);
     void Type(std::string text);
     void Wheel(glm::vec2 at, float notches);
-    /// Any platform event, followed by a wait of `seconds`.
-    void Enqueue(platform::InputEvent event, double seconds = 0);
 
     /// True while steps are left.
     bool Busy() const { return !_steps.empty(); }

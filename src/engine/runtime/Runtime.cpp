@@ -23,11 +23,6 @@
 #include "engine/util/RandomSource.h"
 
 namespace engine {
-namespace {
-Runtime* g_runtime = nullptr;
-}
-
-Runtime* Runtime::Current() { return g_runtime; }
 
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options, std::string& error) {
     std::unique_ptr<Runtime> rt(new Runtime());
@@ -87,12 +82,10 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options, std::str
         self->_http->Poll();
     });
     world.EndOfFrame.Add([self] { self->_prefs->Flush(); });
-    g_runtime = rt.get();
     return rt;
 }
 
 Runtime::~Runtime() {
-    if (g_runtime == this) g_runtime = nullptr;
     _world.reset();
     Application::Install(nullptr, nullptr);
     AudioSystem::SetDevice(nullptr);

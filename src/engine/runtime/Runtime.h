@@ -44,8 +44,6 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime* Current();
-
     World& GetWorld() { return *_world; }
     platform::Display& GetDisplay() { return *_display; }
     RenderSystem& GetRenderer() { return *_render; }

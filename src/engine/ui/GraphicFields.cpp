@@ -28,12 +28,6 @@ Found FindField(const Graphic* graphic, const char* name, Kind kind) {
 
 }  // namespace
 
-std::string GetText(const Graphic* graphic) {
-    if (auto* t = dynamic_cast<const Text*>(graphic)) return t->GetText();
-    Found f = FindField(graphic, "text", Kind::String);
-    return f.at ? *static_cast<std::string*>(f.at) : std::string();
-}
-
 bool SetText(Graphic* graphic, const std::string& text) {
     if (auto* t = dynamic_cast<Text*>(graphic)) {
         t->SetText(text);

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing a label's text. A text field or a dropdown's caption
+// Writing a label's text. A text field or a dropdown's caption
 // changes what a label shows without depending on which kind of text
 // graphic it is: a Text, or any graphic with a "text" field (written
 // through its field table and then asked to rebuild its mesh).
@@ -11,8 +11,6 @@ namespace engine {
 class Graphic;
 
 namespace GraphicFields {
-/// The graphic's text, or "" when it has none.
-std::string GetText(const Graphic* graphic);
 /// False when the graphic has no text field.
 bool SetText(Graphic* graphic, const std::string& text);
 }  // namespace GraphicFields

@@ -1,5 +1,9 @@
 #include "AIFixture.h"
 
+#include <memory>
+#include <tuple>
+#include <vector>
+
 #include "battle/ai/CavalryClassAI.h"
 #include "battle/ai/ChevalierAI.h"
 #include "battle/ai/ChevalierGroupAI.h"
@@ -60,6 +64,40 @@ TEST_F(HierarchyTest, AUnitLeavesItsGroupWhenDestroyed) {
     EXPECT_EQ(group->CharAIs()[0], b);
     EXPECT_TRUE(group->IsSelfTurn(0));
     EXPECT_FALSE(group->IsSelfTurn(1));
+}
+
+// Counts what a group's own public calls reach.
+struct CountingGroup : GroupAI {
+    using GroupAI::GroupAI;
+    int updates = 0;
+    std::vector<std::tuple<int, bool, int>> turns;
+    void OnUpdate() override {
+        ++updates;
+        GroupAI::OnUpdate();
+    }
+    void OnBeginTurn(int turn, bool selfTurn, int attackingGroupId) override {
+        turns.emplace_back(turn, selfTurn, attackingGroupId);
+        GroupAI::OnBeginTurn(turn, selfTurn, attackingGroupId);
+    }
+};
+
+TEST_F(HierarchyTest, AGroupUpdatesOnlyWithMembersAndPassesItsTurnOnAsGiven) {
+    auto group = std::make_unique<CountingGroup>("Troop.Inf.Swordsman", Team::Player);
+    group->Update();
+    group->BeginTurn(1, true, 0);  // no members: the hook runs, nobody moves
+    EXPECT_EQ(group->updates, 0);
+
+    auto* ai = Make<InfantryAI>({"Troop.Inf.Swordsman"});
+    group->RegisterAI(ai);
+    group->Update();
+    EXPECT_EQ(group->updates, 1);
+    group->BeginTurn(2, false, 1);
+    EXPECT_EQ(ai->Role(), AttackRole::None);  // not its class's turn
+    group->BeginTurn(3, true, 0);
+    EXPECT_EQ(ai->Role(), AttackRole::Aggressive);
+    EXPECT_EQ(ai->Action(), CharacterAI::AIAction::Attack);
+    EXPECT_EQ(group->turns, (std::vector<std::tuple<int, bool, int>>{{1, true, 0}, {2, false, 1}, {3, true, 0}}));
+    group->UnregisterAI(ai);
 }
 
 TEST_F(HierarchyTest, MatchlocksFireOnTwoOwnTurnsAndReloadOnTheThird) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/core/FieldAccess.h"
 #include "../../engine/render/HiddenDisplay.h"
 #include "../UnitBundles.h"
 #include "battle/BattleTypes.h"
@@ -13,6 +14,7 @@
 #include "battle/driver/Battle.h"
 #include "battle/formation/Node.h"
 #include "battle/graphics/CharAnim.h"
+#include "battle/graphics/Tower_Handler.h"
 #include "battle/rules/Tags.h"
 #include "battle/unit/Character.h"
 #include "battle/unit/Health.h"
@@ -28,6 +30,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteLoaders.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 
@@ -54,6 +59,8 @@ struct SetupFixture : ::testing::Test {
     std::vector<std::string> groups;
     std::vector<Advisor*> advisors;
     size_t loadedAfterAdvisors = 0;
+    /// The towers' template; the shipped field places none.
+    Ref<Template> tower;
 
     void SetUp() override {
         const char* dir = testing_support::BuiltContentDir();
@@ -82,6 +89,7 @@ struct SetupFixture : ::testing::Test {
         battle = root->GetComponent<Battle>();
         ASSERT_TRUE(battle);
         battle->SetAutoStartBattle(false);
+        if (tower) testing_support::SetField(battle, "tower", tower);
         battle->SetGeneralLoadedListener([this](Character* c) { generals.push_back(c->CharId()); });
         battle->SetAdvisorLoadedListener([this](Advisor* a) { advisors.push_back(a); });
         battle->SetBattleLoadedListener([this] { loadedAfterAdvisors = advisors.size(); });
@@ -264,6 +272,52 @@ TEST_F(SetupFixture, AdvisorsTakeTheTwoFirstIdsWhateverComesFirstAndStandAtTheir
     ASSERT_TRUE(unitRecord);
     EXPECT_EQ(unitRecord->_charTag, CharTag::Adv);
     EXPECT_EQ(unitRecord->_team, Team::Player);
+}
+
+// The same with a renderer, which the towers' pictures load with.
+struct PicturedSetup : SetupFixture {
+    std::unique_ptr<platform::Display> display;
+    void SetUp() override {
+        display = testing_support::OpenHiddenDisplay(64, 64);
+        ASSERT_TRUE(display);
+        SpriteLoaders::Register();
+        SetupFixture::SetUp();
+    }
+    void TearDown() override {
+        SetupFixture::TearDown();
+        RenderDevice::Set(nullptr);
+    }
+};
+
+TEST_F(PicturedSetup, EachSideGetsOneTowerAtItsEdgeInItsOwnColours) {
+    tower = Resources::Load<Template>("Battle/Graphics/Tower");
+    ASSERT_TRUE(tower);
+    Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf),
+          Entry("Troop.Skr.Bowman", 2, CharType::Troop, CharClass::Skr)},
+         {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)});
+    world.Step(0.02);
+    struct Side {
+        Team team;
+        std::vector<Ref<Tower_Handler>>& towers;
+        float x;
+    };
+    for (const Side& side : {Side{Team::Player, battle->BattleObjs().Tower_Player(), -4.04f},
+                             Side{Team::Enemy, battle->BattleObjs().Tower_Enemy(), 4.04f}}) {
+        SCOPED_TRACE(int(side.team));
+        ASSERT_EQ(side.towers.size(), 1u);
+        Tower_Handler* t = side.towers[0].Get();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->team, side.team);
+        EXPECT_EQ(t->GetTransform()->Position(), glm::vec3(side.x, 1, 0));
+        auto* renderer = t->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(renderer);
+        ASSERT_EQ(t->towers.size(), 2u);
+        ASSERT_TRUE(renderer->GetSprite());
+        EXPECT_EQ(renderer->GetSprite(), t->towers[size_t(side.team)].Get());
+        EXPECT_EQ(t->GetObject()->Parent(), battle->GetObject());
+    }
+    auto shown = [](Tower_Handler* t) { return t->GetComponent<SpriteRenderer>()->GetSprite(); };
+    EXPECT_NE(shown(battle->BattleObjs().Tower_Player()[0].Get()), shown(battle->BattleObjs().Tower_Enemy()[0].Get()));
 }
 
 TEST(ObjectLayersTest, EachLayerHasOneNameAndTheSidesDiffer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../unit/UnitFixture.h"
 #include "battle/driver/LogUtils.h"
 
 namespace {
@@ -21,6 +22,21 @@ TEST(LogUtilsTest, HealthLinePadsHpAndShowsTheShareWithTwoDigitsBeforeThePoint) 
     EXPECT_EQ(LogUtils::FormatPercent(1.0), "100.00%");
     // A wide hp is not cut.
     EXPECT_EQ(LogUtils::CharacterHealth_To_String({{"G", 1, 12345, 12345}}), "\tG 1, remain hp: 12345(100.00%)\n");
+}
+
+struct UnitHealthText : unit_test::UnitWorld {};
+
+TEST_F(UnitHealthText, UnitsGiveTheirLinesInOrderAndGapsAreSkipped) {
+    Unit hurt = MakeUnit({0, 0, 0}, 300);
+    hurt.character->SetCharId(10003);
+    hurt.character->SetCharId("Troop.Inf.Swordsman");
+    hurt.health->SetHp(75);
+    Unit whole = MakeUnit({1, 0, 0}, 40);
+    whole.character->SetCharId(10004);
+    whole.character->SetCharId("Troop.Skr.Bowman");
+    EXPECT_EQ(LogUtils::CharacterHealth_To_String(LogUtils::HealthLines({hurt.character, nullptr, whole.character})),
+              "\tTroop.Inf.Swordsman 10003, remain hp:   75(25.00%)\n"
+              "\tTroop.Skr.Bowman 10004, remain hp:   40(100.00%)\n");
 }
 
 TEST(LogUtilsTest, ListsAndProjectileText) {

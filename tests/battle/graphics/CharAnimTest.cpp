@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "battle/BattleTypes.h"
 #include "battle/graphics/AnimTriggers.h"
 #include "battle/graphics/CharAnim.h"
 #include "battle/graphics/EffectBehaviours.h"
+#include "battle/unit/CharacterGraphics.h"
 #include "battle/unit/StateBehaviours.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "foundation/text/TweenAnimationMove.h"
 
 using namespace engine;
 
@@ -123,6 +127,23 @@ struct CharAnimFixture : ::testing::Test {
         for (double left = seconds; left > 1e-9; left -= frame) world.Step(std::min(frame, left));
     }
     std::string State() { return animator->GetCurrentStateInfo().name; }
+
+    /// A child of `parent` that moves one unit along x when its tween `id` plays.
+    Object* Mover(Object* parent, const char* id) {
+        Object* o = world.CreateUnbuilt(id, parent);
+        Object* marker = world.CreateUnbuilt(std::string(id) + "Marker");
+        marker->GetTransform()->SetPosition({1, 0, 0});
+        auto* move = o->AddComponent<TweenAnimationMove>();
+        move->id = id;
+        move->target = marker->GetTransform();
+        move->duration = 0.2f;
+        move->autoPlay = false;
+        move->autoKill = false;
+        world.FinishBuilding(marker);
+        world.FinishBuilding(o);
+        return o;
+    }
+    static float X(Object* o) { return o->GetTransform()->Position().x; }
 };
 
 TEST_F(CharAnimFixture, AttackClipFiresOnceAndReturnsToIdle) {
@@ -244,6 +265,58 @@ TEST_F(CharAnimFixture, EachCheerMovesThePlaybackPointAfterAMoment) {
     animator->Play("Cheer", 0, 0);
     Run(0.11);
     EXPECT_GE(animator->GetCurrentStateInfo().normalizedTime, 0.1f);
+}
+
+TEST_F(CharAnimFixture, ARunAskedForIsStartedPartWayIntoItsCycleAMomentLater) {
+    auto& idleState = unitGraph.states[size_t(unitGraph.FindState("Idle"))];
+    for (auto& t : idleState.transitions)
+        if (t.to == "Run") t.duration = 0.5f;  // a slow blend, so that the run is still the next state
+    Spawn();
+    Run(0.1);
+    anim->StartRoutine(anim->ChangeAnimRunOffset());  // no run asked for: nothing
+    Run(0.1);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_FALSE(animator->GetNextStateInfo().valid);
+
+    anim->PlayAnimRun();
+    world.Step(0.01);
+    ASSERT_TRUE(animator->GetNextStateInfo().IsName("Run"));
+    anim->StartRoutine(anim->ChangeAnimRunOffset());
+    Run(0.03);
+    EXPECT_EQ(State(), "Idle") << "it waits a moment first";
+    Run(0.04);
+    ASSERT_EQ(State(), "Run");
+    // Picked between 0.2 and 0.4, then played on for at most two frames.
+    float t = animator->GetCurrentStateInfo().normalizedTime;
+    EXPECT_GE(t, 0.2f);
+    EXPECT_LE(t, 0.4f + 0.07f / 0.6f);
+}
+
+TEST_F(CharAnimFixture, TweensReplayByTheirIdOnTheGraphicAlone) {
+    Spawn();
+    Object* wave = Mover(graphic, "Wave");
+    Object* fade = Mover(graphic, "FadeOut");
+    Object* body = world.CreateUnbuilt("Body");
+    auto* graphics = body->AddComponent<CharacterGraphics>();
+    Object* bodyWave = Mover(body, "Wave");
+    Object* shake = Mover(body, "DamgeShake");
+    world.FinishBuilding(body);
+    Run(0.3);
+    for (Object* o : {wave, fade, bodyWave, shake}) EXPECT_EQ(X(o), 0) << o->Name();
+
+    anim->PlayTween("Wave");
+    Run(0.3);
+    EXPECT_NEAR(X(wave), 1, 1e-4);
+    EXPECT_EQ(X(fade), 0);
+    EXPECT_EQ(X(bodyWave), 0) << "another object's tween of that id stays";
+
+    graphics->PlayTween("Wave");
+    Run(0.3);
+    EXPECT_NEAR(X(bodyWave), 1, 1e-4);
+    EXPECT_EQ(X(shake), 0);
+    graphics->DamageShake();
+    Run(0.3);
+    EXPECT_NEAR(X(shake), 1, 1e-4);
 }
 
 TEST(EffectBehavioursTest, SkillEffectReportsEachExitAndAdvisorReportsItsEnd) {

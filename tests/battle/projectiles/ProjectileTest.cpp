@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileFixture.h"
+#include "battle/ai/CharacterAI.h"
 #include "battle/projectiles/Proj_EasterWind.h"
 #include "battle/projectiles/Proj_MorishiBuff.h"
 #include "battle/projectiles/Proj_Sorhan_Buff.h"
+#include "battle/projectiles/Projectile_Tiejun.h"
 #include "battle/rules/Affect.h"
 #include "battle/rules/Buffstat.h"
+#include "battle/unit/CharacterGraphics.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "foundation/text/TweenAnimationMove.h"
 
 using namespace projectile_test;
 
@@ -78,6 +85,73 @@ TEST_F(Projectiles, WithoutAContactTheEndOfFlightDecides) {
     Seconds(0.5f);
     EXPECT_EQ(Hp(thrower), 100);
     EXPECT_TRUE(Gone(p));
+}
+
+TEST_F(Projectiles, ItsOwnNoticesReachTheTargetsAIAndShakeItsGraphicOnlyWhenAsked) {
+    // A unit with an AI and a graphic that moves one unit along x when it shakes.
+    engine::Object* o = world.CreateObject("Unit");
+    o->SetActive(false);
+    auto* health = o->AddComponent<Health>();
+    auto* unit = o->AddComponent<Troop>();
+    auto* ai = o->AddComponent<CharacterAI>();
+    engine::Object* graphic = world.CreateObject("Graphic", o);
+    graphic->AddComponent<CharacterGraphics>();
+    engine::Object* shake = world.CreateObject("Shake", graphic);
+    engine::Object* marker = world.CreateObject("ShakeMarker");
+    marker->GetTransform()->SetPosition({1, 0, 0});
+    auto* move = shake->AddComponent<TweenAnimationMove>();
+    move->id = "DamgeShake";
+    move->target = marker->GetTransform();
+    move->duration = 0.2f;
+    move->autoPlay = false;
+    move->autoKill = false;
+    o->SetActive(true);
+    health->SetMaxHp(100);
+    health->SetHp(100);
+    Frames(2);
+    auto* shot = world.CreateObject("Shot")->AddComponent<Projectile>();
+    battle->ChangeBattlePhase(BattlePhase::Attack);
+
+    shot->NotifyBeAttacked(20001, 40001, nullptr);
+    shot->NotifyBeImpacted(20001, nullptr, true);
+    shot->NotifyBeAttacked(20001, 40001, unit);
+    EXPECT_EQ(ai->Role(), AttackRole::Defensive);
+    EXPECT_EQ(ai->LastAttackedByCharId(), 20001);
+
+    shot->NotifyBeImpacted(20001, unit, false);
+    Seconds(0.3f);
+    EXPECT_EQ(shake->GetTransform()->Position().x, 0);
+    shot->NotifyBeImpacted(20001, unit, true);
+    Seconds(0.3f);
+    EXPECT_NEAR(shake->GetTransform()->Position().x, 1, 1e-4);
+}
+
+TEST_F(Projectiles, TheHerosShotStopsItsAnimationAsItGoesAndItsClipCanSendItAway) {
+    engine::AnimationClip loop;
+    loop.length = 1;
+    loop.loop = true;
+    engine::AnimatorController graph;
+    graph.AddParameter("Stop", engine::AnimatorParameterType::Trigger);
+    graph.AddState("Fly", &loop).transitions = {{"Stopped", {{"Stop"}}}};
+    graph.AddState("Stopped", &loop);
+    auto* shot = Fire<Projectile_Tiejun>(
+        Settings(), Team::Player, {-3, 20, 0}, {3, 20, 0}, nullptr, nullptr, Accuracy::Miss, 10,
+        [&](Projectile_Tiejun* p) {
+            auto* a = p->GetObject()->AddComponent<engine::Animator>();
+            a->SetController(&graph);
+            SetField(p, "animator", engine::Ref<engine::Animator>(a));
+        },
+        5.0f);
+    engine::Ref<Projectile> ref(shot);
+    auto* animator = shot->GetComponent<engine::Animator>();
+    Frames(2);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Fly"));
+    shot->DestroySelf();  // the clip's event, long before the flight ends
+    Frames(1);
+    ASSERT_FALSE(Gone(ref));
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Stopped"));
+    Frames(4);
+    EXPECT_TRUE(Gone(ref));
 }
 
 TEST_F(Projectiles, RepeatedExplosionsAreSpacedByTheirInterval) {

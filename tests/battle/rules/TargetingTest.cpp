@@ -208,6 +208,8 @@ TEST_F(Targeting, TargetsRememberWhatTheyAimAt) {
     EXPECT_TRUE(lock.HasTarget());
     EXPECT_TRUE(lock.Alive());
     EXPECT_EQ(lock.Id(), 20007);
+    unit->GetTransform()->SetPosition({3, -1, 0});
+    EXPECT_EQ(lock.Position(), glm::vec3(3, -1, 0)) << "a lock follows its unit";
     unit->Die();
     EXPECT_FALSE(lock.Alive());
     EXPECT_TRUE(lock.HasTarget());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "battle/projectiles/MovementGraph.h"
 #include "battle/projectiles/Projectile.h"
 #include "battle/rules/Target.h"
+#include "battle/unit/EffectHooks.h"
 #include "battle/unit/StateBehaviours.h"
 #include "data/assets/SkillAsset.h"
 #include "engine/anim/AnimationClip.h"
@@ -23,7 +25,9 @@ using namespace engine;
 namespace {
 
 /// The unit graph in small: Idle (IdleSMB), Run (RunSMB), Attack1 back to
-/// Idle when its clip ends, Die (DieSMB) out to Idle at its end.
+/// Idle when its clip ends, Die (DieSMB) out to Idle at its end. The attack
+/// also carries the watcher that only looks at state names: it must leave
+/// the flow as it is.
 struct GraphTest : UnitWorld {
     AnimationClip idle, run, attack, die;
     AnimatorController graph;
@@ -33,6 +37,7 @@ struct GraphTest : UnitWorld {
         Register<IdleSMB>();
         Register<RunSMB>();
         Register<DieSMB>();
+        Register<AnimSMB>();
         idle.length = 1;
         idle.loop = true;
         run.length = 0.6f;
@@ -50,6 +55,7 @@ struct GraphTest : UnitWorld {
         graph.states[0].behaviours.push_back(std::make_shared<IdleSMB>());
         graph.states[1].behaviours.push_back(std::make_shared<RunSMB>());
         graph.states[3].behaviours.push_back(std::make_shared<DieSMB>());
+        graph.states[2].behaviours.push_back(std::make_shared<AnimSMB>());
     }
 
     Animator* Animated(Object* o) {
@@ -64,15 +70,18 @@ struct GraphTest : UnitWorld {
 TEST_F(GraphTest, IdleTellsItsListenersRunStartsOutOfStepAndDieRemovesTheBody) {
     Object* soldier = world.CreateObject("Soldier");
     Animator* a = Animated(soldier);
-    int idles = 0;
+    int idles = 0, runs = 0;
     ASSERT_NE(a->GetBehaviour<IdleSMB>(), nullptr);
     a->GetBehaviour<IdleSMB>()->AddListener([&] { ++idles; });
+    ASSERT_NE(a->GetBehaviour<RunSMB>(), nullptr);
+    a->GetBehaviour<RunSMB>()->AddListener([&] { ++runs; });
     world.Step(0.05);
     a->SetTrigger("Run");
     world.Step(0.05);
     world.Step(0.01);
     ASSERT_TRUE(a->GetCurrentStateInfo().IsName("Run"));
     EXPECT_LT(a->GetCurrentStateInfo().normalizedTime, 0.7f + 0.05f);
+    EXPECT_EQ(runs, 1) << "its own replay is not a second entry";
     a->SetTrigger("Idle");
     world.Step(0.05);
     world.Step(0.01);
@@ -84,6 +93,33 @@ TEST_F(GraphTest, IdleTellsItsListenersRunStartsOutOfStepAndDieRemovesTheBody) {
     Ref<Object> ref = body;
     for (int i = 0; i < 10; ++i) world.Step(0.1);
     EXPECT_FALSE(ref.Get());
+}
+
+TEST_F(GraphTest, SoldiersStartTheirFirstStateOutOfStep) {
+    auto soldier = [&](bool outOfStep) {
+        Object* o = world.CreateObject("Soldier");
+        o->SetActive(false);
+        Animator* a = Animated(o);
+        if (outOfStep) o->AddComponent<TroopAnim>();
+        o->SetActive(true);
+        return a;
+    };
+    Animator* plain = soldier(false);
+    std::vector<Animator*> troop;
+    for (int i = 0; i < 6; ++i) troop.push_back(soldier(true));
+    world.Step(0);  // the first frame
+    ASSERT_TRUE(plain->GetCurrentStateInfo().IsName("Idle"));
+    EXPECT_EQ(plain->GetCurrentStateInfo().normalizedTime, 0);
+    std::vector<float> starts;
+    for (Animator* a : troop) {
+        AnimatorStateInfo s = a->GetCurrentStateInfo();
+        ASSERT_TRUE(s.IsName("Idle"));
+        EXPECT_GE(s.normalizedTime, 0);
+        EXPECT_LT(s.normalizedTime, 0.7f);
+        starts.push_back(s.normalizedTime);
+    }
+    std::sort(starts.begin(), starts.end());
+    EXPECT_LT(starts.front(), starts.back()) << "six soldiers, one phase";
 }
 
 TEST_F(GraphTest, AnAttackReturnsTheUnitToIdleWhenItsClipEnds) {

@@ -114,6 +114,36 @@ TEST_F(HookTest, AnEffectSitsInFrontOfItsAnchorAndEndsOnlyWithAGraphic) {
     EXPECT_FALSE(ref.Get());
 }
 
+TEST_F(HookTest, EachClipEventReachesOnlyItsOwnListenersAndASkillEffectEndsWithItsState) {
+    engine::Object* o = world.CreateObject("Fx");
+    auto* effectGraphic = o->AddComponent<EffectGraphic>();
+    auto* fxAnim = o->AddComponent<FxAnim>();
+    auto* impactGraphic = o->AddComponent<ImpactGraphic>();
+    fxAnim->OnFx_Finished();  // nobody listens yet
+    int finished = 0, fxFinished = 0, animFinished = 0;
+    effectGraphic->SetFinishListener([&] { ++finished; });
+    effectGraphic->SetFinishListener([&] { finished += 10; });
+    fxAnim->SetFxFinishedListener([&] { ++fxFinished; });
+    impactGraphic->SetOnAnimFinished([&] { ++animFinished; });
+    effectGraphic->OnFinished();
+    fxAnim->OnFx_Finished();
+    fxAnim->OnFx_Finished();
+    impactGraphic->OnAnim_Finished();
+    EXPECT_EQ(finished, 11);
+    EXPECT_EQ(fxFinished, 2);
+    EXPECT_EQ(animFinished, 1);
+    world.Step(0.01);
+    EXPECT_TRUE(o->ActiveSelf()) << "without an effect or an impact, nothing removes the object";
+
+    engine::Ref<engine::Object> skill = world.CreateObject("Skill");
+    auto* effect = skill->AddComponent<SkillEffect>();
+    world.Step(0.5);
+    EXPECT_TRUE(skill.Get());
+    effect->OnAnimStateExit();
+    world.Step(0.01);
+    EXPECT_FALSE(skill.Get());
+}
+
 TEST_F(HookTest, ATrailStartsSwitchedOffForAMoment) {
     engine::Object* o = world.CreateObject("Arrow");
     o->SetActive(false);

@@ -126,6 +126,12 @@ TEST_F(BarTest, TheSimpleBarShowsForAMomentAndShrinksToItsLeftEnd) {
     EXPECT_FALSE(o->ActiveSelf());
     bar->SetPercent(0.5f);  // the same value does not show it
     EXPECT_FALSE(o->ActiveSelf());
+    // Editing the settings applies them without showing the bar.
+    SetField(bar, "percent", 0.25f);
+    bar->OnValidate();
+    EXPECT_FLOAT_EQ(f->GetTransform()->LocalScale().x, 0.25f);
+    EXPECT_FLOAT_EQ(f->GetTransform()->LocalPosition().x, -0.75f);
+    EXPECT_FALSE(o->ActiveSelf());
 }
 
 TEST_F(BarTest, EditingTheSettingsMirrorsAnInvertedBarWithoutHidingIt) {

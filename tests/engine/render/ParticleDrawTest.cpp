@@ -42,5 +42,28 @@ TEST_F(ParticleDraw, ParticlesDrawWhereTheyAreInTheirColourAndSortWithSprites) {
     EXPECT_EQ(PixelAt(480 + 100, 270 - 50), kRed) << "a lower order draws beneath the sprite";
 }
 
+TEST_F(ParticleDraw, ATrailDrawsAlongThePathItsObjectTookAndNowhereElse) {
+    // A green ribbon 0.4 units wide behind a spear thrown from x = -3 to 3 at y = -2.
+    Object* spear = world->CreateObject("spear");
+    spear->GetTransform()->SetPosition({-3, -2, 0});
+    auto* trail = spear->AddComponent<TrailRenderer>();
+    trail->time = 10;
+    trail->minVertexDistance = 0.5f;
+    trail->widthMultiplier = 0.4f;
+    trail->colorGradient = Gradient::Between({0, 1, 0, 1}, {0, 1, 0, 1});
+    trail->sprite = SolidSprite({255, 255, 255, 255});
+    for (int i = 0; i <= 12; ++i) {
+        spear->GetTransform()->SetPosition({-3 + 0.5f * float(i), -2, 0});
+        world->Step(0.05);
+    }
+    ASSERT_GE(trail->Points().size(), 2u);
+    ASSERT_TRUE(Draw());
+    // y = -2 is 100 px below the centre; the ribbon is 20 px across.
+    for (int x : {480 - 100, 480, 480 + 100}) EXPECT_TRUE(Near(PixelAt(x, 270 + 100), kGreen)) << x;
+    EXPECT_FALSE(Near(PixelAt(480, 270 + 100 - 15), kGreen)) << "beyond its width";
+    EXPECT_FALSE(Near(PixelAt(480, 270), kGreen));
+    EXPECT_FALSE(Near(PixelAt(480 - 200, 270 + 100), kGreen)) << "before where it started";
+}
+
 }  // namespace
 }  // namespace engine::testing
