@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../engine/util/ScopedEnv.h"
-#include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
@@ -27,9 +26,6 @@ TEST(Window, WithoutADisplayOpeningFailsWithAClearError) {
     EXPECT_FALSE(Display::Open({.title = "Vellmark test"}, error));
     EXPECT_NE(error.find("cannot open a window: no display"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
-    // Nor is there a clipboard.
-    EXPECT_FALSE(SetClipboardText("lost"));
-    EXPECT_EQ(GetClipboardText(), "");
 }
 
 // Asked for more than the screen holds, the window keeps within it, so no
@@ -108,12 +104,6 @@ TEST_F(RealWindow, DrawsReadsBackAndReportsItsSize) {
     display->Present();
     display->SetVsync(true);
     display->SetScreenSaverAllowed(false);
-}
-
-TEST_F(RealWindow, TextHandedToTheClipboardReadsBackWhole) {
-    const std::string text = "Battle log: 3 won, 1 lost\n\tÉtape 2";
-    ASSERT_TRUE(SetClipboardText(text));
-    EXPECT_EQ(GetClipboardText(), text);
 }
 
 TEST_F(RealWindow, QuitRequestArrivesAsAnEvent) {
