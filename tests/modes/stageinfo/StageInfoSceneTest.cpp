@@ -309,6 +309,55 @@ TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
     EXPECT_EQ(name->Lines().size(), 1u) << "the name stays whole on its one line";
 }
 
+// Every card's name plate carries a thin rarity line along its foot (a
+// blue one on a rare card); a name's letters stand above it, so a
+// descender such as the "g" of "Longbowman" is not struck through by it,
+// on the picker's cards and on the army bar's smaller ones alike.
+TEST_F(StageInfoScreen, CardNamesStandAboveTheirPlatesRarityLine) {
+    // The letters' shapes come from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    PutStage();
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    // The lowest point of a name's letters over its frame's height, from
+    // the frame's top, against the line's upper edge on the 428-unit art.
+    auto depth = [](engine::Text* name) {
+        engine::Object* o = name->GetObject();
+        for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*o->GetTransform()->Parent()->GetObject());
+        glm::vec3 corners[4];
+        o->GetTransform()->Parent()->WorldCorners(corners);
+        const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
+        engine::MeshBuilder mesh;
+        name->BuildMesh(mesh);
+        const glm::mat4& toWorld = o->GetTransform()->LocalToWorld();
+        float low = top;
+        for (const auto& v : mesh.vertices) low = std::min(low, (toWorld * glm::vec4(v.x, v.y, 0, 1)).y);
+        return (top - low) / (top - bottom);
+    };
+    constexpr float kRarityLine = 344.5f / 428.0f;
+    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
+    ASSERT_NE(bowmen, nullptr);
+    c->CardBar()->OnCardRequestChange(bowmen);
+    Frames(3);
+    Popup_SelectCard_Conquer* picker = nullptr;
+    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    ASSERT_NE(picker, nullptr);
+    CardDisplay* offered = nullptr;
+    for (CardDisplay* d : picker->ListedCards())
+        if (d->CharId() == "Troop.Skr.Longbowman") offered = d;
+    ASSERT_NE(offered, nullptr);
+    ASSERT_NE(offered->txtName.Get(), nullptr);
+    ASSERT_NE(offered->txtName->GetText().find("bowman"), std::string::npos) << offered->txtName->GetText();
+    EXPECT_LT(depth(offered->txtName.Get()), kRarityLine) << "in the picker";
+    picker->OnSelectedCard(offered);
+    Frames(5);
+    CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
+    ASSERT_NE(longbow, nullptr);
+    ASSERT_NE(longbow->txtName.Get(), nullptr);
+    EXPECT_LT(depth(longbow->txtName.Get()), kRarityLine) << "on the army bar";
+}
+
 // The remote's frame goes round each of the picker's cards a little outside
 // it, at every window shape: its band passes above the troop card's rarity
 // tab and the general's crown on the card's top edge rather than over them,

@@ -59,6 +59,7 @@
 #include "modes/campaign/CampaignLayer.h"
 #include "modes/campaign/CampaignTypes.h"
 #include "modes/campaign/ChapterMap.h"
+#include "modes/campaign/ChaptersUI.h"
 #include "modes/campaign/StageNode.h"
 #include "modes/stageinfo/StageInfoTypes.h"
 #include "modes/stageinfo/StageInfo_CardBar.h"
@@ -786,4 +787,47 @@ TEST_F(CampaignFirstView, ALockedStagesNoticeHidesNothingOnTheMap) {
     ASSERT_NE(toast, nullptr);
     EXPECT_TRUE(OnScreen(toast->GetObject()).Matches(OnScreen(listPlace), 2))
         << OnScreen(toast->GetObject()) << " rather than in the list's place at " << OnScreen(listPlace);
+}
+
+// Each chapter's name in the chapter list stands on one line inside the
+// gold trim of its tile, with a little parchment to either side, however
+// long the name runs in either language.
+TEST_F(CampaignFirstView, TheChapterListsNamesStandInsideTheirTilesTrim) {
+    WithNamedCardsInEachLanguage([&](CampaignController* c, const char*) {
+        c->Layer()->OnChaptersClick();
+        Frames(5);
+        ChaptersUI* list = c->Layer()->Chapters();
+        ASSERT_NE(list, nullptr);
+        int named = 0;
+        for (const auto& item : list->Items()) {
+            engine::Object* tile = item->GetObject();
+            engine::Object* o = tile->Find("Name");
+            ASSERT_NE(o, nullptr);
+            auto* name = o->GetComponent<engine::Text>();
+            if (!name || name->GetText().empty()) continue;
+            ++named;
+            for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*tile);
+            glm::vec3 corners[4];
+            tile->GetTransform()->WorldCorners(corners);
+            const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+            // The trim runs 14.5 units in from the tile's edge; the letters
+            // keep a few units clear of it.
+            const float clear = 18 * (right - left) / tile->GetTransform()->LocalRect().width;
+            engine::MeshBuilder mesh;
+            name->BuildMesh(mesh);
+            const glm::mat4& toWorld = o->GetTransform()->LocalToWorld();
+            float low = right, high = left;
+            for (const auto& v : mesh.vertices) {
+                const float x = (toWorld * glm::vec4(v.x, v.y, 0, 1)).x;
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+            EXPECT_GE(low, left + clear) << "[" << name->GetText() << "]";
+            EXPECT_LE(high, right - clear) << "[" << name->GetText() << "]";
+            EXPECT_EQ(name->Lines().size(), 1u) << "[" << name->GetText() << "]";
+        }
+        EXPECT_EQ(named, 10);
+        list->Hide();
+        Frames(2);
+    });
 }
