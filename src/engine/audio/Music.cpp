@@ -49,8 +49,6 @@ double Music::Position() {
     return device && device->IsMusicPlaying() ? device->MusicPosition() : 0;
 }
 
-float Music::Volume() { return g_volume; }
-
 void Music::SetVolume(float volume) {
     g_volume = std::clamp(volume, 0.0f, 1.0f);
     ApplyVolume();

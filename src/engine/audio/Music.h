@@ -20,7 +20,6 @@ public:
     /// Seconds into the tune, wrapping as it loops.
     static double Position();
 
-    static float Volume();
     static void SetVolume(float volume);
     /// Sends the combined volume to the device (after the master volume changes).
     static void ApplyVolume();

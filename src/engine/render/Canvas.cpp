@@ -86,11 +86,6 @@ void Canvas::SetSortingOrder(int order) {
     _sortingOrder = order;
     Touch();
 }
-void Canvas::SetSortingLayer(int layer) {
-    if (layer == _sortingLayer) return;
-    _sortingLayer = layer;
-    Touch();
-}
 void Canvas::SetOverrideSorting(bool on) {
     if (on == _overrideSorting) return;
     _overrideSorting = on;

@@ -25,7 +25,6 @@ public:
     int SortingLayer() const { return _sortingLayer; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
-    void SetSortingLayer(int layer);
     /// Canvas units per window pixel is 1 / ScaleFactor().
     float ScaleFactor() const;
     /// The canvas rectangle in canvas units (at least 1920 x 1080).

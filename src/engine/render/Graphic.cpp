@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
 
 namespace engine {
@@ -93,17 +92,6 @@ bool Graphic::HitTest(glm::vec2 worldPoint) const {
         if (m && m->IsActiveAndEnabled() && !m->Contains(worldPoint)) return false;
     }
     return true;
-}
-
-float Graphic::GroupAlpha() const {
-    float alpha = 1;
-    for (Object* o = GetObject(); o; o = o->Parent()) {
-        CanvasGroup* g = o->GetComponent<CanvasGroup>();
-        if (!g || !g->Enabled()) continue;
-        alpha *= g->Alpha();
-        if (g->IgnoreParentGroups()) break;
-    }
-    return alpha;
 }
 
 void Graphic::SetVerticesDirty() {

@@ -57,8 +57,6 @@ public:
     /// True when the world point lies inside this graphic's rectangle and
     /// inside every mask above it.
     virtual bool HitTest(glm::vec2 worldPoint) const;
-    /// The product of the alphas of the canvas groups above it.
-    float GroupAlpha() const;
 
     /// The size this graphic would like for layout (zero when it has none).
     virtual glm::vec2 PreferredSize() { return {0, 0}; }

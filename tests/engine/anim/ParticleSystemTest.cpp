@@ -164,3 +164,22 @@ TEST_F(WorldFixture, TrailFollowsForgetsAndBuildsATaperingStrip) {
     world.Step(0.6);
     EXPECT_TRUE(trail->Points().empty());
 }
+
+TEST_F(ParticleFixture, TheContentStopActionEndsEmissionAndLetsTheLiveParticlesFinish) {
+    ParticleSystem* ps = Make("Smoke", 6);
+    for (int i = 0; i < 5; ++i) world.Step(0.1);
+    int live = ps->particleCount();
+    ASSERT_GT(live, 0);
+
+    const ActionInfo* stop = TypeOf<ParticleSystem>()->FindAction("Stop");
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->argKind, Kind::None);
+    stop->call(ps, ActionArg());
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->isPlaying());
+    world.Step(0.2);  // younger than the shortest life: none die, none are born
+    EXPECT_EQ(ps->particleCount(), live);
+    world.Step(2.5);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+}

@@ -118,6 +118,14 @@ TEST_F(TweenFixture, KillCompleteAndIsTweeningById) {
     EXPECT_EQ(b, frozen);
     EXPECT_FALSE(Tween::IsTweening(box));
     EXPECT_EQ(Tween::Count(), 0);
+
+    bool bDone = false;
+    Tween::Value(0, 1, 1, [&](float x) { b = x; }).SetId(box).OnComplete([&] { bDone = true; });
+    world.Step(0.1);
+    EXPECT_EQ(Tween::Complete(box), 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(bDone);
+    EXPECT_FALSE(Tween::IsTweening(box));
 }
 
 TEST_F(TweenFixture, SequencesPlaceTweensAndCallbacksInTime) {

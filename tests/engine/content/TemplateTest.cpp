@@ -85,6 +85,21 @@ TEST_F(ContentTemplateTest, ExtendingAndNestingMergeWithOverrides) {
     EXPECT_EQ(popup->Find("Frame/btnClose")->GetTransform()->AnchoredPosition(), glm::vec2(400, 260));
 }
 
+TEST_F(ContentTemplateTest, AnEmptyValueInAnExtensionClearsTheBasesListAndMap) {
+    Resources::Reset();
+    ASSERT_TRUE(Resources::Mount(
+        WriteContent("cleared", {{"Base.yaml", "components:\n  TestKinds: {numbers: [1, 2], counts: {gold: 3}}\n"},
+                                 {"Bare.yaml", "from: Base\ncomponents:\n  TestKinds: {numbers: ~, counts: ~}\n"}})));
+    Object* base = Instantiate("Base");
+    Object* bare = Instantiate("Bare");
+    ASSERT_TRUE(base && bare);
+    EXPECT_EQ(NewFaults(), 0);
+    EXPECT_EQ(base->GetComponent<Kinds>()->numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(base->GetComponent<Kinds>()->counts.size(), 1u);
+    EXPECT_TRUE(bare->GetComponent<Kinds>()->numbers.empty());
+    EXPECT_EQ(bare->GetComponent<Kinds>()->counts.size(), 0u);
+}
+
 TEST_F(ContentTemplateTest, AwakeRunsInsideInstantiationAfterEveryField) {
     Object* popup = Instantiate("Popup/Confirm");
     auto* banner = popup->GetComponent<Banner>();

@@ -97,6 +97,10 @@ TEST_F(DrawOrder, AStillWorldIsDrawnOnceAndAgainOnlyAfterAChange) {
     EXPECT_EQ(drawn, 3);
 
     EXPECT_TRUE(system->Render(*world, {kWidth / 2, kHeight / 2})) << "a resized window is drawn again";
+    EXPECT_FALSE(system->Render(*world, {kWidth / 2, kHeight / 2}));
+    system->Invalidate();  // as when the game comes back to the front
+    EXPECT_TRUE(system->Render(*world, {kWidth / 2, kHeight / 2}));
+    EXPECT_FALSE(system->Render(*world, {kWidth / 2, kHeight / 2}));
     world->drawHook = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/RawImage.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -84,6 +85,26 @@ TEST_F(ImageDrawing, EnvelopedImagesFillTheirBoxAndCropTheOverflow) {
     EXPECT_TRUE(Near(PixelAt(480, 225), kWhite)) << "the box is filled to its top";
     image->SetEnvelopeAspect(false);
     EXPECT_TRUE(Near(DrawAndRead(435, 270), kRed)) << "stretched, the edge shows";
+}
+
+TEST_F(ImageDrawing, ARawImageStretchesItsTextureAndRedrawsWhenItChanges) {
+    // Two texels, red then white, over a 300 x 100 box (150 x 50 pixels from (405, 245)).
+    textures.push_back(Texture::FromPixels(2, 1, {255, 0, 0, 255, 255, 255, 255, 255}));
+    Texture* halves = textures.back().get();
+    textures.push_back(Texture::FromPixels(1, 1, {0, 0, 255, 255}));
+    Texture* blue = textures.back().get();
+    auto* raw = UiChild(canvas, "Picture", {0, 0}, {300, 100})->AddComponent<RawImage>();
+
+    EXPECT_TRUE(Near(DrawAndRead(480, 270), kWhite)) << "with no texture it is a plain box of its colour";
+    raw->SetTexture(halves);
+    EXPECT_EQ(raw->GetTexture(), halves);
+    EXPECT_TRUE(Near(DrawAndRead(420, 270), kRed)) << "left half";
+    EXPECT_TRUE(Near(PixelAt(540, 270), kWhite)) << "right half";
+    EXPECT_TRUE(Near(PixelAt(480, 300), kBlack)) << "nothing below the box";
+    raw->SetTexture(blue);
+    EXPECT_TRUE(Near(DrawAndRead(420, 270), {0, 0, 255, 255}));
+    raw->SetColor({1, 0, 0, 1});
+    EXPECT_TRUE(Near(DrawAndRead(420, 270), kBlack)) << "tinted red, blue has nothing left";
 }
 
 TEST_F(ImageDrawing, TiledImagesRepeatTheSpriteAtItsOwnSize) {

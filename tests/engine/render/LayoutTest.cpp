@@ -5,6 +5,7 @@
 #include "engine/render/LayoutElement.h"
 #include "engine/render/LayoutGroup.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/RawImage.h"
 
 namespace engine::testing {
 namespace {
@@ -106,6 +107,26 @@ TEST_F(Layout, VerticalColumnAlignsAndAFitterWrapsItsContent) {
     fit->SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
     LayoutSystem::Run(*canvas);
     EXPECT_EQ(column->GetTransform()->Size(), glm::vec2(200, 90));
+}
+
+// Left to their graphics, a picture asks for its sprite's size and a raw
+// texture for nothing.
+TEST_F(Layout, GraphicsGiveTheirOwnPreferredSizes) {
+    Object* column = UiChild(canvas, "Column", {0, 0}, {10, 10});
+    auto* v = column->AddComponent<VerticalLayout>();
+    v->SetControlChildSize(true, true);
+    column->AddComponent<ContentSizeFitter>()->SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
+    Object* raw = UiChild(column, "Raw", {0, 0}, {50, 50});
+    raw->AddComponent<RawImage>()->SetTexture(
+        textures.emplace_back(Texture::FromPixels(8, 8, std::vector<uint8_t>(256, 255))).get());
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(column->GetTransform()->Size(), glm::vec2(0, 0));
+
+    Object* picture = UiChild(column, "Picture", {0, 0}, {10, 10});
+    picture->AddComponent<Image>()->SetSprite(SolidSprite({255, 0, 0, 255}, 30, 20, 50));  // 60 x 40 units
+    LayoutSystem::Run(*canvas);
+    EXPECT_EQ(column->GetTransform()->Size(), glm::vec2(60, 40));
+    EXPECT_EQ(RectIn(raw).height, 0);
 }
 
 // A fitted row kept no narrower than its parent (a scrolled row in its

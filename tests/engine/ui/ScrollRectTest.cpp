@@ -64,6 +64,23 @@ TEST_F(ScrollRectTest, DraggingMovesTheListWhichGlidesOnWhilePaused) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollRectTest, AFlingLeavesAVelocityThatStopMovementTakesAway) {
+    EXPECT_EQ(scroll->Velocity(), glm::vec2(0));
+    Drag({0, 150}, {0, -200}, 4);
+    glm::vec2 v = scroll->Velocity();
+    EXPECT_GT(v.y, 0) << "still gliding upward";
+    EXPECT_EQ(v.x, 0) << "a vertical list never moves sideways";
+    Frames(5);
+    EXPECT_LT(scroll->Velocity().y, v.y) << "and slowing down";
+    EXPECT_GT(scroll->Velocity().y, 0);
+
+    scroll->StopMovement();
+    EXPECT_EQ(scroll->Velocity(), glm::vec2(0));
+    float stopped = Y();
+    Frames(5);
+    EXPECT_EQ(Y(), stopped);
+}
+
 TEST_F(ScrollRectTest, PastTheEdgeElasticSpringsBackAndClampedStops) {
     scroll->inertia = false;
     Input::Scripted().Press(Px({0, 0}));
