@@ -1176,6 +1176,66 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
     Translator::Default().SetCurrentLanguage("English");
 }
 
+// The counters stay shown over the town's framed screens, so each such
+// screen's frame, and all it holds, stands below or beside them. The army
+// set-up's ribbon and close control ride the frame's top edge; their boxes
+// stay clear of the counters too.
+TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
+    struct Screen {
+        const char* name;
+        void (*open)();
+        std::vector<const char*> parts;
+    };
+    const Screen screens[] = {
+        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }, {"Frame"}},
+        {"the army set-up",
+         [] { MainHud::Default()->OnSetupArmyClick(); },
+         {"Frame", "Frame/Ribbon", "Frame/butClose"}},
+        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, {"Frame"}},
+        {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, {"Frame"}},
+    };
+    for (const char* language : {"English", Translator::kPersian}) {
+        for (const Screen& s : screens) {
+            ASSERT_NE(Enter(5), nullptr);
+            Translator::Default().SetCurrentLanguage(language);
+            s.open();
+            Frames(10);
+            ASSERT_NE(Top(), nullptr) << s.name;
+            Object* root = Top()->GetObject();
+            MainHud* hud = MainHud::Default();
+            ASSERT_NE(hud, nullptr);
+            std::vector<Object*> parts;
+            for (const char* path : s.parts) {
+                Object* part = root->Find(path);
+                ASSERT_NE(part, nullptr) << s.name << ": " << path;
+                parts.push_back(part);
+            }
+            for (auto [w, h] : kWindowSizes) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
+                LayOutAt(w, h);
+                const Box screen{0, 0, float(w), float(h)};
+                int counters = 0;
+                for (Object* counter :
+                     {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
+                      hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
+                    if (!counter->ActiveInHierarchy()) continue;
+                    ++counters;
+                    const Box plate = OnScreen(counter);
+                    for (Object* part : parts)
+                        EXPECT_FALSE(plate.Meets(OnScreen(part)))
+                            << "the counter " << counter->Name() << " at " << plate << " meets " << part->Name()
+                            << " at " << OnScreen(part);
+                }
+                EXPECT_GT(counters, 0) << "the counters the screen is measured against";
+                for (Object* part : parts)
+                    EXPECT_TRUE(OnScreen(part).Within(screen)) << part->Name() << " is cut by the screen's edge";
+            }
+            Load("Loading", 3);
+        }
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
