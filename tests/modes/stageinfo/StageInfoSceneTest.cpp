@@ -107,6 +107,20 @@ struct StageInfoScreen : BattleScreenFixture {
         return nullptr;
     }
 
+    // The card picker standing open: the newest one not on its way out.
+    Popup_SelectCard_Conquer* OpenPicker() const {
+        Popup_SelectCard_Conquer* picker = nullptr;
+        for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>())
+            if (!p->GetObject()->IsDestroying()) picker = p;
+        return picker;
+    }
+
+    static CardDisplay* Offered(Popup_SelectCard_Conquer* picker, const std::string& charId) {
+        for (CardDisplay* d : picker->ListedCards())
+            if (d->CharId() == charId) return d;
+        return nullptr;
+    }
+
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
     std::shared_ptr<ResearchManager> research;
@@ -215,12 +229,9 @@ TEST_F(StageInfoScreen, TheSkirmisherIsSwappedThroughThePicker) {
     EXPECT_EQ(bowmen->btnChange->GetObject()->Name(), "btnChangeSkr");
     c->CardBar()->OnCardRequestChange(bowmen);
     Frames(3);
-    Popup_SelectCard_Conquer* picker = nullptr;
-    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    Popup_SelectCard_Conquer* picker = OpenPicker();
     ASSERT_NE(picker, nullptr);
-    CardDisplay* longbow = nullptr;
-    for (CardDisplay* d : picker->ListedCards())
-        if (d->CharId() == "Troop.Skr.Longbowman") longbow = d;
+    CardDisplay* longbow = Offered(picker, "Troop.Skr.Longbowman");
     ASSERT_NE(longbow, nullptr);
     picker->OnSelectedCard(longbow);
     Frames(5);
@@ -254,9 +265,7 @@ TEST_F(StageInfoScreen, ThePickersFocusStartsOnTheSlotsCardElseOnTheFirstCard) {
             Popup_SelectCard_Conquer::ShowSelect(
                 CharClass::Skr, CharType::Troop, [](CardDisplay*) {}, current);
         Frames(5);
-        Popup_SelectCard_Conquer* picker = nullptr;
-        for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>())
-            if (!p->GetObject()->IsDestroying()) picker = p;
+        Popup_SelectCard_Conquer* picker = OpenPicker();
         ASSERT_NE(picker, nullptr);
         const auto listed = picker->ListedCards();
         ASSERT_GE(listed.size(), 2u);
@@ -287,11 +296,11 @@ TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
     ASSERT_NE(bowmen, nullptr);
     c->CardBar()->OnCardRequestChange(bowmen);
     Frames(3);
-    Popup_SelectCard_Conquer* picker = nullptr;
-    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    Popup_SelectCard_Conquer* picker = OpenPicker();
     ASSERT_NE(picker, nullptr);
-    for (CardDisplay* d : picker->ListedCards())
-        if (d->CharId() == "Troop.Skr.Longbowman") picker->OnSelectedCard(d);
+    CardDisplay* offered = Offered(picker, "Troop.Skr.Longbowman");
+    ASSERT_NE(offered, nullptr);
+    picker->OnSelectedCard(offered);
     Frames(5);
     CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
     ASSERT_NE(longbow, nullptr);
@@ -340,12 +349,9 @@ TEST_F(StageInfoScreen, CardNamesStandAboveTheirPlatesRarityLine) {
     ASSERT_NE(bowmen, nullptr);
     c->CardBar()->OnCardRequestChange(bowmen);
     Frames(3);
-    Popup_SelectCard_Conquer* picker = nullptr;
-    for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>()) picker = p;
+    Popup_SelectCard_Conquer* picker = OpenPicker();
     ASSERT_NE(picker, nullptr);
-    CardDisplay* offered = nullptr;
-    for (CardDisplay* d : picker->ListedCards())
-        if (d->CharId() == "Troop.Skr.Longbowman") offered = d;
+    CardDisplay* offered = Offered(picker, "Troop.Skr.Longbowman");
     ASSERT_NE(offered, nullptr);
     ASSERT_NE(offered->txtName.Get(), nullptr);
     ASSERT_NE(offered->txtName->GetText().find("bowman"), std::string::npos) << offered->txtName->GetText();
@@ -374,9 +380,7 @@ TEST_F(StageInfoScreen, ThePickersFrameGoesRoundItsCardsClearOfTheirTabAndCrown)
         ASSERT_NE(card, nullptr);
         c->CardBar()->OnCardRequestChange(card);
         Frames(5);
-        Popup_SelectCard_Conquer* picker = nullptr;
-        for (auto* p : world->FindObjectsOfType<Popup_SelectCard_Conquer>())
-            if (!p->GetObject()->IsDestroying()) picker = p;
+        Popup_SelectCard_Conquer* picker = OpenPicker();
         ASSERT_NE(picker, nullptr);
         const auto listed = picker->ListedCards();
         ASSERT_FALSE(listed.empty());
