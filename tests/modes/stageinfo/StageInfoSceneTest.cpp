@@ -121,6 +121,17 @@ struct StageInfoScreen : BattleScreenFixture {
         return nullptr;
     }
 
+    // Asks to change the army's bowmen and gives the longbowmen the picker
+    // offers in their place.
+    CardDisplay* OfferLongbowmen(StageInfoController* c) {
+        CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
+        if (!bowmen) return nullptr;
+        c->CardBar()->OnCardRequestChange(bowmen);
+        Frames(3);
+        Popup_SelectCard_Conquer* picker = OpenPicker();
+        return picker ? Offered(picker, "Troop.Skr.Longbowman") : nullptr;
+    }
+
     Player* player = nullptr;
     std::shared_ptr<BattleDataManager> record;
     std::shared_ptr<ResearchManager> research;
@@ -292,15 +303,9 @@ TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
     PutStage();
     StageInfoController* c = Enter();
     ASSERT_NE(c, nullptr);
-    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
-    ASSERT_NE(bowmen, nullptr);
-    c->CardBar()->OnCardRequestChange(bowmen);
-    Frames(3);
-    Popup_SelectCard_Conquer* picker = OpenPicker();
-    ASSERT_NE(picker, nullptr);
-    CardDisplay* offered = Offered(picker, "Troop.Skr.Longbowman");
+    CardDisplay* offered = OfferLongbowmen(c);
     ASSERT_NE(offered, nullptr);
-    picker->OnSelectedCard(offered);
+    OpenPicker()->OnSelectedCard(offered);
     Frames(5);
     CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
     ASSERT_NE(longbow, nullptr);
@@ -345,18 +350,12 @@ TEST_F(StageInfoScreen, CardNamesStandAboveTheirPlatesRarityLine) {
         return (top - low) / (top - bottom);
     };
     constexpr float kRarityLine = 344.5f / 428.0f;
-    CardBattle* bowmen = Card(c, "Troop.Skr.Bowman");
-    ASSERT_NE(bowmen, nullptr);
-    c->CardBar()->OnCardRequestChange(bowmen);
-    Frames(3);
-    Popup_SelectCard_Conquer* picker = OpenPicker();
-    ASSERT_NE(picker, nullptr);
-    CardDisplay* offered = Offered(picker, "Troop.Skr.Longbowman");
+    CardDisplay* offered = OfferLongbowmen(c);
     ASSERT_NE(offered, nullptr);
     ASSERT_NE(offered->txtName.Get(), nullptr);
     ASSERT_NE(offered->txtName->GetText().find("bowman"), std::string::npos) << offered->txtName->GetText();
     EXPECT_LT(depth(offered->txtName.Get()), kRarityLine) << "in the picker";
-    picker->OnSelectedCard(offered);
+    OpenPicker()->OnSelectedCard(offered);
     Frames(5);
     CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
     ASSERT_NE(longbow, nullptr);
