@@ -134,6 +134,15 @@ struct TvScreens : SceneFixture {
         return made ? made->GetComponent<T>() : nullptr;
     }
 
+    // The remote's research screen, shown and settled.
+    Popup_Research_TvBox* ShowResearch() {
+        auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+        if (!screen) return nullptr;
+        screen->Show();
+        Frames(3);
+        return screen;
+    }
+
     void Hold(Key key, double seconds) {
         engine::Input::Scripted().KeyPress(key, seconds);
         Frames(int(seconds * 30) + 3);
@@ -564,10 +573,8 @@ TEST_F(TvScreens, TheCardScreensPanesStandInTheOrderItsLanguageReads) {
 // languages.
 TEST_F(TvScreens, TheResearchScreensPanesStandInTheOrderItsLanguageReads) {
     using Qirv::Localization::Translator;
-    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    auto* screen = ShowResearch();
     ASSERT_NE(screen, nullptr);
-    screen->Show();
-    Frames(3);
     Object* o = screen->GetObject();
     auto rect = [o](const char* path) {
         Object* part = o->Find(path);
@@ -625,10 +632,8 @@ TEST_F(TvScreens, AnEmptyGroupAndAMissingBackButtonDoNotStopTheScreen) {
 
 TEST_F(TvScreens, HoldingConfirmRaisesTheTechnologyForItsPriceAndARestartKeepsIt) {
     Player::Default()->Profile()->gold = 1000;
-    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    auto* screen = ShowResearch();
     ASSERT_NE(screen, nullptr);
-    screen->Show();
-    Frames(3);
     ASSERT_FALSE(screen->ItemUIs().empty());
     ResearchItemUI* cell = screen->CurrentItem();
     ASSERT_NE(cell, nullptr);
@@ -662,10 +667,8 @@ TEST_F(TvScreens, HoldingConfirmRaisesTheTechnologyForItsPriceAndARestartKeepsIt
 // research.
 TEST_F(TvScreens, ACellsUpgradedEventLeavesTheGoldAndTheTechnology) {
     Player::Default()->Profile()->gold = 1000;
-    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    auto* screen = ShowResearch();
     ASSERT_NE(screen, nullptr);
-    screen->Show();
-    Frames(3);
     ResearchItemUI* cell = screen->CurrentItem();
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(screen->UpgradePanel()->CanUpgrade());
@@ -681,10 +684,8 @@ TEST_F(TvScreens, ACellsUpgradedEventLeavesTheGoldAndTheTechnology) {
 
 TEST_F(TvScreens, AShortLevelOrATopTechnologyLeavesTheBarAndTheGold) {
     Player::Default()->Profile()->gold = 100000;
-    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    auto* screen = ShowResearch();
     ASSERT_NE(screen, nullptr);
-    screen->Show();
-    Frames(3);
     ResearchItemUI* cell = screen->CurrentItem();
     ASSERT_NE(cell, nullptr);
     auto record = std::make_shared<TechProgressData>();
@@ -763,10 +764,8 @@ TEST_F(TvScreens, ARaisedTechnologyMakesTheNextBattlesUnitsStronger) {
     const int before = SwordsmanHitPointsInBattle(*world);
     ASSERT_GT(before, 0);
 
-    auto* screen = Open<Popup_Research_TvBox>("TvBox/Popup_Research_TvBox");
+    auto* screen = ShowResearch();
     ASSERT_NE(screen, nullptr);
-    screen->Show();
-    Frames(3);
     ResearchItemUI* cell = screen->CurrentItem();
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->TechId(), "Tech_Inf_Health");
