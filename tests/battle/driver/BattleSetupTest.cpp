@@ -59,8 +59,6 @@ struct SetupFixture : ::testing::Test {
     std::vector<std::string> groups;
     std::vector<Advisor*> advisors;
     size_t loadedAfterAdvisors = 0;
-    /// The towers' template; the shipped field places none.
-    Ref<Template> tower;
 
     void SetUp() override {
         const char* dir = testing_support::BuiltContentDir();
@@ -89,7 +87,6 @@ struct SetupFixture : ::testing::Test {
         battle = root->GetComponent<Battle>();
         ASSERT_TRUE(battle);
         battle->SetAutoStartBattle(false);
-        if (tower) testing_support::SetField(battle, "tower", tower);
         battle->SetGeneralLoadedListener([this](Character* c) { generals.push_back(c->CharId()); });
         battle->SetAdvisorLoadedListener([this](Advisor* a) { advisors.push_back(a); });
         battle->SetBattleLoadedListener([this] { loadedAfterAdvisors = advisors.size(); });
@@ -289,9 +286,8 @@ struct PicturedSetup : SetupFixture {
     }
 };
 
+// Every battle scene is built on the shipped field, which raises the keeps.
 TEST_F(PicturedSetup, EachSideGetsOneTowerAtItsEdgeInItsOwnColours) {
-    tower = Resources::Load<Template>("Battle/Graphics/Tower");
-    ASSERT_TRUE(tower);
     Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf),
           Entry("Troop.Skr.Bowman", 2, CharType::Troop, CharClass::Skr)},
          {Entry("Troop.Inf.Swordsman", 1, CharType::Troop, CharClass::Inf)});
@@ -300,24 +296,24 @@ TEST_F(PicturedSetup, EachSideGetsOneTowerAtItsEdgeInItsOwnColours) {
         Team team;
         std::vector<Ref<Tower_Handler>>& towers;
         float x;
+        const char* picture;
     };
-    for (const Side& side : {Side{Team::Player, battle->BattleObjs().Tower_Player(), -4.04f},
-                             Side{Team::Enemy, battle->BattleObjs().Tower_Enemy(), 4.04f}}) {
+    for (const Side& side :
+         {Side{Team::Player, battle->BattleObjs().Tower_Player(), -4.04f, "art/battle/tower_lapis"},
+          Side{Team::Enemy, battle->BattleObjs().Tower_Enemy(), 4.04f, "art/battle/tower_vermilion"}}) {
         SCOPED_TRACE(int(side.team));
         ASSERT_EQ(side.towers.size(), 1u);
         Tower_Handler* t = side.towers[0].Get();
         ASSERT_TRUE(t);
         EXPECT_EQ(t->team, side.team);
         EXPECT_EQ(t->GetTransform()->Position(), glm::vec3(side.x, 1, 0));
+        EXPECT_EQ(t->GetObject()->Tag(), Tags::Character);
         auto* renderer = t->GetComponent<SpriteRenderer>();
         ASSERT_TRUE(renderer);
-        ASSERT_EQ(t->towers.size(), 2u);
         ASSERT_TRUE(renderer->GetSprite());
-        EXPECT_EQ(renderer->GetSprite(), t->towers[size_t(side.team)].Get());
+        EXPECT_EQ(renderer->GetSprite()->AssetName(), side.picture);
         EXPECT_EQ(t->GetObject()->Parent(), battle->GetObject());
     }
-    auto shown = [](Tower_Handler* t) { return t->GetComponent<SpriteRenderer>()->GetSprite(); };
-    EXPECT_NE(shown(battle->BattleObjs().Tower_Player()[0].Get()), shown(battle->BattleObjs().Tower_Enemy()[0].Get()));
 }
 
 TEST(ObjectLayersTest, EachLayerHasOneNameAndTheSidesDiffer) {

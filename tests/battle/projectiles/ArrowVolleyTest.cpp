@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileFixture.h"
+#include "battle/graphics/Tower_Handler.h"
 #include "battle/projectiles/arrow_skill.h"
+#include "battle/unit/Impact.h"
 
 using namespace projectile_test;
 
@@ -35,4 +37,28 @@ TEST_F(ArrowVolley, AVolleyStrikesUnitsOfItsLayerShieldFirst) {
     EXPECT_EQ(Hp(elsewhere), 100);
     volley->Finished();
     EXPECT_FALSE(o->ActiveSelf());
+}
+
+// A keep is gathered with the units, takes the volley on its hit points and
+// gets no impact, since it is no unit.
+TEST_F(ArrowVolley, AKeepOnTheStruckLayerTakesTheVolleyWithoutAnImpact) {
+    Character* unit = Unit(Team::Enemy, {1, 0, 0}, 300);
+    engine::Object* keep = world.CreateObject("Keep");
+    keep->SetActive(false);
+    keep->AddComponent<Health>()->SetMaxHp(300);
+    keep->GetComponent<Health>()->SetHp(300);
+    keep->AddComponent<Tower_Handler>()->team = Team::Enemy;
+    keep->SetActive(true);
+    for (engine::Object* o : {unit->GetObject(), keep}) o->SetLayer(arrow_skill::kTargetLayer);
+    Frames(1);
+
+    engine::Object* o = world.CreateObject("Volley");
+    auto* volley = o->AddComponent<arrow_skill>();
+    SetField(volley, "impact",
+             engine::Ref<engine::Template>(TemplateOf("components: {Impact: {}}\n", "Battle/Struck")));
+    volley->StartArrowFly();
+    volley->Hit();
+    EXPECT_EQ(keep->GetComponent<Health>()->Hp(), 175);
+    EXPECT_EQ(Hp(unit), 175);
+    EXPECT_EQ(world.FindObjectsOfType<Impact>().size(), 1u);
 }
