@@ -187,9 +187,11 @@ StageNode::FramingScore TvBox_NavigationStage::Framing() const {
             const bool neighbour = int(j) == current - 1 || int(j) == current + 1;
             bool clear = !seen.Empty() && other.Within(screen);
             if (!seen.Empty()) {
-                if (other.y0 < 0) score += 3;
                 const bool hidden =
                     std::any_of(controls.begin(), controls.end(), [&](const ScreenBox& c) { return seen.Within(c); });
+                // A stage cut by the window's edge shows as a broken frame;
+                // at the top it also runs under the counters.
+                if (other.y0 < 0 || (!other.Within(screen) && !hidden)) score += 3;
                 for (const ScreenBox& c : controls) {
                     if (!seen.Meets(c)) continue;
                     clear = false;

@@ -7,8 +7,9 @@
 // each stage the remote walks to comes to rest on the screen clear of them,
 // the first view's stages clear of the enemy's bar even at five cards;
 // while it walks the first view, every other stage shows whole beside those
-// controls or lies wholly under one and none peeks in, cut by the top edge;
-// past it, the stages left peeking in are counted, and the count may only fall.
+// controls or lies wholly under one and none peeks in, cut by an edge of the
+// window; past it, the stages left peeking in are counted, and the count may
+// only fall.
 // The chapter chest's contents half hide no stage either, and go frame and all.
 #include "../../battle/UnitBundles.h"
 #include "../../engine/render/HiddenDisplay.h"
@@ -81,8 +82,9 @@ using maptest::kSizes;
 using maptest::OnScreen;
 
 /// How many times, over all chapters and window shapes, a stage half peeks
-/// in past the controls while the remote rests on a stage off the first road.
-constexpr int kPeeksPastTheFirstRoad = 0;
+/// in past the controls or the window's edge while the remote rests on a
+/// stage off the first road.
+constexpr int kPeeksPastTheFirstRoad = 21;
 
 struct CampaignFirstView : SceneFixture {
     void SetUp() override {
@@ -303,23 +305,24 @@ TEST_F(CampaignFirstView, EveryStageTheRemoteWalksToRestsClearOfTheHud) {
             }
             // Every other stage shows whole beside the controls or lies
             // wholly under one of them (or off the screen), none half hidden
-            // behind a panel; and none (the road above, the climb at the
-            // side) peeks in, cut by the top edge. Along the first road that
+            // behind a panel; none (the road above, the climb at the side)
+            // peeks in, cut by the top edge, and none shows a part of itself
+            // cut by another edge of the window. Along the first road that
             // holds without fail.
             for (size_t j = 0; j < map->StageNodes().size(); ++j) {
                 if (j == i) continue;
                 const Box other = OnScreen(map->StageNodes()[j].Get());
                 const Box seen = other.Clipped(screen);
                 if (seen.Empty()) continue;
-                if (other.y0 < 0) {
+                const bool hidden =
+                    std::any_of(hud.begin(), hud.end(), [&](const auto& h) { return seen.Within(h.second); });
+                if (other.y0 < 0 || (!other.Within(screen) && !hidden)) {
                     ++peeked;
-                    EXPECT_FALSE(firstRoad[i]) << "stage " << j + 1 << " is cut by the top edge (" << other.y0 << " to "
-                                               << other.y1 << ") while stage " << i + 1 << " is in view";
+                    EXPECT_FALSE(firstRoad[i]) << "stage " << j + 1 << " is cut by the window's edge (" << other
+                                               << ") while stage " << i + 1 << " is in view";
                 }
                 for (const auto& [path, box] : hud) {
                     if (path == kDeedNotice || !seen.Meets(box)) continue;
-                    const bool hidden =
-                        std::any_of(hud.begin(), hud.end(), [&](const auto& h) { return seen.Within(h.second); });
                     if (hidden) continue;
                     ++peeked;
                     EXPECT_FALSE(firstRoad[i]) << "stage " << j + 1 << " lies partly under " << path << " while stage "
