@@ -38,6 +38,10 @@ inline std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
 }
 
+/// `b` with `room` added on every side: what must stay clear of another
+/// box for the two to keep that much room between them.
+inline Box Widened(const Box& b, float room) { return {b.x0 - room, b.y0 - room, b.x1 + room, b.y1 + room}; }
+
 inline Box Around(std::initializer_list<glm::vec2> points) {
     Box b{1e9f, 1e9f, -1e9f, -1e9f};
     for (glm::vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};

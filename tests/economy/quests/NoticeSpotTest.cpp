@@ -271,11 +271,14 @@ TEST_F(NoticeSpotTest, ANoticesLinesStandClearOfThePlatesRimInBothLanguages) {
                                 ink = {std::min(ink.x0, float(x)), std::min(ink.y0, float(y)),
                                        std::max(ink.x1, float(x)), std::max(ink.y1, float(y))};
                     ASSERT_LT(ink.y0, ink.y1) << "the lines are drawn";
-                    const float margin = 3.5f * unit;
+                    // Above and below, a comfortable band of face; at the sides the
+                    // lines may run nearer, as a long name needs the width. The rim
+                    // and the ink are read in whole pixels, so half of one is allowed.
+                    const float margin = 8 * unit - 0.5f, side = 3.5f * unit;
                     EXPECT_GE(ink.y0 - top, margin) << "the heading crowds the upper rim";
                     EXPECT_GE(bottom - ink.y1, margin) << "the name crowds the lower rim";
-                    EXPECT_GE(ink.x0 - left, margin) << "the lines crowd the left rim";
-                    EXPECT_GE(right - ink.x1, margin) << "the lines crowd the right rim";
+                    EXPECT_GE(ink.x0 - left, side) << "the lines crowd the left rim";
+                    EXPECT_GE(right - ink.x1, side) << "the lines crowd the right rim";
                     // Room made by shrinking the letters below a size read across a room does not count.
                     for (const char* line : {"Plate/Heading", "Plate/Label"}) {
                         auto* text = notice->Find(line)->GetComponent<engine::Text>();

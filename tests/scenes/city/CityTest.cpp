@@ -1177,23 +1177,23 @@ TEST_F(City, TheTownsScreensKeepTheirTitlesClearOfTheCounters) {
 }
 
 // The counters stay shown over the town's framed screens, so each such
-// screen's frame, and all it holds, stands below or beside them. The army
-// set-up's ribbon and close control ride the frame's top edge; their boxes
-// stay clear of the counters too.
+// screen's frame, and all it holds, stands below or beside them. The title
+// ribbon and the close control ride the frame's top edge; their boxes keep
+// a clear sixteen units from every counter's, so the top of the screen
+// does not look crowded, and the frame's box never touches one.
 TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
     struct Screen {
         const char* name;
         void (*open)();
-        std::vector<const char*> parts;
     };
     const Screen screens[] = {
-        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }, {"Frame"}},
-        {"the army set-up",
-         [] { MainHud::Default()->OnSetupArmyClick(); },
-         {"Frame", "Frame/Ribbon", "Frame/butClose"}},
-        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }, {"Frame"}},
-        {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }, {"Frame"}},
+        {"the market", [] { CityLayer::Instance()->OnShopButtonClick(); }},
+        {"the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); }},
+        {"the barracks", [] { MainHud::Default()->OnCardTrainerClick(); }},
+        {"the academy", [] { CityLayer::Instance()->OnResearchClick(); }},
     };
+    // The room each part keeps round it, in the canvas's units.
+    const std::pair<const char*, float> parts[] = {{"Frame", 1}, {"Frame/Ribbon", 16}, {"Frame/butClose", 16}};
     for (const char* language : {"English", Translator::kPersian}) {
         for (const Screen& s : screens) {
             ASSERT_NE(Enter(5), nullptr);
@@ -1204,16 +1204,12 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
             Object* root = Top()->GetObject();
             MainHud* hud = MainHud::Default();
             ASSERT_NE(hud, nullptr);
-            std::vector<Object*> parts;
-            for (const char* path : s.parts) {
-                Object* part = root->Find(path);
-                ASSERT_NE(part, nullptr) << s.name << ": " << path;
-                parts.push_back(part);
-            }
+            for (const auto& [path, room] : parts) ASSERT_NE(root->Find(path), nullptr) << s.name << ": " << path;
             for (auto [w, h] : kWindowSizes) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
                 LayOutAt(w, h);
                 const Box screen{0, 0, float(w), float(h)};
+                const float unit = std::min(w / 1920.0f, h / 1080.0f);
                 int counters = 0;
                 for (Object* counter :
                      {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
@@ -1221,14 +1217,16 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
                     if (!counter->ActiveInHierarchy()) continue;
                     ++counters;
                     const Box plate = OnScreen(counter);
-                    for (Object* part : parts)
-                        EXPECT_FALSE(plate.Meets(OnScreen(part)))
-                            << "the counter " << counter->Name() << " at " << plate << " meets " << part->Name()
-                            << " at " << OnScreen(part);
+                    for (const auto& [path, room] : parts) {
+                        const Box part = OnScreen(root->Find(path));
+                        EXPECT_FALSE(Widened(plate, room * unit).Meets(part))
+                            << "the counter " << counter->Name() << " at " << plate << " crowds " << path << " at "
+                            << part;
+                    }
                 }
                 EXPECT_GT(counters, 0) << "the counters the screen is measured against";
-                for (Object* part : parts)
-                    EXPECT_TRUE(OnScreen(part).Within(screen)) << part->Name() << " is cut by the screen's edge";
+                for (const auto& [path, room] : parts)
+                    EXPECT_TRUE(OnScreen(root->Find(path)).Within(screen)) << path << " is cut by the screen's edge";
             }
             Load("Loading", 3);
         }
@@ -1335,6 +1333,7 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
                 LayOutAt(w, h);
                 const Box plate = OnScreen(notice);
+                const float unit = std::min(w / 1920.0f, h / 1080.0f);
                 EXPECT_TRUE(plate.Within(Box{0, 0, float(w), float(h)})) << "the notice is cut by the screen's edge";
                 for (const char* part : s.parts) {
                     Object* o = root->Find(part);
@@ -1346,8 +1345,9 @@ TEST_F(City, ADeedsNoticeLeavesAScreensTitleCloseAndCountersClear) {
                      {hud->goldBar->GetObject(), hud->diamondBar->GetObject(), hud->keyBar->GetObject(),
                       hud->honorBar->GetObject(), hud->attemptBar->GetObject(), hud->levelBar->GetObject()}) {
                     if (!counter->ActiveInHierarchy()) continue;
-                    EXPECT_FALSE(plate.Meets(OnScreen(counter))) << "the notice at " << plate << " hides the counter "
-                                                                 << counter->Name() << " at " << OnScreen(counter);
+                    EXPECT_FALSE(Widened(plate, 16 * unit).Meets(OnScreen(counter)))
+                        << "the notice at " << plate << " crowds the counter " << counter->Name() << " at "
+                        << OnScreen(counter);
                 }
             }
             Load("Loading", 3);
