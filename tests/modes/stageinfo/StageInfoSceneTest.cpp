@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "battle/BattleTypes.h"
 #include "battle/formation/NodeManager.h"
 #include "data/DataTypes.h"
@@ -35,6 +37,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "foundation/localization/Translator.h"
 #include "foundation/ui/GameCanvas.h"
 #include "modes/battle/Bundle_StageInfo.h"
 #include "modes/inbox/RaidRewardHud.h"
@@ -324,19 +327,25 @@ TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
 }
 
 // Every card's name plate carries a thin rarity line along its foot (a
-// blue one on a rare card); a name's letters stand above it, so a
-// descender such as the "g" of "Longbowman" is not struck through by it,
-// on the picker's cards and on the army bar's smaller ones alike.
-TEST_F(StageInfoScreen, CardNamesStandAboveTheirPlatesRarityLine) {
+// blue one on a rare card); a name's letters stand between the plate's
+// upper rim and that line, so neither a capital's top nor a descender
+// such as the "g" of "Longbowman" or a Persian letter's tail is struck
+// through, on the picker's cards and on the army bar's smaller ones alike,
+// where the names read at full reading size.
+TEST_F(StageInfoScreen, CardNamesStandBetweenTheirPlatesRimAndRarityLine) {
+    using Qirv::Localization::Translator;
     // The letters' shapes come from the font, which needs a drawing device.
     const testing_support::ShippedFonts fonts;
     ASSERT_TRUE(fonts);
     PutStage();
     StageInfoController* c = Enter();
     ASSERT_NE(c, nullptr);
-    // The lowest point of a name's letters over its frame's height, from
-    // the frame's top, against the line's upper edge on the 428-unit art.
-    auto depth = [](engine::Text* name) {
+    // The highest and lowest points of a name's letters over its frame's
+    // height, from the frame's top, against the inside of the plate's rim
+    // and the line's upper edge on the 428-unit art.
+    static constexpr float kRim = 294.0f / 428.0f, kRarityLine = 344.5f / 428.0f;
+    auto expectOnPlate = [](engine::Text* name, const char* where) {
+        ASSERT_NE(name, nullptr) << where;
         engine::Object* o = name->GetObject();
         for (int pass = 0; pass < 2; ++pass) engine::LayoutSystem::Run(*o->GetTransform()->Parent()->GetObject());
         glm::vec3 corners[4];
@@ -344,23 +353,49 @@ TEST_F(StageInfoScreen, CardNamesStandAboveTheirPlatesRarityLine) {
         const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
         engine::MeshBuilder mesh;
         name->BuildMesh(mesh);
+        ASSERT_FALSE(mesh.vertices.empty()) << where << ": no letters drawn";
         const glm::mat4& toWorld = o->GetTransform()->LocalToWorld();
-        float low = top;
-        for (const auto& v : mesh.vertices) low = std::min(low, (toWorld * glm::vec4(v.x, v.y, 0, 1)).y);
-        return (top - low) / (top - bottom);
+        float high = bottom, low = top;
+        for (const auto& v : mesh.vertices) {
+            const float y = (toWorld * glm::vec4(v.x, v.y, 0, 1)).y;
+            high = std::max(high, y);
+            low = std::min(low, y);
+        }
+        EXPECT_GT((top - high) / (top - bottom), kRim) << where << ": [" << name->GetText() << "] meets the rim";
+        EXPECT_LT((top - low) / (top - bottom), kRarityLine)
+            << where << ": [" << name->GetText() << "] meets the rarity line";
     };
-    constexpr float kRarityLine = 344.5f / 428.0f;
+    // Each language at each window shape, the letters drawn at its scale.
+    auto eachLook = [&](const std::function<void()>& check) {
+        for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+            for (auto [w, h] : kWindowSizes) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
+                Translator::Default().SetCurrentLanguage(language);
+                engine::Screen::SetSize(w, h);
+                Frames(3);
+                check();
+            }
+        Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+        Frames(2);
+    };
     CardDisplay* offered = OfferLongbowmen(c);
     ASSERT_NE(offered, nullptr);
-    ASSERT_NE(offered->txtName.Get(), nullptr);
+    eachLook([&] { expectOnPlate(offered->txtName.Get(), "in the picker"); });
     ASSERT_NE(offered->txtName->GetText().find("bowman"), std::string::npos) << offered->txtName->GetText();
-    EXPECT_LT(depth(offered->txtName.Get()), kRarityLine) << "in the picker";
     OpenPicker()->OnSelectedCard(offered);
     Frames(5);
-    CardBattle* longbow = Card(c, "Troop.Skr.Longbowman");
-    ASSERT_NE(longbow, nullptr);
-    ASSERT_NE(longbow->txtName.Get(), nullptr);
-    EXPECT_LT(depth(longbow->txtName.Get()), kRarityLine) << "on the army bar";
+    ASSERT_NE(Card(c, "Troop.Skr.Longbowman"), nullptr);
+    eachLook([&] {
+        int names = 0;
+        for (CardBattle* card : c->CardBar()->nodePlayer->GetObject()->GetComponentsInChildren<CardBattle>()) {
+            if (!card->txtName || !card->txtName->GetObject()->ActiveInHierarchy()) continue;
+            ++names;
+            SCOPED_TRACE(card->CharId());
+            expectOnPlate(card->txtName.Get(), "on the army bar");
+            EXPECT_GE(card->txtName->AppliedFontSize(), 28) << "[" << card->txtName->GetText() << "]";
+        }
+        EXPECT_GE(names, 5);
+    });
 }
 
 // The remote's frame goes round each of the picker's cards a little outside
