@@ -80,7 +80,6 @@ void CharacterAI::OnDestroy() {
 Character* CharacterAI::GetCharacter() const { return _character.Get(); }
 Skill* CharacterAI::GetSkill() const { return _skill.Get(); }
 Movement* CharacterAI::GetMovement() const { return _movement.Get(); }
-Health* CharacterAI::GetHealth() const { return _health.Get(); }
 GroupAI* CharacterAI::GetGroupAI() const { return _groupAI.Get(); }
 Character* CharacterAI::TargetInFront() const { return _targetInFront.Get(); }
 

@@ -89,7 +89,6 @@ public:
     Character* GetCharacter() const;
     Skill* GetSkill() const;
     Movement* GetMovement() const;
-    Health* GetHealth() const;
     GroupAI* GetGroupAI() const;
     int GroupId() const { return _groupId; }
     Team GetTeam() const { return _team; }

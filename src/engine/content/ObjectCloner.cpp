@@ -26,17 +26,10 @@ void ObjectCloner::CopyValue(const TypeInfo* type, void* dst, const void* src) {
                 CopyValue(type->element, type->map->insert(dst, type->map->keyAt(s, i)), type->map->valueAt(s, i));
             break;
         }
-        case Kind::Struct:
-            // No copy of its own: each described field is copied.
-            type->ForEachField(dst, [&](const FieldInfo& f, void* d) {
-                const TypeInfo* declaring = nullptr;
-                for (const TypeInfo* t = type; t && !declaring; t = t->base)
-                    for (const FieldInfo& own : t->fields)
-                        if (&own == &f) declaring = t;
-                CopyValue(f.type, d, f.at(type->ToDeclaring(const_cast<void*>(src), declaring)));
-            });
-            break;
         default:
+            // Lists and everything but maps assign as a whole; so does a
+            // struct unless a member of it cannot be assigned.
+            log::Fault("clone", fmt::format("a {} cannot be copied: it cannot be assigned", type->name));
             break;
     }
 }

@@ -85,19 +85,28 @@ TEST_F(ContentTemplateTest, ExtendingAndNestingMergeWithOverrides) {
     EXPECT_EQ(popup->Find("Frame/btnClose")->GetTransform()->AnchoredPosition(), glm::vec2(400, 260));
 }
 
-TEST_F(ContentTemplateTest, AnEmptyValueInAnExtensionClearsTheBasesListAndMap) {
+TEST_F(ContentTemplateTest, AnEmptyValueInAnExtensionClearsTheBasesListsMapsAndReferences) {
     Resources::Reset();
-    ASSERT_TRUE(Resources::Mount(
-        WriteContent("cleared", {{"Base.yaml", "components:\n  TestKinds: {numbers: [1, 2], counts: {gold: 3}}\n"},
-                                 {"Bare.yaml", "from: Base\ncomponents:\n  TestKinds: {numbers: ~, counts: ~}\n"}})));
+    ASSERT_TRUE(Resources::Mount(WriteContent(
+        "cleared",
+        {{"Base.yaml",
+          "components:\n  TestKinds: {numbers: [1, 2], counts: {gold: 3}, label: Child, self: .}\n"
+          "children:\n  Child: {components: {TestLabel: {text: child}}}\n"},
+         {"Bare.yaml", "from: Base\ncomponents:\n  TestKinds: {numbers: ~, counts: ~, label: null, self: ~}\n"}})));
     Object* base = Instantiate("Base");
     Object* bare = Instantiate("Bare");
     ASSERT_TRUE(base && bare);
     EXPECT_EQ(NewFaults(), 0);
-    EXPECT_EQ(base->GetComponent<Kinds>()->numbers, (std::vector<int>{1, 2}));
-    EXPECT_EQ(base->GetComponent<Kinds>()->counts.size(), 1u);
-    EXPECT_TRUE(bare->GetComponent<Kinds>()->numbers.empty());
-    EXPECT_EQ(bare->GetComponent<Kinds>()->counts.size(), 0u);
+    auto* full = base->GetComponent<Kinds>();
+    EXPECT_EQ(full->numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(full->counts.size(), 1u);
+    EXPECT_EQ(full->label.Get(), base->Find("Child")->GetComponent<Label>());
+    EXPECT_EQ(full->self.Get(), base);
+    auto* cleared = bare->GetComponent<Kinds>();
+    EXPECT_TRUE(cleared->numbers.empty());
+    EXPECT_EQ(cleared->counts.size(), 0u);
+    EXPECT_EQ(cleared->label.Get(), nullptr) << "the base's child is still there, but no longer referred to";
+    EXPECT_EQ(cleared->self.Get(), nullptr);
 }
 
 TEST_F(ContentTemplateTest, AwakeRunsInsideInstantiationAfterEveryField) {
