@@ -27,8 +27,8 @@ void ObjectCloner::CopyValue(const TypeInfo* type, void* dst, const void* src) {
             break;
         }
         default:
-            // Lists and everything but maps assign as a whole; so does a
-            // struct unless a member of it cannot be assigned.
+            // Every other value has a whole-value copy; one lands here only
+            // when a member of it cannot be assigned.
             log::Fault("clone", fmt::format("a {} cannot be copied: it cannot be assigned", type->name));
             break;
     }
