@@ -5,8 +5,6 @@
 #include <cctype>
 #include <vector>
 
-#include "foundation/text/CodePoints.h"
-
 namespace Qirv::Localization {
 namespace {
 
@@ -152,10 +150,6 @@ std::u32string PersianShaper::Shape(std::u32string_view text) {
         start = nl + 1;
     }
     return out;
-}
-
-std::string PersianShaper::Shape(std::string_view text) {
-    return TextHelpers::ToUtf8(Shape(TextHelpers::ToCodePoints(text)));
 }
 
 }  // namespace Qirv::Localization

@@ -17,9 +17,7 @@ namespace Qirv::Localization {
 
 class PersianShaper {
 public:
-    /// The display form of `text` (UTF-8 in, UTF-8 out).
-    static std::string Shape(std::string_view text);
-    /// The same on code points.
+    /// The display form of `text`, on code points.
     static std::u32string Shape(std::u32string_view text);
     /// Whether `c` is a letter of the Arabic script (any of its blocks).
     static bool IsArabicLetter(char32_t c);
