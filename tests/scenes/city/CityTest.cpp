@@ -1234,6 +1234,82 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
     Translator::Default().SetCurrentLanguage("English");
 }
 
+// A window opened over one of the town's framed screens leaves only one
+// close control and one title ribbon in sight: each of its own either lies
+// wholly over the screen's, hiding it, or stands well away from it, never
+// beside it or half over it, where a player would wonder which X to press.
+TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
+    struct Stack {
+        const char* name;
+        void (*open)();
+        void (*then)();
+    };
+    const Stack stacks[] = {
+        {"the training offer over the barracks", [] { MainHud::Default()->OnCardTrainerClick(); },
+         [] {
+             auto* barracks = dynamic_cast<Popup_TrainTroop*>(Top());
+             ASSERT_NE(barracks, nullptr);
+             barracks->ShowUpgradePopup(barracks->AllCards().at("Card.Swordsman").Get());
+         }},
+        {"a research's page over the academy", [] { CityLayer::Instance()->OnResearchClick(); },
+         [] {
+             auto* academy = dynamic_cast<Popup_Research*>(Top());
+             ASSERT_NE(academy, nullptr);
+             ASSERT_FALSE(academy->ItemUIs().empty());
+             ASSERT_NE(academy->OpenTech(academy->ItemUIs().front()), nullptr);
+         }},
+        {"the language choice over the settings", [] { CityLayer::Instance()->OnSettingsClick(); },
+         [] {
+             auto* settings = dynamic_cast<Popup_Setting*>(Top());
+             ASSERT_NE(settings, nullptr);
+             settings->OnLanguageClick();
+         }},
+    };
+    // How far apart, in the canvas's units, two controls of a kind stand
+    // when neither hides the other.
+    constexpr float kApart = 120;
+    auto gap = [](const Box& a, const Box& b) {
+        return std::max(std::max(a.x0 - b.x1, b.x0 - a.x1), std::max(a.y0 - b.y1, b.y0 - a.y1));
+    };
+    for (const char* language : {"English", Translator::kPersian}) {
+        for (const Stack& s : stacks) {
+            ASSERT_NE(Enter(5), nullptr);
+            Translator::Default().SetCurrentLanguage(language);
+            s.open();
+            Frames(10);
+            ASSERT_NE(Top(), nullptr) << s.name;
+            Object* under = Top()->GetObject();
+            {
+                SCOPED_TRACE(s.name);
+                s.then();
+                if (HasFatalFailure()) return;
+            }
+            Frames(10);
+            ASSERT_NE(Top(), nullptr) << s.name;
+            Object* over = Top()->GetObject();
+            ASSERT_NE(over, under) << s.name;
+            for (const char* path : {"Frame/butClose", "Frame/Ribbon"}) {
+                ASSERT_NE(under->Find(path), nullptr) << s.name << ": " << path;
+                ASSERT_NE(over->Find(path), nullptr) << s.name << ": " << path;
+            }
+            for (auto [w, h] : kWindowSizes) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
+                LayOutAt(w, h);
+                const float unit = std::min(w / 1920.0f, h / 1080.0f);
+                for (const char* path : {"Frame/butClose", "Frame/Ribbon"}) {
+                    const Box behind = OnScreen(under->Find(path));
+                    const Box front = OnScreen(over->Find(path));
+                    const bool hidden = behind.Within(Widened(front, 1));
+                    EXPECT_TRUE(hidden || gap(behind, front) >= kApart * unit)
+                        << path << " at " << front << " stands beside the one behind at " << behind;
+                }
+            }
+            Load("Loading", 3);
+        }
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
 // A deed reached just as the player opens a screen from the city passes
 // over it without hiding the screen's title, its close control or any
 // counter shown above it, at every window shape the game is made for and
