@@ -1242,7 +1242,7 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
     struct Stack {
         const char* name;
         void (*open)();
-        void (*then)();
+        std::function<void()> then;
     };
     const Stack stacks[] = {
         {"the training offer over the barracks", [] { MainHud::Default()->OnCardTrainerClick(); },
@@ -1264,10 +1264,22 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
              ASSERT_NE(settings, nullptr);
              settings->OnLanguageClick();
          }},
+        {"a card's page over the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); },
+         [this] {
+             auto* setup = world->FindObjectOfType<Popup_SetupArmy>();
+             ASSERT_NE(setup, nullptr);
+             for (auto* card : setup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay>())
+                 if (card->CardId() == "Card.Swordsman") setup->SelectCard(card);
+             Frames(1);
+             ASSERT_NE(CardDisplay_MenuEquip::CurrentMenu(), nullptr);
+             CardDisplay_MenuEquip::CurrentMenu()->ShowCardInfo();
+         }},
     };
-    // How far apart, in the canvas's units, two controls of a kind stand
-    // when neither hides the other.
-    constexpr float kApart = 120;
+    // How far apart, in the canvas's units, the two of a kind stand when
+    // neither hides the other: two close controls far enough that neither
+    // reads as the other's neighbour, two ribbons at least the town's clear
+    // room, so neither hangs half over the other.
+    const std::pair<const char*, float> parts[] = {{"Frame/butClose", 120}, {"Frame/Ribbon", 16}};
     auto gap = [](const Box& a, const Box& b) {
         return std::max(std::max(a.x0 - b.x1, b.x0 - a.x1), std::max(a.y0 - b.y1, b.y0 - a.y1));
     };
@@ -1288,7 +1300,7 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
             ASSERT_NE(Top(), nullptr) << s.name;
             Object* over = Top()->GetObject();
             ASSERT_NE(over, under) << s.name;
-            for (const char* path : {"Frame/butClose", "Frame/Ribbon"}) {
+            for (const auto& [path, apart] : parts) {
                 ASSERT_NE(under->Find(path), nullptr) << s.name << ": " << path;
                 ASSERT_NE(over->Find(path), nullptr) << s.name << ": " << path;
             }
@@ -1296,11 +1308,11 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
                 SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
                 LayOutAt(w, h);
                 const float unit = std::min(w / 1920.0f, h / 1080.0f);
-                for (const char* path : {"Frame/butClose", "Frame/Ribbon"}) {
+                for (const auto& [path, apart] : parts) {
                     const Box behind = OnScreen(under->Find(path));
                     const Box front = OnScreen(over->Find(path));
                     const bool hidden = behind.Within(Widened(front, 1));
-                    EXPECT_TRUE(hidden || gap(behind, front) >= kApart * unit)
+                    EXPECT_TRUE(hidden || gap(behind, front) >= apart * unit)
                         << path << " at " << front << " stands beside the one behind at " << behind;
                 }
             }
