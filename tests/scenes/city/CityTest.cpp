@@ -163,6 +163,15 @@ struct City : SceneFixture {
         Frames(3);
         for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
     }
+    /// A fresh start of the town in `language`, then `open` run and ten
+    /// frames drawn: the window then on top, or null when none is.
+    engine::Object* OpenAfresh(const char* language, void (*open)()) {
+        if (Enter(5) == nullptr) return nullptr;
+        Translator::Default().SetCurrentLanguage(language);
+        open();
+        Frames(10);
+        return Top() ? Top()->GetObject() : nullptr;
+    }
     void SetUp() override {
         SceneFixture::SetUp();
         RegisterShippedSceneTypes();
@@ -1196,12 +1205,8 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
     const std::pair<const char*, float> parts[] = {{"Frame", 1}, {"Frame/Ribbon", 16}, {"Frame/butClose", 16}};
     for (const char* language : {"English", Translator::kPersian}) {
         for (const Screen& s : screens) {
-            ASSERT_NE(Enter(5), nullptr);
-            Translator::Default().SetCurrentLanguage(language);
-            s.open();
-            Frames(10);
-            ASSERT_NE(Top(), nullptr) << s.name;
-            Object* root = Top()->GetObject();
+            Object* root = OpenAfresh(language, s.open);
+            ASSERT_NE(root, nullptr) << s.name;
             MainHud* hud = MainHud::Default();
             ASSERT_NE(hud, nullptr);
             for (const auto& [path, room] : parts) ASSERT_NE(root->Find(path), nullptr) << s.name << ": " << path;
@@ -1285,12 +1290,8 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
     };
     for (const char* language : {"English", Translator::kPersian}) {
         for (const Stack& s : stacks) {
-            ASSERT_NE(Enter(5), nullptr);
-            Translator::Default().SetCurrentLanguage(language);
-            s.open();
-            Frames(10);
-            ASSERT_NE(Top(), nullptr) << s.name;
-            Object* under = Top()->GetObject();
+            Object* under = OpenAfresh(language, s.open);
+            ASSERT_NE(under, nullptr) << s.name;
             {
                 SCOPED_TRACE(s.name);
                 s.then();
