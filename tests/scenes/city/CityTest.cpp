@@ -163,6 +163,15 @@ struct City : SceneFixture {
         Frames(3);
         for (engine::Object* root : world->Roots()) engine::LayoutSystem::Run(*root);
     }
+    /// A fresh start of the town in `language`, then `open` run and ten
+    /// frames drawn: the window then on top, or null when none is.
+    engine::Object* OpenAfresh(const char* language, void (*open)()) {
+        if (Enter(5) == nullptr) return nullptr;
+        Translator::Default().SetCurrentLanguage(language);
+        open();
+        Frames(10);
+        return Top() ? Top()->GetObject() : nullptr;
+    }
     void SetUp() override {
         SceneFixture::SetUp();
         RegisterShippedSceneTypes();
@@ -1196,12 +1205,8 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
     const std::pair<const char*, float> parts[] = {{"Frame", 1}, {"Frame/Ribbon", 16}, {"Frame/butClose", 16}};
     for (const char* language : {"English", Translator::kPersian}) {
         for (const Screen& s : screens) {
-            ASSERT_NE(Enter(5), nullptr);
-            Translator::Default().SetCurrentLanguage(language);
-            s.open();
-            Frames(10);
-            ASSERT_NE(Top(), nullptr) << s.name;
-            Object* root = Top()->GetObject();
+            Object* root = OpenAfresh(language, s.open);
+            ASSERT_NE(root, nullptr) << s.name;
             MainHud* hud = MainHud::Default();
             ASSERT_NE(hud, nullptr);
             for (const auto& [path, room] : parts) ASSERT_NE(root->Find(path), nullptr) << s.name << ": " << path;
@@ -1227,6 +1232,90 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
                 EXPECT_GT(counters, 0) << "the counters the screen is measured against";
                 for (const auto& [path, room] : parts)
                     EXPECT_TRUE(OnScreen(root->Find(path)).Within(screen)) << path << " is cut by the screen's edge";
+            }
+            Load("Loading", 3);
+        }
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
+// A window opened over one of the town's framed screens leaves only one
+// close control and one title ribbon in sight: each of its own either lies
+// wholly over the screen's, hiding it, or stands well away from it, never
+// beside it or half over it, where a player would wonder which X to press.
+TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
+    struct Stack {
+        const char* name;
+        void (*open)();
+        std::function<void()> then;
+    };
+    const Stack stacks[] = {
+        {"the training offer over the barracks", [] { MainHud::Default()->OnCardTrainerClick(); },
+         [] {
+             auto* barracks = dynamic_cast<Popup_TrainTroop*>(Top());
+             ASSERT_NE(barracks, nullptr);
+             barracks->ShowUpgradePopup(barracks->AllCards().at("Card.Swordsman").Get());
+         }},
+        {"a research's page over the academy", [] { CityLayer::Instance()->OnResearchClick(); },
+         [] {
+             auto* academy = dynamic_cast<Popup_Research*>(Top());
+             ASSERT_NE(academy, nullptr);
+             ASSERT_FALSE(academy->ItemUIs().empty());
+             ASSERT_NE(academy->OpenTech(academy->ItemUIs().front()), nullptr);
+         }},
+        {"the language choice over the settings", [] { CityLayer::Instance()->OnSettingsClick(); },
+         [] {
+             auto* settings = dynamic_cast<Popup_Setting*>(Top());
+             ASSERT_NE(settings, nullptr);
+             settings->OnLanguageClick();
+         }},
+        {"a card's page over the army set-up", [] { MainHud::Default()->OnSetupArmyClick(); },
+         [this] {
+             auto* setup = world->FindObjectOfType<Popup_SetupArmy>();
+             ASSERT_NE(setup, nullptr);
+             for (auto* card : setup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay>())
+                 if (card->CardId() == "Card.Swordsman") setup->SelectCard(card);
+             Frames(1);
+             ASSERT_NE(CardDisplay_MenuEquip::CurrentMenu(), nullptr);
+             CardDisplay_MenuEquip::CurrentMenu()->ShowCardInfo();
+         }},
+    };
+    // How far apart, in the canvas's units, the two of a kind stand when
+    // neither hides the other: two close controls far enough that neither
+    // reads as the other's neighbour, two ribbons at least the town's clear
+    // room, so neither hangs half over the other.
+    const std::pair<const char*, float> parts[] = {{"Frame/butClose", 120}, {"Frame/Ribbon", 16}};
+    auto gap = [](const Box& a, const Box& b) {
+        return std::max(std::max(a.x0 - b.x1, b.x0 - a.x1), std::max(a.y0 - b.y1, b.y0 - a.y1));
+    };
+    for (const char* language : {"English", Translator::kPersian}) {
+        for (const Stack& s : stacks) {
+            Object* under = OpenAfresh(language, s.open);
+            ASSERT_NE(under, nullptr) << s.name;
+            {
+                SCOPED_TRACE(s.name);
+                s.then();
+                if (HasFatalFailure()) return;
+            }
+            Frames(10);
+            ASSERT_NE(Top(), nullptr) << s.name;
+            Object* over = Top()->GetObject();
+            ASSERT_NE(over, under) << s.name;
+            for (const auto& [path, apart] : parts) {
+                ASSERT_NE(under->Find(path), nullptr) << s.name << ": " << path;
+                ASSERT_NE(over->Find(path), nullptr) << s.name << ": " << path;
+            }
+            for (auto [w, h] : kWindowSizes) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} in {}", s.name, w, h, language));
+                LayOutAt(w, h);
+                const float unit = std::min(w / 1920.0f, h / 1080.0f);
+                for (const auto& [path, apart] : parts) {
+                    const Box behind = OnScreen(under->Find(path));
+                    const Box front = OnScreen(over->Find(path));
+                    const bool hidden = behind.Within(Widened(front, 1));
+                    EXPECT_TRUE(hidden || gap(behind, front) >= apart * unit)
+                        << path << " at " << front << " stands beside the one behind at " << behind;
+                }
             }
             Load("Loading", 3);
         }
