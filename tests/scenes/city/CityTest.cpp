@@ -1282,9 +1282,10 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
     };
     // How far apart, in the canvas's units, the two of a kind stand when
     // neither hides the other: two close controls far enough that neither
-    // reads as the other's neighbour, two ribbons at least the town's clear
-    // room, so neither hangs half over the other.
-    const std::pair<const char*, float> parts[] = {{"Frame/butClose", 120}, {"Frame/Ribbon", 16}};
+    // reads as the other's neighbour, two ribbons at least a ribbon's height,
+    // so that each reads as its own window's title rather than the two as a
+    // stack.
+    const std::pair<const char*, float> parts[] = {{"Frame/butClose", 120}, {"Frame/Ribbon", 128}};
     auto gap = [](const Box& a, const Box& b) {
         return std::max(std::max(a.x0 - b.x1, b.x0 - a.x1), std::max(a.y0 - b.y1, b.y0 - a.y1));
     };
