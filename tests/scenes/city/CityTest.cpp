@@ -1293,6 +1293,18 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
              offer->Show(
                  "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
          }},
+        {"a card's page over a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
+         [this] {
+             engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
+             auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+             ASSERT_NE(offer, nullptr);
+             offer->Show(
+                 "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+             Frames(10);
+             ASSERT_TRUE(offer->_btnShowcardDetail);
+             offer->_btnShowcardDetail->Click();
+             ASSERT_NE(dynamic_cast<Popup_UpgradeCard*>(Top()), nullptr) << "its Details open the card's page";
+         }},
         {"a chest's information over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
          [] {
              ShopItemModel chest;
@@ -1321,9 +1333,12 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
                 if (HasFatalFailure()) return;
             }
             Frames(10);
-            ASSERT_NE(Top(), nullptr) << s.name;
-            Object* over = Top()->GetObject();
-            ASSERT_NE(over, under) << s.name;
+            // The window right under the new one: the screen, or the window
+            // the screen opened that the new one opens from.
+            const std::vector<Popup*> open = PopupNode::Default()->PopupList();
+            ASSERT_GE(open.size(), 2u) << s.name;
+            Object* over = open.back()->GetObject();
+            under = open[open.size() - 2]->GetObject();
             for (const auto& [path, apart] : parts) {
                 ASSERT_NE(under->Find(path), nullptr) << s.name << ": " << path;
                 ASSERT_NE(over->Find(path), nullptr) << s.name << ": " << path;
