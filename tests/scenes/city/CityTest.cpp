@@ -29,6 +29,7 @@
 #include "economy/cards/CardDisplayVariants.h"
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
+#include "economy/chests/Popup_ChestInfo.h"
 #include "economy/chests/Popup_RewardCard.h"
 #include "economy/deck/DeckTypes.h"
 #include "economy/deck/Popup_UpgradeCard.h"
@@ -40,6 +41,7 @@
 #include "economy/research/Popup_UpgradeItem.h"
 #include "economy/research/ResearchTypes.h"
 #include "economy/shop/Popup_Shop.h"
+#include "economy/shop/ShopDialogs.h"
 #include "economy/shop/ShopTypes.h"
 #include "economy/training/Popup_TrainTroop.h"
 #include "economy/training/Popup_UpgradeTrainer.h"
@@ -1279,12 +1281,45 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
              ASSERT_NE(CardDisplay_MenuEquip::CurrentMenu(), nullptr);
              CardDisplay_MenuEquip::CurrentMenu()->ShowCardInfo();
          }},
+        // The market's tiles open these from the offers the back end sends,
+        // which the town's market has none of here; they are opened as its
+        // tiles open them.
+        {"a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
+         [] {
+             auto tmpl = engine::Resources::Load<engine::Template>("Shop/ShopDetailCard");
+             engine::Object* made = tmpl ? engine::Instantiate(tmpl) : nullptr;
+             auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+             ASSERT_NE(offer, nullptr);
+             offer->Show(
+                 "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+         }},
+        {"a card's page over a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
+         [this] {
+             engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
+             auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+             ASSERT_NE(offer, nullptr);
+             offer->Show(
+                 "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+             Frames(10);
+             ASSERT_TRUE(offer->_btnShowcardDetail);
+             offer->_btnShowcardDetail->Click();
+             ASSERT_NE(dynamic_cast<Popup_UpgradeCard*>(Top()), nullptr) << "its Details open the card's page";
+         }},
+        {"a chest's information over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
+         [] {
+             ShopItemModel chest;
+             chest._itemId = "Chest.Fire.{0}";
+             chest._price = 60;
+             chest._priceType = "Resource.Diamond";
+             ASSERT_NE(Popup_ChestInfo::Create(chest, [](PopupResult) {}), nullptr);
+         }},
     };
     // How far apart, in the canvas's units, the two of a kind stand when
     // neither hides the other: two close controls far enough that neither
-    // reads as the other's neighbour, two ribbons at least the town's clear
-    // room, so neither hangs half over the other.
-    const std::pair<const char*, float> parts[] = {{"Frame/butClose", 120}, {"Frame/Ribbon", 16}};
+    // reads as the other's neighbour, two ribbons at least a ribbon's height,
+    // so that each reads as its own window's title rather than the two as a
+    // stack.
+    const std::pair<const char*, float> parts[] = {{"Frame/butClose", 120}, {"Frame/Ribbon", 128}};
     auto gap = [](const Box& a, const Box& b) {
         return std::max(std::max(a.x0 - b.x1, b.x0 - a.x1), std::max(a.y0 - b.y1, b.y0 - a.y1));
     };
@@ -1298,9 +1333,12 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
                 if (HasFatalFailure()) return;
             }
             Frames(10);
-            ASSERT_NE(Top(), nullptr) << s.name;
-            Object* over = Top()->GetObject();
-            ASSERT_NE(over, under) << s.name;
+            // The window right under the new one: the screen, or the window
+            // the screen opened that the new one opens from.
+            const std::vector<Popup*> open = PopupNode::Default()->PopupList();
+            ASSERT_GE(open.size(), 2u) << s.name;
+            Object* over = open.back()->GetObject();
+            under = open[open.size() - 2]->GetObject();
             for (const auto& [path, apart] : parts) {
                 ASSERT_NE(under->Find(path), nullptr) << s.name << ": " << path;
                 ASSERT_NE(over->Find(path), nullptr) << s.name << ": " << path;
@@ -1321,6 +1359,91 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
         }
     }
     Translator::Default().SetCurrentLanguage("English");
+}
+
+// A card offer opened over the market walks by keys between its three
+// controls: Left and Right between Details and the buy button, Up from the
+// buy button to the close control and Down back, at every window shape and
+// in both languages.
+TEST_F(City, TheArrowsReachEveryControlOfACardOffer) {
+    using Key = DpadInput::DpadKey;
+    struct Step {
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const Step steps[] = {
+        {"btnBuy", Key::Left, "btnInfo"},
+        {"btnInfo", Key::Right, "btnBuy"},
+        {"btnBuy", Key::Up, "butClose"},
+        {"butClose", Key::Down, "btnBuy"},
+    };
+    for (const char* language : {"English", Translator::kPersian}) {
+        ASSERT_NE(OpenAfresh(language, [] { CityLayer::Instance()->OnShopButtonClick(); }), nullptr);
+        engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
+        auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+        ASSERT_NE(offer, nullptr);
+        offer->Show(
+            "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+        Frames(10);
+        auto* layer = made->GetComponent<DpadInput::DpadLayer_Horizontal>();
+        ASSERT_NE(layer, nullptr);
+        auto item = [&](const char* name) -> DpadInput::DpadItem* {
+            for (const auto& ref : layer->Items())
+                if (ref && ref->GetObject()->Name() == name) return ref.Get();
+            return nullptr;
+        };
+        for (auto [w, h] : kWindowSizes) {
+            LayOutAt(w, h);
+            for (const Step& step : steps) {
+                SCOPED_TRACE(fmt::format("{} by key {} at {}x{} in {}", step.from, int(step.key), w, h, language));
+                DpadInput::DpadItem* from = item(step.from);
+                ASSERT_NE(from, nullptr);
+                layer->FocusItem(from);
+                layer->OnKeyPressed(step.key);
+                ASSERT_NE(layer->CurrentItem(), nullptr);
+                EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), step.to);
+            }
+        }
+        Load("Loading", 3);
+    }
+    Translator::Default().SetCurrentLanguage("English");
+}
+
+// A chest's information over the market shows its price with the icon of
+// the currency it is paid in, whichever the offer names, so the figure
+// never stands alone.
+TEST_F(City, AChestsPriceShowsItsCurrencysIcon) {
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    const std::pair<const char*, const char*> currencies[] = {
+        {"Resource.Gold", "art/shop/gold"},
+        {"Resource.Diamond", "art/ui/diamond"},
+        {"EventResource.DarkSoul", "art/shop/dark_soul"},
+        {"EventResource.Fame", "art/shop/fame"},
+        {"EventResource.GoldIngot", "art/shop/gold_ingot"},
+        {"Resource.Honor", "art/shop/honor"},
+    };
+    ASSERT_NE(OpenAfresh("English", [] { CityLayer::Instance()->OnShopButtonClick(); }), nullptr);
+    for (const auto& [currency, picture] : currencies) {
+        SCOPED_TRACE(currency);
+        const engine::Ref<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(picture);
+        ASSERT_TRUE(icon);
+        ShopItemModel chest;
+        chest._itemId = "Chest.Fire.{0}";
+        chest._price = 20;
+        chest._priceType = currency;
+        Popup_ChestInfo* info = Popup_ChestInfo::Create(chest, [](PopupResult) {});
+        ASSERT_NE(info, nullptr);
+        Frames(10);
+        Object* price = info->GetObject()->Find("Frame/Body/Contents/Price");
+        ASSERT_NE(price, nullptr);
+        const Drawn drawn = Draw(price->GetComponent<engine::Text>(), {icon->TextureId()});
+        EXPECT_FALSE(drawn.figures.Empty()) << "the figure is drawn";
+        EXPECT_FALSE(drawn.icon.Empty()) << "and its icon beside it";
+        engine::Object::Destroy(info->GetObject());
+        Frames(2);
+    }
 }
 
 // A deed reached just as the player opens a screen from the city passes
