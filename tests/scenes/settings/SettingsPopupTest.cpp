@@ -11,7 +11,6 @@
 #include "data/catalogue/Configs.h"
 #include "data/catalogue/KEYS.h"
 #include "engine/content/Instantiate.h"
-#include "engine/render/Graphic.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Text.h"
@@ -220,8 +219,6 @@ TEST_F(Settings, ButtonCaptionsStandInsideTheirPlatesGoldLine) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
     Object* root = settings->GetObject();
-    auto* canvas = root->GetComponentInParent<engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);
     for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
         for (auto [w, h] : scenetest::kWindowSizes) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
@@ -239,16 +236,9 @@ TEST_F(Settings, ButtonCaptionsStandInsideTheirPlatesGoldLine) {
                 const float unit = (plate.y1 - plate.y0) / button->GetTransform()->Size().y;
                 const float lineTop = plate.y0 + 24 * unit, lineFoot = plate.y1 - 34 * unit;
                 auto* caption = button->Find("Label")->GetComponent<engine::Text>();
-                engine::MeshBuilder mesh;
-                caption->BuildMesh(mesh);
-                ASSERT_FALSE(mesh.vertices.empty()) << path << ": no letters drawn";
-                const glm::mat4& toWorld = caption->GetObject()->GetTransform()->LocalToWorld();
-                float high = 1e9f, low = -1e9f;
-                for (const auto& v : mesh.vertices) {
-                    const float y = canvas->WorldToScreen(toWorld * glm::vec4(v.x, v.y, 0, 1)).y;
-                    high = std::min(high, y);
-                    low = std::max(low, y);
-                }
+                const scenetest::Box letters = scenetest::Inked(caption);
+                ASSERT_FALSE(letters.Empty()) << path << ": no letters drawn";
+                const float high = letters.y0, low = letters.y1;
                 EXPECT_GE(high, lineTop) << path << ": [" << caption->GetText() << "] crosses the line above it, "
                                          << high << " over " << lineTop;
                 EXPECT_LE(low, lineFoot) << path << ": [" << caption->GetText() << "] crosses the line below it, "
