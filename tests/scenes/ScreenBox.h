@@ -14,6 +14,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/text/Text.h"
 
 namespace scenetest {
 
@@ -55,6 +57,22 @@ inline Box OnScreen(engine::Object* o) {
     o->GetTransform()->WorldCorners(c);
     return Around({canvas->WorldToScreen(c[0]), canvas->WorldToScreen(c[1]), canvas->WorldToScreen(c[2]),
                    canvas->WorldToScreen(c[3])});
+}
+
+/// Where a text's letters are drawn on the screen, glyph by glyph as its
+/// font shapes them (empty where it draws none). The font needs a drawing
+/// device, so a test calling this holds the shipped fonts.
+inline Box Inked(engine::Text* text) {
+    engine::Canvas* canvas = text->GetObject()->GetComponentInParent<engine::Canvas>();
+    engine::MeshBuilder mesh;
+    text->BuildMesh(mesh);
+    const glm::mat4& toWorld = text->GetObject()->GetTransform()->LocalToWorld();
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& v : mesh.vertices) {
+        const glm::vec2 p = canvas->WorldToScreen(toWorld * glm::vec4(v.x, v.y, 0, 1));
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    return b;
 }
 
 /// A box of `sized`'s width and height centred on `around`: where a frame

@@ -2,7 +2,14 @@
 // without a back end, filled when a test supplies quest records and
 // counters, and the quest rows, the quest chest, the notices and the deed
 // rows it holds.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../../scenes/SceneFixture.h"
+#include "../../scenes/ScreenBox.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+#include <vector>
 
 #include "data/DataTypes.h"
 #include "data/master/Chests.h"
@@ -24,6 +31,8 @@
 #include "economy/quests/Sidebar_Quest.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/LayoutSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -467,4 +476,53 @@ TEST_F(QuestPanel, InPersianEveryBarFillsFromTheRight) {
         EXPECT_EQ(deed->GetComponent<engine::Slider>()->direction, way);
         EXPECT_EQ(daily->direction, way);
     }
+}
+
+// The words of a quest's and a deed's row stand inside the gold line round
+// the row's plate, a capital's top and a Persian tail alike, and a quest's
+// name above its bar, in both languages at every window shape.
+TEST_F(QuestPanel, ARowsWordsStandInsideItsPlatesGoldLine) {
+    using Qirv::Localization::Translator;
+    // The letters' shapes come from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    player->Data().Set("Quest.Daily.1", Quest("quests.daily.win_battles", 7, 5, 20));
+    player->Data().Set("Quest.Daily.2", Quest("quests.daily.upgrade_cards", 1, 3, 30));
+    Open();
+    ASSERT_GE(At("Deeds")->ChildCount(), 1u);
+    const std::pair<Object*, std::vector<const char*>> rows[] = {
+        {At("Quests/List/Quest1"), {"Name", "Reward/Qty", "Points/Qty"}},
+        {At("Quests/List/Quest2"), {"Name", "Reward/Qty", "Points/Qty"}},
+        {At("Deeds")->Child(0), {"Name", "Level"}},
+    };
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
+            Translator::Default().SetCurrentLanguage(language);
+            engine::Screen::SetSize(w, h);
+            Frames(2);
+            engine::LayoutSystem::Run(*panel);
+            for (const auto& [row, words] : rows) {
+                ASSERT_NE(row, nullptr);
+                // The plate's corners keep their drawn size: its gold line runs
+                // 13 units in from each edge; letters may meet its inner edge
+                // but never reach its middle.
+                const Box plate = OnScreen(row);
+                const float line = 13 * (plate.y1 - plate.y0) / row->GetTransform()->Size().y;
+                for (const char* path : words) {
+                    auto* text = row->Find(path)->GetComponent<engine::Text>();
+                    const Box letters = Inked(text);
+                    ASSERT_FALSE(letters.Empty()) << row->Name() << "/" << path << ": no letters drawn";
+                    EXPECT_GE(letters.y0, plate.y0 + line)
+                        << row->Name() << "/" << path << " [" << text->GetText() << "] crosses the line above it";
+                    EXPECT_LE(letters.y1, plate.y1 - line)
+                        << row->Name() << "/" << path << " [" << text->GetText() << "] crosses the line below it";
+                }
+            }
+            Object* bar = At("Quests/List/Quest2/Progress");
+            ASSERT_TRUE(bar && bar->ActiveInHierarchy());
+            auto* name = Get<engine::Text>("Quests/List/Quest2/Name");
+            EXPECT_LE(Inked(name).y1, OnScreen(bar).y0) << "[" << name->GetText() << "] runs into its bar";
+        }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }

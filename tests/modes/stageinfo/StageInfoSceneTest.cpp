@@ -328,7 +328,7 @@ TEST_F(StageInfoScreen, ALongNameOnTheArmyBarReadsAtItsNeighboursSize) {
 
 // Every card's name plate carries a thin rarity line along its foot (a
 // blue one on a rare card); a name's letters stand between the plate's
-// upper rim and that line, so neither a capital's top nor a descender
+// upper rim and that line with room to spare, so neither a capital's top nor a descender
 // such as the "g" of "Longbowman" or a Persian letter's tail is struck
 // through, on the picker's cards and on the army bar's smaller ones alike,
 // where the names read at full reading size.
@@ -342,8 +342,10 @@ TEST_F(StageInfoScreen, CardNamesStandBetweenTheirPlatesRimAndRarityLine) {
     ASSERT_NE(c, nullptr);
     // The highest and lowest points of a name's letters over its frame's
     // height, from the frame's top, against the inside of the plate's rim
-    // and the line's upper edge on the 428-unit art.
-    static constexpr float kRim = 294.0f / 428.0f, kRarityLine = 344.5f / 428.0f;
+    // and the line's upper edge on the 428-unit art, with a clear margin of
+    // five and a half of those units to either.
+    static constexpr float kMargin = 5.5f;
+    static constexpr float kRim = (294.0f + kMargin) / 428.0f, kRarityLine = (350.0f - kMargin) / 428.0f;
     auto expectOnPlate = [](engine::Text* name, const char* where) {
         ASSERT_NE(name, nullptr) << where;
         engine::Object* o = name->GetObject();

@@ -32,6 +32,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
@@ -270,6 +271,56 @@ TEST_F(TvBoxStageInfo, InPersianAWheelCardsPortraitStandsRightOfItsWords) {
         }
         EXPECT_EQ(seen, 2) << "the player's two skirmishers";
     });
+}
+
+// A wheel card's name and level, a Persian level's tail too, stand inside
+// the gold line round its plate, at every window shape.
+TEST_F(TvBoxStageInfo, AWheelCardsWordsStandInsideItsPlatesGoldLine) {
+    // The letters' shapes come from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    using Qirv::Localization::Translator;
+    // The shipped phrases, in each language: the wheel's cards take their
+    // words as the screen makes them.
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian}) {
+        SCOPED_TRACE(language);
+        Translator::Default().SetCurrentLanguage(language);
+        StageInfoLayer_TvBox* layer = Enter();
+        ASSERT_NE(layer, nullptr);
+        CardBattle* bowmen = Card(layer, "Troop.Skr.Bowman");
+        ASSERT_NE(bowmen, nullptr);
+        CardWheel* wheel = bowmen->cardWheel();
+        ASSERT_NE(wheel, nullptr);
+        for (auto [w, h] : kWindowSizes) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+            engine::Screen::SetSize(w, h);
+            Frames(2);
+            int seen = 0;
+            for (CardDisplay* entry : wheel->GetObject()->GetComponentsInChildren<CardDisplay>(true)) {
+                if (entry == bowmen || !entry->btnSelect.Get()) continue;
+                engine::Object* plate = entry->btnSelect->GetObject();
+                engine::LayoutSystem::Run(*plate);
+                // The plate's corners keep their drawn size: its gold line
+                // runs 13 units in from each edge; the letters may meet its
+                // inner edge but never reach its middle.
+                const Box frame = OnScreen(plate);
+                const float line = 13 * (frame.y1 - frame.y0) / plate->GetTransform()->Size().y;
+                for (const char* words : {"Name", "Level"}) {
+                    auto* text = plate->Find(words)->GetComponent<engine::Text>();
+                    const Box letters = Inked(text);
+                    ASSERT_FALSE(letters.Empty()) << words << ": no letters drawn";
+                    EXPECT_GE(letters.y0, frame.y0 + line) << "[" << text->GetText() << "] crosses the line above it";
+                    EXPECT_LE(letters.y1, frame.y1 - line) << "[" << text->GetText() << "] crosses the line below it, "
+                                                           << letters.y1 << " under " << frame.y1 - line;
+                }
+                ++seen;
+            }
+            EXPECT_EQ(seen, 2) << "the player's two skirmishers";
+        }
+    }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
+    engine::Screen::SetSize(1920, 1080);
+    Frames(1);
 }
 
 // The card bar keeps the field's order in either language, as the battle's

@@ -746,6 +746,45 @@ TEST_F(City, ACardsLevelFitsInsideItsDisc) {
     }
 }
 
+// The chapter chest's caption and its Open control's, a Persian one's tail
+// too, stand inside the gold line round their plates, at every window shape.
+TEST_F(City, TheChapterChestsCaptionsStandInsideTheirPlatesGoldLine) {
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    ASSERT_NE(Enter(5), nullptr);
+    Object* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Object* chest = engine::Instantiate("Chests/ChapterChest", canvas);
+    ASSERT_NE(chest, nullptr);
+    // Each plate's corners keep their drawn size: the chest's gold line runs
+    // 13 units above its foot, the button's 34; letters may meet a line's
+    // inner edge but never reach its middle.
+    const std::pair<const char*, float> plates[] = {{"Chest", 13}, {"btnOpen", 34}};
+    for (const char* language : {"English", "Iran"})
+        for (auto [w, h] : kWindowSizes) {
+            Translator::Default().SetCurrentLanguage(language);
+            LayOutAt(w, h);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
+            for (auto [path, line] : plates) {
+                Object* plate = chest->Find(path);
+                ASSERT_NE(plate, nullptr) << path;
+                auto* caption = plate->Find("Label")->GetComponent<engine::Text>();
+                const Box frame = OnScreen(plate);
+                const float foot = frame.y1 - line * (frame.y1 - frame.y0) / plate->GetTransform()->Size().y;
+                const Box letters = Inked(caption);
+                ASSERT_FALSE(letters.Empty()) << path;
+                EXPECT_LE(letters.y1, foot) << path << ": [" << caption->GetText() << "] crosses the line below it, "
+                                            << letters.y1 << " under " << foot;
+                // Both plates' upper lines run 24 units or less under their tops.
+                EXPECT_GE(letters.y0, frame.y0 + 24 * (frame.y1 - frame.y0) / plate->GetTransform()->Size().y)
+                    << path << ": [" << caption->GetText() << "] crosses the line above it";
+            }
+        }
+    Translator::Default().SetCurrentLanguage("English");
+    engine::Object::Destroy(chest);
+    Frames(1);
+}
+
 // The training offer's two cards draw their cost smaller than the
 // barracks does: the figures, as drawn in their font, stand inside the
 // level bar's inner track, clear of its dark rim, at every window shape.

@@ -2,13 +2,17 @@
 // from the loading screen's gear: what they show, what the switches and
 // language buttons change, the support mail's link, and the pop-ups that
 // no flow opens.
+#include "../../engine/render/HiddenDisplay.h"
 #include "../ScreenBox.h"
 #include "../loading/LoadingFixture.h"
+
+#include <fmt/format.h>
 
 #include "data/catalogue/Configs.h"
 #include "data/catalogue/KEYS.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/sound/SoundManager.h"
@@ -204,6 +208,44 @@ TEST_F(Settings, LinkAndContactSayWhatCameOfThem) {
         EXPECT_TRUE(shows("Support: " + Configs::SUPPORT_EMAIL())) << ::testing::PrintToString(notices());
     }
     EXPECT_EQ(Popup::Top(), settings) << "the settings stay open";
+}
+
+// A button's caption, a Persian one's dots and tails too, stands inside the
+// gold line drawn round its plate's face, at every window shape.
+TEST_F(Settings, ButtonCaptionsStandInsideTheirPlatesGoldLine) {
+    // The letters' shapes come from the font, which needs a drawing device.
+    const testing_support::ShippedFonts fonts;
+    ASSERT_TRUE(fonts);
+    Popup_Setting* settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    Object* root = settings->GetObject();
+    for (const char* language : {Translator::kDefaultLanguage, Translator::kPersian})
+        for (auto [w, h] : scenetest::kWindowSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
+            Translator::Default().SetCurrentLanguage(language);
+            engine::Screen::SetSize(w, h);
+            Frames(2);
+            engine::LayoutSystem::Run(*root);
+            for (const char* path : {"Frame/Body/btnLanguage", "Frame/Body/btnLink", "Frame/Body/btnContact"}) {
+                Object* button = root->Find(path);
+                ASSERT_NE(button, nullptr) << path;
+                // The plate's corners keep their drawn size: the gold line, three
+                // units wide, runs 24 units under its top and 34 above its foot;
+                // the letters may meet its inner edge but never reach its middle.
+                const scenetest::Box plate = scenetest::OnScreen(button);
+                const float unit = (plate.y1 - plate.y0) / button->GetTransform()->Size().y;
+                const float lineTop = plate.y0 + 24 * unit, lineFoot = plate.y1 - 34 * unit;
+                auto* caption = button->Find("Label")->GetComponent<engine::Text>();
+                const scenetest::Box letters = scenetest::Inked(caption);
+                ASSERT_FALSE(letters.Empty()) << path << ": no letters drawn";
+                const float high = letters.y0, low = letters.y1;
+                EXPECT_GE(high, lineTop) << path << ": [" << caption->GetText() << "] crosses the line above it, "
+                                         << high << " over " << lineTop;
+                EXPECT_LE(low, lineFoot) << path << ": [" << caption->GetText() << "] crosses the line below it, "
+                                         << low << " under " << lineFoot;
+            }
+        }
+    Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
 // At every window shape the notices of Link account and Contact support,
