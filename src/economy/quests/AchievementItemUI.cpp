@@ -95,8 +95,9 @@ void AchievementItemUI::OnClaimClick() {
     model->Claim();
     if (AchievementManager* manager = AchievementManager::Instance()) manager->ClaimAchievement(found->Id());
     // The claim is kept with the player's records under the step's id, which
-    // the engine reads at every start: a claimed deed is neither announced
-    // nor paid again in a later run.
+    // every check of the deeds reads: a line's steps built afresh in this run
+    // come back claimed. Loading a save keeps no such record, so the next
+    // start of the game announces and pays a claimed deed again.
     if (Player* player = Player::Default()) {
         auto record = std::make_shared<RewardCacheData>();
         record->Claimed = true;

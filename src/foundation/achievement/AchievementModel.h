@@ -2,9 +2,11 @@
 // AchievementModel: one achievement line as the run sees it: the last
 // progress value read, one element a step with its state, and the current
 // step (the first not yet claimed). The manager owns the models for the
-// whole run; step states live in memory only, and a claim outlasts the run
-// through the reward record stored under the step's id, read at each check. Screens share the models
-// and steps they show, so a step queued for a notice outlives its manager.
+// whole run; step states live in memory only. A claim also leaves a reward
+// record under the step's id, which each check reads; the save's reader
+// keeps no such record, so claims last as long as the game runs. Screens
+// share the models and steps they show, so a step queued for a notice
+// outlives its manager.
 
 #include <functional>
 #include <memory>

@@ -380,8 +380,9 @@ TEST_F(QuestPanel, ADeedRowShowsItsLineAndItsClaimPaysEachReachedStepOnce) {
     EXPECT_EQ(row->GetObject()->Find("Level")->GetComponent<engine::Text>()->GetText(),
               "2/" + std::to_string(line->Elements().size()));
 
-    // The claims are kept with the player's records: in the next run, whose
-    // steps start afresh, the claimed steps come back claimed and unannounced.
+    // The claims are kept with the player's records: a line whose steps are
+    // built afresh while those records are held gets them back claimed and
+    // unannounced.
     for (int i = 0; i < 2; ++i) {
         auto record = Player::GetData<RewardCacheData>(line->Elements()[i]->Id());
         ASSERT_TRUE(record) << i;
