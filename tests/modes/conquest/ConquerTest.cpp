@@ -1,7 +1,7 @@
 // The conquest: its state rebuilt from the player's records, the shipped
 // map laid out from it (scores, unlocks, the focus), the stage preview of
-// a node without a record, the reset's cost and its answer, and the king challenge's
-// catalogue.
+// a node without a record, the reset's cost and its answer, and the king
+// challenge's catalogue.
 #include "../../engine/core/FieldAccess.h"
 #include "../BattleScreenFixture.h"
 
