@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/assets/AssetEnums.h"
-#include "engine/core/Fields.h"
 
 class Damage {
 public:
@@ -19,8 +18,6 @@ public:
     }
 
     void CopyFrom(const Damage& other);
-
-    static void Describe(engine::Fields<Damage>& f);
 
     SkillType _skillType = SkillType::Damage;
     float _value = 0;

@@ -141,6 +141,19 @@ TEST_F(AutomatorRun, ANestedListEndsItsMachineAndAnEmptyListEndsAtOnceWithTrue) 
     EXPECT_TRUE(done);
 }
 
+// A runtime asked to play by itself runs the list it carries, to its end.
+TEST_F(AutomatorRun, ARuntimePlaysItsOwnList) {
+    Object* holder = world->CreateObject("Runtime");
+    auto* runtime = holder->AddComponent<TutorialRuntime>();
+    runtime->actions = {Ending("first"), Ending("second")};
+    int ended = 0;
+    runtime->OnCompleted.Add([&] { ++ended; });
+    runtime->Play();
+    Frames(10);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"first@Runtime", "second@Runtime"}));
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(AutomatorRun, TheStoredArmyIsTheStepsAndLaterChangesToTheStepLeaveIt) {
     Player* player = Player::Create("DefaultPlayer");
     player->ResetData();

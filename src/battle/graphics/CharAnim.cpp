@@ -34,8 +34,6 @@ void CharAnim::Start() {
     if (Configs::USE_RANDOM_VAR) RandomPlayOffset();
 }
 
-Battle* CharAnim::GetBattle() const { return _battle.Get(); }
-
 void CharAnim::ResetAllTrigger() {
     engine::Animator* a = _animator.Get();
     if (!a) return;

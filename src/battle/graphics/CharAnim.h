@@ -71,8 +71,6 @@ public:
     engine::Sprite* DieSprite() const { return dieSprite.Get(); }
     engine::Sprite* ShieldSprite() const { return shieldSprite.Get(); }
     std::vector<AnimatorFX>& MoveFx() { return _moveFx; }
-    /// The battle this graphic's unit fights in, taken when the component starts.
-    Battle* GetBattle() const;
     /// A moment after a run is requested, starts the run a little way into
     /// its cycle (between a fifth and two fifths). Nothing starts it.
     engine::Routine ChangeAnimRunOffset();

@@ -5,6 +5,7 @@
 
 #include "battle/rules/BattleUtils.h"
 #include "battle/rules/Buffstat.h"
+#include "battle/unit/SkillBuffs.h"
 #include "data/models/SkillModel.h"
 
 namespace {
@@ -137,4 +138,19 @@ TEST(BuffDamage, KindsAddTheirShareAndTheSumIsTruncated) {
     // 3.5 + 20 + 10 = 33.5
     EXPECT_EQ(BattleUtils::GetBuffDamage({flat, share, otherType, fire, plain}, skill, AttackRole::Aggressive, 100),
               33);
+}
+
+// Attack speed counts the amount of speed buffs only: the other kinds carry
+// no amount of their own, so a fire cavalry buff marked for speed adds none.
+TEST(BuffSpeed, OnlyValueBuffsOfSpeedAddTheirAmount) {
+    auto rage = ValueBuff(BuffFilter::None, 0.5f);
+    rage->SetType(BuffType::AtkSpeed);
+    auto damage = ValueBuff(BuffFilter::None, 0.25f);
+    auto fire = std::make_shared<Buffstat_DamFireCav>();
+    fire->SetIncreaseDamagePercent(0.3f);
+    fire->SetType(BuffType::AtkSpeed);
+    EXPECT_FLOAT_EQ(AttackSpeedBonus({rage, damage, fire, nullptr}), 0.5f);
+    const Buffstat& plain = *fire;
+    EXPECT_FLOAT_EQ(plain.Percent(), 0);
+    EXPECT_FLOAT_EQ(AttackSpeedBonus({rage, rage}), 1.0f);
 }

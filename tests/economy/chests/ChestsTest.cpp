@@ -493,6 +493,23 @@ TEST_F(Chests, TheStarterChestIsOfferedOnceAndAClaimedMarkerRemovesItsReceiver) 
     EXPECT_FALSE(held) << "a claimed marker removes the receiver";
 }
 
+// Bound to a receiver's action, the reaction hears the result alone and
+// takes the receiver beside it.
+TEST_F(Chests, TheStarterChestBoundByItsResultAloneActsOnTheReceiverBesideIt) {
+    engine::Object* holder = Obj("Starter");
+    holder->AddComponent<Qirv::Notification::NcReceiver>();
+    auto* action = holder->AddComponent<OpenStarterChestAction>();
+    action->targetPackage = "Pack.Gold.0";
+    action->OnNotify(false);
+    EXPECT_EQ(player->Data().Get<RewardCacheData>("Pack.Gold.0"), nullptr);
+    action->OnNotify(true);
+    ASSERT_NE(player->Data().Get<RewardCacheData>("Pack.Gold.0"), nullptr);
+    engine::Ref<engine::Object> held(holder);
+    action->OnNotify(true);
+    Frames(1);
+    EXPECT_FALSE(held) << "the receiver beside it goes once the chest is claimed";
+}
+
 TEST_F(Chests, ConfirmingTheStarterChestsInfoOpensThatChest) {
     auto* action = Obj("Starter")->AddComponent<OpenStarterChestAction>();
     action->targetChest = "Chest.Fire.1";

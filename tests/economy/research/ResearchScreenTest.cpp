@@ -200,6 +200,20 @@ TEST_F(Screen, SkippingByDiamondsAsksFirstAndOnlyAYesBoosts) {
     EXPECT_EQ(screen->TimeCounter(), 0.f) << "a yes boosts and redraws the slots";
 }
 
+// A skip in the second slot redraws the screen as one in the first does.
+TEST_F(Screen, ASkipInTheSecondSlotRedrawsTheScreen) {
+    SetPlayer(1, 1000);
+    SetTech("Tech_Inf_Speed", 2);
+    SetSlot("Slot.Research.2", "Tech_Inf_Speed", 1200000, 4800000);
+    Popup_Research* screen = Open();
+    Frames(4);
+    ResearchSlotUI* slot = screen->slot2.Get();
+    ASSERT_EQ(slot->Status(), ResearchSlotUI::SlotStatus::Active);
+    ASSERT_GT(screen->TimeCounter(), 0.f);
+    slot->OnSkipAdClick();
+    EXPECT_EQ(screen->TimeCounter(), 0.f);
+}
+
 // The slot's own buttons lead to the two skips.
 TEST_F(Screen, TheSlotsButtonsLeadToTheirSkips) {
     Popup_Research* screen = OpenWithAResearchUnderWay();

@@ -236,6 +236,13 @@ TEST(ActionTaskTest, DefaultNames) {
         {std::make_shared<ParallelAction>(), "ParallelAction", 1},
         {std::make_shared<ActionFunction>(2, [](ActionFunction::Progress, ActionFunction::Done) {}), "ActionFunction",
          2},
+        {std::make_shared<ActionFunction>(
+             4, [](std::shared_ptr<ActionBlackboard>, ActionFunction::Progress, ActionFunction::Done) {}),
+         "ActionFunction", 4},
+        {std::make_shared<ActionFunction>("load", 3, [](ActionFunction::Progress, ActionFunction::Done) {}), "load", 3},
+        {std::make_shared<ActionFunction>(
+             "fetch", 6, [](std::shared_ptr<ActionBlackboard>, ActionFunction::Progress, ActionFunction::Done) {}),
+         "fetch", 6},
     };
     for (auto& c : cases) {
         EXPECT_EQ(c.task->Name(), c.name);

@@ -4,6 +4,7 @@
 #include "foundation/json/JsonHeaderAttribute.h"
 #include "foundation/json/JsonHelper.h"
 #include "foundation/json/JsonIgnoreAttribute.h"
+#include "foundation/json/JsonParse.h"
 #include "foundation/json/JsonParser.h"
 #include "foundation/json/JsonReader.h"
 #include "foundation/json/JsonSerializerStrategy.h"
@@ -132,6 +133,21 @@ TEST(JsonParser, FillsFieldsByKeyAndLeavesMissingOnesAsConstructed) {
     EXPECT_THROW(JsonParser::Parse<Stage>(std::string_view("[1]")), JsonTypeError);
     EXPECT_THROW(JsonParser::Parse<Stage>(std::string_view("3")), JsonTypeError);
     EXPECT_THROW(JsonParser::Parse<Stage>(std::string_view("{")), JsonParseError);
+}
+
+// A record named by its dotted class name, as data that names its own type
+// would be read; a name of no record, or of an enumeration, gives nothing.
+TEST(JsonParser, FindsTheRecordTypeByItsDottedName) {
+    engine::Register<Stage>();
+    engine::Register<Result>();
+    JsonValue obj = ParseJsonText(R"({"Id": "Campaign.2.Stage.1", "Lvl": 4})");
+    auto s = std::static_pointer_cast<Stage>(JsonParser::Parse(obj, "jsonrec.Stage"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Id, "Campaign.2.Stage.1");
+    EXPECT_EQ(s->_lvl, 4);
+    EXPECT_EQ(JsonParser::Parse(obj, "jsonrec.Missing"), nullptr);
+    EXPECT_EQ(JsonParser::Parse(obj, "jsonrec.Result"), nullptr);
+    EXPECT_EQ(JsonParser::Parse(JsonValue(), "jsonrec.Stage"), nullptr);
 }
 
 TEST(JsonParser, DatesReadAsTheClockReadsThem) {

@@ -19,6 +19,7 @@
 #include "economy/deck/DeckTypes.h"
 #include "economy/deck/Popup_ManageCard.h"
 #include "economy/reddots/RedDotTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
@@ -889,6 +890,22 @@ TEST_F(ArmySetupScreen, TheTroopAmountPanelStepsByFourAndNeverBelowZero) {
     ASSERT_EQ(changes.size(), 7u);
     EXPECT_EQ(changes[4], std::make_tuple(std::string("Troop.Skr.Bowman"), 0, 4));
     EXPECT_EQ(changes[6], std::make_tuple(std::string("Troop.Cav.Horseman"), 4, 0));
+}
+
+// Shown with its slots animated, the set-up hides every slot and brings
+// them back one after another, a twentieth of a second apart.
+TEST_F(ArmySetupScreen, AnimatedSlotsComeBackOneAfterAnother) {
+    Popup_SetupArmy* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto state = [&](int i) { return popup->Slot(i)->GetComponent<engine::Animator>()->GetCurrentStateInfo(); };
+    EXPECT_TRUE(popup->ShowArmy("Army.Attack.1", true));
+    Frames(2);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(state(i).IsName("Hidden")) << i << " " << state(i).name;
+    Frames(1);
+    EXPECT_TRUE(state(0).IsName("Idle")) << state(0).name;
+    EXPECT_TRUE(state(4).IsName("Hidden")) << state(4).name;
+    Frames(30);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(state(i).IsName("Idle")) << i << " " << state(i).name;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // working: the score and damage result screens, the kill label, the
 // counter label, the retreat confirmation (no control shows it), the
 // advisor widget's other setters, the empty reply the battle report would
-// get, the clan boss's health bar and the burst's short stop.
+// get, the clan boss's health bar, the burst's short stop, the
+// remaining-force bar with its stars and the turn banner's stop.
 #include "BattleHudFixture.h"
 #include "battle/BattleResultData.h"
 #include "battle/driver/Advisor.h"
@@ -11,6 +12,8 @@
 #include "battle/unit/Hero.h"
 #include "data/battle/BattleDataManager.h"
 #include "data/root/DataManagement.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Slider.h"
 #include "foundation/json/JsonReader.h"
 #include "foundation/ui/ProgressBarUI.h"
@@ -19,6 +22,7 @@
 #include "modes/battle/BattleBehaviours.h"
 #include "modes/battle/BattleCounterUI.h"
 #include "modes/battle/BattleResultLayer.h"
+#include "modes/battle/GameRoundAnimator.h"
 #include "modes/battle/KillLabel.h"
 
 using battlehudtest::BattleHudFixture;
@@ -219,4 +223,70 @@ TEST_F(Dormant, TheBurstStopGoesAfterATenthOfASecond) {
     EXPECT_TRUE(burst->ActiveSelf());
     Frames(2);
     EXPECT_FALSE(burst->ActiveSelf());
+}
+
+// The remaining-force bar: the percentage follows the bar's width, and once
+// the bar passes the target it stops there and shows the stars earned.
+TEST_F(Dormant, TheRemainingForceBarStopsPastItsTargetWithItsStars) {
+    engine::AnimatorController rig;
+    rig.AddParameter("Percentage", engine::AnimatorParameterType::Float);
+    rig.AddParameter("Star", engine::AnimatorParameterType::Int);
+    rig.AddState("Idle", nullptr);
+    engine::Object* root = world->CreateUnbuilt("Force", canvas);
+    root->GetTransform()->SetIsRect(true);
+    auto* display = root->AddComponent<RemainForceDisplay>();
+    auto* bar = root->AddComponent<engine::Animator>();
+    bar->SetController(&rig);
+    engine::Object* starsObject = world->CreateUnbuilt("Stars", root);
+    auto* stars = starsObject->AddComponent<engine::Animator>();
+    stars->SetController(&rig);
+    engine::Object* image = world->CreateUnbuilt("Bar", root);
+    image->GetTransform()->SetIsRect(true);
+    image->GetTransform()->SetSizeDelta({0, 20});
+    auto* text = world->CreateUnbuilt("Progress", root)->AddComponent<engine::Text>();
+    display->_barAnimator = engine::Ref<engine::Animator>(bar);
+    display->_starAnimator = engine::Ref<engine::Animator>(stars);
+    display->_imgBar = engine::Ref<engine::Transform>(image->GetTransform());
+    display->_txtProgress = engine::Ref<engine::Text>(text);
+    display->_barLength = 200;
+    display->_targetValue = 0.6f;
+    world->FinishBuilding(root);
+
+    Frames(2);
+    EXPECT_FLOAT_EQ(bar->GetFloat("Percentage"), 0) << "the bar grows a little after the screen opens";
+    EXPECT_EQ(text->GetText(), "0%");
+    Frames(10);
+    EXPECT_FLOAT_EQ(bar->GetFloat("Percentage"), 0.6f);
+    image->GetTransform()->SetSizeDelta({100, 20});
+    Frames(1);
+    EXPECT_EQ(text->GetText(), "50%");
+    EXPECT_FLOAT_EQ(bar->speed, 1);
+    EXPECT_EQ(stars->GetInteger("Star"), 0);
+    image->GetTransform()->SetSizeDelta({150, 20});
+    Frames(1);
+    EXPECT_EQ(text->GetText(), "75%");
+    EXPECT_FLOAT_EQ(bar->speed, 0);
+    EXPECT_EQ(stars->GetInteger("Star"), 2);
+    // Once stopped it stays so, and the stars stay as earned.
+    stars->SetInteger("Star", 0);
+    image->GetTransform()->SetSizeDelta({180, 20});
+    Frames(1);
+    EXPECT_EQ(stars->GetInteger("Star"), 0);
+    engine::Object::Destroy(root);
+    Frames(1);
+}
+
+// The turn banner's stop puts the icons of the classes back in their slots.
+TEST_F(Dormant, TheBannersStopRedrawsItsSlots) {
+    auto* banner = Make<GameRoundAnimator>("BattleHUD/TurnBanner", canvas);
+    ASSERT_NE(banner, nullptr);
+    Frames(2);
+    banner->SetCurrentTurn(TurnOrder::Inf);
+    for (auto& image : banner->images) image->SetSprite(nullptr);
+    banner->Stop();
+    EXPECT_EQ(banner->images[0]->GetSprite(), banner->GetIcon(TurnOrder::Cav));
+    EXPECT_EQ(banner->images[1]->GetSprite(), banner->GetIcon(TurnOrder::Skr));
+    EXPECT_EQ(banner->images[2]->GetSprite(), banner->GetIcon(TurnOrder::Inf));
+    EXPECT_EQ(banner->images[3]->GetSprite(), banner->GetIcon(TurnOrder::Cav));
+    EXPECT_NE(banner->images[2]->GetSprite(), nullptr);
 }

@@ -1,7 +1,7 @@
 // The conquest: its state rebuilt from the player's records, the shipped
 // map laid out from it (scores, unlocks, the focus), the stage preview of
-// a node without a record, the reset's cost, and the king challenge's
-// catalogue.
+// a node without a record, the reset's cost and its answer, and the king
+// challenge's catalogue.
 #include "../../engine/core/FieldAccess.h"
 #include "../BattleScreenFixture.h"
 
@@ -21,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
 #include "foundation/json/JsonParser.h"
+#include "foundation/json/JsonReader.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/text/TextRichText.h"
 #include "foundation/time/ServerTime.h"
@@ -265,6 +266,70 @@ TEST_F(Conquest, TheResetCostsAnAnchorOrDiamondsWhenNoneIsLeft) {
     player->Data().Set<TimeCurrency>("TimeCurrency.Anchor", anchors);
     layer->RefreshUI();
     EXPECT_EQ(text->GetText(), "1 <sprite name=anchor>");
+}
+
+// The reset's question: a no leaves the map; a yes rebuilds it from the
+// records, and with no anchor left only when the diamonds cover the price.
+TEST_F(Conquest, TheResetRebuildsTheMapOnlyOnAYesThatCanBePaid) {
+    Record(2, R"({"Score":0,"TroopSize":8,"EnvironmentId":"Environment.Desert.Default"})");
+    const Qirv::Json::JsonReader price(R"({"Max": 5, "DiamondCost": 80, "RefreshInterval": 3600000})");
+    auto anchors = std::make_shared<TimeCurrency>(&price);
+    player->Data().Set<TimeCurrency>("TimeCurrency.Anchor", anchors);
+    ConquerController* screen = Screen();
+    Frames(2);
+    engine::Object* root = world->CreateUnbuilt("Layer");
+    root->GetTransform()->SetIsRect(true);
+    auto* layer = root->AddComponent<ConquerLayer>();
+    world->FinishBuilding(root);
+    Frames(1);
+    auto question = [&] {
+        std::vector<Popup_Confirm*> open;
+        for (Popup_Confirm* p : world->FindObjectsOfType<Popup_Confirm>())
+            if (!p->GetObject()->IsDestroying()) open.push_back(p);
+        return open.size() == 1 ? open[0] : nullptr;
+    };
+    std::vector<std::string> shown;
+    auto answer = [&](bool yes) {
+        layer->OnResetClick();
+        Frames(1);
+        Popup_Confirm* ask = question();
+        if (!ask) return false;
+        if (yes)
+            ask->Confirm();
+        else
+            ask->Close();
+        Frames(2);
+        shown = Toasts();
+        Frames(90);
+        return true;
+    };
+
+    engine::Object* map = screen->MapObject();
+    ASSERT_NE(map, nullptr);
+    // No anchor left and too few diamonds: a yes only warns.
+    ASSERT_LT(player->Diamond(), 80);
+    ASSERT_TRUE(answer(true));
+    EXPECT_EQ(screen->MapObject(), map);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], Qirv::Localization::Translator::Default().GetTranslation("common.not_enough_diamond"));
+
+    player->Profile()->AddDiamond(80 - player->Diamond());
+    ASSERT_TRUE(answer(false));
+    EXPECT_EQ(screen->MapObject(), map) << "a no keeps the map";
+    ASSERT_TRUE(answer(true));
+    ASSERT_NE(screen->MapObject(), nullptr);
+    EXPECT_NE(screen->MapObject(), map) << "paid in diamonds: the map is built afresh";
+    EXPECT_EQ(player->Diamond(), 80) << "the reset itself takes nothing";
+
+    // With an anchor: the question asks for it, and a yes rebuilds.
+    map = screen->MapObject();
+    anchors->UpdateValue(1, Qirv::PlayFab::ServerTime::Now() + 3600000);
+    ASSERT_TRUE(answer(false));
+    EXPECT_EQ(screen->MapObject(), map);
+    ASSERT_TRUE(answer(true));
+    EXPECT_NE(screen->MapObject(), map);
+    EXPECT_EQ(anchors->Value, 1);
+    EXPECT_EQ(engine::log::FaultCount(), 0);
 }
 
 TEST_F(Conquest, TheChallengeCatalogueListsTheLevelsThatExistInOrder) {

@@ -150,6 +150,25 @@ protected:
     void OnAwake(const BundlePtr& bundle) override { received = bundle; }
 };
 
+// An army stored without a general or an advisor, of a player who owns
+// one, goes in with the first general and the first advisor at level one.
+TEST_F(StageInfoScreen, AnArmyWithoutItsGeneralOrAdvisorTakesTheFirstOnes) {
+    PutStage();
+    ASSERT_TRUE(player->HasGeneral());
+    ASSERT_TRUE(player->HasAdvisor());
+    std::shared_ptr<ArmyData_Server> army = player->GetArmySetup("Army.Attack.1");
+    army->Gen = nullptr;
+    army->Adv = nullptr;
+    StageInfoController* c = Enter();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(army->Gen, nullptr);
+    EXPECT_EQ(army->Gen->CharId(), "General.Inf.Caldor");
+    EXPECT_EQ(army->Gen->Quantity(), 1);
+    ASSERT_NE(army->Adv, nullptr);
+    EXPECT_EQ(army->Adv->CharId(), "Advisor.None.Vesperin");
+    EXPECT_EQ(c->Battle()->GetArmyByTeam(Team::Player)->UnitsOf("General.Inf.Caldor").size(), 1u);
+}
+
 TEST_F(StageInfoScreen, BothArmiesStandInFormationAndTheArmySizeCountsTheTroops) {
     PutStage();
     StageInfoController* c = Enter();

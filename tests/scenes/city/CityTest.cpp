@@ -407,7 +407,17 @@ TEST_F(City, TheBackKeyGoesPanelFirstThenAsks) {
     EXPECT_FALSE(quests->Showed());
     EXPECT_EQ(Top(), nullptr) << "hiding the panel asks nothing";
     city->BackPressed();
-    EXPECT_NE(dynamic_cast<Popup_Confirm*>(Top()), nullptr) << "then the quit question";
+    auto* quit = dynamic_cast<Popup_Confirm*>(Top());
+    ASSERT_NE(quit, nullptr) << "then the quit question";
+    quit->BackPressed();
+    Frames(2);
+    EXPECT_FALSE(engine::Application::QuitRequested()) << "a no stays in the town";
+    city->BackPressed();
+    quit = dynamic_cast<Popup_Confirm*>(Top());
+    ASSERT_NE(quit, nullptr);
+    quit->Confirm();
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "a yes leaves the game";
+    engine::Application::ClearQuitRequest();
 }
 
 // The hub's back button with the menu open leaves for the loading screen

@@ -264,6 +264,12 @@ TEST_F(Pager, ADragOnlyCountsFromItsFirstMoveAndSnapsWhenItEnds) {
     EXPECT_FALSE(pager->moving());
     pager->RefreshScroll();
     EXPECT_FALSE(pager->dragging());
+    // The strip can end a drag of its pager as well.
+    pager->OnBeginDrag(e);
+    pager->OnDrag(e);
+    ASSERT_TRUE(pager->dragging());
+    strip->RefreshScroll();
+    EXPECT_FALSE(pager->dragging());
 
     pager->OnBeginDrag(e);
     pager->OnDrag(e);
