@@ -145,6 +145,8 @@ TEST_F(Files, RowsMapOntoRecordsByColumn) {
     EXPECT_EQ(map.size(), 4u);
     EXPECT_EQ(static_cast<Card*>(map.at("Card.Caldor").get())->Name, "Caldor") << "the first row of a key stays";
     EXPECT_EQ(log.count("Key already existed: Card.Caldor"), 1);
+    EXPECT_THROW((void)CsvHeaderAttribute(static_cast<const char*>(nullptr)), std::invalid_argument)
+        << "a column needs a name";
 }
 
 TEST_F(Files, MissingFilesAndHeaderOnlyTables) {
@@ -195,6 +197,9 @@ TEST_F(Files, DatabaseLoadsRequiredAllAndLazily) {
     EXPECT_EQ(db->loadedTables, (std::vector<std::string>{"Card"}));
     EXPECT_EQ(db->batches, (std::vector<int>{1}));
     EXPECT_EQ(db->LoadedAmount(), 1);
+    EXPECT_TRUE(db->Storage().Check(engine::TypeOf<Card>()));
+    EXPECT_FALSE(db->Storage().Check(engine::TypeOf<Stage>())) << "optional, not loaded yet";
+    EXPECT_FALSE(db->Storage().Check(engine::TypeOf<ObjectCsv>())) << "never registered";
     db->LoadAll();
     EXPECT_EQ(db->batches, (std::vector<int>{1, 1}));
     EXPECT_EQ(db->LoadedAmount(), 2);

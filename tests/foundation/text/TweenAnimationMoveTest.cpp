@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -53,6 +54,36 @@ TEST_F(MoveFixture, MovesToTheMarkerAfterItsDelayAndRunsTheCompleteAction) {
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(m->Enabled());
     EXPECT_FALSE(m->HasTween());  // killed on completion
+}
+
+TEST_F(MoveFixture, EventsFireOnlyWhileTheirFlagsAreSetAndACustomCurveEases) {
+    TweenAnimationMove* m = Mover({10, 0, 0});
+    m->delay = 0.2f;
+    m->easeCustom = true;
+    m->easeCurve = engine::AnimationCurve::Constant(1);  // at the marker as soon as the delay is over
+    int starts = 0, plays = 0, updates = 0, steps = 0, completes = 0, moveCompletes = 0;
+    m->hasOnStart = m->hasOnPlay = m->hasOnUpdate = m->hasOnStepComplete = true;
+    m->onStart.Add([&] { ++starts; });
+    m->onPlay.Add([&] { ++plays; });
+    m->onUpdate.Add([&] { ++updates; });
+    m->onStepComplete.Add([&] { ++steps; });
+    m->onComplete.Add([&] { ++completes; });  // its flag stays off
+    m->onMoveComplete.Add([&] { ++moveCompletes; });
+    Build();
+    Run(0.1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(starts, 0) << "still in its delay";
+    EXPECT_NEAR(At().x, 0, 1e-4);
+    Run(0.3);
+    EXPECT_EQ(starts, 1);
+    EXPECT_NEAR(At().x, 10, 1e-4) << "eased by the curve, not by the ease type";
+    Run(1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_GE(updates, 12);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(moveCompletes, 1);
+    EXPECT_EQ(completes, 0) << "the complete event is raised only while its flag is set";
 }
 
 TEST_F(MoveFixture, CompleteActionsDeactivateOrDestroyTheObject) {

@@ -24,6 +24,12 @@ struct Item {
     }
 };
 
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Circle : Shape {};
+struct Square : Shape {};
+
 }  // namespace monoextest
 
 using namespace monoextest;
@@ -98,7 +104,23 @@ TEST(MonoEx, ListsAndRecords) {
     EXPECT_EQ(MonoEx::RandomOne(&one), 42);
     EXPECT_EQ(MonoEx::RandomOne(&empty), 0);
     EXPECT_TRUE(MonoEx::HasOneItem(&one));
+    EXPECT_FALSE(MonoEx::HasOneItem(&values));
     EXPECT_FALSE(MonoEx::HasItem(&empty));
+    EXPECT_TRUE(MonoEx::IsNullOrEmpty(&empty));
+    EXPECT_TRUE(MonoEx::IsNullOrEmpty<int>(nullptr));
+    EXPECT_FALSE(MonoEx::IsNullOrEmpty(&one));
+    EXPECT_TRUE(MonoEx::IsNullOrEmpty(""));
+    EXPECT_FALSE(MonoEx::IsNullOrEmpty("a"));
+    EXPECT_FALSE(MonoEx::HasContent(""));
+    EXPECT_TRUE(MonoEx::HasContent("a"));
+
+    Circle circle;
+    Shape* shape = &circle;
+    EXPECT_EQ(MonoEx::As<Circle>(shape), &circle);
+    EXPECT_EQ(MonoEx::As<Square>(shape), nullptr) << "a shape of another kind";
+    EXPECT_TRUE(MonoEx::IsTypeOf<Shape>(shape));
+    EXPECT_FALSE(MonoEx::IsTypeOf<Square>(shape));
+    EXPECT_FALSE(MonoEx::IsTypeOf<Circle>(static_cast<Shape*>(nullptr)));
     int three = 3;
     EXPECT_TRUE(MonoEx::Contains(&values, &three));
     EXPECT_FALSE(MonoEx::Contains<int>(&values, nullptr));
