@@ -7,15 +7,19 @@
 // the number plate and the stars the game draws at the stage's place.
 // Ground patches, water and bridges stay out of the group: they may lie
 // under or across the road.
+// Each stage has the pad under it that its seal stands on, and no pad lies
+// bare of a stage.
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -156,6 +160,83 @@ std::vector<Point> StagePlaces(int chapter, const MapLayout& layout) {
     return out;
 }
 
+/// The value of attribute `name` in the tag text `tag`, or "" without one.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    for (std::size_t at = tag.find(name + "=\""); at != std::string::npos; at = tag.find(name + "=\"", at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        const std::size_t from = at + name.size() + 2, to = tag.find('"', from);
+        return tag.substr(from, to - from);
+    }
+    return "";
+}
+
+/// A length or place in pixels, as a report gives it.
+std::string Px(double v) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.1f", v == 0 ? 0.0 : v);
+    return out;
+}
+
+/// The shift a transform makes; false for any transform but a translation.
+bool Shift(const std::string& transform, Point& by) {
+    by = {};
+    if (transform.empty()) return true;
+    if (transform.rfind("translate(", 0) != 0 || transform.back() != ')') return false;
+    std::string numbers = transform.substr(10, transform.size() - 11);
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    return std::sscanf(numbers.c_str(), "%lf %lf", &by.x, &by.y) >= 1;
+}
+
+/// The centres of the pads (ellipses 86 by 30) a chapter's art draws under
+/// its stages, in art pixels from the art's top left: each pad's place with
+/// the shifts of the groups round it added up. A pad under a turn or a
+/// stretch is left out and named in `trouble`.
+std::vector<Point> Pads(const fs::path& svg, std::string& trouble) {
+    std::ifstream in(svg);
+    const std::string art{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<Point> pads;
+    // The shift of each open element, and whether a turn or stretch came in.
+    struct Open {
+        Point by;
+        bool bent;
+    };
+    std::vector<Open> open{{{}, false}};
+    for (std::size_t at = art.find('<'); at != std::string::npos; at = art.find('<', at + 1)) {
+        if (art.compare(at, 4, "<!--") == 0) {
+            at = art.find("-->", at);
+            continue;
+        }
+        const std::size_t end = art.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = art.substr(at + 1, end - at - 1);
+        at = end;
+        if (tag[0] == '/') {
+            if (open.size() > 1) open.pop_back();
+            continue;
+        }
+        if (tag[0] == '?' || tag[0] == '!') continue;
+        Open here = open.back(), own;
+        if (tag.rfind("svg", 0) == 0) {
+            // The art's top left is the view box's corner.
+            double x = 0, y = 0;
+            std::sscanf(Attribute(tag, "viewBox").c_str(), "%lf %lf", &x, &y);
+            here.by = {-x, -y};
+        }
+        here.bent = !Shift(Attribute(tag, "transform"), own.by) || here.bent;
+        here.by = {here.by.x + own.by.x, here.by.y + own.by.y};
+        if (tag.rfind("ellipse", 0) == 0 && Attribute(tag, "rx") == "86" && Attribute(tag, "ry") == "30") {
+            const Point p{std::atof(Attribute(tag, "cx").c_str()) + here.by.x,
+                          std::atof(Attribute(tag, "cy").c_str()) + here.by.y};
+            if (here.bent)
+                trouble += "\n  a pad at " + Px(p.x) + ", " + Px(p.y) + " is turned or stretched";
+            else
+                pads.push_back(p);
+        }
+        if (tag.back() != '/') open.push_back(here);
+    }
+    return pads;
+}
+
 /// Draws `svg` whole and without its landmarks, both at once.
 void Draw(const fs::path& svg, const fs::path& whole, const fs::path& bare, const fs::path& hide) {
     const auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
@@ -202,5 +283,45 @@ TEST(ShippedCampaign, LandmarksStandOffTheRoadAndTheStages) {
         // must be found, and be many.
         EXPECT_GT(landmarks, a.width * a.height / 100) << "the map keeps no group of class \"landmarks\"";
         EXPECT_TRUE(hits.at.empty()) << hits.Report();
+    }
+}
+
+// Every stage's seal stands on a pad the art draws for it, 50 px below the
+// stage's place; a pad with no stage over it, or one astray, shows bare.
+TEST(ShippedCampaign, EveryStageStandsOnItsPad) {
+    constexpr double kBelow = 50, kSlack = 1;
+    const auto layouts = Layouts();
+    ASSERT_EQ(layouts.size(), 10u);
+    for (const auto& [chapter, layout] : layouts) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        std::string trouble;
+        const auto pads =
+            Pads(fs::path(VELLMARK_CONTENT_SOURCES) / "art/campaign" / ("chapter_" + std::to_string(chapter) + ".svg"),
+                 trouble);
+        const auto stages = StagePlaces(chapter, layout);
+        ASSERT_FALSE(stages.empty());
+        std::vector<bool> taken(pads.size(), false);
+        for (std::size_t s = 0; s < stages.size(); ++s) {
+            std::size_t nearest = pads.size();
+            double best = 1e9;
+            for (std::size_t i = 0; i < pads.size(); ++i) {
+                const double off = std::hypot(pads[i].x - stages[s].x, pads[i].y - stages[s].y - kBelow);
+                if (off < best) best = off, nearest = i;
+            }
+            const bool under = nearest < pads.size() && std::abs(pads[nearest].x - stages[s].x) <= kSlack &&
+                               std::abs(pads[nearest].y - stages[s].y - kBelow) <= kSlack;
+            if (under) {
+                taken[nearest] = true;
+                continue;
+            }
+            trouble += "\n  stage " + std::to_string(s + 1) + " has no pad under it";
+            if (nearest < pads.size())
+                trouble += "; the nearest lies " + Px(pads[nearest].x - stages[s].x) + " px across and " +
+                           Px(pads[nearest].y - stages[s].y) + " px below it";
+        }
+        for (std::size_t i = 0; i < pads.size(); ++i)
+            if (!taken[i])
+                trouble += "\n  the pad at " + Px(pads[i].x) + ", " + Px(pads[i].y) + " has no stage over it";
+        EXPECT_TRUE(trouble.empty()) << trouble;
     }
 }

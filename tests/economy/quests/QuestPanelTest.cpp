@@ -520,10 +520,27 @@ TEST_F(QuestPanel, ARowsWordsStandInsideItsPlatesGoldLine) {
                         << row->Name() << "/" << path << " [" << text->GetText() << "] crosses the line below it";
                 }
             }
-            Object* bar = At("Quests/List/Quest2/Progress");
+            // A quest's name keeps three and a half units clear of the line's
+            // inner edge (the line is 3 units wide) and two above the bar as
+            // drawn: the track's art leaves the top 4 of its 32 rows bare.
+            // Every quest's name is held to the bar shown while it runs, the
+            // deepest Persian tails among them.
+            Object* shown = At("Quests/List/Quest2");
+            Object* bar = shown->Find("Progress");
             ASSERT_TRUE(bar && bar->ActiveInHierarchy());
-            auto* name = Get<engine::Text>("Quests/List/Quest2/Name");
-            EXPECT_LE(Inked(name).y1, OnScreen(bar).y0) << "[" << name->GetText() << "] runs into its bar";
+            const Box barBox = OnScreen(bar);
+            const float barTop = barBox.y0 + (barBox.y1 - barBox.y0) * 4 / 32 - OnScreen(shown).y0;
+            for (const char* quest : {"Quests/List/Quest1", "Quests/List/Quest2"}) {
+                Object* row = At(quest);
+                const Box plate = OnScreen(row);
+                const float unit = (plate.y1 - plate.y0) / row->GetTransform()->Size().y;
+                auto* name = row->Find("Name")->GetComponent<engine::Text>();
+                const Box letters = Inked(name);
+                EXPECT_GE(letters.y0, plate.y0 + (13 + 1.5f + 3.5f) * unit)
+                    << quest << " [" << name->GetText() << "] stands close under the line above it";
+                EXPECT_LE(letters.y1, plate.y0 + barTop - 2 * unit)
+                    << quest << " [" << name->GetText() << "] runs into its bar";
+            }
         }
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
