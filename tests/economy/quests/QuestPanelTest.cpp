@@ -528,7 +528,14 @@ TEST_F(QuestPanel, ARowsWordsStandInsideItsPlatesGoldLine) {
             Object* shown = At("Quests/List/Quest2");
             Object* bar = shown->Find("Progress");
             ASSERT_TRUE(bar && bar->ActiveInHierarchy());
+            // The bar is lower than a line of its figures, which must show
+            // all the same, on the bar.
+            const Box figure = Inked(bar->Find("Slider/Text")->GetComponent<engine::Text>());
+            ASSERT_FALSE(figure.Empty()) << "the running quest's bar shows no figure";
             const Box barBox = OnScreen(bar);
+            EXPECT_TRUE(figure.y0 < barBox.y1 && figure.y1 > barBox.y0 && figure.x0 >= barBox.x0 &&
+                        figure.x1 <= barBox.x1)
+                << "the running quest's figure stands off its bar";
             const float barTop = barBox.y0 + (barBox.y1 - barBox.y0) * 4 / 32 - OnScreen(shown).y0;
             for (const char* quest : {"Quests/List/Quest1", "Quests/List/Quest2"}) {
                 Object* row = At(quest);
