@@ -4,7 +4,6 @@
 
 #include "data/assets/CardAttributes.h"
 #include "data/assets/CharacterAsset.h"
-#include "economy/cards/Popup_CardInfoMini.h"
 #include "engine/core/World.h"
 #include "foundation/ui/GameCanvas.h"
 
@@ -134,9 +133,5 @@ void CardBattle::ShowCardInfo() {
     auto* canvas = Qirv::UI::GameCanvas::Default();
     if (!canvas) return;
     glm::vec3 at = cardAnchor ? cardAnchor->Position() : GetObject()->GetTransform()->Position();
-    canvas->ShowCardInfo(at, key, int(_team), _level != 0);
-    // The canvas passes on only whether a level is shown; the tip is told
-    // the level itself here.
-    if (engine::Object* tip = Qirv::UI::GameCanvas::CurrentTip())
-        if (auto* info = tip->GetComponentInChildren<Popup_CardInfoMini>(true)) info->Show(at, key, _team, _level);
+    canvas->ShowCardInfo(at, key, int(_team), _level);
 }

@@ -40,8 +40,8 @@ void Popup_CardInfoMini::PlaceInside(glm::vec3 position) {
     _infogroup->SetPosition(position + shift);
 }
 
-void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, int team, bool displayLevel) {
-    Show(position, cardId, Team(team), displayLevel ? 1 : 0);
+void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, int team, int displaylevel) {
+    Show(position, cardId, Team(team), displaylevel);
 }
 
 void Popup_CardInfoMini::Show(glm::vec3 position, const std::string& cardId, Team team, int displaylevel) {

@@ -19,7 +19,7 @@ public:
 
     void Show(glm::vec3 position, const std::string& cardId, Team team, int displaylevel);
     /// The canvas's way in.
-    void Show(glm::vec3 position, const std::string& cardId, int team, bool displayLevel) override;
+    void Show(glm::vec3 position, const std::string& cardId, int team, int displaylevel) override;
     using TipInfo::Show;
 
     engine::Ref<engine::Template> _statitemref;

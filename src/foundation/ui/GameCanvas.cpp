@@ -59,7 +59,7 @@ void GameCanvas::ShowLevelInfo(glm::vec3 position, const ProfileData& profile) {
     if (auto* tip = MakeTip<ILevelTip>(kLevelTip)) tip->Show(position, profile);
 }
 
-void GameCanvas::ShowCardInfo(glm::vec3 position, const std::string& cardid, int team, bool displaylevel) {
+void GameCanvas::ShowCardInfo(glm::vec3 position, const std::string& cardid, int team, int displaylevel) {
     if (auto* tip = MakeTip<ICardTip>(kCardTip)) tip->Show(position, cardid, team, displaylevel);
 }
 

@@ -26,7 +26,7 @@ public:
     /// Makes `popupInfo` (a tip's object) the one open tip, under this canvas.
     void Show(engine::Object* popupInfo);
     void ShowLevelInfo(glm::vec3 position, const ProfileData& profile);
-    void ShowCardInfo(glm::vec3 position, const std::string& cardid, int team, bool displaylevel);
+    void ShowCardInfo(glm::vec3 position, const std::string& cardid, int team, int displaylevel);
     void ShowResourceInfo(glm::vec3 position, const std::string& pharsename);
     void ShowResourceInfoSmall(glm::vec3 position, const std::string& pharsename);
     /// Closes the open tip, when there is one.

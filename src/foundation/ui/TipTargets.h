@@ -22,7 +22,7 @@ public:
 class ICardTip {
 public:
     virtual ~ICardTip() = default;
-    virtual void Show(glm::vec3 position, const std::string& cardId, int team, bool displayLevel) = 0;
+    virtual void Show(glm::vec3 position, const std::string& cardId, int team, int displaylevel) = 0;
 };
 
 /// The resource tips, large and small.

@@ -94,7 +94,7 @@ TEST_F(Tiles, AFreeChestCoolsDownOnceAndAsksForDataWhenItsTimeIsUp) {
     tile->_nextNode = engine::Ref<engine::Object>(Obj("Next", tile->GetObject()));
     int requests = 0;
     tile->SetForceShopRequestDataListener([&] { ++requests; });
-    tile->_refreshTime = Now() + 90000;
+    tile->SetRefreshTime(Now() + 90000);
     auto offer = Offer("Shop.Free", "Chest.Free.0", -1);
     tile->SetData(offer);
     tile->SetData(offer);  // a second redraw leaves one countdown
@@ -130,6 +130,16 @@ TEST_F(Tiles, ASpecialDealRemovesItselfWhenBoughtOrRunOut) {
     EXPECT_EQ(expired->RewardChestId(), "");
     Frames(3);
     EXPECT_EQ(gone, 1);
+
+    // A deal with time left stays and counts down.
+    auto* live = Tile<ShopItemUI_SpecialDeal>();
+    int left = 0;
+    live->SetDestroyedListener([&] { ++left; });
+    live->SetRefreshTime(Now() + 60000);
+    live->SetData(Offer("Shop.Special", "Deal.Starter", 5, "Cash"));
+    Frames(3);
+    EXPECT_EQ(left, 0);
+    EXPECT_FALSE(live->GetObject()->IsDestroying());
 }
 
 TEST_F(Tiles, APackIdIsLookedUpOnlyAsAShippedName) {

@@ -19,8 +19,8 @@ std::string g_shown;
 class CardTipProbe : public engine::Component, public ICardTip {
 public:
     static void Describe(engine::Fields<CardTipProbe>& f) { f.Base<engine::Component>().Name("TipTestCard"); }
-    void Show(glm::vec3, const std::string& cardId, int team, bool) override {
-        g_shown = "card " + cardId + " " + std::to_string(team);
+    void Show(glm::vec3, const std::string& cardId, int team, int displaylevel) override {
+        g_shown = "card " + cardId + " " + std::to_string(team) + " " + std::to_string(displaylevel);
         GameCanvas::Default()->Show(GetObject());
     }
 };
@@ -59,8 +59,9 @@ TEST_F(Tips, ANewTipClosesTheOneOpen) {
     EXPECT_EQ(g_shown, "resource Resource.Gold");
     Object* resource = GameCanvas::CurrentTip();
     ASSERT_TRUE(resource);
-    canvas->ShowCardInfo({1, 2, 0}, "Card.Longbowman", 1, true);
-    EXPECT_EQ(g_shown, "card Card.Longbowman 1");
+    // The tip is told the level itself, not only whether one is shown.
+    canvas->ShowCardInfo({1, 2, 0}, "Card.Longbowman", 1, 5);
+    EXPECT_EQ(g_shown, "card Card.Longbowman 1 5");
     EXPECT_TRUE(resource->IsDestroying());
     Frames(1);
     ASSERT_TRUE(GameCanvas::CurrentTip());
