@@ -119,15 +119,15 @@ protected:
     bool OnProcess() override;
 };
 
-/// The starter chest may be offered: the fifth stage of the first chapter
-/// is won and the package not yet claimed. Once it is claimed the condition
-/// removes itself.
+/// The starter chest may be offered: the sixth stage of the first chapter
+/// (chapters count from 1, stages from 0) is won and the package not yet
+/// claimed. Once it is claimed the condition removes itself.
 class NcHandler_UnlockStarterChest : public Qirv::Notification::NcHandler {
 public:
     static void Describe(engine::Fields<NcHandler_UnlockStarterChest>& f);
 
     static constexpr const char* kPackage = "Pack.Gold.0";
-    static constexpr const char* kStage = "Campaign.0.Stage.5";
+    static constexpr const char* kStage = "Campaign.1.Stage.5";
     bool Test() { return OnProcess(); }
 
 protected:

@@ -232,9 +232,15 @@ TEST_F(RedDotsTest, TheTowerAndCaravanReadTheCurrentPlayer) {
 TEST_F(RedDotsTest, TheStarterChestOffersOnceThenLeaves) {
     auto* starter = Condition<NcHandler_UnlockStarterChest>();
     EXPECT_FALSE(starter->Test());
+    // The first chapter is Campaign.1 and its stages count from 0: the
+    // fifth stage won, or the sixth played without a star, is not enough.
     auto stage = std::make_shared<CampaignProgressData>();
     stage->Score = 1;
-    player->Data().Set("Campaign.0.Stage.5", stage);
+    player->Data().Set("Campaign.1.Stage.4", stage);
+    auto unscored = std::make_shared<CampaignProgressData>();
+    player->Data().Set("Campaign.1.Stage.5", unscored);
+    EXPECT_FALSE(starter->Test());
+    player->Data().Set("Campaign.1.Stage.5", stage);
     EXPECT_TRUE(starter->Test());
     auto package = std::make_shared<RewardCacheData>();
     package->Claimed = true;

@@ -22,7 +22,9 @@
 #include "data/campaign/CampaignData.h"
 #include "data/catalogue/DesignCheckPoint.h"
 #include "data/player/Player.h"
+#include "data/records/CampaignProgressData.h"
 #include "data/records/CardProgressData.h"
+#include "data/records/RewardCacheData.h"
 #include "data/records/TechProgressData.h"
 #include "data/root/DataManagement.h"
 #include "economy/bonus/BonusTypes.h"
@@ -30,6 +32,7 @@
 #include "economy/cards/CardTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "economy/chests/Popup_ChestInfo.h"
+#include "economy/chests/Popup_OpenChest.h"
 #include "economy/chests/Popup_RewardCard.h"
 #include "economy/deck/DeckTypes.h"
 #include "economy/deck/Popup_UpgradeCard.h"
@@ -1010,6 +1013,58 @@ TEST_F(City, ComingBackFromAFullScreenBuildingFocusesThatBuilding) {
         Frames(25);
         EXPECT_EQ(focused(), "btnCampaign");
     }
+}
+
+// The town offers the starter chest once the first chapter's sixth stage is
+// won: its information with no close control, left by Open or back. The
+// answer marks the package claimed for the run, so the next visit offers
+// nothing; a new run without the mark offers it again.
+TEST_F(City, TheStarterChestIsOfferedOnceTheSixthStageIsWon) {
+    auto enterWith = [&](std::vector<const char*> won) {
+        Player* player = Player::Create("DefaultPlayer");
+        player->ResetData();
+        player->Profile()->SetLevel(1);
+        for (const char* stage : won) {
+            auto record = std::make_shared<CampaignProgressData>();
+            record->Score = 3;
+            player->Data().Set(stage, record);
+        }
+        BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+        Frames(60);  // the town's conditions are polled one a frame
+        return dynamic_cast<Popup_ChestInfo*>(Top());
+    };
+    auto claimed = [] {
+        auto marker = Player::Default()->Data().Get<RewardCacheData>("Pack.Gold.0");
+        return marker && marker->Claimed;
+    };
+    EXPECT_EQ(enterWith({"Campaign.1.Stage.4"}), nullptr) << "the fifth stage is not enough";
+    EXPECT_FALSE(claimed());
+
+    Popup_ChestInfo* offer = enterWith({"Campaign.1.Stage.4", "Campaign.1.Stage.5"});
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->ChestId(), "Chest.Fire.1");
+    ASSERT_NE(offer->CloseButton(), nullptr);
+    EXPECT_FALSE(offer->CloseButton()->GetObject()->ActiveSelf()) << "no close control";
+    EXPECT_TRUE(claimed()) << "the package is claimed as soon as it is offered";
+    offer->BackPressed();
+    Frames(5);
+    EXPECT_EQ(dynamic_cast<Popup_ChestInfo*>(Top()), nullptr);
+    EXPECT_TRUE(world->FindObjectsOfType<Popup_OpenChest>().empty()) << "back leaves the chest shut";
+
+    // Back in town in the same run: nothing more.
+    BaseController::Controller()->LoadScene(SceneType::City, false, nullptr);
+    Frames(60);
+    EXPECT_NE(dynamic_cast<Popup_MainCity*>(Top()), nullptr) << "the menu alone";
+    EXPECT_TRUE(world->FindObjectsOfType<Popup_ChestInfo>().empty());
+
+    // A new run keeps no claim: the offer comes again, and Open opens that chest.
+    offer = enterWith({"Campaign.1.Stage.5"});
+    ASSERT_NE(offer, nullptr);
+    offer->_btnOpen->Click();
+    Frames(10);
+    auto* opening = dynamic_cast<Popup_OpenChest*>(Top());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_FALSE(opening->Opened()) << "the chest waits for its rewards";
 }
 
 TEST_F(City, TheLevelConditionNeedsAProfile) {
