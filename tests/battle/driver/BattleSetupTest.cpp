@@ -59,6 +59,7 @@ struct SetupFixture : ::testing::Test {
     std::vector<std::string> groups;
     std::vector<Advisor*> advisors;
     size_t loadedAfterAdvisors = 0;
+    std::string trace;  // every load event in the order it came
 
     void SetUp() override {
         const char* dir = testing_support::BuiltContentDir();
@@ -87,12 +88,25 @@ struct SetupFixture : ::testing::Test {
         battle = root->GetComponent<Battle>();
         ASSERT_TRUE(battle);
         battle->SetAutoStartBattle(false);
-        battle->SetGeneralLoadedListener([this](Character* c) { generals.push_back(c->CharId()); });
-        battle->SetAdvisorLoadedListener([this](Advisor* a) { advisors.push_back(a); });
-        battle->SetBattleLoadedListener([this] { loadedAfterAdvisors = advisors.size(); });
+        battle->SetCharacterSpawnedListener([this](Team t, int uid) { trace += fmt::format("s{}:{} ", int(t), uid); });
+        battle->SetGeneralLoadedListener([this](Character* c) {
+            generals.push_back(c->CharId());
+            trace += "G ";
+        });
+        battle->SetAdvisorLoadedListener([this](Advisor* a) {
+            advisors.push_back(a);
+            trace += fmt::format("A{} ", int(a->GetTeam()));
+        });
+        battle->SetBattleLoadedListener([this] {
+            loadedAfterAdvisors = advisors.size();
+            trace += "L ";
+        });
         battle->SetGroupCreatedListener([this](Team t, int n, int g, int units) {
             groups.push_back(fmt::format("{}:{}:{}:{}", int(t), n, g, units));
+            trace += fmt::format("g{} ", int(t));
         });
+        battle->SetBattleCharClassAlive(
+            [this](CharClass c, bool alive) { trace += fmt::format("c{}{} ", int(c), alive ? "+" : "-"); });
         world.Step(0.02);
     }
 };
@@ -132,6 +146,17 @@ TEST_F(SetupFixture, UnitsTakeTheirIdsInEntryOrderAndTheGeneralIsAnnouncedWherev
     // An unknown character makes no unit and raises nothing; sizes count units made for each entry.
     EXPECT_EQ(battle->TotalPlayerSize(), 7);
     EXPECT_EQ(battle->TotalEnemySize(), 3);
+}
+
+TEST_F(SetupFixture, LoadingAnnouncesUnitsGroupsAdvisorsThenTheLoadedBattleAndItsClasses) {
+    Load({Entry("Troop.Inf.Swordsman", 2, CharType::Troop, CharClass::Inf),
+          Entry("General.Inf.Caldor", 1, CharType::General, CharClass::Inf)},
+         {Entry("Troop.Skr.Bowman", 1, CharType::Troop, CharClass::Skr)},
+         Entry("Advisor.None.Vesperin", 1, CharType::Advisor, CharClass::None),
+         Entry("Advisor.None.Vesperin", 1, CharType::Advisor, CharClass::None));
+    // Each side's units as they are made, the general after its own entry,
+    // that side's groups; then both advisors, the load, and the three classes.
+    EXPECT_EQ(trace, "s0:10003 s0:10004 s0:10005 G g0 s1:20006 g1 A0 A1 L c1+ c2+ c3- ");
 }
 
 TEST_F(SetupFixture, AShieldTheDriverBreaksShowsBrokenOnThatUnitOnly) {

@@ -71,6 +71,11 @@ TEST(ArmyForms, BattleFormListsTheGeneralFirstAndTheAdvisorApart) {
     ArmyData_Battle empty;
     ASSERT_NE(empty.advisorData, nullptr);
     EXPECT_TRUE(empty.advisorData->_charId.empty());
+
+    // A slot counts only when it holds an id, whatever its quantity.
+    EXPECT_TRUE(ArmyData_Battle::ValidateData(army.Cav.get()));
+    EXPECT_FALSE(ArmyData_Battle::ValidateData(army.Gen.get()));
+    EXPECT_FALSE(ArmyData_Battle::ValidateData(nullptr));
 }
 
 TEST(ArmyForms, ParseFilesEntriesByTheirStoredTypeAndClass) {

@@ -284,6 +284,19 @@ TEST_F(AssetsTest, CountryTiersMatchTheExactTwoLetterCode) {
     }
 }
 
+TEST_F(AssetsTest, ACharacterCheckSheetWarnsOnlyWhereItHoldsAMessage) {
+    Mount({{"Designer/Check.Caldor.yaml",
+            "type: CharacterResourceAsset\n_headerCard: Card\n_checkCardMessage: no card for this id\n"
+            "_checkSkillMessage: ''\n"}});
+    auto sheet = engine::Resources::Load<CharacterResourceAsset>("Designer/Check.Caldor");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->ShowWarning_Card());
+    EXPECT_FALSE(sheet->ShowWarning_Id());
+    EXPECT_FALSE(sheet->ShowWarning_Asset());
+    EXPECT_FALSE(sheet->ShowWarning_Skill());
+    EXPECT_TRUE(sheet->_skills.empty());
+}
+
 TEST_F(AssetsTest, EditorIconsAreRetriedUntilTheCardExists) {
     Mount({{"bundles/character_asset/Troop.Inf.Big.yaml", "type: CharacterAsset\n_cardId: Card.Big\n_charSize: OO\n"}});
     CharacterAsset::LoadBundle();
@@ -309,6 +322,10 @@ TEST_F(AssetsTest, SpriteTablesKeepTheFirstUnlessToldOtherwise) {
     EXPECT_EQ(ResourceCache::SpriteDict().find("gold")->Get(), &b);
     ResourceCache::SpriteDict().clear();
     EXPECT_EQ(DataResourcePaths::GetHeroAssetPath(""), "");
+    EXPECT_EQ(DataResourcePaths::GetHeroAssetPath("Caldor"), "Heroes/Assets/Caldor");
+    EXPECT_EQ(DataResourcePaths::GetSkillAssetPath(""), "");
+    EXPECT_EQ(DataResourcePaths::GetSkillAssetPath("Skill.Slash"), "Skills/Skill.Slash");
+    EXPECT_EQ(DataResourcePaths::GetCSVPath("opponents"), "CSV/opponents");
     EXPECT_EQ(DataResourcePaths::GetCharIdAssetPath("Card.Bowman"), "CharIds/CharId.Card.Bowman");
 }
 
@@ -360,6 +377,12 @@ TEST_F(AssetsTest, AnAttributeGrowsOnlyWhenItsFormatRaisesIt) {
     health.formatId = "Health";
     ASSERT_NE(health.Format(), nullptr);
     EXPECT_EQ(health.Format()->phrase, "attr.health");
+    // The format is kept once found; only asking again reads it anew.
+    health.formatId = "Size";
+    EXPECT_EQ(health.Format()->phrase, "attr.health");
+    health.UpdateFormat();
+    ASSERT_NE(health.Format(), nullptr);
+    EXPECT_EQ(health.Format()->phrase, "attr.size");
 }
 
 TEST(RewardChoices, EveryCardADesignerCanPickIsShipped) {

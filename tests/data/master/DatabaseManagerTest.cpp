@@ -2,8 +2,12 @@
 
 #include "MasterFixture.h"
 #include "data/master/FamilyAssets.h"
+#include "data/master/Leagues.h"
 #include "data/master/MasterDataCheck.h"
 #include "data/master/RewardPackages.h"
+#include "data/master/ValueAssets.h"
+#include "engine/content/Resources.h"
+#include "foundation/utility/referencevalue/SpriteAsset.h"
 
 namespace {
 
@@ -128,6 +132,40 @@ TEST_F(MasterDataTest, AJsonValueTableReplacesTheShippedOne) {
     db.LoadBattleDataContainer(R"({"Header": {"Version": 8}})");
     EXPECT_EQ(db.BattleDataVersion(), 8);
     EXPECT_TRUE(db.BattleMasterData().empty());
+}
+
+TEST_F(MasterDataTest, AValueContainerGathersEveryValueOfItsFolderAnew) {
+    Mount(kTables);
+    auto stale = std::make_unique<FloatValueAsset>();
+    stale->Value = 9;
+    FloatValueAsset_Container container;
+    container.values.push_back(engine::Ref<FloatValueAsset>(
+        static_cast<FloatValueAsset*>(engine::Resources::Add(std::move(stale), "old/Stale"))));
+    container._sourceFolder = "values";
+    container.Load();
+    auto dict = container.GetDataObject();
+    EXPECT_EQ(dict.size(), 2u);
+    EXPECT_FALSE(dict.contains("Stale"));
+    ASSERT_TRUE(dict.contains("Skill.Knight.Taunt.WaitTime"));
+    EXPECT_FLOAT_EQ(*dict.find("Skill.Knight.Taunt.WaitTime"), 2.5f);
+    EXPECT_FLOAT_EQ(*dict.find("Health.Inf.Swordsman"), 1.f);
+    EXPECT_EQ(NewFaults(), 0);
+}
+
+TEST_F(MasterDataTest, ALeaguesIconIsFoundByItsIdAndKept) {
+    Mount({});
+    engine::Sprite bronze;
+    auto link = std::make_unique<Qirv::ReferenceValue::SpriteAsset>();
+    link->Value = engine::Ref<engine::Sprite>(&bronze);
+    engine::Resources::Add(std::move(link), "LeagueIcons/Icon.Bronze");
+    LeagueData league;
+    league.Id = "Bronze";
+    EXPECT_EQ(league.Icon(), &bronze);
+    league.Id = "Silver";
+    EXPECT_EQ(league.Icon(), &bronze) << "the icon is looked up once";
+    LeagueData unknown;
+    unknown.Id = "Silver";
+    EXPECT_EQ(unknown.Icon(), nullptr);
 }
 
 // A small whole game of master data, and ways to break it.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../support/DataFixture.h"
 #include "data/records/CardProgressData.h"
 #include "data/records/StringServerData.h"
 #include "data/server/PlayerDataAsset.h"
 #include "data/server/ServerDataManager.h"
 #include "data/server/ServerDataReader.h"
+#include "engine/core/Log.h"
 
 using datatest::DataFixture;
 
@@ -97,4 +101,12 @@ TEST_F(ServerData, StartingStatePrintsInTheServerForm) {
     EXPECT_EQ(asset.Campaign.at("Campaign.1.Stage.1")->Score, 2);
     EXPECT_EQ(asset.Campaign.at("Campaign.1.Stage.9")->Score, 0);
     EXPECT_NE(json.find(R"("Campaign.1.Stage.9":{"Score":0,"Reward3StarClaimed":false}})"), std::string::npos);
+
+    // The developer's print of the asset writes that same text to the log.
+    std::vector<std::string> lines;
+    int sink = engine::log::AddSink(
+        [&](engine::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    asset.DebugData();
+    engine::log::RemoveSink(sink);
+    EXPECT_EQ(lines, std::vector<std::string>{json});
 }
