@@ -158,6 +158,22 @@ TEST_F(CombatTest, ASkillWithoutAProjectileUsesUpAnIdAndFiresNothing) {
     EXPECT_EQ(BattleUID::GenerateProjectileId(), before + 2);
 }
 
+TEST_F(CombatTest, AFireWithoutAnimationLaunchesAtOnceAndLeavesTheStateAlone) {
+    Unit a = Archer({0, 0, 0}, Accuracy::Definite);
+    Aim(a, {4, 0, 0});
+    const int hashId = a.skill->OffensiveSkill()->_hashId;
+    int begun = 0;
+    a.character->SetAttackBeginListener([&](int) { ++begun; });
+    a.character->Attack_WithoutAnim(hashId);
+    EXPECT_EQ(a.character->UsingSkillId(), hashId);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FLOAT_EQ(fired[0]->GetDamage()._value, 20);
+    world.Step(0.01);
+    EXPECT_EQ(a.character->State(), HeroState::Idle);
+    EXPECT_EQ(a.character->NextState(), HeroState::Idle);
+    EXPECT_EQ(begun, 0);
+}
+
 TEST_F(CombatTest, AttackSpeedBuffsShortenTheCoolDown) {
     Unit a = Archer({0, 0, 0}, Accuracy::Definite);
     SkillModel* s = a.skill->OffensiveSkill();

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../engine/util/TempDir.h"
+#include "../../engine/util/WavFile.h"
 #include "UnitFixture.h"
 #include "battle/unit/Effect.h"
 #include "battle/unit/EffectHooks.h"
@@ -7,6 +14,14 @@
 #include "battle/unit/Lifetime.h"
 #include "battle/unit/RangeArea.h"
 #include "engine/anim/TrailRenderer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Audio.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "foundation/sound/Audio.h"
+#include "foundation/sound/AudioAsset.h"
+#include "foundation/sound/SoundAsset.h"
+#include "foundation/sound/SoundManager.h"
 
 using namespace unit_test;
 
@@ -179,4 +194,48 @@ TEST_F(HookTest, ARangeAreaTriesItsSizesInTurnAndPicksTheNearest) {
 
     EXPECT_TRUE(RangeArea::IsCollide(0, 0.55f, 0.1f, -1, 1, -0.5f, 0.5f));
     EXPECT_FALSE(RangeArea::IsCollide(0, 0.65f, 0.1f, -1, 1, -0.5f, 0.5f));
+}
+
+// A clip's sound event plays the effect its setting names, through the
+// sound service, on a silent device.
+TEST_F(HookTest, ASoundEventPlaysTheEffectNamedByItsSetting) {
+    testing_support::TempDir dir;
+    engine::Prefs prefs(dir.path());
+    engine::Application::Install(&prefs, nullptr);
+    std::string error;
+    auto device = engine::platform::Audio::Open({.silent = true, .channels = 4}, error);
+    ASSERT_TRUE(device) << error;
+    engine::AudioSystem::SetDevice(device.get());
+    const std::string file = (std::filesystem::path(dir.path()) / "clang.wav").string();
+    testing_support::WriteMonoWav(file, std::vector<int16_t>(4000, 0), 8000);
+    engine::AudioClip clip(file, device->LoadSound(file, error));
+    clip.SetAssetName("sound/clang");
+    Qirv::Sound::AudioAsset audio;
+    audio._key = "Clang";
+    audio._type = Qirv::Sound::AudioType::SFX;
+    audio._clipDatas = {{&clip, 0}};
+    Qirv::Sound::SoundAsset catalogue;
+    catalogue._audios.emplace_back(&audio);
+
+    engine::Object* o = world.CreateUnbuilt("Sound");
+    engine::Object* effects = world.CreateUnbuilt("Effects", o);
+    auto* service = o->AddComponent<Qirv::Sound::SoundManager>();
+    service->_source_BGM = world.CreateUnbuilt("Music", o)->AddComponent<engine::AudioSource>();
+    service->_sources_SFX = effects;
+    service->_soundAssets.emplace_back(&catalogue);
+    world.FinishBuilding(o);
+    for (int i = 0; i < 70; ++i) world.Step(1.0 / 30);  // the catalogue is gathered
+
+    auto* hook = world.CreateObject("Hit")->AddComponent<SFXAudio>();
+    Qirv::ReferenceValue::StringValue key;
+    key._value = "Clang";
+    SetField(hook, "sfx", key);
+    EXPECT_TRUE(effects->GetComponents<engine::AudioSource>().empty());
+    hook->OnSound();
+    EXPECT_EQ(effects->GetComponents<engine::AudioSource>().size(), 1u);
+
+    engine::Object::Destroy(o);
+    world.Step(0.01);
+    engine::AudioSystem::SetDevice(nullptr);
+    engine::Application::Install(nullptr, nullptr);
 }

@@ -483,6 +483,13 @@ TEST_F(CampaignScreen, FocusNowMovesAtOnceWithoutAPreview) {
     Frames(40);
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(Navigation()->CurrentIndex(), 0) << "the walk keeps its place";
+    // Naming a stage as the current one moves nothing either.
+    const float x = Node(c, 1)->GetTransform()->Position().x;
+    Navigation()->SetIndex(2);
+    Frames(40);
+    EXPECT_EQ(Navigation()->CurrentIndex(), 2);
+    EXPECT_NEAR(Node(c, 1)->GetTransform()->Position().x, x, 0.01);
+    EXPECT_EQ(previews, 0);
 }
 
 TEST_F(CampaignScreen, EnterSelectsTheStageInView) {

@@ -22,6 +22,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Image.h"
+#include "engine/runtime/Application.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -324,6 +325,17 @@ TEST_F(DeveloperScreens, ToolsPageShowsTheReadoutAndOneLogViewerForTheRun) {
     EXPECT_EQ(TimeLogger::Instance(), stopwatch);
     EXPECT_TRUE(stopwatch->BeginOf("march"));
     EXPECT_TRUE(Logged("A free chest awaits"));
+    EXPECT_TRUE(Logged("Visit the shop to open your free chest."));
+    // The page's quit button ends the run.
+    engine::Button* quit = nullptr;
+    for (auto* b : world->FindObjectsOfType<engine::Button>())
+        if (b->GetObject()->Name() == "btnQuit") quit = b;
+    ASSERT_TRUE(quit);
+    engine::Application::ClearQuitRequest();
+    quit->Click();
+    Frames(1);
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ClearQuitRequest();
     CanvasLog::ResetForTests();
 }
 
