@@ -28,7 +28,6 @@ float TauntOpposingSkirmishers(GroupAI& group, Battle* battle, SkillAsset* skill
     }
     if (targets.empty()) return 0;
     std::vector<CharacterAI*> members = group.Members();
-    bool taunted = false;
     for (size_t i = 0; i < members.size() && i < targets.size(); ++i) {
         Character* unit = members[i]->GetCharacter();
         Skill* skills = members[i]->GetSkill();
@@ -37,9 +36,7 @@ float TauntOpposingSkirmishers(GroupAI& group, Battle* battle, SkillAsset* skill
         if (!model) continue;  // a member without the taunt skill stays put
         unit->SetTarget(std::make_shared<Target>(targets[i]));
         unit->Attack(*model, AttackRole::Aggressive);
-        taunted = true;
     }
-    if (!taunted) return 0;
     float wait = DatabaseManager::Current().GetBattleValue(waitKey);
     return wait > 0 ? wait : defaultWait;
 }

@@ -23,6 +23,7 @@ public:
 
 /// Pairs the group's members with the opposing skirmishers in list order,
 /// each member taunting one with `skill`; returns the battle's wait (the
-/// battle value `waitKey`, else `defaultWait`), 0 when nobody was taunted.
+/// battle value `waitKey`, else `defaultWait`), 0 when there is nobody to
+/// taunt. A member without the skill stays put.
 float TauntOpposingSkirmishers(GroupAI& group, Battle* battle, SkillAsset* skill, int attackingGroupId,
                                const char* waitKey, float defaultWait);

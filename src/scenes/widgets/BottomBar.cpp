@@ -14,7 +14,6 @@ void BottomBar::Describe(engine::Fields<BottomBar>& f) {
     f.Add("txtHighlightOffsetY", &BottomBar::txtHighlightOffsetY);
     f.Add("highlightScaleMod", &BottomBar::highlightScaleMod);
     f.Add("space", &BottomBar::space);
-    f.Add("tabsInPlace", &BottomBar::tabsInPlace);
     f.Add("panels", &BottomBar::panels);
     f.Add("icons", &BottomBar::icons);
     f.Add("lines", &BottomBar::lines);
@@ -54,7 +53,6 @@ bool BottomBar::Mirrored() const {
 float BottomBar::IconPosition(int tab) const {
     if (tab < 0 || size_t(tab + 1) >= spaces.size()) return 0;
     const float side = Mirrored() ? -1.f : 1.f;
-    if (tabsInPlace) return size_t(tab) < lineSpaces.size() ? side * lineSpaces[size_t(tab)] : 0;
     if (tab == CurrentIndex) return side * (spaces[size_t(tab)] + spaces[size_t(tab + 1)]) * 0.5f;
     return side * (tab < CurrentIndex ? spaces[size_t(tab)] : spaces[size_t(tab + 1)]);
 }

@@ -3,9 +3,7 @@
 // pager's swipe, the owner's keys) glides the pager to its page and lays
 // the tabs out again: the selected one in a double-width slot, raised and
 // enlarged with its label shown and an arrow either side; a light bar
-// follows the pager's scroll position. A strip with its tabs in place
-// keeps every tab in an even slot, the one the light bar runs along, and
-// marks the selected one by its face and its label alone. A strip that carries RtlMirror
+// follows the pager's scroll position. A strip that carries RtlMirror
 // runs from the right while a right-to-left language shows: the first tab
 // stands rightmost, and the tabs, their labels, lines and arrows change
 // sides.
@@ -42,7 +40,6 @@ public:
 
     float iconOffsetY = 0, iconHighlightOfssetY = 0, txtOffsetY = 0, txtHighlightOffsetY = 0, highlightScaleMod = 0;
     float space = 50;
-    bool tabsInPlace = false;
     std::vector<float> spaces, lineSpaces;
     float barWitdh = 0;
     std::vector<engine::Ref<engine::Object>> panels, icons, lines, texts;

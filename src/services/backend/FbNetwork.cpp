@@ -24,10 +24,7 @@ struct FbNetwork::Exchange {
     FbNetwork::Response answer;
 };
 
-void FbNetwork::Describe(engine::Fields<FbNetwork>& f) {
-    f.Base<engine::Component>();
-    f.Add("requestTimeout", &FbNetwork::requestTimeout);
-}
+void FbNetwork::Describe(engine::Fields<FbNetwork>& f) { f.Base<engine::Component>(); }
 
 FbNetwork* FbNetwork::Instance() { return Live().Get(); }
 
@@ -70,20 +67,15 @@ void FbNetwork::Send(const std::string& cmd, Arguments& data, Listener listener)
         exchange->done = true;
         exchange->response.error = "no back-end host is set";
     } else {
-        engine::HttpOptions options;
-        const auto limit = std::chrono::milliseconds(int64_t(std::max(0.001f, requestTimeout) * 1000.0));
-        options.totalTimeout = limit;
-        options.connectTimeout = std::min(options.connectTimeout, limit);
+        // No time limit of the sender's own: the web client's limits apply.
         std::weak_ptr<Exchange> weak = exchange;
-        exchange->id = engine::Application::Web().Post(
-            url, {{"Content-Type", "application/json"}}, Body(data),
-            [weak](const engine::HttpResponse& r) {
-                if (auto x = weak.lock()) {
-                    x->response = r;
-                    x->done = true;
-                }
-            },
-            options);
+        exchange->id = engine::Application::Web().Post(url, {{"Content-Type", "application/json"}}, Body(data),
+                                                       [weak](const engine::HttpResponse& r) {
+                                                           if (auto x = weak.lock()) {
+                                                               x->response = r;
+                                                               x->done = true;
+                                                           }
+                                                       });
         _pending.push_back(exchange->id);
     }
     StartRoutine(WaitForResponse(exchange, std::move(listener)));

@@ -3,10 +3,11 @@
 // arguments as a JSON object (the arguments plus "Command") to the back
 // end's cloud function and hands the answer's body, unparsed, to the
 // caller on a later frame; a failed exchange (no host set, no connection,
-// an error status, a cut-off answer, a time-out) reaches it as no answer.
-// There is no retry and nothing is logged of the exchange. The host is a
-// setting (Services::OnlineSettings::BackendHost), empty as shipped, so the
-// game as shipped opens no connection. Created with the first scene that
+// an error status, a cut-off answer, the web client's time-out) reaches it
+// as no answer. There is no retry, no time limit of its own and nothing is
+// logged of the exchange. The host is a setting
+// (Services::OnlineSettings::BackendHost), empty as shipped, so the game as
+// shipped opens no connection. Created with the first scene that
 // holds it and kept for the run; a later copy destroys itself.
 
 #include <functional>
@@ -44,9 +45,6 @@ public:
     void Send(const std::string& cmd, Arguments& data, Listener listener);
     /// The JSON text that Send posts for these arguments.
     static std::string Body(const Arguments& data);
-
-    /// The longest a request may take, the connection included (seconds).
-    float requestTimeout = 60.0f;
 
 protected:
     void Awake() override;

@@ -203,7 +203,9 @@ TEST_F(TroopAITest, TauntsSkipGeneralsAndKnightsWithoutTheSkill) {
     Frame();
     EXPECT_EQ(knight->GetGroupAI()->SpecialSkill(1), 0.0f);
     Make<SkirmisherAI>({"Troop.Skr.Bowman", Team::Enemy, {3, 0.3f, 0}});
-    EXPECT_EQ(knight->GetGroupAI()->SpecialSkill(1), 0.0f);  // the knight lacks the taunt skill
+    // The knight lacks the taunt skill: it stays put, and the turn still
+    // gives the taunt its time.
+    EXPECT_FLOAT_EQ(knight->GetGroupAI()->SpecialSkill(1), FootKnightGroupAI::TAUNT_DEFAULT_DELAY_TIME);
     EXPECT_NE(UnitOf(knight)->NextState(), HeroState::Attack);
 }
 

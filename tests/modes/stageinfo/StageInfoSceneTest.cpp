@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "battle/BattleTypes.h"
 #include "battle/formation/NodeManager.h"
@@ -32,6 +34,7 @@
 #include "economy/cards/Popup_SelectCard.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/LayoutSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,6 +53,7 @@
 #include "navigation/DpadItem.h"
 #include "navigation/DpadLayer.h"
 #include "navigation/DpadManager.h"
+#include "scenes/BundleData.h"
 #include "scenes/hud/HudTypes.h"
 #include "scenes/widgets/WidgetTypes.h"
 #include "services/ads/AdTypes.h"
@@ -500,6 +504,27 @@ TEST_F(StageInfoScreen, TheTroopSizeComesFromFreshResearchLevels) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(Layer(c)->InitCharSize(), 6);
     EXPECT_EQ(c->CardBar()->FixedInitSize(), 6);
+}
+
+// Handed something other than a stage's bundle, the screen says so and
+// comes up as it does without one: its army, the troop size from research.
+TEST_F(StageInfoScreen, ABundleOfAnotherKindIsLoggedAndTheScreenStillComesUp) {
+    PutStage();
+    std::vector<std::string> errors;
+    const int sink = engine::log::AddSink([&](engine::LogLevel level, std::string_view tag, std::string_view) {
+        // Sounds cannot load without a sound output here; they are not the point.
+        if (level >= engine::LogLevel::Error && tag != "audio") errors.emplace_back(tag);
+    });
+    BaseController::Controller()->LoadScene(SceneType::StageInfo, false,
+                                            std::make_shared<BundleData>(std::string("Campaign.1.Stage.2")));
+    Frames(30);
+    engine::log::RemoveSink(sink);
+    auto* c = dynamic_cast<StageInfoController*>(BaseController::Controller());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"stageinfo"});
+    ASSERT_TRUE(Layer(c)->GetObject()->ActiveSelf());
+    EXPECT_EQ(Layer(c)->InitCharSize(), 4);
+    EXPECT_NE(Card(c, "Troop.Skr.Bowman"), nullptr);
 }
 
 TEST_F(StageInfoScreen, WithoutStageDataTheRecordsFieldIsShown) {

@@ -32,7 +32,7 @@ struct Pager : HudFixture {
     ScrollSnapRect* pager = nullptr;
     BottomBar* strip = nullptr;
 
-    void Build(int pages, bool mirror = false, bool inPlace = false) {
+    void Build(int pages, bool mirror = false) {
         engine::Object* view = RectObject(world, "View", nullptr, {400, 300});
         engine::Object* content = RectObject(world, "Content", view, {400, 300});
         for (int i = 0; i < pages; ++i) RectObject(world, "Page", content, {400, 300});
@@ -56,7 +56,6 @@ struct Pager : HudFixture {
         strip->rArrow->AddComponent<engine::Image>();
         strip->rArrow->AddComponent<TabArrow>();
         if (mirror) stripObject->AddComponent<Qirv::Localization::RtlMirror>();
-        strip->tabsInPlace = inPlace;
         world.FinishBuilding(stripObject);
 
         auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -170,27 +169,6 @@ TEST_F(Pager, PagesFollowAMirroredStripInPersian) {
         EXPECT_LT(side * barAtFirst, side * strip->lightBar->GetTransform()->LocalPosition().x) << language;
         Swipe(side * -150, 3);
         EXPECT_EQ(pager->currentPage(), 0) << language;
-    });
-}
-
-// A strip with its tabs in place moves no icon when another tab is chosen:
-// each keeps the even slot the light bar runs along, from the right in
-// Persian; the chosen one only grows and shows its label.
-TEST_F(Pager, TabsInPlaceStayInTheirSlots) {
-    InBothLanguages([&](const char* language, float side) {
-        Build(5, true, true);
-        const std::vector<float> slots{side * -100, side * -50, 0, side * 50, side * 100};
-        for (int chosen : {0, 3, 4, 1}) {
-            strip->TabSelected(chosen);
-            Frames(10);
-            EXPECT_EQ((std::vector<float>{IconX(0), IconX(1), IconX(2), IconX(3), IconX(4)}), slots)
-                << language << ", tab " << chosen << " chosen";
-            for (int tab = 0; tab < 5; ++tab)
-                EXPECT_FLOAT_EQ(strip->texts[size_t(tab)]->GetTransform()->LocalPosition().x, slots[size_t(tab)])
-                    << language << ", label " << tab;
-            EXPECT_FLOAT_EQ(strip->icons[size_t(chosen)]->GetTransform()->LocalScale().x, 1.2f) << language;
-            EXPECT_FLOAT_EQ(strip->texts[size_t(chosen)]->GetComponent<engine::Image>()->GetColor().a, 1) << language;
-        }
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -24,11 +23,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// /execute_dev answers "ok:" + the body; /fail/execute_dev is a 500;
-// /slow/execute_dev answers only when released (or after ten seconds).
+// /execute_dev answers "ok:" + the body; /fail/execute_dev is a 500.
 class BackendServer {
 public:
-    std::atomic<bool> release{false};
     std::mutex mutex;
     std::string path, contentType, body, method;
     httplib::Headers headers;
@@ -55,16 +52,9 @@ public:
             res.status = 500;
             res.set_content("{\"error\":\"boom\"}", "application/json");
         });
-        server.Post("/slow/execute_dev", [this, record](const httplib::Request& req, httplib::Response& res) {
-            record(req);
-            auto end = std::chrono::steady_clock::now() + 10s;
-            while (!release && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-            res.set_content("late", "text/plain");
-        });
         server.set_keep_alive_max_count(1);
         loopback.Start();
     }
-    ~BackendServer() { release = true; }
     std::string Host(const std::string& prefix = "") const { return loopback.Url(prefix); }
 };
 
@@ -166,9 +156,7 @@ TEST_F(FbNetworkTest, EveryFailureReachesTheListenerAsNoAnswer) {
     const Case cases[] = {
         {"error status", server.Host("/fail")},
         {"dropped connection", dropping.Url()},
-        {"time-out", server.Host("/slow")},
     };
-    sender->requestTimeout = 0.3f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         answers.clear();
