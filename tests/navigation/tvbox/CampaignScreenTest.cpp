@@ -258,6 +258,12 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_FALSE(looksLocked(item(1)));
     EXPECT_TRUE(looksLocked(item(2)));
     EXPECT_FALSE(looksLocked(item(3)));
+    // The locked picture is tinted half grey, the open one left white.
+    auto tint = [](ChapterItemUI* it) {
+        return it->GetObject()->Find("Thumbnail")->GetComponent<engine::Image>()->GetColor();
+    };
+    EXPECT_EQ(tint(item(1)), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(tint(item(2)), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     auto hovered = [&](ChapterItemUI* it) {
         auto* panel = it->GetComponent<engine::Image>();
         const engine::Color before = panel->GetColor();
