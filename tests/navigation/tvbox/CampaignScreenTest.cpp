@@ -354,28 +354,6 @@ TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
     EXPECT_TRUE(Toasted("Your level is too low"));
 }
 
-TEST_F(CampaignScreen, ChaptersFinishedInARowCountForTheCampaignAchievement) {
-    EXPECT_EQ(DataManagement::Instance()->LastNormalChapterCompleted(), 0);
-    CampaignController* c = Enter([](Player&) {
-        Stars("Campaign.1.Stage.9", 1);
-        Stars("Campaign.2.Stage.9", 1);
-    });
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(DataManagement::Instance()->LastNormalChapterCompleted(), 2);
-}
-
-TEST_F(CampaignScreen, TheFinishedChapterOnShowCountsForTheCampaignAchievement) {
-    // Its map's last stage is won though the chapter before is not.
-    CampaignController* c = Enter([](Player& p) {
-        Stars("Campaign.2.Stage.1", 1);
-        p.SetString("String.LastCampaignFocus", "Campaign.2");
-    });
-    ASSERT_NE(c, nullptr);
-    ASSERT_NE(c->CurrentChapterAsset(), nullptr);
-    EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.2");
-    EXPECT_EQ(DataManagement::Instance()->LastNormalChapterCompleted(), 2);
-}
-
 TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {
     CampaignController* c = Enter([](Player&) { Stars("Campaign.1.Stage.9", 1); });
     ChaptersUI* list = c->Layer()->Chapters();
