@@ -171,9 +171,6 @@ void Popup_SetupArmy::Show(const std::string& armyKey, bool isDefensive) {
     }
     LoadCarList();
     ShowArmy(_armyKey, false);
-    // The card grid below the slots is never left empty: the infantry's
-    // slot starts picked, as if the player had tapped it.
-    OnTroopSlotClick(Slot(0));
 }
 
 void Popup_SetupArmy::LoadCarList() {

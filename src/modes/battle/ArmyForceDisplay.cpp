@@ -14,8 +14,6 @@ void ArmyForceDisplay::Describe(engine::Fields<ArmyForceDisplay>& f) {
     f.Add("_stars", &ArmyForceDisplay::_stars);
     f.Add("_txtValue", &ArmyForceDisplay::_txtValue);
     f.Add("_btnInfo", &ArmyForceDisplay::_btnInfo);
-    f.Add("_starRow", &ArmyForceDisplay::_starRow);
-    f.Add("_txtScoredValue", &ArmyForceDisplay::_txtScoredValue);
     f.Action("ShowStarInfo", &ArmyForceDisplay::ShowStarInfo);
 }
 
@@ -28,30 +26,17 @@ void ArmyForceDisplay::SetValue(float value) { _targetValue = int(std::floor(val
 void ArmyForceDisplay::Update() {
     if (_targetValue < _curValue) {
         --_curValue;
-        const std::string share = fmt::format("{}%", _curValue);
-        if (_txtValue) _txtValue->SetText(share);
-        if (_txtScoredValue) _txtScoredValue->SetText(share);
+        if (_txtValue) _txtValue->SetText(fmt::format("{}%", _curValue));
     }
     const bool shown[3] = {_curValue > 0, _curValue > 24, _curValue >= 50};
     for (size_t i = 0; i < 3 && i < _stars.size(); ++i)
         if (engine::Image* star = _stars[i].Get()) star->GetObject()->SetActive(shown[i]);
 }
 
-void ArmyForceDisplay::SetStarred(bool starred) {
-    _starred = starred;
-    if (engine::Object* row = _starRow.Get()) row->SetActive(starred);
-    // Without a place of its own in the stars' row the share stays beside its caption.
-    engine::Text* scored = _txtScoredValue.Get();
-    if (scored) scored->GetObject()->SetActive(!starred);
-    if (_txtValue) _txtValue->GetObject()->SetActive(starred || !scored);
-}
-
-bool ArmyForceDisplay::Starred(BattleType type) { return type != BattleType::Event && type != BattleType::Conquer; }
-
 void ArmyForceDisplay::ShowStarInfo() {
     auto* canvas = Qirv::UI::GameCanvas::Default();
     if (!canvas || !_btnInfo) return;
-    canvas->ShowResourceInfoSmall(TipSpot(), InfoPhrase());
+    canvas->ShowResourceInfoSmall(TipSpot(), "info.star");
 }
 
 glm::vec3 ArmyForceDisplay::TipSpot() const {

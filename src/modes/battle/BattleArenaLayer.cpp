@@ -124,7 +124,6 @@ void BattleArenaLayer::OnBattle_Loaded() {
     if (_turnAnimator) _turnAnimator->SetCurrentTurn(TurnOrder::Cav);
     if (_powerBar) _powerBar->SetValue(float(battle->CurrentPlayerPower()), float(battle->CurrentEnemyPower()));
 
-    if (_forceDisplay) _forceDisplay->SetStarred(ArmyForceDisplay::Starred(type));
     if (type == BattleType::ClanBoss && _redBar) _redBar->GetObject()->SetActive(false);
     if (type == BattleType::Arena) SetActive(_btFast, false);
 

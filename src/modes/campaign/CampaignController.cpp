@@ -1,7 +1,5 @@
 #include "modes/campaign/CampaignController.h"
 
-#include <fmt/format.h>
-
 #include "data/battle/BattleDataManager.h"
 #include "data/campaign/CampaignData.h"
 #include "data/campaign/StageNodeData.h"
@@ -73,9 +71,6 @@ void CampaignController::OnAwake(const BundlePtr& bundle) {
         }
     useGestureInput = true;
     _dataManagement = DataManagement::Instance();
-    // Chapters finished before this run count as well as the one shown.
-    if (int done = CampaignData::GetLastChapter(); done > 0 && _dataManagement)
-        _dataManagement->SetNormalChapterCompleted(fmt::format("Campaign.{}", done));
     StartRoutine(LoadingRoutine());
 }
 
@@ -158,11 +153,9 @@ void CampaignController::LoadChapter(ChapterAsset* chapterAsset) {
     const CheckPoint_Campaign flag = DesignCheckPoint::ChapterId_2_CheckPoint(chapterAsset->ChapterId());
     if (!model.Completed() && !DesignCheckPoint::HasCheckPoint_Campaign_Start(flag))
         DesignCheckPoint::SetCheckPoint_Campaign_Start(flag);
-    if (const StageModel* last = model.LastStage(); last && last->Score() > 0) {
-        if (!DesignCheckPoint::HasCheckPoint_Campaign_End(flag)) DesignCheckPoint::SetCheckPoint_Campaign_End(flag);
-        // The chapter's achievement counts the furthest chapter finished.
-        if (_dataManagement) _dataManagement->SetNormalChapterCompleted(chapterAsset->ChapterId());
-    }
+    if (const StageModel* last = model.LastStage();
+        last && last->Score() > 0 && !DesignCheckPoint::HasCheckPoint_Campaign_End(flag))
+        DesignCheckPoint::SetCheckPoint_Campaign_End(flag);
 
     StartRoutine(FocusRoutine());
 }

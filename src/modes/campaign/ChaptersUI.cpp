@@ -75,13 +75,11 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
     _unlocked = unlocked;
     ChapterAsset* asset = _asset.Get();
     if (!asset) return;
-    // The locked look, on for a chapter that waits for the one before it
-    // and off for every other state.
+    // The padlock and the greys, on for a chapter that waits for the one
+    // before it and off for every other state. The picture's tint is set
+    // only for an open and a locked chapter.
     auto showLocked = [this](bool locked) {
-        if (engine::Image* thumb = _imgThumbnail.Get()) {
-            thumb->SetGreyed(locked);
-            thumb->SetColor(locked ? engine::Color{0.62f, 0.6f, 0.58f, 1} : engine::Color{1, 1, 1, 1});
-        }
+        if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetGreyed(locked);
         if (engine::Object* lock = _lockSign.Get()) lock->SetActive(locked);
         if (engine::Button* button = _btnItem.Get()) {
             if (!_highlightKnown) _highlighted = button->colors.highlighted;
@@ -117,6 +115,7 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
         for (int i = 0; i < kCountedStages; ++i)
             if (auto record = Player::GetData<CampaignProgressData>(fmt::format("{}.Stage.{}", chapterId, i)))
                 _crown = SaturatingAdd(_crown, record->Score);
+        if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({1, 1, 1, 1});
         showInfo(false);
         showCrown(true);
         if (engine::Text* crown = _txtCrown.Get())
@@ -124,6 +123,7 @@ void ChapterItemUI::UpdateUI(bool unlocked) {
         return;
     }
     showLocked(true);
+    if (engine::Image* thumb = _imgThumbnail.Get()) thumb->SetColor({0.5f, 0.5f, 0.5f, 1});
     showInfo(true);
     if (auto* info = _txtInfo.Get()) info->SetPhraseName("common.locked");
     showCrown(false);

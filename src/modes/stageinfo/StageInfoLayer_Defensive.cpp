@@ -9,7 +9,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "foundation/utility/StringUtils.h"
 #include "modes/stageinfo/BattlePreview.h"
 #include "modes/stageinfo/StageInfoController.h"
@@ -23,7 +22,6 @@ void StageInfoLayer_Defensive::Describe(engine::Fields<StageInfoLayer_Defensive>
     f.Add("_popupSetupArmyRef", &StageInfoLayer_Defensive::_popupSetupArmyRef);
     f.Add("_txtPlayerUnit", &StageInfoLayer_Defensive::_txtPlayerUnit);
     f.Add("_btnSelectArmy", &StageInfoLayer_Defensive::_btnSelectArmy);
-    f.Add("_btnDeploy", &StageInfoLayer_Defensive::_btnDeploy);
     f.Add("_Merhcent", &StageInfoLayer_Defensive::_Merhcent);
     f.Add("_emptyNotice", &StageInfoLayer_Defensive::_emptyNotice);
     f.Add("_armyKey", &StageInfoLayer_Defensive::_armyKey);
@@ -50,8 +48,7 @@ void StageInfoLayer_Defensive::OnStart() {
     if (!_currentArmyData) _currentArmyData = std::make_shared<ArmyData_Server>();
     LoadPlayerCardBar(_currentArmyData);
     ShowEmptyNotice(_currentArmyData.get());
-    // With no army, Deploy stands greyed: the keys start on Change army, the
-    // one thing there is to do, rather than on a button that cannot answer.
+    // With no army the keys start on Change army, the one thing there is to do.
     if (_currentArmyData->IsEmpty())
         if (engine::Object* change = _btnSelectArmy ? _btnSelectArmy->GetObject() : nullptr)
             if (!change->GetComponent<DpadInput::RequestFocus>()) change->AddComponent<DpadInput::RequestFocus>();
@@ -62,9 +59,6 @@ void StageInfoLayer_Defensive::OnStart() {
 void StageInfoLayer_Defensive::NotifyUnitChanged() {
     StageInfoLayer::NotifyUnitChanged();
     if (StageInfo_CardBar* bar = _cardBar.Get()) bar->SetCardOverSize(_charSizeQuantity >= _charSizeTotal);
-    // As the event screen's Fight: nothing on the field, nothing to deploy.
-    // A short army still may press it, to hear what it lacks.
-    if (engine::Button* deploy = _btnDeploy.Get()) deploy->SetInteractable(_charSizeQuantity > 0);
     if (TextUIText* label = _txtPlayerUnit.Get()) {
         label->SetText(Qirv::Utility::StringUtils::FormatAmount(_charSizeQuantity, _charSizeTotal));
         if (auto* animator = label->GetComponent<engine::Animator>()) animator->SetTrigger("PopOut");

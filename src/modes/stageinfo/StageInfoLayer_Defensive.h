@@ -4,8 +4,7 @@
 // amounts up to the army-size limit of 12 and change the army in the card
 // manager, and Deploy stores the army (once it fills the limit) and goes
 // back to the city. No battle follows. While no army is chosen the card
-// bar says so and points at the card manager, and Deploy stands greyed
-// while no troop is on the field.
+// bar says so and points at the card manager.
 
 #include <memory>
 #include <string>
@@ -40,7 +39,6 @@ public:
     engine::Ref<engine::Template> _popupSetupArmyRef;
     engine::Ref<TextUIText> _txtPlayerUnit;
     engine::Ref<Qirv::Tutorial::TriggerButton> _btnSelectArmy;
-    engine::Ref<engine::Button> _btnDeploy;
     engine::Ref<engine::Object> _Merhcent;
     /// Shown on the card bar while the army has no card.
     engine::Ref<engine::Object> _emptyNotice;

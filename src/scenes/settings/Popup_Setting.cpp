@@ -115,8 +115,6 @@ void Popup_Setting::OnLanguageClick() { Popup_Language::Create(); }
 void Popup_Setting::OnLinkClick() {
     // The platform sign-in asks again the next time it looks.
     engine::Application::Preferences().SetInt(KEYS::PREFS.ACCOUNT_LOGIN_SHOWED, 0);
-    // Nothing in the game asks it to look, so the player is told so.
-    Notice(kLinkUnavailablePhrase);
 }
 
 void Popup_Setting::OnUnlinkClick() {
@@ -135,9 +133,7 @@ void Popup_Setting::OnSignOutTest_Click() {
 void Popup_Setting::OnContactClick() {
     Player* player = Player::Default();
     std::string link = SupportMailLink(player ? player->PlayerId() : "");
-    if (engine::Application::OpenURL(link)) {
-        Notice(kMailOpeningPhrase);
-    } else {
+    if (!engine::Application::OpenURL(link)) {
         engine::log::Warn("settings", "no mail program took the support link");
         Notice(kNoMailPhrase);
         // The address to write to by other means, where this build has one.

@@ -2,10 +2,10 @@
 // Popup_Setting: the settings pop-up. It shows the player's id and server,
 // the music and sound switches, the language choice, the linked account
 // (masked) or a button to link one, and a button that writes to support.
-// Where nothing else would show what came of a press (no linking here, no
-// mail program to write with), a notice says so. It reads its state once,
-// before its first frame; the switches write through at once. Two
-// invisible controls hide the developer entry.
+// When no mail program takes the support mail, a notice says so and gives
+// the address to write to. It reads its state once, before its first
+// frame; the switches write through at once. Two invisible controls hide
+// the developer entry.
 
 #include <string>
 #include <vector>
@@ -23,10 +23,8 @@ public:
     static void Describe(engine::Fields<Popup_Setting>& f);
 
     static constexpr const char* kTemplate = "Popup/Popup_Setting";
-    /// The notices of Link account and of Contact support: the mail handed
-    /// to the desktop, or no program to take it and the address to write to.
-    static constexpr const char* kLinkUnavailablePhrase = "settings.link_unavailable";
-    static constexpr const char* kMailOpeningPhrase = "settings.contact_opening";
+    /// The notices of Contact support when no program takes the mail: that
+    /// none was found, and the address to write to.
     static constexpr const char* kNoMailPhrase = "settings.contact_no_mail";
     static constexpr const char* kAddressPhrase = "settings.contact_address";
 

@@ -98,11 +98,17 @@ struct ArmySetupScreen : BattleScreenFixture {
     }
 };
 
-// The grid is never empty on opening: the infantry's slot starts picked,
-// with its equipped card marked.
-TEST_F(ArmySetupScreen, OpensOnTheInfantrysSlotWithItsCards) {
+// The pop-up opens with no slot picked and an empty grid; picking the
+// infantry's slot lists its cards, its equipped one marked.
+TEST_F(ArmySetupScreen, OpensOnAnEmptyGridUntilASlotIsPicked) {
     Popup_SetupArmy* popup = Open();
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentSlot(), nullptr);
+    EXPECT_TRUE(popup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay_Simple>().empty());
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(popup->Slot(i)->Selected()) << i;
+
+    popup->OnTroopSlotClick(popup->Slot(0));
+    Frames(1);
     EXPECT_EQ(popup->CurrentSlot(), popup->Slot(0));
     CardDisplay_Simple* swordsman = GridCard(popup, "Card.Swordsman");
     ASSERT_NE(swordsman, nullptr);
@@ -116,6 +122,8 @@ TEST_F(ArmySetupScreen, OpensOnTheInfantrysSlotWithItsCards) {
 TEST_F(ArmySetupScreen, TheFirstCardsMenuStaysInsideTheList) {
     Popup_SetupArmy* popup = Open();
     ASSERT_NE(popup, nullptr);
+    popup->OnTroopSlotClick(popup->Slot(0));  // the infantry's cards
+    Frames(1);
     engine::Transform* viewport = popup->gridTransform->Parent();
     ASSERT_NE(viewport, nullptr);
     auto left = [](engine::Transform* t) {
@@ -184,6 +192,8 @@ TEST_F(ArmySetupScreen, ALongCardRowStartsAtTheListsPaddingAndScrollsToEveryCard
         player->AddCard(id, 1);
     Popup_SetupArmy* popup = Open();
     ASSERT_NE(popup, nullptr);
+    popup->OnTroopSlotClick(popup->Slot(0));  // the infantry's cards
+    Frames(1);
     engine::Object* root = popup->GetObject();
     engine::LayoutSystem::Run(*root);
     auto box = [](engine::Object* o) {
@@ -900,9 +910,10 @@ TEST_F(ArmySetupScreen, AnimatedSlotsComeBackOneAfterAnother) {
     auto state = [&](int i) { return popup->Slot(i)->GetComponent<engine::Animator>()->GetCurrentStateInfo(); };
     EXPECT_TRUE(popup->ShowArmy("Army.Attack.1", true));
     Frames(2);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(state(i).IsName("Hidden")) << i << " " << state(i).name;
-    Frames(1);
+    // The first slot waits no time; the others are still hidden.
     EXPECT_TRUE(state(0).IsName("Idle")) << state(0).name;
+    for (int i = 1; i < 5; ++i) EXPECT_TRUE(state(i).IsName("Hidden")) << i << " " << state(i).name;
+    Frames(1);
     EXPECT_TRUE(state(4).IsName("Hidden")) << state(4).name;
     Frames(30);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(state(i).IsName("Idle")) << i << " " << state(i).name;

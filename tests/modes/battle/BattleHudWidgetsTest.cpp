@@ -208,51 +208,6 @@ TEST_F(HudWidgets, TheForceWidgetCountsDownAndDropsItsStars) {
     EXPECT_FLOAT_EQ(force->Value(), 0.8f);
 }
 
-// A battle scored rather than starred (an event, a conquest) shows what is
-// left of the army without the row of stars; a starred one keeps them. The
-// scored one shows the share in the stars' row, beside the book, and the
-// book's tip tells how the score is made rather than how stars are won.
-TEST_F(HudWidgets, AScoredBattlesHudShowsTheShareWithoutStars) {
-    engine::Object* hud = engine::Instantiate(std::string("Battle/ArenaCanvas"), canvas);
-    ASSERT_NE(hud, nullptr);
-    Frames(2);
-    engine::Object* block = hud->Find("HUD/Panels/Top/Force");
-    ASSERT_NE(block, nullptr);
-    auto* force = block->GetComponent<ArmyForceDisplay>();
-    ASSERT_TRUE(force && block->Find("Stars") && block->Find("Value"));
-    struct Row {
-        BattleType type;
-        bool stars;
-    };
-    for (Row row : {Row{BattleType::Event, false}, Row{BattleType::Campaign, true}, Row{BattleType::Conquer, false},
-                    Row{BattleType::Tutorial, true}}) {
-        SCOPED_TRACE(int(row.type));
-        force->SetStarred(ArmyForceDisplay::Starred(row.type));
-        force->SetValue(0.42f);
-        Frames(70);
-        EXPECT_EQ(block->Find("Stars")->ActiveInHierarchy(), row.stars);
-        EXPECT_EQ(block->Find("Value")->ActiveInHierarchy(), row.stars);
-        engine::Object* scored = block->Find("ScoredValue");
-        ASSERT_NE(scored, nullptr);
-        EXPECT_EQ(scored->ActiveInHierarchy(), !row.stars);
-        EXPECT_EQ(scored->GetComponent<engine::Text>()->GetText(), "42%") << "the share in the stars' row keeps count";
-        EXPECT_STREQ(force->InfoPhrase(), row.stars ? "info.star" : "info.score");
-        if (!row.stars) {
-            // It takes the stars' place, clear of the book beside it.
-            const engine::Rect share = scored->GetTransform()->WorldRect();
-            const engine::Rect stars = block->Find("Stars")->GetTransform()->WorldRect();
-            const engine::Rect book = block->Find("btnInfo")->GetTransform()->WorldRect();
-            EXPECT_FLOAT_EQ(share.y, stars.y);
-            EXPECT_LE(share.x + share.width, book.x) << "the share runs under the book";
-        }
-    }
-    engine::Object::Destroy(hud);
-    Frames();
-    // The canvas stands outside its battle scene here, so the links it
-    // makes to the scene's other objects find nothing.
-    engine::log::ResetFaults();
-}
-
 // What is left of the army reads from the right in Persian: its caption at
 // the right with the share before it, and the stars filling from the right.
 TEST_F(HudWidgets, InPersianTheArmysShareReadsFromTheRight) {
@@ -478,8 +433,6 @@ TEST_F(ResultScreens, OnlyAStarredBattlesVictoryShowsStars) {
         ASSERT_TRUE(cup && cup->Find("Trophy") && cup->Find("Stars"));
         EXPECT_TRUE(cup->Find("Trophy")->ActiveInHierarchy());
         EXPECT_EQ(cup->Find("Stars")->ActiveInHierarchy(), type == BattleType::Campaign);
-        // The battle's HUD shows stars for the same battles.
-        EXPECT_EQ(ArmyForceDisplay::Starred(type), type == BattleType::Campaign);
         engine::Object::Destroy(screen->GetObject());
         Frames();
     }

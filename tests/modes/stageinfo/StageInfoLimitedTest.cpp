@@ -33,6 +33,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
 #include "foundation/utility/StringUtils.h"
@@ -164,7 +165,7 @@ TEST_F(LimitedScreens, TheDefenceDeploysOnlyAFullArmyAndStoresIt) {
     Frames(2);
     EXPECT_TRUE(Toasted("Fill your army before you march"));
     EXPECT_TRUE(NoticeClearOf(layer->CardBar()->GetObject())) << "the notice covers the card names";
-    EXPECT_TRUE(NoticeClearOf(layer->_btnDeploy->GetObject()));
+    EXPECT_TRUE(NoticeClearOf(layer->GetObject()->Find("btnDeploy")));
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(player->GetArmySetup("Army.Defence")->Inf->Quantity(), 4);
 
@@ -181,16 +182,13 @@ TEST_F(LimitedScreens, TheDefenceDeploysOnlyAFullArmyAndStoresIt) {
     EXPECT_EQ(loaded.back(), "City");
 }
 
-// With no defending army the card bar says so and Deploy stands greyed, as
-// the event screen's Fight does, and the keys start on Change army; a
-// short army's Deploy still answers.
+// With no defending army the card bar says so and the keys start on Change
+// army; Deploy still answers, with what the army lacks, and stores nothing.
 TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
     StageInfoLayer_Defensive* stocked = EnterDefence();
     ASSERT_NE(stocked, nullptr);
     ASSERT_TRUE(stocked->_emptyNotice);
     EXPECT_FALSE(stocked->_emptyNotice->ActiveSelf());
-    ASSERT_TRUE(stocked->_btnDeploy);
-    EXPECT_TRUE(stocked->_btnDeploy->IsInteractable());
 
     player->SetArmySetup("Army.Defence", std::make_shared<ArmyData_Server>());
     BaseController::Controller()->LoadScene(SceneType::StageInfo_Defensive, false, nullptr);
@@ -199,11 +197,20 @@ TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(layer->_emptyNotice);
     EXPECT_TRUE(layer->_emptyNotice->ActiveSelf());
-    EXPECT_FALSE(layer->_btnDeploy->IsInteractable());
-    // The keys start on Change army, not on the greyed Deploy.
     auto* keys = world->Find("Canvas")->GetComponent<DpadInput::DpadLayer>();
     ASSERT_TRUE(keys && keys->CurrentItem());
     EXPECT_EQ(keys->CurrentItem()->GetObject()->Name(), "btnSelectArmy");
+    engine::Object* deployObject = layer->GetObject()->Find("btnDeploy");
+    ASSERT_NE(deployObject, nullptr);
+    auto* deploy = deployObject->GetComponent<engine::Button>();
+    ASSERT_NE(deploy, nullptr);
+    EXPECT_TRUE(deploy->IsInteractable()) << "an empty field's Deploy still answers";
+    loaded.clear();
+    deploy->Click();
+    Frames(2);
+    EXPECT_TRUE(Toasted("Fill your army before you march"));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(player->GetArmySetup("Army.Defence")->IsEmpty());
 
     // An army chosen in the card manager takes the notice's place.
     auto chosen = std::make_shared<ArmyData_Server>();
@@ -212,11 +219,7 @@ TEST_F(LimitedScreens, TheCardBarSaysSoWhileTheTownHasNoDefendingArmy) {
     layer->OnSetupArmyResult("Army.Defence", chosen);
     Frames(2);
     EXPECT_FALSE(layer->_emptyNotice->ActiveSelf());
-    // Its troops come in at none: still nothing to deploy until one is raised.
     EXPECT_EQ(layer->CharSizeQuantity(), 0);
-    EXPECT_FALSE(layer->_btnDeploy->IsInteractable());
-    layer->ChangePlayerChar("Troop.Inf.Swordsman", 1, 0, 4);
-    EXPECT_TRUE(layer->_btnDeploy->IsInteractable());
 }
 
 TEST_F(LimitedScreens, TheCardManagersAnswerChangesTheScreenOnlyForOtherCharacters) {

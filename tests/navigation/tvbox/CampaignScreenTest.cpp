@@ -258,6 +258,12 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
     EXPECT_FALSE(looksLocked(item(1)));
     EXPECT_TRUE(looksLocked(item(2)));
     EXPECT_FALSE(looksLocked(item(3)));
+    // The locked picture is tinted half grey, the open one left white.
+    auto tint = [](ChapterItemUI* it) {
+        return it->GetObject()->Find("Thumbnail")->GetComponent<engine::Image>()->GetColor();
+    };
+    EXPECT_EQ(tint(item(1)), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(tint(item(2)), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     auto hovered = [&](ChapterItemUI* it) {
         auto* panel = it->GetComponent<engine::Image>();
         const engine::Color before = panel->GetColor();
@@ -346,28 +352,6 @@ TEST_F(CampaignScreen, AChapterNeedingALevelSaysSo) {
     second->OnClick();
     Frames(2);
     EXPECT_TRUE(Toasted("Your level is too low"));
-}
-
-TEST_F(CampaignScreen, ChaptersFinishedInARowCountForTheCampaignAchievement) {
-    EXPECT_EQ(DataManagement::Instance()->LastNormalChapterCompleted(), 0);
-    CampaignController* c = Enter([](Player&) {
-        Stars("Campaign.1.Stage.9", 1);
-        Stars("Campaign.2.Stage.9", 1);
-    });
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(DataManagement::Instance()->LastNormalChapterCompleted(), 2);
-}
-
-TEST_F(CampaignScreen, TheFinishedChapterOnShowCountsForTheCampaignAchievement) {
-    // Its map's last stage is won though the chapter before is not.
-    CampaignController* c = Enter([](Player& p) {
-        Stars("Campaign.2.Stage.1", 1);
-        p.SetString("String.LastCampaignFocus", "Campaign.2");
-    });
-    ASSERT_NE(c, nullptr);
-    ASSERT_NE(c->CurrentChapterAsset(), nullptr);
-    EXPECT_EQ(c->CurrentChapterAsset()->ChapterId(), "Campaign.2");
-    EXPECT_EQ(DataManagement::Instance()->LastNormalChapterCompleted(), 2);
 }
 
 TEST_F(CampaignScreen, EnteringTheNextChapterThroughTheList) {

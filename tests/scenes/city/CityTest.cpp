@@ -1379,6 +1379,8 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
          [this] {
              auto* setup = world->FindObjectOfType<Popup_SetupArmy>();
              ASSERT_NE(setup, nullptr);
+             setup->OnTroopSlotClick(setup->Slot(0));
+             Frames(1);
              for (auto* card : setup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay>())
                  if (card->CardId() == "Card.Swordsman") setup->SelectCard(card);
              Frames(1);
@@ -1725,6 +1727,8 @@ TEST_F(City, TheArmySetupsCardPageKeepsItsRibbonAndCloseClearOfTheCounters) {
     Frames(3);
     auto* setup = world->FindObjectOfType<Popup_SetupArmy>();
     ASSERT_NE(setup, nullptr);
+    setup->OnTroopSlotClick(setup->Slot(0));  // the infantry's cards
+    Frames(1);
     CardDisplay* swordsman = nullptr;
     for (auto* card : setup->gridTransform->GetObject()->GetComponentsInChildren<CardDisplay>())
         if (card->CardId() == "Card.Swordsman") swordsman = card;

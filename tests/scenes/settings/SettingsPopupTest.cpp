@@ -177,10 +177,10 @@ TEST_F(Settings, WithoutAPlayerOrAccountOffersTheLink) {
     EXPECT_EQ(Popup::Top(), settings);
 }
 
-// Link account and Contact support each leave a notice saying what came of
-// the press: no linking in this version; the mail handed to the desktop, or
-// no program for it and the address to write to where the build has one.
-TEST_F(Settings, LinkAndContactSayWhatCameOfThem) {
+// Link account only asks the sign-in again, with no notice; Contact support
+// hands the mail to the desktop without one, and only when no program takes
+// it says so, with the address to write to where the build has one.
+TEST_F(Settings, OnlyAMailNoProgramTakesLeavesANotice) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
     auto notices = [] {
@@ -197,15 +197,17 @@ TEST_F(Settings, LinkAndContactSayWhatCameOfThem) {
     };
     settings->LinkButton()->Click();
     Frames(2);
-    EXPECT_TRUE(shows("No account linking in this version")) << ::testing::PrintToString(notices());
+    EXPECT_TRUE(notices().empty()) << ::testing::PrintToString(notices());
     Object* contact = settings->GetObject()->Find("Frame/Body/btnContact");
     ASSERT_TRUE(contact);
     contact->GetComponent<engine::Button>()->Click();
     Frames(2);
-    const bool noMail = shows("No mail program was found");
-    EXPECT_TRUE(noMail || shows("Opening your mail program")) << ::testing::PrintToString(notices());
-    if (noMail && !Configs::SUPPORT_EMAIL().empty()) {
-        EXPECT_TRUE(shows("Support: " + Configs::SUPPORT_EMAIL())) << ::testing::PrintToString(notices());
+    if (shows("No mail program was found")) {
+        if (!Configs::SUPPORT_EMAIL().empty()) {
+            EXPECT_TRUE(shows("Support: " + Configs::SUPPORT_EMAIL())) << ::testing::PrintToString(notices());
+        }
+    } else {
+        EXPECT_TRUE(notices().empty()) << "a mail handed on needs no notice: " << ::testing::PrintToString(notices());
     }
     EXPECT_EQ(Popup::Top(), settings) << "the settings stay open";
 }
@@ -248,9 +250,9 @@ TEST_F(Settings, ButtonCaptionsStandInsideTheirPlatesGoldLine) {
     Translator::Default().SetCurrentLanguage(Translator::kDefaultLanguage);
 }
 
-// At every window shape the notices of Link account and Contact support,
-// the newest and the one it pushes up, stand on the screen clear of both
-// buttons at every frame while the older glides.
+// At every window shape the notices of Contact support, the newest and the
+// one it pushes up, stand on the screen clear of Link account and Contact
+// support at every frame while the older glides.
 TEST_F(Settings, TheNoticesReadClearOfLinkAndContact) {
     Popup_Setting* settings = OpenSettings();
     ASSERT_TRUE(settings);
@@ -279,10 +281,10 @@ TEST_F(Settings, TheNoticesReadClearOfLinkAndContact) {
                 }
             }
         };
-        // Two presses: the older notice slides up a place over the frame.
-        link->GetComponent<engine::Button>()->Click();
+        // Two notices: the older slides up a place over the frame.
+        Qirv::Toast::Toast::Message(Popup_Setting::kNoMailPhrase);
         frames(2);
-        contact->GetComponent<engine::Button>()->Click();
+        Qirv::Toast::Toast::Message(Popup_Setting::kAddressPhrase, {"support@example.org"});
         frames(12);
         auto* toast = Qirv::Toast::Toast::Instance();
         ASSERT_TRUE(toast);
