@@ -15,10 +15,9 @@
 
 #include "engine/anim/AnimatedField.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Object.h"
 
 namespace engine {
-
-class Object;
 
 class ClipPlayer {
 public:
