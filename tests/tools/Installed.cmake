@@ -28,10 +28,31 @@ function(run what)
   endif()
 endfunction()
 
-run("cmake --install" COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+# A file the content build no longer makes, left in the build folder as an
+# earlier build would leave it: it is not part of the game and must not ship.
+set(leftover ${BUILD}/content/art/left-over-from-an-earlier-build.png)
+file(WRITE ${leftover} "")
+run("cmake --install" COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} RESULT installed OUTPUT said)
+file(REMOVE ${leftover})
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${installed}):\n${said}")
+endif()
 
 set(bin ${prefix}/bin)
 set(share ${prefix}/share)
+# The installed content is the index and the files it lists, no more.
+file(STRINGS ${BUILD}/content/content.index listed)
+file(GLOB_RECURSE shipped RELATIVE ${share}/vellmark ${share}/vellmark/*)
+list(REMOVE_ITEM shipped content.index)
+list(SORT listed)
+list(SORT shipped)
+if(NOT shipped STREQUAL listed)
+  set(extra ${shipped})
+  list(REMOVE_ITEM extra ${listed})
+  set(missing ${listed})
+  list(REMOVE_ITEM missing ${shipped})
+  message(FATAL_ERROR "the installed content is not what its index lists: not listed [${extra}], missing [${missing}]")
+endif()
 foreach(f bin/vellmark bin/vellmark-dev share/vellmark/content.index share/applications/vellmark.desktop
           share/icons/hicolor/scalable/apps/vellmark.svg)
   if(NOT EXISTS ${prefix}/${f})
