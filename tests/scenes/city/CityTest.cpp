@@ -1356,6 +1356,17 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
         void (*open)();
         std::function<void()> then;
     };
+    // Four swordsmen offered for this much gold, as the market's tiles
+    // offer them, ten frames on.
+    auto offerAt = [this](int price) -> ShopDetailCard* {
+        engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
+        auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+        if (!offer) return nullptr;
+        offer->Show(
+            "Card.Swordsman", price, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+        Frames(10);
+        return offer;
+    };
     const Stack stacks[] = {
         {"the training offer over the barracks", [] { MainHud::Default()->OnCardTrainerClick(); },
          [] {
@@ -1399,13 +1410,9 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
                  "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
          }},
         {"a card's page over a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
-         [this] {
-             engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
-             auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+         [&] {
+             ShopDetailCard* offer = offerAt(300);
              ASSERT_NE(offer, nullptr);
-             offer->Show(
-                 "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
-             Frames(10);
              ASSERT_TRUE(offer->_btnShowcardDetail);
              offer->_btnShowcardDetail->Click();
              ASSERT_NE(dynamic_cast<Popup_UpgradeCard*>(Top()), nullptr) << "its Details open the card's page";
@@ -1413,13 +1420,9 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
         // A price beyond any purse: the buy button asks to pay the rest in
         // diamonds.
         {"the top-up prompt over a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
-         [this] {
-             engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
-             auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+         [&] {
+             ShopDetailCard* offer = offerAt(1000000);
              ASSERT_NE(offer, nullptr);
-             offer->Show(
-                 "Card.Swordsman", 1000000, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
-             Frames(10);
              CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
              offer->OnBuyClick();
              CurrencyPrompts::Install(nullptr);
