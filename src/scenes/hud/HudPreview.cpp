@@ -13,10 +13,7 @@
 
 void HudPreview::Describe(engine::Fields<HudPreview>& f) {
     f.Base<engine::Component>().Name("HudPreview");
-    f.Add("playerLevel", &HudPreview::playerLevel);
     f.Add("keys", &HudPreview::keys);
-    f.Add("maxKeys", &HudPreview::maxKeys);
-    f.Add("minutesToNextKey", &HudPreview::minutesToNextKey);
     f.Add("language", &HudPreview::language);
 }
 
@@ -27,11 +24,12 @@ void HudPreview::Awake() {
         player = Player::Create("HudPreview");
         player->SetProfile(std::make_shared<ProfileData>());
     }
-    if (player->Profile()) player->Profile()->SetLevel(playerLevel);
+    if (player->Profile()) player->Profile()->SetLevel(7);
+    // Five keys at most, one every half hour, the next in 24 minutes.
     auto counter = std::make_shared<TimeCurrency>();
-    counter->SetMax(maxKeys);
+    counter->SetMax(5);
     counter->SetRefreshInterval(30 * 60 * 1000.0);
-    counter->UpdateValue(keys, Qirv::PlayFab::ServerTime::Now() + minutesToNextKey * 60 * 1000.0);
+    counter->UpdateValue(keys, Qirv::PlayFab::ServerTime::Now() + 24 * 60 * 1000.0);
     player->Data().Set("TimeCurrency.Key", counter);
 }
 

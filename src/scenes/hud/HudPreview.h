@@ -2,7 +2,7 @@
 // HudPreview: the developer's show-case of the heads-up display, off the
 // game's road. Keys come only from a back end, so it puts a key counter
 // below its cap, its next key on the way, into the player's records in
-// memory, raises a player of its own to a level, and shows every bar the
+// memory, raises a player of its own to level 7, and shows every bar the
 // card page shows, the key's countdown among them. Its language field
 // shows the display in another language.
 
@@ -22,9 +22,6 @@ protected:
 private:
     engine::Routine ShowBars();
 
-    int playerLevel = 7;
     int keys = 1;
-    int maxKeys = 5;
-    int minutesToNextKey = 24;
     std::string language;
 };
