@@ -1,14 +1,18 @@
 // The pop-ups' title ribbon, drawn headless from the shipped window
 // template with the shipped faces: a caption reads at the same size in
 // Persian as in English, and its letters stay between the ribbon's gold
-// rules. With VELLMARK_RIBBON_SHOTS set to a folder, each picture is also
-// written there.
+// rules. A card's "new" ribbon likewise keeps its word clear of its gold
+// line at every size a card is drawn. With VELLMARK_RIBBON_SHOTS set to a
+// folder, each picture is also written there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "../engine/render/HiddenDisplay.h"
 #include "../scenes/ScreenBox.h"
@@ -126,6 +130,67 @@ protected:
         return out;
     }
 
+    // Draws a card's face at this scale with its "new" ribbon showing this
+    // word in the ribbon's own face (which names no language's face, so
+    // both languages' words are drawn in it), and reads the rows of the
+    // word's letters and of the ribbon's dotted gold line along the band's
+    // foot.
+    Drawn DrawNewRibbon(const std::string& word, float scale) {
+        Drawn out;
+        engine::Object* canvas = world->CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->GetTransform()->SetIsRect(true);
+        engine::Object* card = engine::Instantiate(std::string_view("Cards/CardFace"), canvas);
+        EXPECT_TRUE(card);
+        if (!card) return out;
+        card->GetTransform()->SetLocalScale({scale, scale, 1});
+        engine::Object* ribbon = card->Find("New");
+        engine::Object* label = card->Find("New/Label");
+        EXPECT_TRUE(ribbon && label);
+        if (!ribbon || !label) return out;
+        ribbon->SetActive(true);
+        auto* text = label->GetComponent<engine::Text>();
+        EXPECT_TRUE(text);
+        if (!text) return out;
+        // Only the band's face, inside its outline: round it the card's
+        // own parchment shows through.
+        const scenetest::Box art = scenetest::OnScreen(ribbon);
+        const float w = (art.x1 - art.x0) / 120, h = (art.y1 - art.y0) / 56;
+        const scenetest::Box band{art.x0 + 22 * w, art.y0 + 7 * h, art.x0 + 98 * w, art.y1 - 12 * h};
+        engine::RenderSystem system(display->GetRenderer());
+        // The bare ribbon first: the first row of the band's lower half with
+        // any gold on it, however small the dots are drawn (the band's green
+        // and its outline hold little red).
+        text->SetText("");
+        engine::LayoutSystem::Run(*canvas);
+        EXPECT_TRUE(system.Render(*world, {1920, 1080}, true));
+        engine::platform::Image bare = display->ReadPixels();
+        for (int y = int((band.y0 + band.y1) / 2); y <= int(band.y1) && out.lowerRule < 0; ++y)
+            for (int x = int(band.x0); x <= int(band.x1); ++x)
+                if (bare.At(x, y).r > 100) {
+                    out.lowerRule = y;
+                    break;
+                }
+        text->SetText(word);
+        engine::LayoutSystem::Run(*canvas);
+        out.size = text->AppliedFontSize() * scale;
+        EXPECT_TRUE(system.Render(*world, {1920, 1080}, true));
+        engine::platform::Image frame = display->ReadPixels();
+        if (const char* folder = std::getenv("VELLMARK_RIBBON_SHOTS")) {
+            std::string error;
+            display->SavePng(std::string(folder) + "/new-" + std::to_string(shots++) + ".png", error);
+        }
+        for (int y = int(band.y0); y <= int(band.y1); ++y)
+            for (int x = int(band.x0); x <= int(band.x1); ++x) {
+                if (!Caption(frame.At(x, y))) continue;
+                if (out.ink.top < 0) out.ink.top = y;
+                out.ink.bottom = y;
+            }
+        engine::Object::Destroy(canvas);
+        world->Step(0);
+        return out;
+    }
+
     std::unique_ptr<engine::platform::Display> display;
     std::unique_ptr<engine::World> world;
     int shots = 0;
@@ -161,6 +226,24 @@ TEST_F(DialogRibbon, PersianCaptionsReadAsLargeAsEnglishAndStayBetweenTheRules) 
         EXPECT_GE(fa.size, en.size) << "Persian at " << fa.size << ", English at " << en.size;
         EXPECT_GE(fa.ink.Height(), 0.85f * en.ink.Height());
     }
+}
+
+// The cards' sizes on screen: the battle's bars, the army rows, the card
+// pages and lists, at full size and enlarged in the barracks, each on the
+// canvas as the window shapes draw it (a 1280-wide window draws it at two
+// thirds, a 1024-wide one at eight fifteenths).
+TEST_F(DialogRibbon, ACardsNewRibbonKeepsItsWordClearOfItsGoldLine) {
+    for (float card : {0.5f, 0.58f, 0.8f, 0.9f, 1.0f, 1.15f})
+        for (float window : {1.0f, 2 / 3.0f, 1024 / 1920.0f}) {
+            for (const auto& [language, word] : {std::pair<const char*, std::string>{"English", "New"},
+                                                 {"Persian", MonoEx::Persian("\u062a\u0627\u0632\u0647")}}) {
+                SCOPED_TRACE(fmt::format("{} on a card at {} on a canvas at {}", language, card, window));
+                const Drawn d = DrawNewRibbon(word, card * window);
+                ASSERT_GT(d.ink.Height(), 0) << "the word is drawn";
+                ASSERT_GE(d.lowerRule, 0) << "the gold line is drawn";
+                EXPECT_LT(d.ink.bottom, d.lowerRule) << "the letters' foot meets the gold line";
+            }
+        }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // was meant to show vanish without a trace.
 #include "../engine/render/HiddenDisplay.h"
 #include "../scenes/SceneFixture.h"
+#include "../scenes/ScreenBox.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/render/LayoutSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Text.h"
 
 using namespace scenetest;
@@ -62,32 +64,38 @@ TEST_F(TextBoxes, EveryShippedTextThatCutsItsLinesHoldsOne) {
     vellmark::RegisterTypes();
     world->SetSceneBuilder(engine::SceneLoader::Builder());
     std::vector<std::string> offenders;
-    int templates = 0, scenes = 0;
-    for (const std::string& file : engine::Resources::List()) {
-        if (!file.ends_with(".yaml") || engine::ContentHooks::HasOwnFormat(file)) continue;
-        const std::string name = file.substr(0, file.size() - 5);
-        if (name.starts_with("scenes/")) {
-            world->LoadScene(name.substr(7));
+    // Each window shape lays the canvas out at its own scale, and a box
+    // that holds a line at one may round to less than one at another.
+    for (auto [w, h] : kWindowSizes) {
+        engine::Screen::SetSize(w, h);
+        const std::string size = fmt::format("{}x{}", w, h);
+        int templates = 0, scenes = 0;
+        for (const std::string& file : engine::Resources::List()) {
+            if (!file.ends_with(".yaml") || engine::ContentHooks::HasOwnFormat(file)) continue;
+            const std::string name = file.substr(0, file.size() - 5);
+            if (name.starts_with("scenes/")) {
+                world->LoadScene(name.substr(7));
+                Frames(1);
+                for (Object* root : world->Roots()) Check(root, size + " " + file + ": " + root->Name(), offenders);
+                ++scenes;
+                continue;
+            }
+            auto tmpl = engine::Resources::Load<engine::Template>(name);
+            if (!tmpl) continue;  // a data asset
+            Object* canvas = Stage(*world);
+            world->FinishBuilding(canvas);
             Frames(1);
-            for (Object* root : world->Roots()) Check(root, file + ": " + root->Name(), offenders);
-            ++scenes;
-            continue;
+            if (Object* made = engine::Instantiate(tmpl, canvas)) Check(made, size + " " + file, offenders);
+            Object::Destroy(canvas);
+            Frames(1);
+            ++templates;
         }
-        auto tmpl = engine::Resources::Load<engine::Template>(name);
-        if (!tmpl) continue;  // a data asset
-        Object* canvas = Stage(*world);
-        world->FinishBuilding(canvas);
-        Frames(1);
-        if (Object* made = engine::Instantiate(tmpl, canvas)) Check(made, file, offenders);
-        Object::Destroy(canvas);
-        Frames(1);
-        ++templates;
+        EXPECT_GT(templates, 100) << size;
+        EXPECT_GT(scenes, 10) << size;
     }
     std::string all;
     for (const std::string& o : offenders) all += o + "\n";
     EXPECT_TRUE(offenders.empty()) << offenders.size() << " text(s) too low for a line:\n" << all;
-    EXPECT_GT(templates, 100);
-    EXPECT_GT(scenes, 10);
     // Templates woken here without their services may complain; only the
     // boxes are this test's business.
     engine::log::ResetFaults();

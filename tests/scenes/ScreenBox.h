@@ -40,6 +40,25 @@ inline std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
 }
 
+/// Whether every point of `b` lies in `u` or in `v`: what one window's
+/// frame and a part riding its edge together hide of the window behind.
+inline bool WithinEither(const Box& b, const Box& u, const Box& v) {
+    // Cut `b` at the other two boxes' edges; each cell lies wholly in or
+    // wholly out of each, so its centre tells.
+    float xs[6] = {b.x0, b.x1, u.x0, u.x1, v.x0, v.x1}, ys[6] = {b.y0, b.y1, u.y0, u.y1, v.y0, v.y1};
+    std::sort(xs, xs + 6);
+    std::sort(ys, ys + 6);
+    auto in = [](const Box& o, float x, float y) { return x >= o.x0 && x <= o.x1 && y >= o.y0 && y <= o.y1; };
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            const float x = (xs[i] + xs[i + 1]) / 2, y = (ys[j] + ys[j + 1]) / 2;
+            if (xs[i] < b.x0 || xs[i + 1] > b.x1 || ys[j] < b.y0 || ys[j + 1] > b.y1) continue;
+            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+            if (!in(u, x, y) && !in(v, x, y)) return false;
+        }
+    return true;
+}
+
 /// `b` with `room` added on every side: what must stay clear of another
 /// box for the two to keep that much room between them.
 inline Box Widened(const Box& b, float room) { return {b.x0 - room, b.y0 - room, b.x1 + room, b.y1 + room}; }

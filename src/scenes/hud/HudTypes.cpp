@@ -4,6 +4,7 @@
 #include "scenes/hud/FlyingResource.h"
 #include "scenes/hud/GameTitle.h"
 #include "scenes/hud/HudItem.h"
+#include "scenes/hud/HudPreview.h"
 #include "scenes/hud/LevelHud.h"
 #include "scenes/hud/MainHud.h"
 #include "scenes/hud/Sidebar.h"
@@ -28,4 +29,5 @@ void RegisterHudTypes() {
     Register<Sidebar>();
     Register<CampaignSlider>();
     Register<GameTitle>();
+    Register<HudPreview>();
 }

@@ -1346,14 +1346,26 @@ TEST_F(City, TheTownsFramedScreensStandClearOfTheCounters) {
 }
 
 // A window opened over one of the town's framed screens leaves only one
-// close control and one title ribbon in sight: each of its own either lies
-// wholly over the screen's, hiding it, or stands well away from it, never
-// beside it or half over it, where a player would wonder which X to press.
+// close control and one title ribbon in sight: each of the screen's is
+// either hidden, under the window's own or under its frame, or stands well
+// away from the window's, never beside it or half under it, where a player
+// would wonder which X to press.
 TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
     struct Stack {
         const char* name;
         void (*open)();
         std::function<void()> then;
+    };
+    // Four swordsmen offered for this much gold, as the market's tiles
+    // offer them, ten frames on.
+    auto offerAt = [this](int price) -> ShopDetailCard* {
+        engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
+        auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+        if (!offer) return nullptr;
+        offer->Show(
+            "Card.Swordsman", price, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
+        Frames(10);
+        return offer;
     };
     const Stack stacks[] = {
         {"the training offer over the barracks", [] { MainHud::Default()->OnCardTrainerClick(); },
@@ -1400,17 +1412,28 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
                  "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
          }},
         {"a card's page over a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
-         [this] {
-             engine::Object* made = engine::Instantiate("Shop/ShopDetailCard");
-             auto* offer = made ? made->GetComponentInChildren<ShopDetailCard>(true) : nullptr;
+         [&] {
+             ShopDetailCard* offer = offerAt(300);
              ASSERT_NE(offer, nullptr);
-             offer->Show(
-                 "Card.Swordsman", 300, "Resource.Gold", 4, [](bool) {}, MainHudDisplayFlag::ShowOnlyResourceNoKey);
-             Frames(10);
              ASSERT_TRUE(offer->_btnShowcardDetail);
              offer->_btnShowcardDetail->Click();
              ASSERT_NE(dynamic_cast<Popup_UpgradeCard*>(Top()), nullptr) << "its Details open the card's page";
          }},
+        // A price beyond any purse: the buy button asks to pay the rest in
+        // diamonds.
+        {"the top-up prompt over a card offer over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
+         [&] {
+             ShopDetailCard* offer = offerAt(1000000);
+             ASSERT_NE(offer, nullptr);
+             CurrencyPrompts::Install(&ConfirmCurrencyPrompts::Shared());
+             offer->OnBuyClick();
+             CurrencyPrompts::Install(nullptr);
+             ASSERT_NE(dynamic_cast<Popup_Confirm*>(Top()), nullptr) << "the buy button asks to top the gold up";
+         }},
+        {"the top-up prompt over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
+         [] { ASSERT_NE(Popup_Confirm::ShowWithGoShop([](PopupResult) {}), nullptr); }},
+        {"the top-up prompt over the academy", [] { CityLayer::Instance()->OnResearchClick(); },
+         [] { ASSERT_NE(Popup_Confirm::ShowWithMissingGold(500, [](PopupResult) {}), nullptr); }},
         {"a chest's information over the market", [] { CityLayer::Instance()->OnShopButtonClick(); },
          [] {
              ShopItemModel chest;
@@ -1456,7 +1479,10 @@ TEST_F(City, AWindowOverATownScreenCoversItsCloseAndRibbonOrStandsWellAway) {
                 for (const auto& [path, apart] : parts) {
                     const Box behind = OnScreen(under->Find(path));
                     const Box front = OnScreen(over->Find(path));
-                    const bool hidden = behind.Within(Widened(front, 1));
+                    // Hidden under the new window's own part or under its
+                    // frame, which is drawn over all of the one behind.
+                    const bool hidden =
+                        WithinEither(behind, Widened(front, 1), Widened(OnScreen(over->Find("Frame")), 1));
                     EXPECT_TRUE(hidden || gap(behind, front) >= apart * unit)
                         << path << " at " << front << " stands beside the one behind at " << behind;
                 }
