@@ -302,7 +302,7 @@ int DpadLayer::MoveGroup(int step) {
     for (int g = current->Group() + step; g >= 0 && g < std::min(_spaceCount, int(_gridItems.size())); g += step) {
         const ItemList& group = _gridItems[size_t(g)];
         if (!HasActivatedItem(group)) continue;
-        DpadItem* target = CanPrevious(_previous.Get(), group) ? _previous.Get() : NearestInGroup(current, group);
+        DpadItem* target = CanPrevious(_previous.Get(), group) ? _previous.Get() : GetNearest(current, group);
         FocusItem(target);
         ChangeViewPort(target);
         return 1;
@@ -418,7 +418,6 @@ void DpadLayer::OnDefocus() {
 void DpadLayer_Horizontal::Describe(engine::Fields<DpadLayer_Horizontal>& f) {
     f.Base<DpadLayer>();
     f.Add("customColumn", &DpadLayer_Horizontal::_customColumn);
-    f.Add("reachAcross", &DpadLayer_Horizontal::_reachAcross);
 }
 
 void DpadLayer_Horizontal::OnAwake() {
@@ -433,53 +432,12 @@ void DpadLayer_Horizontal::OnSortItems(ItemList& items) {
                      [](const auto& a, const auto& b) { return a->ManagedPosition().y < b->ManagedPosition().y; });
 }
 
-DpadItem* DpadLayer_Horizontal::NearestInGroup(DpadItem* current, const ItemList& items) const {
-    if (!_reachAcross || !current || !current->GetTransform()->IsRect()) return GetNearest(current, items);
-    const engine::Rect from = current->GetTransform()->WorldRect();
-    ItemList level;
-    for (const auto& ref : items) {
-        DpadItem* item = ref.Get();
-        if (!Reachable(item) || !item->GetTransform()->IsRect()) continue;
-        const engine::Rect to = item->GetTransform()->WorldRect();
-        if (to.y < from.y + from.height && from.y < to.y + to.height) level.push_back(ref);
-    }
-    if (DpadItem* beside = GetNearest(current, level)) return beside;
-    return GetNearest(current, items);
-}
-
-int DpadLayer_Horizontal::MoveAcross(int step) {
-    DpadItem* current = _current.Get();
-    if (!_reachAcross || !current) return 0;
-    // Clearly above or below: by more than half the control's own height,
-    // so a neighbour in the same row, a little higher or lower, is not it.
-    const glm::vec2 from = current->ManagedPosition();
-    const float clear = current->GetTransform()->IsRect() ? current->GetTransform()->WorldRect().height / 2 : 0;
-    DpadItem* best = nullptr;
-    float min = FLT_MAX;
-    for (int g : {current->Group() - 1, current->Group() + 1})
-        for (const auto& ref : GroupItems(g)) {
-            DpadItem* item = ref.Get();
-            if (!Reachable(item)) continue;
-            const glm::vec2 to = item->ManagedPosition();
-            if ((to.y - from.y) * float(step) <= clear) continue;
-            if (float d = Distance2(to, from); d < min) {
-                min = d;
-                best = item;
-            }
-        }
-    if (!best) return 0;
-    FocusItem(best);
-    return 1;
-}
-
 int DpadLayer_Horizontal::OnKeyPressed(DpadKey key) {
     switch (key) {
         case DpadKey::Up:
-            if (int moved = Proc_MoveNextItem()) return moved;
-            return MoveAcross(+1);
+            return Proc_MoveNextItem();
         case DpadKey::Down:
-            if (int moved = Proc_MovePreviousItem()) return moved;
-            return MoveAcross(-1);
+            return Proc_MovePreviousItem();
         case DpadKey::Right:
             return Proc_NextGroup();
         case DpadKey::Left:

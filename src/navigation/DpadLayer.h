@@ -108,12 +108,6 @@ protected:
     /// Builds `n` strips side by side (columns) or one above the other (rows).
     void BuildStrips(bool columns);
 
-    /// The item of `items` the focus goes to from `current` when it moves
-    /// to their group and no earlier item of it is to be gone back to.
-    virtual DpadItem* NearestInGroup(DpadItem* current, const std::vector<engine::Ref<DpadItem>>& items) const {
-        return GetNearest(current, items);
-    }
-
     int _spaceCount = 5;
     std::vector<float> _stripEdges;
     std::vector<float> _centreStripEdges;
@@ -144,14 +138,6 @@ private:
 };
 
 /// Strips side by side: Left and Right change the group, Up and Down move in it.
-/// A layer whose controls stand in staggered rows (reachAcross), such as the
-/// city's buildings, reads its columns as the player sees them: Up and Down
-/// at a column's end go on to the nearest control of a neighbouring column
-/// that stands clearly above or below, so a control alone in its column still
-/// reaches the one over or under it; and Left and Right go to the nearest
-/// control of the next column that stands level with the one left, and only
-/// without one to the nearest of all, since a control lower in that column
-/// but nearer in a straight line is not the neighbour to that side.
 class DpadLayer_Horizontal : public DpadLayer {
 public:
     static void Describe(engine::Fields<DpadLayer_Horizontal>& f);
@@ -161,11 +147,7 @@ protected:
     void OnAwake() override;
     void OnMakeGrid() override;
     void OnSortItems(std::vector<engine::Ref<DpadItem>>& items) override;
-    /// Up (+1) or Down (-1) into a neighbouring column; 0 when none is there.
-    int MoveAcross(int step);
-    DpadItem* NearestInGroup(DpadItem* current, const std::vector<engine::Ref<DpadItem>>& items) const override;
     int _customColumn = 0;
-    bool _reachAcross = false;
 };
 
 /// Strips one above the other: Up and Down change the group, Left and Right move in it.

@@ -298,9 +298,11 @@ TEST_F(CampaignScreen, TheChapterListShowsEachChapterAndEntersAnOpenOne) {
 }
 
 // The difficulty tabs take the keys as they take the pointer: Right from
-// the first chapter is the second, Up reaches the Normal tab and Right the greyed Hard one beside
-// it, whose Enter does nothing; the tab chosen stays chosen under a tap or
-// Enter, as one of the two is always on.
+// the first chapter is the second, the Hard tab standing farther off; Up
+// reaches the Normal tab over the first chapter, above which the list
+// leaves the key, and Right the greyed Hard one beside it, whose Enter does
+// nothing; the tab chosen stays chosen under a tap or Enter, as one of the
+// two is always on.
 TEST_F(CampaignScreen, TheKeysReachTheDifficultyTabsAndTheChosenOneStaysOn) {
     CampaignController* c = Enter();
     ChaptersUI* list = c->Layer()->Chapters();
@@ -314,10 +316,12 @@ TEST_F(CampaignScreen, TheKeysReachTheDifficultyTabsAndTheChosenOneStaysOn) {
     };
     ASSERT_EQ(focused(), "Chapter1");
     keys->OnKeyPressed(DpadInput::DpadKey::Right);
-    EXPECT_EQ(focused(), "Chapter2") << "along the row, though the Hard tab stands nearer";
+    EXPECT_EQ(focused(), "Chapter2") << "along the row";
     keys->OnKeyPressed(DpadInput::DpadKey::Left);
     EXPECT_EQ(focused(), "Chapter1");
     keys->OnKeyPressed(DpadInput::DpadKey::Up);
+    EXPECT_EQ(focused(), "Normal");
+    EXPECT_EQ(keys->OnKeyPressed(DpadInput::DpadKey::Up), DpadInput::kNotConsumed);
     EXPECT_EQ(focused(), "Normal");
     engine::Toggle* normal = list->NormalToggle();
     engine::Toggle* hard = list->HardToggle();

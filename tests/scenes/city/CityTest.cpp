@@ -532,28 +532,45 @@ TEST_F(City, TheRemoteWalksTheSameColumnsAtEveryWindowShape) {
 }
 
 // Between the buildings each arrow goes to the building the player sees
-// that way, at every window shape: the war camp, alone in its column at
-// the right end of the lower row, goes up to the quests above it, as the
-// other buildings of the lower row go up to theirs. Right from the Conquest
-// is the Defence beside it, though on the widest window the menu's close
-// control, below in the same column, stands nearer.
+// that way, at every window shape, and an arrow with nothing that way in
+// its column is left to the scene: the war camp, alone in its column at the
+// right end of the lower row, does not go up. Across, the focus goes back
+// to the building it came from when that stands in the column reached,
+// else to the nearest there: Right from the Conquest is the Defence beside
+// it, as the menu's close control stands lower on the widest window, and
+// Left from the research the cards beside it, the campaign standing higher.
 TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
     using Key = DpadInput::DpadKey;
     struct Step {
         const char* from;
         Key key;
-        const char* to;
+        const char* to;                // the same as `from`: the layer leaves the key
+        const char* came = "btnBack";  // focused before `from`
     };
     const Step steps[] = {
-        {"btnArmySetup", Key::Up, "btnQuests"},      {"btnTraining", Key::Up, "btnQuests"},
-        {"btnShop", Key::Up, "btnAcademy"},          {"btnHerald", Key::Up, "btnGate"},
-        {"btnQuests", Key::Down, "btnTraining"},     {"btnAcademy", Key::Down, "btnShop"},
-        {"btnGate", Key::Down, "btnHerald"},         {"btnArmySetup", Key::Down, "btnArmySetup"},
-        {"btnQuests", Key::Up, "btnQuests"},         {"btnGate", Key::Up, "btnGate"},
-        {"btnDefence", Key::Up, "btnDefence"},       {"btnArmySetup", Key::Left, "btnTraining"},
-        {"btnTraining", Key::Right, "btnArmySetup"}, {"btnGate", Key::Left, "btnDefence"},
-        {"btnDefence", Key::Left, "btnConquest"},    {"btnGate", Key::Right, "btnAcademy"},
-        {"btnAcademy", Key::Right, "btnQuests"},     {"btnConquest", Key::Right, "btnDefence"},
+        {"btnTraining", Key::Up, "btnQuests"},
+        {"btnShop", Key::Up, "btnAcademy"},
+        {"btnHerald", Key::Up, "btnGate"},
+        {"btnQuests", Key::Down, "btnTraining"},
+        {"btnAcademy", Key::Down, "btnShop"},
+        {"btnGate", Key::Down, "btnHerald"},
+        {"btnArmySetup", Key::Up, "btnArmySetup"},
+        {"btnArmySetup", Key::Down, "btnArmySetup"},
+        {"btnQuests", Key::Up, "btnQuests"},
+        {"btnGate", Key::Up, "btnGate"},
+        {"btnDefence", Key::Up, "btnDefence"},
+        {"btnArmySetup", Key::Left, "btnTraining"},
+        {"btnArmySetup", Key::Left, "btnQuests", "btnQuests"},
+        {"btnTraining", Key::Right, "btnArmySetup"},
+        {"btnGate", Key::Left, "btnDefence"},
+        {"btnDefence", Key::Left, "btnConquest"},
+        {"btnGate", Key::Right, "btnAcademy"},
+        {"btnAcademy", Key::Right, "btnQuests"},
+        {"btnConquest", Key::Right, "btnDefence"},
+        {"btnConquest", Key::Right, "btnDefence", "btnResearch"},
+        {"btnResearch", Key::Left, "btnCardManager", "btnSettings"},
+        {"btnResearch", Key::Up, "btnConquest"},
+        {"btnCampaign", Key::Right, "btnResearch"},
     };
     ASSERT_NE(Enter(), nullptr);
     Object* canvas = world->Find("Canvas");
@@ -565,20 +582,21 @@ TEST_F(City, TheArrowsGoBetweenTheBuildingsAsTheyStand) {
             if (ref && ref->GetObject()->Name() == name) return ref.Get();
         return nullptr;
     };
-    DpadInput::DpadItem* back = item("btnBack");
-    ASSERT_NE(back, nullptr);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1280, 720}}) {
         engine::Screen::SetSize(w, h);
         Frames(3);
         for (const Step& step : steps) {
+            SCOPED_TRACE(fmt::format("{} by key {} after {} at {}x{}", step.from, int(step.key), step.came, w, h));
             DpadInput::DpadItem* from = item(step.from);
-            ASSERT_NE(from, nullptr) << step.from;
-            layer->FocusItem(back);  // no earlier building to go back to
+            DpadInput::DpadItem* came = item(step.came);
+            ASSERT_NE(from, nullptr);
+            ASSERT_NE(came, nullptr);
+            layer->FocusItem(came);
             layer->FocusItem(from);
-            layer->OnKeyPressed(step.key);
+            const int answer = layer->OnKeyPressed(step.key);
             ASSERT_NE(layer->CurrentItem(), nullptr);
-            EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), step.to)
-                << step.from << " by key " << int(step.key) << " at " << w << "x" << h;
+            EXPECT_EQ(layer->CurrentItem()->GetObject()->Name(), step.to);
+            EXPECT_EQ(answer, std::string(step.to) == step.from ? DpadInput::kNotConsumed : 1);
         }
     }
 }
