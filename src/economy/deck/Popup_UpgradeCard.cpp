@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "foundation/localization/Translator.h"
 #include "foundation/ui/Toast.h"
+#include "foundation/utility/Formatter.h"
 #include "scenes/Popup_Confirm.h"
 #include "scenes/hud/MainHudDisplayFlag.h"
 
@@ -90,7 +91,8 @@ void Popup_UpgradeCard::ShowWithCardInfo(const std::string& cardId, bool canUpgr
         Player* player = Player::Default();
         int gold = player ? player->Gold() : 0;
         _cardReq = next->CardReq;
-        if (txtUpgradePrice) txtUpgradePrice->SetTextValue(std::to_string(next->GoldCost));
+        if (txtUpgradePrice)
+            txtUpgradePrice->SetTextValue(Qirv::Utility::Formatter::NumberToString(next->GoldCost, " "));
         _enoughCard = model->cardCount >= next->CardReq;
         _enoughGold = gold >= next->GoldCost;
         _qtyNeed = next->GoldCost - gold;

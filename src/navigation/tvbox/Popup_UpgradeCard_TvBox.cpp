@@ -13,6 +13,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Slider.h"
+#include "foundation/utility/Formatter.h"
 
 namespace {
 void SetShown(engine::Object* object, bool shown) {
@@ -147,7 +148,8 @@ void Popup_UpgradeCard_TvBox::ShowWithCardInfo(const std::string& cardId, bool c
 
     CardUpgradeData* next = canUpgrade ? model->GetNextLevelData() : nullptr;
     if (next) {
-        if (txtUpgradePrice) txtUpgradePrice->SetTextValue(std::to_string(next->GoldCost));
+        if (txtUpgradePrice)
+            txtUpgradePrice->SetTextValue(Qirv::Utility::Formatter::NumberToString(next->GoldCost, " "));
         const int gold = Player::Default() ? Player::Default()->Gold() : 0;
         _enoughCard = model->cardCount >= next->CardReq;
         _enoughGold = gold >= next->GoldCost;

@@ -7,6 +7,7 @@
 #include "economy/research/ResearchItemUI.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Fields.h"
+#include "foundation/utility/Formatter.h"
 
 namespace {
 void ClearChildren(engine::Object* grid) {
@@ -95,7 +96,7 @@ void Popup_UpgradeItem_TvBox::Show() {
     // the next one focused must not inherit that.
     if (txtPrice) {
         txtPrice->GetObject()->SetActive(true);
-        txtPrice->SetTextValue(std::to_string(cost.Cost));
+        txtPrice->SetTextValue(Qirv::Utility::Formatter::NumberToString(cost.Cost, " "));
     }
     if (txtLvlRequire) {
         if (_enoughLevel) {

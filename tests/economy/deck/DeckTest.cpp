@@ -34,7 +34,8 @@ protected:
             {"CardUpgradeData_Container.yaml",
              "type: CardUpgradeData_Container\nData:\n"
              "  Card.Rare.2: {CardReq: 2, GoldCost: 100, ExpGain: 5}\n"
-             "  Card.Common.13: {CardReq: 50, GoldCost: 900, ExpGain: 40}\n"},
+             "  Card.Common.13: {CardReq: 50, GoldCost: 900, ExpGain: 40}\n"
+             "  Card.Rare.3: {CardReq: 4, GoldCost: 25000, ExpGain: 30}\n"},
             {"bundles/card/Attribute.Card.Bowman.yaml",
              "type: CardAtributeAsset\nattributes:\n  - {formatId: Health}\n  - {formatId: Percent}\n"},
         };
@@ -69,12 +70,15 @@ components:
     btnUpgrade: Upgrade
     btnUse: Use
     priceNode: Price
+    txtUpgradePrice: Price/Value
 children:
   Card: {components: {CardDisplay_Full: {}}}
   Stats: {}
   Upgrade: {components: {Button: {}}}
   Use: {components: {Button: {}}}
-  Price: {}
+  Price:
+    children:
+      Value: {components: {Text: {}, TextRichText: {template: "{0}", texts: ["0"]}}}
 )",
                           "Test/UpgradeCard");
     }
@@ -234,6 +238,14 @@ TEST_F(Deck, TheUpgradeConfirmsToItsOpenerAndChangesNoRecord) {
     auto progress = player->GetData<CardProgressData>("Card.Bowman");
     EXPECT_EQ(progress->Lvl, 1);
     EXPECT_EQ(progress->Qty, 2);
+}
+
+// A dear upgrade reads with its thousands set apart, as the gold it is paid from does.
+TEST_F(Deck, TheUpgradePriceIsGroupedInThrees) {
+    Own("Card.Bowman", 2, 4);
+    auto* popup = UpgradePopup();
+    popup->ShowWithCardInfo("Card.Bowman", true, -1, false, nullptr);
+    EXPECT_EQ(popup->txtUpgradePrice->RichText()->GetText(), "25 000");
 }
 
 TEST_F(Deck, ShortOfCopiesOrGoldTheUpgradeStopsOrAsksForDiamonds) {

@@ -262,6 +262,39 @@ TEST_F(TvScreens, ShortGoldOrCopiesOrALockedCardKeepTheBarStill) {
     EXPECT_EQ(Gold(), 100000);
 }
 
+// A dear price reads with its thousands set apart, as the gold in the top
+// bar and the academy's cells do: a card near its top level and a
+// technology near its last one.
+TEST_F(TvScreens, ADearPriceIsGroupedInThreesOnBothScreens) {
+    Player::Default()->Profile()->gold = 5000000;
+    auto* cards = Open<Popup_ManageCard_TvBox>("TvBox/Popup_ManageCard_TvBox");
+    ASSERT_NE(cards, nullptr);
+    cards->Show(true, nullptr);
+    Frames(3);
+    Card("Card.Swordsman")->Lvl = 12;
+    Card("Card.Swordsman")->Qty = 200;
+    Popup_UpgradeCard_TvBox* cardPanel = cards->UpgradePanel();
+    cardPanel->ShowWithCardInfo("Card.Swordsman", true, -1, false, nullptr);
+    ASSERT_TRUE(cardPanel->CanUpgrade());
+    EXPECT_EQ(cardPanel->txtUpgradePrice->RichText()->GetText().rfind("100 000", 0), 0u)
+        << cardPanel->txtUpgradePrice->RichText()->GetText();
+
+    auto* research = ShowResearch();
+    ASSERT_NE(research, nullptr);
+    ResearchItemUI* cell = research->CurrentItem();
+    ASSERT_NE(cell, nullptr);
+    auto record = std::make_shared<TechProgressData>();
+    record->Level = 9;
+    Player::Default()->Data().Set(cell->TechId(), record);
+    Player::Default()->Profile()->SetLevel(30);
+    cell->RefreshData();
+    research->RefreshPopupUpgrade(cell);
+    Popup_UpgradeItem_TvBox* techPanel = research->UpgradePanel();
+    ASSERT_EQ(cell->UpgradeAsset()->Cost, 10000);
+    EXPECT_EQ(techPanel->txtPrice->RichText()->GetText().rfind("10 000", 0), 0u)
+        << techPanel->txtPrice->RichText()->GetText();
+}
+
 // A cavalryman with a shield has the most rows a card shows: six values
 // and the experience. All of them stand clear of the prompt, the bar and
 // the Upgrade button below, in either language.
