@@ -6,6 +6,13 @@
 # kills the game itself starts on the save and must load it without a
 # fault. Called as
 #   cmake -DDEV=... -DKILLS=n -DSEED=s -DLOAD=script.play -DWORK=dir -P Run.cmake
+# Relative paths are taken from where it is called; the game runs in WORK.
+foreach(path LOAD WORK)
+  get_filename_component(${path} "${${path}}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+endforeach()
+if(DEV MATCHES "/")
+  get_filename_component(DEV "${DEV}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+endif()
 set(data ${WORK}/save)
 file(REMOVE_RECURSE ${data})
 file(MAKE_DIRECTORY ${data})
