@@ -6,6 +6,7 @@
 #include "data/catalogue/Define.h"
 #include "data/catalogue/KEYS.h"
 #include "data/economy/ShopModels.h"
+#include "data/player/ProfileData.h"
 #include "data/player/Saturating.h"
 #include "data/records/CampaignProgressData.h"
 #include "data/records/CardProgressData.h"
@@ -68,6 +69,16 @@ Player* Player::Create(std::string username) {
 }
 
 Player* Player::Default() { return _default.get(); }
+
+Player* Player::DefaultAtLevel(std::string username, int level) {
+    Player* player = Default();
+    if (!player) {
+        player = Create(std::move(username));
+        player->SetProfile(std::make_shared<ProfileData>());
+    }
+    if (player->Profile()) player->Profile()->SetLevel(level);
+    return player;
+}
 
 void Player::ClearDefaultData(bool resetCachedId) {
     if (resetCachedId) engine::Application::Preferences().SetString(KEYS::PREFS.PLAYFAB_USERNAME, "");

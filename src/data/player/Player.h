@@ -33,6 +33,9 @@ public:
     /// A player of that name becomes the default, replacing any earlier one.
     static Player* Create(std::string username);
     static Player* Default();
+    /// The default player at `level`; without one, first a player of that
+    /// name with an empty profile, kept in memory only: a show-case's own.
+    static Player* DefaultAtLevel(std::string username, int level);
     /// Forgets the default player; optionally forgets the remembered user name too.
     static void ClearDefaultData(bool resetCachedId);
 

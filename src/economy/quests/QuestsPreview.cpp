@@ -41,12 +41,7 @@ void QuestsPreview::Describe(engine::Fields<QuestsPreview>& f) {
 
 void QuestsPreview::Awake() {
     if (!language.empty()) Qirv::Localization::Translator::Default().SetCurrentLanguage(language);
-    Player* player = Player::Default();
-    if (!player) {
-        player = Player::Create("QuestsPreview");
-        player->SetProfile(std::make_shared<ProfileData>());
-    }
-    if (player->Profile()) player->Profile()->SetLevel(playerLevel);
+    Player* player = Player::DefaultAtLevel("QuestsPreview", playerLevel);
     PlayerData& data = player->Data();
     data.Set(QuestManager::QUEST_IDS[0], Quest("quests.daily.win_battles", 5, 5, 20, "Resource.Gold", 150));
     data.Set(QuestManager::QUEST_IDS[1], Quest("quests.daily.upgrade_cards", 1, 3, 30, "Card.Swordsman", 5));

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "data/player/Player.h"
-#include "data/player/ProfileData.h"
 #include "data/player/TimeCurrency.h"
 #include "engine/core/Fields.h"
 #include "foundation/localization/Translator.h"
@@ -19,12 +18,7 @@ void HudPreview::Describe(engine::Fields<HudPreview>& f) {
 
 void HudPreview::Awake() {
     if (!language.empty()) Qirv::Localization::Translator::Default().SetCurrentLanguage(language);
-    Player* player = Player::Default();
-    if (!player) {
-        player = Player::Create("HudPreview");
-        player->SetProfile(std::make_shared<ProfileData>());
-    }
-    if (player->Profile()) player->Profile()->SetLevel(7);
+    Player* player = Player::DefaultAtLevel("HudPreview", 7);
     // Five keys at most, one every half hour, the next in 24 minutes.
     auto counter = std::make_shared<TimeCurrency>();
     counter->SetMax(5);
